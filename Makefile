@@ -1,0 +1,32 @@
+# The two commands of the README: `make run` and `make test`. Everything else is a step of them.
+JOBS ?= $(shell nproc)
+GAME := build/release/app/brightmarch
+ARGS ?=
+
+.PHONY: run test deps build-release build-debug build-asan test-debug test-asan bench clean
+
+run: deps build-release
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+		$(GAME) $(ARGS); \
+	else \
+		echo "No display found: running headless."; \
+		$(GAME) --headless $(ARGS); \
+	fi
+
+test: deps test-debug test-asan
+
+deps:
+	@scripts/install-deps
+
+build-%:
+	@cmake --preset $* >/dev/null
+	@cmake --build --preset $* -j $(JOBS)
+
+test-%: build-%
+	@ctest --preset $* -j $(JOBS)
+
+bench: deps build-release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

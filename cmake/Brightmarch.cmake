@@ -1,0 +1,54 @@
+# Shared build rules: one static library per folder, one test program per test folder.
+
+function(brightmarch_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(BRIGHTMARCH_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# brightmarch_module(NAME [DEPS lib...]) builds every .cpp under the calling folder into a
+# static library NAME. Headers are included as "platform/engine/GameObject.h", "core/...".
+function(brightmarch_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  brightmarch_warnings(${name})
+endfunction()
+
+# brightmarch_tests(NAME [LIBS lib...]) builds every .cpp under the calling folder into one
+# GoogleTest program registered with CTest.
+function(brightmarch_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  brightmarch_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "BRIGHTMARCH_BIN_DIR=${CMAKE_BINARY_DIR};BRIGHTMARCH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+endfunction()
+
+# brightmarch_bench(NAME SOURCES... LIBS lib...)
+function(brightmarch_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  brightmarch_warnings(${name})
+endfunction()
+
+# Adds every immediate sub-folder of the calling folder that has a CMakeLists.txt, so that a new
+# subsystem folder needs no edit of its parent.
+function(brightmarch_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android };
+
+// Process-wide facts the game asks of its host: where things live and how it was started.
+class Application {
+ public:
+  // The player's data folder (preference store, logs, event logs).
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  // The packaged content folder (scenes, templates, graphs, tables).
+  static const std::string& contentPath();
+  static void SetContentPath(std::string path);
+
+  static bool isHeadless();
+  static void SetHeadless(bool headless);
+  static bool isEditor() { return false; }
+  static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+  static bool isMobilePlatform() { return platform() == RuntimePlatform::Android; }
+  static std::string version();
+
+  static void Quit(int exitCode = 0);
+  static bool quitRequested();
+  static int exitCode();
+};
+
+}  // namespace Engine
