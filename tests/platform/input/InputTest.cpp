@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+
+using namespace Engine;
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Input::Reset(); }
+
+  // Runs one frame: begin, then the script's events for it.
+  void Frame(InputScript& script) {
+    Input::BeginFrame(1.0f / 60.0f);
+    script.Feed(frame_++);
+  }
+
+  InputScript Script(const std::string& text) {
+    std::string error;
+    auto script = InputScript::Parse(text, "test", error);
+    EXPECT_TRUE(script.has_value()) << error;
+    return script.value_or(InputScript{});
+  }
+
+  int frame_ = 0;
+};
+
+TEST_F(InputTest, ScriptedTouchGoesThroughEveryPhase) {
+  InputScript script = Script(R"([
+    {"frame": 1, "event": "touchdown", "x": 100, "y": 200},
+    {"frame": 3, "event": "touchmove", "x": 130, "y": 200},
+    {"frame": 5, "event": "touchup", "x": 130, "y": 200}])");
+  const std::vector<std::pair<int, TouchPhase>> expected = {
+      {1, TouchPhase::Began}, {2, TouchPhase::Stationary}, {3, TouchPhase::Moved},
+      {4, TouchPhase::Stationary}, {5, TouchPhase::Ended}};
+  Frame(script);
+  EXPECT_EQ(Input::touchCount(), 0);
+  for (const auto& [frame, phase] : expected) {
+    Frame(script);
+    ASSERT_EQ(Input::touchCount(), 1) << "frame " << frame;
+    EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << frame;
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  }
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 130);
+  Frame(script);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TapWithinOneFrameStillShowsBegan) {
+  InputScript script = Script(R"([
+    {"frame": 0, "event": "touchdown", "x": 10, "y": 10},
+    {"frame": 0, "event": "touchup", "x": 10, "y": 10}])");
+  Frame(script);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  Frame(script);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, MouseAndFingerAreTwoTouchesAndCancelIsNotAnEnd) {
+  InputScript script = Script(R"([
+    {"frame": 0, "event": "touchdown", "x": 100, "y": 100},
+    {"frame": 0, "event": "fingerdown", "id": 77, "x": 900, "y": 100},
+    {"frame": 2, "event": "fingercancel", "id": 77, "x": 900, "y": 100}])");
+  Frame(script);
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  Frame(script);
+  Frame(script);
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+}
+
+TEST_F(InputTest, KeysButtonsAndAxes) {
+  InputScript script = Script(R"([
+    {"frame": 0, "event": "keydown", "key": "escape"},
+    {"frame": 0, "event": "keydown", "key": "d"},
+    {"frame": 0, "event": "wheel", "delta": 2},
+    {"frame": 1, "event": "keyup", "key": "escape"}])");
+  Frame(script);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetButtonDown("Cancel"));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+  Frame(script);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+  // Smoothing climbs at the axis sensitivity (3 per second) while "d" stays held.
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 3.0f / 60.0f, 1e-5f);
+  for (int i = 0; i < 60; ++i) Frame(script);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+}
+
+TEST_F(InputTest, BadScriptsAndAxesAreReported) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse("[{\"frame\": 1, \"event\": \"explode\"}]", "s.json", error));
+  EXPECT_NE(error.find("explode"), std::string::npos);
+  EXPECT_FALSE(InputScript::Parse("{not json", "s.json", error));
+  EXPECT_NE(error.find("s.json"), std::string::npos);
+
+  LogCapture log;
+  EXPECT_FALSE(Input::LoadAxes("/nonexistent/input.json"));
+  EXPECT_TRUE(log.Contains("/nonexistent/input.json"));
+  EXPECT_TRUE(Input::LoadAxes(std::string(std::getenv("BRIGHTMARCH_CONTENT_DIR")) + "/input.json"));
+  EXPECT_EQ(Input::GetAxis("Nope"), 0.0f);
+  EXPECT_TRUE(log.Contains("\"Nope\""));
+}
+
+}  // namespace
