@@ -7,14 +7,16 @@ namespace Engine {
 // The key-value preference store: ints, floats and strings by key. Reads come from memory;
 // Save() writes every change since the last Save in one transaction, so a process killed at
 // any moment leaves the store as of its last completed Save. Before Open() the store lives
-// in memory only.
+// in memory only; changes made then are applied over the file's values when it opens.
+// A Get of a key stored with another kind returns the default.
 class PlayerPrefs {
  public:
   // Opens DIR/prefs.sqlite (creating it). A file that is not a valid store is moved aside,
   // kept, and a fresh store is used. Returns false only when no store could be opened at all.
   static bool Open(const std::string& dataDir);
-  static void Close();  // saves pending changes first
-  static std::string path();
+  static void Close();  // saves pending changes first, then forgets every value
+  static bool isOpen();
+  static std::string path();  // empty while no store is open
 
   static void SetInt(const std::string& key, int value);
   static int GetInt(const std::string& key, int defaultValue = 0);
