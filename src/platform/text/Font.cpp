@@ -1,0 +1,86 @@
+#include "platform/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace Engine {
+
+std::unique_ptr<Font> Font::Open(FT_LibraryRec_* library, const std::string& path, int faceIndex,
+                                 std::string& error) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) {
+    error = "font file \"" + path + "\" does not exist";
+    return nullptr;
+  }
+  std::unique_ptr<Font> font(new Font());
+  font->path_ = path;
+  font->faceIndex_ = faceIndex;
+  if (FT_New_Face(library, path.c_str(), faceIndex, &font->face_) != 0) {
+    font->face_ = nullptr;
+    error = "font file \"" + path + "\" (face " + std::to_string(faceIndex) + ") cannot be read as a font";
+    return nullptr;
+  }
+  const FT_Face face = font->face_;
+  font->unitsPerEm_ = face->units_per_EM > 0 ? face->units_per_EM : 1000;
+  const float em = static_cast<float>(font->unitsPerEm_);
+  if (face->ascender != 0 || face->descender != 0) {
+    font->metrics_.ascender = face->ascender / em;
+    font->metrics_.descender = face->descender / em;
+  }
+  if (face->underline_thickness > 0) {
+    font->metrics_.underlinePosition = face->underline_position / em;
+    font->metrics_.underlineThickness = face->underline_thickness / em;
+  }
+
+  hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+  if (blob == nullptr) {
+    error = "font file \"" + path + "\" cannot be mapped for shaping";
+    return nullptr;
+  }
+  hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(faceIndex));
+  hb_blob_destroy(blob);
+  font->shaper_ = hb_font_create(shapingFace);
+  hb_face_destroy(shapingFace);
+  hb_ot_font_set_funcs(font->shaper_);
+  hb_font_set_scale(font->shaper_, font->unitsPerEm_, font->unitsPerEm_);
+  return font;
+}
+
+Font::~Font() {
+  if (shaper_ != nullptr) hb_font_destroy(shaper_);
+  if (face_ != nullptr) FT_Done_Face(face_);
+}
+
+uint32_t Font::GlyphIndex(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint); }
+
+bool Font::Rasterize(uint32_t glyph, int pixelSize, bool embolden, GlyphBitmap& out) const {
+  out = GlyphBitmap{};
+  if (pixelSize <= 0 || FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+  // Light hinting keeps the outlines close to the unhinted advances that layout uses.
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
+  FT_GlyphSlot slot = face_->glyph;
+  if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+    FT_Outline_Embolden(&slot->outline, std::max<FT_Pos>(32, pixelSize * 64 / 24));
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0) return false;
+  out.width = static_cast<int>(bitmap.width);
+  out.height = static_cast<int>(bitmap.rows);
+  out.left = slot->bitmap_left;
+  out.top = slot->bitmap_top;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  if (out.pixels.empty()) return true;
+  for (int row = 0; row < out.height; ++row)
+    std::memcpy(out.pixels.data() + static_cast<size_t>(row) * out.width, bitmap.buffer + row * bitmap.pitch,
+                static_cast<size_t>(out.width));
+  return true;
+}
+
+}  // namespace Engine
