@@ -1,0 +1,162 @@
+#include "localization/LanguageLoader.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "localization/LanguageTables.h"
+#include "localization/Strings.h"
+#include "localization/StringsFieldTable.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+
+constexpr std::string_view kContext = "LanguageLoader";
+constexpr std::string_view kProfilePrefix = "Profile00";
+
+struct LoaderState {
+  Language language = Language::ENGLISH;
+  LanguageLoader::Shaper persianShaper;
+  std::function<void()> switchFonts;
+  bool debugOutput = false;
+};
+
+LoaderState& State() {
+  static LoaderState state;
+  return state;
+}
+
+int ReadProfileInt(std::string_view key) {
+  return Engine::PlayerPrefs::GetInt(LanguageLoader::ProfileKey(key), 0);
+}
+
+// As the debug log lists things: "{ [0]a, [1]b }".
+std::string ListForLog(const std::vector<std::string_view>& items) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += " [" + std::to_string(i) + "]";
+    text += items[i];
+    if (i + 1 < items.size()) text += ",";
+  }
+  return text + " }";
+}
+
+void SwitchFonts() {
+  if (State().switchFonts) State().switchFonts();
+}
+
+}  // namespace
+
+Language LanguageLoader::language() { return State().language; }
+void LanguageLoader::SetLanguage(Language language) { State().language = language; }
+
+std::string LanguageLoader::ProfileKey(std::string_view key) {
+  std::string full(kProfilePrefix);
+  full += key;
+  return full;
+}
+
+void LanguageLoader::SaveFlag(std::string_view key, int value) {
+  Engine::PlayerPrefs::SetInt(ProfileKey(key), value);
+  Engine::PlayerPrefs::Save();
+}
+
+void LanguageLoader::FirstLoad() { FirstLoad(CurrentSystemLanguage()); }
+
+void LanguageLoader::FirstLoad(SystemLanguage systemLanguage) {
+  if (ReadProfileInt(kChosenLanguageKey) != 0) {
+    LoadLanguage();
+    return;
+  }
+  LoadChosen(LanguageForSystem(systemLanguage));
+}
+
+void LanguageLoader::LoadLanguage() {
+  for (const LanguageInfo& info : kLanguagesInFlagOrder) {
+    if (ReadProfileInt(info.flagKey) == 1) {
+      SetLanguage(info.language);
+      break;
+    }
+  }
+  RunTable(language(), State().debugOutput);
+  SwitchFonts();
+  if (State().debugOutput) {
+    Engine::Debug::LogError("Language Loaded: " + std::string(InfoOf(language()).name), kContext);
+  }
+}
+
+void LanguageLoader::LoadChosen(Language language) {
+  SetLanguage(language);
+  SaveFlag(InfoOf(language).flagKey, 1);
+  LoadLanguage();
+}
+
+void LanguageLoader::LoadEnglish() { LoadChosen(Language::ENGLISH); }
+void LanguageLoader::LoadPortuguese() { LoadChosen(Language::PTBR); }
+void LanguageLoader::LoadRussian() { LoadChosen(Language::RUSSIAN); }
+void LanguageLoader::LoadChinese() { LoadChosen(Language::CHINESE); }
+void LanguageLoader::LoadJapanese() { LoadChosen(Language::JAPANESE); }
+void LanguageLoader::LoadFrench() { LoadChosen(Language::FRENCH); }
+void LanguageLoader::LoadSpanish() { LoadChosen(Language::SPANISH); }
+void LanguageLoader::LoadGerman() { LoadChosen(Language::GERMAN); }
+void LanguageLoader::LoadKorean() { LoadChosen(Language::KOREAN); }
+void LanguageLoader::LoadPersian() { LoadChosen(Language::PERSIAN); }
+
+void LanguageLoader::SwitchLanguage(Language language) {
+  for (const LanguageInfo& info : kLanguagesInFlagOrder)
+    Engine::PlayerPrefs::SetInt(ProfileKey(info.flagKey), 0);
+  SetLanguage(language);
+  RunTable(language, false);
+  SaveFlag(InfoOf(language).flagKey, 1);
+  SwitchFonts();
+}
+
+void LanguageLoader::RunTable(Language language, bool debugOutput) {
+  const LanguageTable* table = LanguageTables::Find(language);
+  if (!table) {
+    Engine::Debug::LogWarning("no text table for " + std::string(InfoOf(language).name) + ": loading English",
+                              kContext);
+    LanguageTables::English().load();
+    return;
+  }
+  table->load();
+  if (language == Language::PERSIAN) ShapePersianTexts(debugOutput);
+}
+
+// Shapes every text field for right-to-left display, then rebuilds the records from the shaped fields.
+void LanguageLoader::ShapePersianTexts(bool debugOutput) {
+  const Shaper& shaper = State().persianShaper;
+  if (!shaper) Engine::Debug::LogWarning("no Persian shaper set: the Persian texts stay unshaped", kContext);
+
+  int textFields = 0;
+  int otherFields = 0;
+  std::vector<std::string_view> otherKinds;
+  for (const StringsField& field : StringsFieldTable::fields()) {
+    if (!field.text) {
+      ++otherFields;
+      if (std::find(otherKinds.begin(), otherKinds.end(), field.kindName) == otherKinds.end()) {
+        otherKinds.push_back(field.kindName);
+      }
+      continue;
+    }
+    if (field.text->isNull()) continue;
+    ++textFields;
+    if (shaper) *field.text = Text(shaper(field.text->str()));
+  }
+  if (debugOutput) {
+    Engine::Debug::Log("persians strings: " + std::to_string(textFields) +
+                           " others: " + std::to_string(otherFields) + "\n" + ListForLog(otherKinds),
+                       kContext);
+  }
+
+  const LanguageTable* table = LanguageTables::Find(Language::PERSIAN);
+  if (table && table->resetArrays) table->resetArrays();
+  Strings::SetHeroStrings();
+}
+
+void LanguageLoader::SetPersianShaper(Shaper shaper) { State().persianShaper = std::move(shaper); }
+void LanguageLoader::SetFontSwitch(std::function<void()> switchFonts) {
+  State().switchFonts = std::move(switchFonts);
+}
+void LanguageLoader::SetDebugOutput(bool enabled) { State().debugOutput = enabled; }

@@ -1,0 +1,33 @@
+#include "localization/LanguageTables.h"
+
+#include <array>
+
+#include "localization/tables/StringsEN.h"
+
+namespace {
+
+std::array<LanguageTable, kLanguageCount>& Tables() {
+  static std::array<LanguageTable, kLanguageCount> tables = [] {
+    std::array<LanguageTable, kLanguageCount> all{};
+    all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
+    return all;
+  }();
+  return tables;
+}
+
+}  // namespace
+
+const LanguageTable& LanguageTables::English() {
+  static const LanguageTable english{&StringsEN::LoadLanguage, nullptr};
+  return english;
+}
+
+const LanguageTable* LanguageTables::Find(Language language) {
+  const LanguageTable& table = Tables()[static_cast<int>(language)];
+  return table.load ? &table : nullptr;
+}
+
+void LanguageTables::Register(Language language, LanguageTable table) {
+  if (language == Language::ENGLISH && !table.load) table = English();
+  Tables()[static_cast<int>(language)] = table;
+}

@@ -1,0 +1,398 @@
+#include "localization/tables/SkillStatsTable.h"
+
+#include <array>
+
+#include "localization/TextComposition.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+using S = Strings;
+
+// Lines that several heroes' skills show with equal values; each call builds new arrays.
+SkillStatsArray RageLines() {
+  return StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"60s", "56s", "51s", "47s", "42s", "37s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "7s", "8s", "9s", "10s", "11s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+25", "+32", "+39", "+46", "+53", "+60"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+15", "+20", "+25", "+30", "+35", "+40"}),
+      StatLine(S::SKILL_EFFECT_ARMOR, {"+2", "+3", "+4", "+5", "+6", "+7"}),
+  });
+}
+
+SkillStatsStrings LeapCooldown() {
+  return StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "10s"});
+}
+SkillStatsStrings LeapDamage() {
+  return StatLine(S::SKILL_EFFECT_DAMAGE, {"18", "24", "30", "36", "42", "48", "54", "60"});
+}
+SkillStatsStrings LeapStun() {
+  return StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s"});
+}
+
+SkillStatsArray SwordWaveLines() {
+  return StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_MAX_DAMAGE, {"40", "52", "64", "76", "88", "100", "112", "124"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1s", "1.1s", "1.2s"}),
+  });
+}
+
+SkillStatsStrings HiveMindCooldown() {
+  return StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "21s", "20s", "19s", "18s", "17s", "16s", "15s"});
+}
+SkillStatsStrings HiveMindDuration() {
+  return StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "7s", "7s", "8s", "8s", "9s", "10s"});
+}
+SkillStatsStrings HiveMindAttack() {
+  return StatLine(S::SKILL_EFFECT_ATTACK, {"+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"});
+}
+
+void BuildRavager() {
+  S::SKILL_RAVAGER_VICIOUS_SWING_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"25", "34", "43", "52", "61", "70", "79", "88"}),
+  });
+  S::SKILL_RAVAGER_LEAP_STATS = StatLines({
+      LeapCooldown(),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      LeapDamage(),
+      LeapStun(),
+  });
+  S::SKILL_RAVAGER_REGENERATION_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "12s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "7s"}),
+      StatLine(S::SKILL_EFFECT_HPS, {"8", "10", "12", "14", "16", "18", "20", "22"}),
+  });
+  S::SKILL_RAVAGER_POSSESSION_STATS = RageLines();
+}
+
+void BuildCrusader() {
+  S::SKILL_CRUSADER_SWEEP_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "70"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1s", "1.1s", "1.2s"}),
+  });
+  S::SKILL_CRUSADER_BLINDING_LIGHT_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "7s"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"4", "6", "8", "10", "12", "14", "16", "18"}),
+  });
+  S::SKILL_CRUSADER_LAY_ON_HANDS_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "24s", "23s", "22s", "21s", "20s", "19s", "18s"}),
+      StatLine(S::SKILL_EFFECT_HPSELF, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_HPALLIES, {"15", "20", "25", "30", "35", "40", "45", "50"}),
+  });
+  S::SKILL_CRUSADER_EAGLE_FLIGHT_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"15m", "15m", "15m", "15m", "15m", "15m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"80", "110", "140", "170", "200", "230"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1.5s", "1.75s", "2s", "2.25s", "2.5s", "2.75s"}),
+  });
+}
+
+void BuildSoultaker() {
+  S::SKILL_SOULTAKER_CALLED_SHOT_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"22", "30", "38", "46", "54", "62", "70", "78"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-100", "-100", "-100", "-100", "-100", "-100", "-100", "-100"}),
+  });
+  S::SKILL_SOULTAKER_HORNET_NEST_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "8", "10", "12", "14", "16", "18", "20"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-15", "-18", "-21", "-24", "-27", "-30", "-33", "-36"}),
+  });
+  S::SKILL_SOULTAKER_RENDING_DASH_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"10m", "10m", "10m", "10m", "10m", "10m", "10m", "10m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "28", "36", "44", "52", "60", "68", "76"}),
+  });
+  S::SKILL_SOULTAKER_SACRIFICIAL_DAGGER_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"65s", "60s", "55s", "50s", "45s", "40s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "6s", "7s", "8s", "9s", "10s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_ATTACK_DRAIN, {"4", "6", "8", "10", "12", "14"}),
+      StatLine(S::SKILL_EFFECT_HP_DRAIN, {"8", "11", "14", "17", "20", "23"}),
+  });
+}
+
+void BuildSandQueen() {
+  S::SKILL_SAND_QUEEN_CLAIM_LIFE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "14s", "13s", "12s", "11s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"15", "20", "25", "30", "35", "40", "45", "50"}),
+      StatLine(S::SKILL_EFFECT_HP_TARGET, {"6", "8", "10", "12", "14", "16", "18", "20"}),
+  });
+  S::SKILL_SAND_QUEEN_CURSE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "6s", "6s", "7s", "7s", "8s", "8s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_ARMOR, {"-2", "-2", "-3", "-3", "-4", "-4", "-5", "-6"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"4", "5", "6", "7", "8", "9", "10", "12"}),
+  });
+  S::SKILL_SAND_QUEEN_SUMMON_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "12s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.1s", "1.2s", "1.3s", "1.4s", "1.5s", "1.6s", "1.8s"}),
+  });
+  S::SKILL_SAND_QUEEN_BREATH_OF_THE_SANDS_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"75s", "70s", "64s", "58s", "52s", "46s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "5s", "5s", "6s", "6s", "7s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"16m", "16m", "16m", "16m", "16m", "16m"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"-5", "-7", "-9", "-11", "-13", "-15"}),
+      StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {"-20", "-25", "-30", "-35", "-40", "-45"}),
+  });
+}
+
+void BuildMindEater() {
+  S::SKILL_MIND_EATER_PARASITE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "70"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.4s"}),
+  });
+  S::SKILL_MIND_EATER_BLACK_HOLE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"25", "33", "41", "49", "57", "65", "73", "81"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "0.9s", "1s", "1.1s", "1.2s", "1.3s", "1.4s", "1.5s"}),
+  });
+  S::SKILL_MIND_EATER_HIVE_MIND_STATS = StatLines({
+      HiveMindCooldown(),
+      HiveMindDuration(),
+      HiveMindAttack(),
+      StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {"+10", "+13", "+16", "+19", "+22", "+25", "+28", "+31"}),
+  });
+  S::SKILL_MIND_EATER_DEVOUR_MIND_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"78s", "70s", "61s", "53s", "44s", "36s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"12s", "14s", "15s", "17s", "18s", "20s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-25", "-30", "-35", "-40", "-45", "-50"}),
+      StatLine(S::SKILL_EFFECT_ARMOR, {"-3", "-4", "-6", "-7", "-8", "-10"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"-6", "-9", "-12", "-15", "-18", "-21"}),
+  });
+}
+
+void BuildSunbird() {
+  S::SKILL_SUNBIRD_ENFLAME_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4.5s", "4.5s", "5s", "5s", "5.5s", "6s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"15m", "15m", "15m", "15m", "15m", "15m", "15m", "15m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "8", "10", "12", "14", "16", "18", "20"}),
+  });
+  S::SKILL_SUNBIRD_FIREWALL_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4.5s", "4.5s", "5s", "5s", "5.5s", "6s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_INITIAL_DAMAGE, {"20", "26", "32", "38", "44", "50", "56", "62"}),
+  });
+  S::SKILL_SUNBIRD_FLAME_OF_HOPE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "17s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "7s", "7s", "8s", "8s", "9s", "10s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+10", "+13", "+16", "+19", "+22", "+25", "+28", "+31"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9"}),
+  });
+  S::SKILL_SUNBIRD_REBIRTH_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"90s", "82s", "74s", "66s", "58s", "50s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3s", "3s", "3s", "3s"}),
+      StatLine(S::SKILL_EFFECT_HP, {"100", "150", "200", "250", "300", "350"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"60", "90", "120", "150", "180", "210"}),
+  });
+}
+
+void BuildPillBug() {
+  S::SKILL_PILL_BUG_CHAKRAM_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"18", "24", "30", "36", "42", "48", "54", "60"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.3s", "0.4s", "0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1s"}),
+  });
+  S::SKILL_PILL_BUG_FLASH_BOMB_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.5s"}),
+  });
+  S::SKILL_PILL_BUG_BURROW_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+20", "+25", "+30", "+35", "+40", "+45", "+50", "+55"}),
+  });
+  S::SKILL_PILL_BUG_DWARVEN_FIREBOMB_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"18m", "18m", "18m", "18m", "18m", "18m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"70", "100", "130", "160", "190", "220"}),
+  });
+}
+
+void BuildRedStorm() {
+  S::SKILL_RED_STORM_CHARGE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"24", "32", "40", "48", "56", "64", "72", "80"}),
+  });
+  S::SKILL_RED_STORM_CALADBOLG_STATS = SwordWaveLines();
+  S::SKILL_RED_STORM_PUSH_THROUGH_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "16s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"2s", "2.25s", "2.5s", "2.75s", "3s", "3.25s", "3.5s", "4s"}),
+  });
+  S::SKILL_RED_STORM_SHATTER_BLOW_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"60s", "55s", "50s", "45s", "40s", "35s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"80", "110", "140", "170", "200", "230"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1.5s", "1.75s", "2s", "2.25s", "2.5s", "3s"}),
+  });
+}
+
+void BuildGhostEmperor() {
+  S::SKILL_EMPEROR_CHI_BLAST_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
+      StatLine(S::SKILL_EFFECT_TOTAL_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+  });
+  S::SKILL_EMPEROR_SPIRITFORM_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "21s", "20s", "19s", "18s", "17s", "16s", "15s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+4", "+6", "+8", "+10", "+12", "+14", "+16", "+18"}),
+  });
+  S::SKILL_EMPEROR_INSPIRE_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "17s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "7s", "7s", "8s", "8s", "9s", "10s"}),
+      StatLine(S::SKILL_EFFECT_ARMOR, {"+1", "+1", "+2", "+2", "+3", "+3", "+4", "+5"}),
+      StatLine(S::SKILL_EFFECT_HPS, {"3", "4", "5", "6", "7", "8", "9", "10"}),
+  });
+  S::SKILL_EMPEROR_ETERNAL_ARMY_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"80s", "74s", "68s", "62s", "56s", "50s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "7s", "8s", "9s", "10s", "11s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-20", "-25", "-30", "-35", "-40", "-45"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"15", "20", "25", "30", "35", "40"}),
+  });
+}
+
+void BuildShadeCountess() {
+  S::SKILL_DARK_ELF_POISON_BOLT_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4.5s", "4.5s", "5s", "5s", "5.5s", "6s"}),
+      StatLine(S::SKILL_EFFECT_TOTAL_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+  });
+  S::SKILL_DARK_ELF_HAIL_OF_ARROWS_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"16m", "16m", "16m", "16m", "16m", "16m", "16m", "16m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+  });
+  S::SKILL_DARK_ELF_GHOST_STEP_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"10m", "10m", "10m", "10m", "10m", "10m", "10m", "10m"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"}),
+  });
+  S::SKILL_DARK_ELF_VOID_PORTAL_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"75s", "70s", "64s", "58s", "52s", "46s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3.5s", "4s", "4.5s", "5s", "5.5s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"60", "85", "110", "135", "160", "185"}),
+  });
+}
+
+void BuildElectricDemon() {
+  S::SKILL_ELECTRIC_DEMON_CALL_LIGHTNING_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"16m", "16m", "16m", "16m", "16m", "16m", "16m", "16m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+  });
+  S::SKILL_ELECTRIC_DEMON_STATIC_FIELD_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "8s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"5", "7", "9", "11", "13", "15", "17", "19"}),
+  });
+  S::SKILL_ELECTRIC_DEMON_DUST_DEVIL_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"8", "11", "14", "17", "20", "23", "26", "30"}),
+  });
+  S::SKILL_ELECTRIC_DEMON_REAP_THE_WHIRLWIND_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"80s", "74s", "68s", "62s", "56s", "50s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"8s", "9s", "10s", "11s", "12s", "13s"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+5", "+7", "+9", "+11", "+13", "+15"}),
+  });
+}
+
+void BuildGiant() {
+  S::SKILL_GIANT_SKILL1_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"28", "37", "46", "55", "64", "73", "82", "91"}),
+  });
+  S::SKILL_GIANT_SKILL2_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "0.9s", "1s", "1.1s", "1.2s", "1.3s", "1.4s", "1.5s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "70"}),
+  });
+  S::SKILL_GIANT_SKILL3_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+  });
+  S::SKILL_GIANT_SKILL4_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1.5s", "1.75s", "2s", "2.25s", "2.5s", "2.75s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"80", "110", "140", "170", "200", "230"}),
+  });
+}
+
+void BuildBarbarian() {
+  S::SKILL_BARBARIAN_SKILL1_STATS = StatLines({LeapCooldown(), LeapDamage(), LeapStun()});
+  S::SKILL_BARBARIAN_SKILL2_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"10m", "10m", "10m", "10m", "10m", "10m", "10m", "10m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"22", "30", "38", "46", "54", "62", "70", "78"}),
+  });
+  S::SKILL_BARBARIAN_SKILL3_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "21s", "20s", "19s", "18s", "17s", "16s", "15s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "8s"}),
+  });
+  S::SKILL_BARBARIAN_SKILL4_STATS = RageLines();
+}
+
+void BuildR77() {
+  S::SKILL_R77_SKILL1_STATS = SwordWaveLines();
+  S::SKILL_R77_SKILL2_STATS = StatLines({
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "17s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"8s", "8s", "9s", "9s", "10s", "10s", "11s", "12s"}),
+  });
+  S::SKILL_R77_SKILL3_STATS = StatLines({HiveMindCooldown(), HiveMindDuration(), HiveMindAttack()});
+  S::SKILL_R77_SKILL4_STATS = RageLines();
+}
+
+constexpr std::array<void (*)(), SkillStatsTable::kHeroesWithOwnStats> kHeroBuilders = {
+    BuildRavager,       BuildCrusader, BuildSoultaker, BuildSandQueen,    BuildMindEater,
+    BuildSunbird,       BuildPillBug,  BuildRedStorm,  BuildGhostEmperor, BuildShadeCountess,
+    BuildElectricDemon, BuildGiant,    BuildBarbarian, BuildR77,
+};
+
+}  // namespace
+
+void SkillStatsTable::BuildHeroStats(int firstHero, int lastHero) {
+  if (firstHero < 0 || lastHero >= kHeroesWithOwnStats || firstHero > lastHero) {
+    Engine::Debug::LogError(
+        "no stat arrays for heroes " + std::to_string(firstHero) + " to " + std::to_string(lastHero),
+        "SkillStatsTable");
+    return;
+  }
+  for (int hero = firstHero; hero <= lastHero; ++hero) kHeroBuilders[hero]();
+}
+
+void SkillStatsTable::ShareAliceSkills() {
+  SKILL_ALICE_SKILL1_NAME = SKILL_SAND_QUEEN_CURSE_NAME;
+  SKILL_ALICE_SKILL1 = SKILL_SAND_QUEEN_CURSE;
+  SKILL_ALICE_SKILL1_STATS = SKILL_SAND_QUEEN_CURSE_STATS;
+  SKILL_ALICE_SKILL2_NAME = SKILL_SAND_QUEEN_CLAIM_LIFE_NAME;
+  SKILL_ALICE_SKILL2 = SKILL_SAND_QUEEN_CLAIM_LIFE;
+  SKILL_ALICE_SKILL2_STATS = SKILL_SAND_QUEEN_CLAIM_LIFE_STATS;
+  SKILL_ALICE_SKILL3_NAME = SKILL_SUNBIRD_FIREWALL_NAME;
+  SKILL_ALICE_SKILL3 = SKILL_SUNBIRD_FIREWALL;
+  SKILL_ALICE_SKILL3_STATS = SKILL_SUNBIRD_FIREWALL_STATS;
+  SKILL_ALICE_SKILL4_NAME = SKILL_MIND_EATER_DEVOUR_MIND_NAME;
+  SKILL_ALICE_SKILL4 = SKILL_MIND_EATER_DEVOUR_MIND;
+  SKILL_ALICE_SKILL4_STATS = SKILL_MIND_EATER_DEVOUR_MIND_STATS;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/physics/PhysicsShapes.h"
+
+namespace Engine {
+
+struct RaycastHit {
+  Vector3 point;
+  Vector3 normal;  // unit length, facing the ray
+  float distance = 0.0f;
+};
+
+// Shape tests the physics world builds on. A ray that starts inside a shape does not hit it (a
+// unit's own collider never stops a ray it casts); shapes that only touch count as overlapping.
+namespace ShapeQueries {
+
+bool Raycast(const SphereShape& sphere, const Ray& ray, float maxDistance, RaycastHit& hit);
+bool Raycast(const BoxShape& box, const Ray& ray, float maxDistance, RaycastHit& hit);
+bool Raycast(const CapsuleShape& capsule, const Ray& ray, float maxDistance, RaycastHit& hit);
+bool Raycast(const Shape& shape, const Ray& ray, float maxDistance, RaycastHit& hit);
+
+bool Overlaps(const SphereShape& a, const SphereShape& b);
+bool Overlaps(const SphereShape& a, const BoxShape& b);
+bool Overlaps(const SphereShape& a, const CapsuleShape& b);
+bool Overlaps(const BoxShape& a, const BoxShape& b);
+bool Overlaps(const BoxShape& a, const CapsuleShape& b);
+bool Overlaps(const CapsuleShape& a, const CapsuleShape& b);
+bool Overlaps(const Shape& a, const Shape& b);
+inline bool OverlapSphere(const SphereShape& sphere, const Shape& shape) {
+  return Overlaps(Shape(sphere), shape);
+}
+
+// The point of the box (inside or on it) nearest to `point`.
+Vector3 ClosestPointOnBox(const BoxShape& box, Vector3 point);
+Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 point);
+float SegmentSegmentDistanceSquared(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
+
+}  // namespace ShapeQueries
+}  // namespace Engine

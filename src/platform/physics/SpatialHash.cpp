@@ -1,0 +1,215 @@
+#include "platform/physics/SpatialHash.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// Cell coordinates are packed 21 bits each; farther cells are folded onto the outermost ones,
+// which costs only extra candidates, never missed ones.
+constexpr int kCoordLimit = (1 << 20) - 1;
+
+bool Finite(const Bounds& b) {
+  return std::isfinite(b.center.x + b.center.y + b.center.z + b.size.x + b.size.y + b.size.z);
+}
+
+// Ids as unsigned numbers in the same order as the signed ones, for packing into sort keys.
+uint64_t OrderedBits(int id) { return static_cast<uint32_t>(id) ^ 0x80000000u; }
+int FromOrderedBits(uint64_t bits) { return static_cast<int>(static_cast<uint32_t>(bits) ^ 0x80000000u); }
+
+}  // namespace
+
+SpatialHash::SpatialHash(float cellSize)
+    : cellSize_(cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : 4.0f),
+      inverseCellSize_(1.0f / cellSize_) {}
+
+SpatialHash::CellCoord SpatialHash::CellOf(Vector3 point) const {
+  constexpr float kLimit = static_cast<float>(kCoordLimit);
+  const auto coord = [this](float v) {
+    return static_cast<int>(Mathf::Clamp(std::floor(v * inverseCellSize_), -kLimit, kLimit));
+  };
+  return {coord(point.x), coord(point.y), coord(point.z)};
+}
+
+uint64_t SpatialHash::KeyOf(CellCoord c) {
+  const auto bits = [](int v) { return static_cast<uint64_t>(v + kCoordLimit + 1) & 0x1FFFFF; };
+  return bits(c.x) | (bits(c.y) << 21) | (bits(c.z) << 42);
+}
+
+const Bounds* SpatialHash::GetBounds(int id) const {
+  const auto it = slotOfId_.find(id);
+  return it == slotOfId_.end() ? nullptr : &slots_[it->second].bounds;
+}
+
+void SpatialHash::Place(int slot) {
+  Entry& entry = slots_[slot];
+  entry.oversized = !Finite(entry.bounds);
+  if (!entry.oversized) {
+    entry.lo = CellOf(entry.bounds.min());
+    entry.hi = CellOf(entry.bounds.max());
+    const int64_t cellCount =
+        int64_t{entry.hi.x - entry.lo.x + 1} * (entry.hi.y - entry.lo.y + 1) * (entry.hi.z - entry.lo.z + 1);
+    entry.oversized = cellCount > kMaxCellsPerEntry;
+  }
+  if (entry.oversized) {
+    const auto at = std::lower_bound(oversized_.begin(), oversized_.end(), entry.id,
+                                     [this](int s, int id) { return slots_[s].id < id; });
+    oversized_.insert(at, slot);
+    return;
+  }
+  for (int x = entry.lo.x; x <= entry.hi.x; ++x)
+    for (int y = entry.lo.y; y <= entry.hi.y; ++y)
+      for (int z = entry.lo.z; z <= entry.hi.z; ++z) {
+        Cell& cell = cells_[KeyOf({x, y, z})];
+        cell.coord = {x, y, z};
+        cell.slots.push_back(slot);
+      }
+}
+
+void SpatialHash::Unplace(int slot) {
+  const Entry& entry = slots_[slot];
+  if (entry.oversized) {
+    oversized_.erase(std::find(oversized_.begin(), oversized_.end(), slot));
+    return;
+  }
+  for (int x = entry.lo.x; x <= entry.hi.x; ++x)
+    for (int y = entry.lo.y; y <= entry.hi.y; ++y)
+      for (int z = entry.lo.z; z <= entry.hi.z; ++z) {
+        const auto it = cells_.find(KeyOf({x, y, z}));
+        if (it == cells_.end()) continue;
+        std::vector<int>& slots = it->second.slots;
+        const auto at = std::find(slots.begin(), slots.end(), slot);
+        if (at != slots.end()) {
+          *at = slots.back();
+          slots.pop_back();
+        }
+        if (slots.empty()) cells_.erase(it);
+      }
+}
+
+void SpatialHash::Insert(int id, const Bounds& bounds) {
+  if (Update(id, bounds)) return;
+  int slot;
+  if (freeSlots_.empty()) {
+    slot = static_cast<int>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  slots_[slot].id = id;
+  slots_[slot].bounds = bounds;
+  slotOfId_[id] = slot;
+  Place(slot);
+}
+
+bool SpatialHash::Update(int id, const Bounds& bounds) {
+  const auto it = slotOfId_.find(id);
+  if (it == slotOfId_.end()) return false;
+  const int slot = it->second;
+  Entry& entry = slots_[slot];
+  // Most steps a unit stays within the same cells: only its bounds change.
+  const bool sameCells = !entry.oversized && Finite(bounds) && CellOf(bounds.min()) == entry.lo &&
+                         CellOf(bounds.max()) == entry.hi;
+  if (!sameCells) Unplace(slot);
+  entry.bounds = bounds;
+  if (!sameCells) Place(slot);
+  return true;
+}
+
+bool SpatialHash::Remove(int id) {
+  const auto it = slotOfId_.find(id);
+  if (it == slotOfId_.end()) return false;
+  Unplace(it->second);
+  freeSlots_.push_back(it->second);
+  slotOfId_.erase(it);
+  return true;
+}
+
+void SpatialHash::Clear() {
+  slots_.clear();
+  freeSlots_.clear();
+  slotOfId_.clear();
+  cells_.clear();
+  oversized_.clear();
+}
+
+std::vector<int> SpatialHash::QueryRegion(const Bounds& region) const {
+  std::vector<int> ids;
+  QueryRegion(region, ids);
+  return ids;
+}
+
+void SpatialHash::QueryRegion(const Bounds& region, std::vector<int>& ids) const {
+  ids.clear();
+  if (!Finite(region)) return;
+  const CellCoord lo = CellOf(region.min()), hi = CellOf(region.max());
+  const auto collect = [&](const Cell& cell) {
+    for (const int slot : cell.slots)
+      if (slots_[slot].bounds.Intersects(region)) ids.push_back(slots_[slot].id);
+  };
+  const int64_t regionCells = int64_t{hi.x - lo.x + 1} * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
+  if (regionCells > static_cast<int64_t>(cells_.size())) {
+    // A region wider than the occupied cells: walking the cells that exist is cheaper.
+    for (const auto& [key, cell] : cells_) {
+      const CellCoord c = cell.coord;
+      if (c.x >= lo.x && c.x <= hi.x && c.y >= lo.y && c.y <= hi.y && c.z >= lo.z && c.z <= hi.z)
+        collect(cell);
+    }
+  } else {
+    for (int x = lo.x; x <= hi.x; ++x)
+      for (int y = lo.y; y <= hi.y; ++y)
+        for (int z = lo.z; z <= hi.z; ++z) {
+          const auto it = cells_.find(KeyOf({x, y, z}));
+          if (it != cells_.end()) collect(it->second);
+        }
+  }
+  for (const int slot : oversized_)
+    if (slots_[slot].bounds.Intersects(region)) ids.push_back(slots_[slot].id);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+std::vector<BroadPhasePair> SpatialHash::CandidatePairs() const {
+  std::vector<BroadPhasePair> pairs;
+  CandidatePairs(pairs);
+  return pairs;
+}
+
+void SpatialHash::CandidatePairs(std::vector<BroadPhasePair>& pairs) const {
+  pairs.clear();
+  const auto add = [&pairs](int idA, int idB) { pairs.push_back({std::min(idA, idB), std::max(idA, idB)}); };
+  for (const auto& [key, cell] : cells_) {
+    const std::vector<int>& slots = cell.slots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      const Entry& a = slots_[slots[i]];
+      for (size_t j = i + 1; j < slots.size(); ++j) {
+        const Entry& b = slots_[slots[j]];
+        // A pair sharing several cells is reported only by the first cell they share.
+        const CellCoord first{std::max(a.lo.x, b.lo.x), std::max(a.lo.y, b.lo.y), std::max(a.lo.z, b.lo.z)};
+        if (first == cell.coord && a.bounds.Intersects(b.bounds)) add(a.id, b.id);
+      }
+    }
+  }
+  for (const int big : oversized_) {
+    const Entry& a = slots_[big];
+    for (const auto& [id, slot] : slotOfId_) {
+      const Entry& b = slots_[slot];
+      if (slot == big || (b.oversized && id < a.id)) continue;  // oversized pairs once
+      if (a.bounds.Intersects(b.bounds)) add(a.id, id);
+    }
+  }
+  SortPairs(pairs);
+}
+
+void SpatialHash::SortPairs(std::vector<BroadPhasePair>& pairs) const {
+  sortKeys_.clear();
+  for (const BroadPhasePair& pair : pairs)
+    sortKeys_.push_back(OrderedBits(pair.first) << 32 | OrderedBits(pair.second));
+  std::sort(sortKeys_.begin(), sortKeys_.end());
+  for (size_t i = 0; i < pairs.size(); ++i)
+    pairs[i] = {FromOrderedBits(sortKeys_[i] >> 32), FromOrderedBits(sortKeys_[i] & 0xFFFFFFFFu)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "localization/LanguageLoader.h"
+#include "localization/LanguageTables.h"
+#include "localization/StoreReset.h"
+#include "localization/StringsFieldTable.h"
+#include "localization/tables/StringsEN.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+
+int Flag(std::string_view key) { return Engine::PlayerPrefs::GetInt(LanguageLoader::ProfileKey(key)); }
+void SetFlag(std::string_view key, int value) {
+  Engine::PlayerPrefs::SetInt(LanguageLoader::ProfileKey(key), value);
+}
+
+class LanguageLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::PlayerPrefs::DeleteAll();
+    ResetStore();
+    LanguageLoader::SetLanguage(Language::ENGLISH);
+    LanguageLoader::SetFontSwitch([this] { ++fontSwitches_; });
+  }
+  void TearDown() override {
+    LanguageLoader::SetFontSwitch(nullptr);
+    LanguageLoader::SetPersianShaper(nullptr);
+    LanguageTables::Register(Language::PERSIAN, {});
+    Engine::PlayerPrefs::DeleteAll();
+    ResetStore();
+  }
+  int fontSwitches_ = 0;
+};
+
+TEST(SystemLanguageTest, LocaleNamesMapToLanguages) {
+  const std::pair<const char*, SystemLanguage> cases[] = {
+      {"pt_BR.UTF-8", SystemLanguage::Portuguese},
+      {"ar_EG.UTF-8", SystemLanguage::Arabic},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh_CN", SystemLanguage::ChineseSimplified},
+      {"zh", SystemLanguage::Chinese},
+      {"de_DE@euro", SystemLanguage::German},
+      {"en_US.UTF-8", SystemLanguage::English},
+      {"it_IT.UTF-8", SystemLanguage::Other},
+      {"C", SystemLanguage::Unknown},
+      {"POSIX", SystemLanguage::Unknown},
+      {"", SystemLanguage::Unknown},
+      {"JA_jp", SystemLanguage::Japanese},
+  };
+  for (const auto& [locale, expected] : cases)
+    EXPECT_EQ(SystemLanguageFromLocale(locale), expected) << locale;
+}
+
+TEST(SystemLanguageTest, SystemLanguagesPickTables) {
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::Portuguese), Language::PTBR);
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::Arabic), Language::PERSIAN);
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::ChineseTraditional), Language::CHINESE);
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::Other), Language::ENGLISH);
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::Unknown), Language::ENGLISH);
+}
+
+TEST(SystemLanguageTest, EnvironmentOrderIsLcAllThenLcMessagesThenLang) {
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::string saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* value = std::getenv(names[i]);
+    had[i] = value != nullptr;
+    if (value) saved[i] = value;
+  }
+  setenv("LC_ALL", "", 1);
+  setenv("LC_MESSAGES", "ru_RU.UTF-8", 1);
+  setenv("LANG", "pt_BR.UTF-8", 1);
+  EXPECT_EQ(CurrentSystemLanguage(), SystemLanguage::Russian);
+  setenv("LC_ALL", "ko_KR.UTF-8", 1);
+  EXPECT_EQ(CurrentSystemLanguage(), SystemLanguage::Korean);
+  for (int i = 0; i < 3; ++i) {
+    if (had[i])
+      setenv(names[i], saved[i].c_str(), 1);
+    else
+      unsetenv(names[i]);
+  }
+}
+
+TEST_F(LanguageLoaderTest, FreshInstallFollowsTheSystemLanguage) {
+  const std::pair<SystemLanguage, Language> cases[] = {
+      {SystemLanguage::Portuguese, Language::PTBR},
+      {SystemLanguage::Arabic, Language::PERSIAN},
+      {SystemLanguage::Other, Language::ENGLISH},
+  };
+  for (const auto& [system, expected] : cases) {
+    Engine::PlayerPrefs::DeleteAll();
+    LanguageLoader::SetLanguage(Language::ENGLISH);
+    LanguageLoader::FirstLoad(system);
+    EXPECT_EQ(LanguageLoader::language(), expected);
+    EXPECT_EQ(Flag(InfoOf(expected).flagKey), 1);
+    EXPECT_EQ(Strings::POPUP_OK, "Ok");  // English until the other tables exist
+  }
+  EXPECT_EQ(fontSwitches_, 3);
+}
+
+TEST_F(LanguageLoaderTest, LanguageWithoutTableLoadsEnglishAndSaysSo) {
+  Engine::LogCapture log;
+  LanguageLoader::FirstLoad(SystemLanguage::Portuguese);
+  EXPECT_TRUE(log.Contains("no text table for PTBR"));
+  EXPECT_EQ(Strings::CULTURE_NAME, "en-US");
+}
+
+TEST_F(LanguageLoaderTest, SavedFlagsDecideOnceAStartUpHasCompleted) {
+  SetFlag(kChosenLanguageKey, 1);
+  SetFlag("_germanLanguage", 1);
+  LanguageLoader::FirstLoad(SystemLanguage::Japanese);
+  EXPECT_EQ(LanguageLoader::language(), Language::GERMAN);
+  EXPECT_EQ(Flag("_japaneseLanguage"), 0);
+
+  SetFlag("_englishLanguage", 1);
+  LanguageLoader::LoadLanguage();
+  EXPECT_EQ(LanguageLoader::language(), Language::ENGLISH);  // first flag in reading order wins
+}
+
+TEST_F(LanguageLoaderTest, NoFlagKeepsTheCurrentLanguage) {
+  SetFlag(kChosenLanguageKey, 1);
+  LanguageLoader::SetLanguage(Language::KOREAN);
+  LanguageLoader::FirstLoad(SystemLanguage::French);
+  EXPECT_EQ(LanguageLoader::language(), Language::KOREAN);
+  EXPECT_EQ(Strings::POPUP_OK, "Ok");
+}
+
+TEST_F(LanguageLoaderTest, HandlersLeaveTheOtherFlagsAndSwitchClearsThem) {
+  SetFlag("_frenchLanguage", 1);
+  LanguageLoader::LoadSpanish();
+  EXPECT_EQ(Flag("_spanishLanguage"), 1);
+  EXPECT_EQ(Flag("_frenchLanguage"), 1);
+  EXPECT_EQ(LanguageLoader::language(), Language::FRENCH);  // French is read before Spanish
+
+  LanguageLoader::SwitchLanguage(Language::SPANISH);
+  EXPECT_EQ(LanguageLoader::language(), Language::SPANISH);
+  for (const LanguageInfo& info : kLanguagesInFlagOrder) {
+    EXPECT_EQ(Flag(info.flagKey), info.language == Language::SPANISH ? 1 : 0) << info.name;
+  }
+}
+
+// A stand-in Persian table: English texts with one record rebuild, to watch the pass.
+int persianResets = 0;
+void LoadFakePersian() {
+  StringsEN::LoadLanguage();
+  Strings::CULTURE_NAME = "fa-IR";
+  Strings::MENU_OPEN = Text();
+}
+void ResetFakePersianArrays() { ++persianResets; }
+
+TEST_F(LanguageLoaderTest, PersianPassShapesEveryTextAndRebuildsTheRecords) {
+  persianResets = 0;
+  LanguageTables::Register(Language::PERSIAN, {&LoadFakePersian, &ResetFakePersianArrays});
+  LanguageLoader::SetPersianShaper([](std::string_view text) { return "<" + std::string(text) + ">"; });
+
+  LanguageLoader::FirstLoad(SystemLanguage::Arabic);
+
+  EXPECT_EQ(Flag("_persianLanguage"), 1);
+  EXPECT_EQ(persianResets, 1);
+  EXPECT_EQ(Strings::CULTURE_NAME, "<fa-IR>");
+  EXPECT_EQ(Strings::POPUP_OK, "<Ok>");
+  EXPECT_TRUE(Strings::MENU_OPEN.isNull());
+  EXPECT_EQ(Strings::HERO_STRINGS->at("Ravager")->HeroName, "<Ravager>");
+  EXPECT_EQ(Strings::HERO_STRINGS->at("Ravager")->SkillsDescriptions[0].SkillName, "<Vicious Swing>");
+  EXPECT_EQ(Strings::CHEST_NAMES->at("GOLD_CHEST"), "Gold Chest");  // the chest names are not shaped
+  for (const StringsField& field : StringsFieldTable::fields()) {
+    if (field.text && !field.text->isNull()) {
+      EXPECT_TRUE(field.text->str().starts_with("<")) << field.name;
+    }
+  }
+}
+
+TEST_F(LanguageLoaderTest, PersianDebugOutputCountsTheFields) {
+  LanguageTables::Register(Language::PERSIAN, {&LoadFakePersian, nullptr});
+  LanguageLoader::SetPersianShaper([](std::string_view text) { return std::string(text); });
+  LanguageLoader::SetDebugOutput(true);
+  Engine::LogCapture log;
+  LanguageLoader::LoadPersian();
+  LanguageLoader::SetDebugOutput(false);
+  EXPECT_TRUE(
+      log.Contains("persians strings: 836 others: 68\n{ [0]SkillStatsStrings[], [1]map<Text, HeroStrings>"));
+  EXPECT_TRUE(log.Contains("Language Loaded: PERSIAN"));
+}
+
+TEST_F(LanguageLoaderTest, EnglishFallbackForPersianSkipsTheShapingPass) {
+  bool shaped = false;
+  LanguageLoader::SetPersianShaper([&shaped](std::string_view text) {
+    shaped = true;
+    return std::string(text);
+  });
+  LanguageLoader::LoadPersian();
+  EXPECT_FALSE(shaped);
+  EXPECT_EQ(Strings::POPUP_OK, "Ok");
+}
+
+}  // namespace
