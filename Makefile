@@ -18,15 +18,18 @@ test: deps test-debug test-asan
 deps:
 	@scripts/install-deps
 
-build-%:
-	@cmake --preset $* >/dev/null
-	@cmake --build --preset $* -j $(JOBS)
+build-release build-debug build-asan:
+	@cmake --preset $(@:build-%=%) >/dev/null
+	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
-test-%: build-%
-	@ctest --preset $* -j $(JOBS)
+test-debug: build-debug
+	@ctest --preset debug -j $(JOBS)
+
+test-asan: build-asan
+	@ctest --preset asan -j $(JOBS)
 
 bench: deps build-release
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf build
+	rm -rf build/debug build/release build/asan
