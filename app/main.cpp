@@ -1,14 +1,98 @@
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "PlatformSubsystems.h"
 #include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/AppOptions.h"
+#include "platform/engine/EngineLoop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+
+constexpr int kBadOptionExit = 2;
+constexpr int kStartupFailureExit = 1;
+
+bool PrepareDataDir(const std::string& dataDir) {
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  if (error || !std::filesystem::is_directory(dataDir)) {
+    std::fprintf(stderr, "brightmarch: cannot create the data folder %s: %s\n", dataDir.c_str(),
+                 error ? error.message().c_str() : "not a folder");
+    return false;
+  }
+  return true;
+}
+
+int Run(const Engine::AppOptions& options, const std::string& dataDir) {
+  Engine::Application::SetPersistentDataPath(dataDir);
+  Engine::Debug::SetLogFile(dataDir + "/brightmarch.log");
+  Engine::Debug::Log("Brightmarch " + Engine::Application::version() + " starting; data folder " + dataDir);
+
+  bool headless = options.headless;
+  if (!headless && !Brightmarch::WindowSystemAvailable()) {
+    Engine::Debug::LogWarning("No window system is available yet; running headless");
+    headless = true;
+  }
+  Engine::Application::SetHeadless(headless);
+  if (options.seed) Engine::Random::InitState(*options.seed);
+  Engine::Time::SetTimeScale(options.timeScale);
+  if (!Engine::PlayerPrefs::Open(dataDir)) Engine::Debug::LogError("The preference store could not be opened");
+
+  int exitCode = 0;
+  {
+    Engine::EngineLoop loop(headless);
+    if (!Brightmarch::AddPlatformSubsystems(loop, options)) {
+      Engine::Debug::LogError("The platform could not start");
+      exitCode = kStartupFailureExit;
+    } else {
+      loop.Startup();
+      Engine::SceneManager::LoadScene(options.scene);
+      if (!Engine::SceneManager::GetSceneByName(options.scene).isLoaded()) {
+        Engine::Debug::LogError("The first scene \"" + options.scene + "\" could not be loaded");
+        exitCode = kStartupFailureExit;
+      } else {
+        exitCode = loop.Run(options.frames);
+      }
+    }
+    loop.Shutdown();
+  }
+  Engine::PlayerPrefs::Save();
+  Engine::PlayerPrefs::Close();
+  Engine::Debug::Log("Brightmarch stopped");
+  Engine::Debug::SetLogFile("");
+  return exitCode;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("brightmarch %s\n", Engine::Application::version().c_str());
-      return 0;
-    }
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  Engine::AppOptions options;
+  std::string error;
+  if (!Engine::AppOptions::Parse(arguments, options, error)) {
+    std::fprintf(stderr, "brightmarch: %s\nTry 'brightmarch --help' for the options.\n", error.c_str());
+    return kBadOptionExit;
   }
-  return 0;
+  if (options.help) {
+    std::fputs(Engine::AppOptions::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("brightmarch %s\n", Engine::Application::version().c_str());
+    return 0;
+  }
+  const std::string dataDir = options.dataDir.empty() ? Engine::AppOptions::DefaultDataDir() : options.dataDir;
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "brightmarch: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
+    return kBadOptionExit;
+  }
+  if (!PrepareDataDir(dataDir)) return kStartupFailureExit;
+  return Run(options, dataDir);
 }

@@ -77,7 +77,9 @@ std::string FreeCorruptName(const std::string& path) {
   const std::string base = path + ".corrupt-" + UtcStamp();
   std::string candidate = base;
   for (int n = 2; PathExists(candidate) || PathExists(candidate + "-wal"); ++n) {
-    candidate = base + "-" + std::to_string(n);
+    candidate = base;
+    candidate += "-";
+    candidate += std::to_string(n);
   }
   return candidate;
 }

@@ -1,0 +1,105 @@
+#include "platform/engine/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace Engine {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && at == end && out >= min && out <= max;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string AppOptions::DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/brightmarch";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/brightmarch";
+  return {};
+}
+
+std::string AppOptions::Usage() {
+  return "Usage: brightmarch [options]\n"
+         "  --headless          run without a window or sound\n"
+         "  --data-dir DIR      preference store and log folder (default: " + DefaultDataDir() + ")\n"
+         "  --frames N          quit after N frames\n"
+         "  --seed N            seed the random generator (default: from entropy)\n"
+         "  --scene NAME        first scene (default: Sandbox)\n"
+         "  --time-scale X      game time scale, 0 or more (default: 1)\n"
+         "  --help              show this help\n"
+         "  --version           show the version\n";
+}
+
+bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& options, std::string& error) {
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> valued = {
+      {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
+      {"--frames", [&](const std::string& v) {
+         long long n = 0;
+         if (!ParseInt(v, 1, 1'000'000'000, n)) return false;
+         options.frames = static_cast<int>(n);
+         return true;
+       }},
+      {"--seed", [&](const std::string& v) {
+         uint64_t n = 0;
+         const char* end = v.data() + v.size();
+         auto [at, e] = std::from_chars(v.data(), end, n);
+         if (e != std::errc() || at != end) return false;
+         options.seed = n;
+         return true;
+       }},
+      {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
+      {"--time-scale", [&](const std::string& v) { return ParseFloat(v, options.timeScale) && options.timeScale >= 0; }},
+  };
+  const std::map<std::string, bool*> flags = {
+      {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
+      {"--version", &options.version}};
+
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::optional<std::string> value;
+    if (const size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    if (auto flag = flags.find(name); flag != flags.end()) {
+      if (value) {
+        error = "option " + name + " takes no value";
+        return false;
+      }
+      *flag->second = true;
+      continue;
+    }
+    auto setter = valued.find(name);
+    if (setter == valued.end()) {
+      error = "unknown option '" + arguments[i] + "'";
+      return false;
+    }
+    if (!value) {
+      if (i + 1 >= arguments.size()) {
+        error = "option " + name + " needs a value";
+        return false;
+      }
+      value = arguments[++i];
+    }
+    if (!setter->second(*value)) {
+      error = "bad value '" + *value + "' for option " + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace Engine

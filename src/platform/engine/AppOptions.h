@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The game executable's command line.
+struct AppOptions {
+  bool headless = false;
+  std::string dataDir;  // empty: the default data folder
+  int frames = 0;       // 0: until quit
+  std::optional<uint64_t> seed;
+  std::string scene = "Sandbox";
+  float timeScale = 1.0f;
+  bool help = false;
+  bool version = false;
+
+  // Fills `options` from argv; false with a message naming the bad option.
+  static bool Parse(const std::vector<std::string>& arguments, AppOptions& options, std::string& error);
+  static std::string Usage();
+  // $XDG_DATA_HOME/brightmarch, else ~/.local/share/brightmarch; empty when neither is known.
+  static std::string DefaultDataDir();
+};
+
+}  // namespace Engine

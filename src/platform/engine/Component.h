@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Message.h"
+#include "platform/engine/Object.h"
+
+namespace Engine {
+
+class Collider;
+class GameObject;
+class Reflector;
+class Transform;
+
+// A part of a game object. Game components derive from Behaviour; Component itself carries the
+// calls every kind of component can receive.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Names every field a scene or template file may set, and that instantiate copies.
+  virtual void Reflect(Reflector& reflector) {}
+
+  // Creation, once, when the object is first active (or at once when it is created active).
+  virtual void Awake() {}
+  virtual void OnDestroy() {}
+  // Contacts, called by the physics layer once per fixed step.
+  virtual void OnTriggerEnter(Collider* other) {}
+  virtual void OnTriggerStay(Collider* other) {}
+  virtual void OnTriggerExit(Collider* other) {}
+  virtual void OnCollisionEnter(Collider* other) {}
+  virtual void OnCollisionStay(Collider* other) {}
+  virtual void OnCollisionExit(Collider* other) {}
+
+  template <typename T> T* GetComponent() const;
+  template <typename T> std::vector<T*> GetComponents() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <typename T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+  void SendMessage(const std::string& method, const MessageArg& arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+  void BroadcastMessage(const std::string& method, const MessageArg& arg = {},
+                        SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+  void SendMessageUpwards(const std::string& method, const MessageArg& arg = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+  bool awoken() const { return awoken_; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  bool awoken_ = false;
+  bool destroyRequested_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#include "platform/engine/EngineLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/engine/InvokeScheduler.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+namespace {
+double WallSeconds() {
+  using Clock = std::chrono::steady_clock;
+  static const Clock::time_point start = Clock::now();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+}  // namespace
+
+EngineLoop::EngineLoop(bool headless) : headless_(headless) { Time::UseWallClock(!headless); }
+
+EngineLoop::~EngineLoop() { Shutdown(); }
+
+void EngineLoop::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
+  Subsystem* added = subsystem.get();
+  subsystems_.push_back(std::move(subsystem));
+  if (started_) added->OnStartup();
+}
+
+void EngineLoop::Startup() {
+  if (started_) return;
+  started_ = true;
+  for (auto& subsystem : subsystems_) subsystem->OnStartup();
+}
+
+double EngineLoop::NextFrameSeconds() {
+  if (headless_) return kHeadlessFrameSeconds;
+  const double now = WallSeconds();
+  const double elapsed = lastFrameStart_ < 0 ? kHeadlessFrameSeconds : now - lastFrameStart_;
+  lastFrameStart_ = now;
+  return elapsed;
+}
+
+void EngineLoop::RunFrame() { RunFrame(NextFrameSeconds()); }
+
+// The order of one frame. Everything the game sees happens here, in this order.
+void EngineLoop::RunFrame(double unscaledSeconds) {
+  Startup();
+  World& world = World::instance();
+  RoutineRunner& routines = RoutineRunner::instance();
+  world.SetInFrame(true);
+  Time::BeginFrame(unscaledSeconds);
+  for (auto& subsystem : subsystems_) subsystem->OnFrameBegin();
+  SceneManager::StepLoads();      // background loads advance
+  world.RunStarts();              // Start before each behaviour's first step
+  RunFixedSteps();                // zero or more FixedUpdate, 0.02 s of scaled time each
+  world.RunUpdate();
+  world.RunLateUpdate();
+  InvokeScheduler::instance().Run();  // delayed and repeated calls
+  world.RunTimedDestroys();
+  routines.Run(RoutineRunner::Phase::Update);
+  for (auto& subsystem : subsystems_) subsystem->OnRender();
+  routines.Run(RoutineRunner::Phase::EndOfFrame);
+  world.RunPendingDestroys();     // OnDisable, OnDestroy; handles read null from here on
+  SceneManager::RunRequestedLoads();  // scene changes asked for during the frame
+  for (auto& subsystem : subsystems_) subsystem->OnFrameEnd();
+  world.SetInFrame(false);
+  PaceFrame();
+}
+
+void EngineLoop::RunFixedSteps() {
+  World& world = World::instance();
+  const double fixed = Time::fixedDeltaTime();
+  // A tiny tolerance keeps float drift from dropping a step that is due.
+  while (Time::fixedTimeAsDouble() + fixed <= Time::timeAsDouble() + 1e-9) {
+    Time::BeginFixedStep();
+    for (auto& subsystem : subsystems_) subsystem->OnFixedStep();
+    world.RunFixedUpdate();
+    RoutineRunner::instance().Run(RoutineRunner::Phase::FixedStep);
+    for (auto& subsystem : subsystems_) subsystem->OnAfterFixedStep();
+    Time::EndFixedStep();
+  }
+}
+
+void EngineLoop::PaceFrame() {
+  if (headless_ || Time::targetFrameRate() <= 0 || lastFrameStart_ < 0) return;
+  const double frameEnd = lastFrameStart_ + 1.0 / Time::targetFrameRate();
+  const double wait = frameEnd - WallSeconds();
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+int EngineLoop::Run(int maxFrames) {
+  Startup();
+  for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+    if (Application::quitRequested()) break;
+    bool quit = false;
+    for (auto& subsystem : subsystems_) quit = quit || subsystem->wantsQuit();
+    if (quit) break;
+    RunFrame();
+  }
+  return Application::exitCode();
+}
+
+void EngineLoop::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  World::instance().DestroyAll();
+  RoutineRunner::instance().StopEverything();
+  InvokeScheduler::instance().Clear();
+  for (auto it = subsystems_.rbegin(); it != subsystems_.rend(); ++it) (*it)->OnShutdown();
+}
+
+void EngineLoop::ResetAll() {
+  SceneManager::Reset();
+  RoutineRunner::instance().StopEverything();
+  InvokeScheduler::instance().Clear();
+  World::instance().SetInFrame(false);
+  Time::Reset();
+}
+
+}  // namespace Engine

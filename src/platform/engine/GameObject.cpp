@@ -1,0 +1,179 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/base/Log.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneRegistry.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name, int sceneHandle) : name_(std::move(name)), sceneHandle_(sceneHandle) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+  return World::instance().CreateObject(std::move(name), SceneRegistry::EnsureActive());
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  GameObject* object = Create(std::move(name));
+  if (parent) object->transform()->SetParent(parent, false);
+  return object;
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Debug::LogError("Layer " + std::to_string(layer) + " is out of range 0..31", name_);
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  SetLayer(layer);
+  for (Transform* child : transform_->children()) child->gameObject()->SetLayerRecursively(layer);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  World::instance().RefreshActivation(this);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  component->gameObject_ = this;
+  components_.push_back(std::move(component));
+  return components_.back().get();
+}
+
+Component* GameObject::AddComponent(const std::string& typeName) {
+  const ComponentType* type = ComponentRegistry::instance().Find(typeName);
+  if (!type || !type->create) {
+    Debug::LogError("No component type \"" + typeName + "\" can be added", name_);
+    return nullptr;
+  }
+  return World::instance().Attach(this, type->create());
+}
+
+Component* GameObject::GetComponent(const std::string& typeName) const {
+  const ComponentType* wanted = ComponentRegistry::instance().Find(typeName);
+  if (!wanted) return nullptr;
+  for (const auto& component : components_) {
+    if (component->destroying_) continue;
+    for (const ComponentType* type = ComponentRegistry::instance().TypeOf(*component); type; type = type->base) {
+      if (type == wanted) return component.get();
+    }
+  }
+  return nullptr;
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  out.push_back(const_cast<GameObject*>(this));
+  for (const Transform* child : transform_->children()) child->gameObject()->CollectSubtree(out, includeInactive);
+}
+
+namespace {
+
+// Calls the method on each component of one object; returns how many had it.
+int Deliver(GameObject* object, const std::string& method, const MessageArg& arg) {
+  int received = 0;
+  // A receiver may add or remove components: walk a snapshot of handles.
+  std::vector<Ref<Component>> receivers;
+  receivers.reserve(object->components().size());
+  for (const auto& component : object->components()) receivers.emplace_back(component.get());
+  for (const Ref<Component>& receiver : receivers) {
+    Component* component = receiver.get();
+    if (!component) continue;
+    if (ComponentRegistry::Call(*component, method, arg) != CallResult::NoSuchMethod) ++received;
+  }
+  return received;
+}
+
+void ReportNoReceiver(const GameObject* object, const std::string& method, SendMessageOptions options) {
+  if (options == SendMessageOptions::RequireReceiver)
+    Debug::LogError("SendMessage " + method + " has no receiver!", object->name());
+}
+
+}  // namespace
+
+void GameObject::SendMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
+  if (!activeInHierarchy_) return;
+  if (Deliver(this, method, arg) == 0) ReportNoReceiver(this, method, options);
+}
+
+void GameObject::BroadcastMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(subtree, false);
+  std::vector<Ref<GameObject>> targets(subtree.begin(), subtree.end());
+  int received = 0;
+  for (const Ref<GameObject>& target : targets) {
+    if (target && target->activeInHierarchy_) received += Deliver(target.get(), method, arg);
+  }
+  if (received == 0) ReportNoReceiver(this, method, options);
+}
+
+void GameObject::SendMessageUpwards(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
+  std::vector<Ref<GameObject>> targets;
+  for (Transform* at = transform_; at; at = at->parent()) targets.emplace_back(at->gameObject());
+  int received = 0;
+  for (const Ref<GameObject>& target : targets) {
+    if (target && target->activeInHierarchy_) received += Deliver(target.get(), method, arg);
+  }
+  if (received == 0) ReportNoReceiver(this, method, options);
+}
+
+std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
+  std::vector<GameObject*> all;
+  for (SceneData* scene : SceneRegistry::All()) {
+    for (GameObject* root : scene->roots) {
+      if (!root->destroying_) root->CollectSubtree(all, includeInactive);
+    }
+  }
+  return all;
+}
+
+namespace {
+
+GameObject* FindByPath(std::string_view path) {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (SceneData* scene : SceneRegistry::All()) {
+    for (GameObject* root : scene->roots) {
+      if (root->name() != rootName || !root->activeInHierarchy()) continue;
+      if (slash == std::string_view::npos) return root;
+      Transform* found = root->transform()->Find(path.substr(slash + 1));
+      if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(nameOrPath);
+  for (GameObject* object : AllObjects(false)) {
+    if (object->name_ == nameOrPath) return object;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (GameObject* object : AllObjects(false)) {
+    if (object->tag_ == tag) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  for (GameObject* object : AllObjects(false)) {
+    if (object->tag_ == tag) found.push_back(object);
+  }
+  return found;
+}
+
+}  // namespace Engine

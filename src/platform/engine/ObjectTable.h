@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+// Every live engine object has a slot here; a handle is {slot, generation}. A slot's generation
+// changes when its object goes away, so every handle to it reads null from then on.
+struct ObjectId {
+  uint32_t index = 0;
+  uint32_t generation = 0;
+  constexpr bool operator==(const ObjectId&) const = default;
+};
+
+class ObjectTable {
+ public:
+  static ObjectId Register(Object* object);
+  static void Unregister(ObjectId id);
+  static Object* Get(ObjectId id) {
+    const auto& slots = Slots();
+    if (id.index == 0 || id.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  static size_t liveCount();
+
+ private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 is the null handle
+    return slots;
+  }
+};
+
+}  // namespace Engine

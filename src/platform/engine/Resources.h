@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Template.h"
+
+namespace Engine {
+
+class GameObject;
+
+// A text resource: content/resources/PATH.txt, .xml or .json, read whole.
+struct TextAsset {
+  std::string path;
+  std::string name;
+  std::string text;
+};
+
+// Packaged resources by path under content/resources. Paths are relative and may not leave
+// that folder ("..", absolute paths and backslashes are refused with a logged error).
+class Resources {
+ public:
+  // content/resources/PATH.json as a template, checked whole (components, fields, types) on
+  // first load and cached; null, with the reason logged, when missing or broken.
+  static std::shared_ptr<const Template> LoadTemplate(const std::string& path);
+  static std::shared_ptr<const Template> Load(const std::string& path) { return LoadTemplate(path); }
+  static std::shared_ptr<const TextAsset> LoadText(const std::string& path);
+  // Every template (or text) directly or deeper under the folder, in path order.
+  static std::vector<std::shared_ptr<const Template>> LoadAllTemplates(const std::string& folder);
+  static std::vector<std::shared_ptr<const TextAsset>> LoadAllText(const std::string& folder);
+  static void UnloadUnusedAssets();
+  static std::string resourcesPath();
+
+  // Refuses paths that could leave the resources folder.
+  static bool IsSafePath(const std::string& path);
+};
+
+}  // namespace Engine

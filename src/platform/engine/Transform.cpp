@@ -1,0 +1,204 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+  const Vector3 direction = worldPoint - position();
+  if (direction.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+  if (target) LookAt(target->position(), worldUp);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  const Quaternion delta = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * delta);
+  } else {
+    SetRotation(delta * rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  } else {
+    SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+  }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  const Quaternion delta = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + delta * (position() - point));
+  SetRotation(delta * rotation());
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+  const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+  const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
+  const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+  auto safeDivide = [](float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; };
+  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
+          safeDivide(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformVector(Vector3 localVector) const {
+  const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localVector);
+  return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Transform* Transform::root() const {
+  const Transform* at = this;
+  while (at->parent_) at = at->parent_;
+  return const_cast<Transform*>(at);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) {
+    Debug::LogError("Transform child out of bounds: " + std::to_string(index), name());
+    return nullptr;
+  }
+  return children_[index];
+}
+
+Transform* Transform::FindChild(std::string_view name) const {
+  for (Transform* child : children_) {
+    if (child->name() == name && !child->gameObject()->isDestroying()) return child;
+  }
+  return nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (at && !path.empty()) {
+    const size_t slash = path.find('/');
+    at = at->FindChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* at = this; at; at = at->parent_) {
+    if (at == ancestor) return true;
+  }
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) {
+    const SceneData* scene = SceneRegistry::Get(gameObject()->scene().handle());
+    if (!scene) return 0;
+    auto it = std::find(scene->roots.begin(), scene->roots.end(), gameObject());
+    return it == scene->roots.end() ? 0 : static_cast<int>(it - scene->roots.begin());
+  }
+  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+  return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+void Transform::DetachChildren() {
+  const std::vector<Transform*> children = children_;
+  for (Transform* child : children) child->SetParent(nullptr, true);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    Debug::LogError("Cannot make an object a child of its own descendant", name());
+    return;
+  }
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  GameObject* object = gameObject();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  } else {
+    SceneRegistry::RemoveRoot(object);
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+    World::SetSceneOfSubtree(object, parent_->gameObject()->scene().handle());
+  } else {
+    SceneRegistry::AddRoot(object);
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
+    auto safeDivide = [](float v, float s) { return std::fabs(s) < 1e-12f ? v : v / s; };
+    localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                   safeDivide(worldScale.z, parentScale.z)};
+  }
+  World::instance().RefreshActivation(object);
+}
+
+void Transform::Reflect(Reflector& reflector) {
+  reflector.Field("position", localPosition_);
+  reflector.Field("rotation", localRotation_);
+  reflector.Field("scale", localScale_);
+}
+
+}  // namespace Engine

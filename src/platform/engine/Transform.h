@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Matrix4x4.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Vector.h"
+#include "platform/engine/Component.h"
+
+namespace Engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a game object, relative to its parent. Every game object has
+// exactly one, created with it.
+class Transform final : public Component {
+ public:
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.normalized(); }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+  Vector3 position() const;
+  void SetPosition(Vector3 position);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion rotation);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  void SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::right(), direction)); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  void SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::up(), direction)); }
+
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+  void Translate(Vector3 translation, Space relativeTo = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+
+  Vector3 TransformPoint(Vector3 localPoint) const;
+  Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+  Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
+  Vector3 InverseTransformDirection(Vector3 worldDirection) const {
+    return Quaternion::Inverse(rotation()) * worldDirection;
+  }
+  Vector3 TransformVector(Vector3 localVector) const;
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+  // Hierarchy. A parent change keeps the world pose unless worldPositionStays is false.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A child by name, or by a relative path such as "Graphics/_high/shadow"; inactive ones too.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  void DetachChildren();
+
+  void Reflect(Reflector& reflector) override;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  Transform() = default;
+  Transform* FindChild(std::string_view name) const;
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,328 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/InvokeScheduler.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+// A failing callback is reported and the frame goes on, as with any engine.
+template <typename Call>
+void Guarded(const Component* component, const char* what, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string(what) + " failed: " + e.what(), component->name());
+  } catch (...) {
+    Debug::LogError(std::string(what) + " failed", component->name());
+  }
+}
+
+void CollectAll(GameObject* root, std::vector<GameObject*>& out) {
+  out.push_back(root);
+  for (Transform* child : root->transform()->children()) CollectAll(child->gameObject(), out);
+}
+
+}  // namespace
+
+World& World::instance() {
+  static World world;
+  return world;
+}
+
+GameObject* World::CreateObject(std::string name, int sceneHandle) {
+  if (!SceneRegistry::Get(sceneHandle)) sceneHandle = SceneRegistry::EnsureActive();
+  auto* object = new GameObject(std::move(name), sceneHandle);
+  auto* transform = new Transform();
+  object->transform_ = transform;
+  object->Attach(std::unique_ptr<Component>(transform));
+  SceneRegistry::AddRoot(object);
+  if (!activationSuspended()) Activate(transform);
+  return object;
+}
+
+Component* World::Attach(GameObject* object, std::unique_ptr<Component> component) {
+  Component* attached = object->Attach(std::move(component));
+  if (!activationSuspended() && object->activeInHierarchy()) Activate(attached);
+  return attached;
+}
+
+void World::SetSceneOfSubtree(GameObject* object, int sceneHandle) {
+  object->sceneHandle_ = sceneHandle;
+  for (Transform* child : object->transform()->children()) SetSceneOfSubtree(child->gameObject(), sceneHandle);
+}
+
+void World::Activate(Component* component) {
+  if (component->destroying_) return;
+  const Ref<Component> alive(component);
+  if (!component->awoken_) {
+    component->awoken_ = true;
+    Guarded(component, "Awake", [&] { component->Awake(); });
+  }
+  auto* behaviour = dynamic_cast<Behaviour*>(alive.get());
+  if (!behaviour || !behaviour->enabled_ || behaviour->enabledState_) return;
+  if (!behaviour->gameObject()->activeInHierarchy()) return;  // Awake may have switched it off
+  behaviour->enabledState_ = true;
+  Register(behaviour);
+  Guarded(behaviour, "OnEnable", [&] { behaviour->OnEnable(); });
+  if (alive && !behaviour->started_ && !behaviour->startQueued_) {
+    behaviour->startQueued_ = true;
+    pendingStart_.emplace_back(behaviour);
+  }
+}
+
+void World::Deactivate(Behaviour* behaviour) {
+  if (!behaviour->enabledState_) return;
+  behaviour->enabledState_ = false;
+  Unregister(behaviour);
+  Guarded(behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
+}
+
+void World::RefreshActivation(GameObject* root) {
+  // Activity flows down from the parent; callbacks below may change the tree, so the subtree
+  // is taken first and each object is checked again as it comes.
+  std::vector<GameObject*> subtree;
+  CollectAll(root, subtree);
+  std::vector<bool> switchedOff(subtree.size(), false);
+  for (size_t i = 0; i < subtree.size(); ++i) {
+    GameObject* object = subtree[i];
+    const Transform* parent = object->transform()->parent();
+    const bool active = object->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    switchedOff[i] = object->activeInHierarchy_ && !active;
+    object->activeInHierarchy_ = active;
+  }
+  if (activationSuspended()) return;
+  const std::vector<Ref<GameObject>> objects(subtree.begin(), subtree.end());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const Ref<GameObject>& object = objects[i];
+    if (!object || object->destroying_) continue;
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object->components_) components.emplace_back(component.get());
+    const bool active = object->activeInHierarchy_;
+    for (const Ref<Component>& component : components) {
+      if (!component || !object) continue;
+      if (active) {
+        Activate(component.get());
+      } else if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        // As the usual engine does, routines end when their object is switched off, even
+        // those of a disabled behaviour.
+        if (switchedOff[i]) RoutineRunner::instance().StopAll(behaviour);
+        Deactivate(behaviour);
+      }
+    }
+  }
+}
+
+void World::SetBehaviourEnabled(Behaviour* behaviour, bool enabled) {
+  if (behaviour->enabled_ == enabled) return;
+  behaviour->enabled_ = enabled;
+  if (activationSuspended() || behaviour->destroying_) return;
+  if (enabled && behaviour->gameObject()->activeInHierarchy()) {
+    Activate(behaviour);
+  } else if (!enabled) {
+    Deactivate(behaviour);
+  }
+}
+
+void World::Register(Behaviour* behaviour) {
+  behaviour->updateIndex_ = static_cast<int>(updateList_.size());
+  updateList_.push_back(behaviour);
+}
+
+void World::Unregister(Behaviour* behaviour) {
+  if (behaviour->updateIndex_ < 0) return;
+  updateList_[behaviour->updateIndex_] = nullptr;
+  behaviour->updateIndex_ = -1;
+  ++updateHoles_;
+}
+
+void World::CompactUpdateList() {
+  if (updateHoles_ == 0 || dispatching_ > 0) return;
+  size_t kept = 0;
+  for (Behaviour* behaviour : updateList_) {
+    if (!behaviour) continue;
+    behaviour->updateIndex_ = static_cast<int>(kept);
+    updateList_[kept++] = behaviour;
+  }
+  updateList_.resize(kept);
+  updateHoles_ = 0;
+}
+
+size_t World::behaviourCount() const { return updateList_.size() - updateHoles_; }
+
+void World::RunStarts() {
+  // Starts may enable further behaviours; those start in this same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Behaviour* behaviour = pendingStart_[i].get();
+    if (!behaviour) continue;
+    behaviour->startQueued_ = false;
+    if (behaviour->started_ || !behaviour->enabledState_) continue;
+    behaviour->started_ = true;
+    Guarded(behaviour, "Start", [&] { behaviour->Start(); });
+  }
+  pendingStart_.clear();
+}
+
+// The per-frame passes call only behaviours that have started; ones enabled during a pass
+// wait for their Start at the next frame.
+#define BRIGHTMARCH_RUN_PASS(CALL)                                  \
+  ++dispatching_;                                                   \
+  const size_t count = updateList_.size();                          \
+  for (size_t i = 0; i < count; ++i) {                              \
+    Behaviour* behaviour = updateList_[i];                          \
+    if (!behaviour || !behaviour->started_) continue;               \
+    Guarded(behaviour, #CALL, [behaviour] { behaviour->CALL(); }); \
+  }                                                                 \
+  --dispatching_;                                                   \
+  CompactUpdateList();
+
+void World::RunFixedUpdate() { BRIGHTMARCH_RUN_PASS(FixedUpdate) }
+void World::RunUpdate() { BRIGHTMARCH_RUN_PASS(Update) }
+void World::RunLateUpdate() { BRIGHTMARCH_RUN_PASS(LateUpdate) }
+
+#undef BRIGHTMARCH_RUN_PASS
+
+void World::RequestDestroy(Object* object, float delaySeconds) {
+  if (!object) return;
+  if (delaySeconds > 0.0f) {
+    timedDestroy_.push_back({Ref<Object>(object), Time::timeAsDouble() + delaySeconds});
+    return;
+  }
+  if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+    if (gameObject->destroyRequested_) return;
+    gameObject->destroyRequested_ = true;
+  } else if (auto* component = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(component)) {
+      Debug::LogError("A Transform cannot be destroyed; destroy its game object instead", component->name());
+      return;
+    }
+    if (component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+  }
+  pendingDestroy_.emplace_back(object);
+}
+
+void World::RunTimedDestroys() {
+  const double now = Time::timeAsDouble();
+  std::vector<Ref<Object>> due;
+  std::erase_if(timedDestroy_, [&](const TimedDestroy& entry) {
+    if (!entry.target) return true;
+    if (entry.due > now) return false;
+    due.push_back(entry.target);
+    return true;
+  });
+  for (const Ref<Object>& target : due) RequestDestroy(target.get(), 0.0f);
+}
+
+void World::RunPendingDestroys() {
+  // OnDestroy may ask for more destruction; it is done in this same pass.
+  while (!pendingDestroy_.empty()) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(pendingDestroy_);
+    for (const Ref<Object>& target : batch) {
+      if (target) DestroyNow(target.get());
+    }
+  }
+}
+
+void World::DestroyNow(Object* object) {
+  if (!object) return;
+  if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+    DestroyObjectNow(gameObject);
+  } else if (auto* component = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(component)) {
+      Debug::LogError("A Transform cannot be destroyed; destroy its game object instead", component->name());
+      return;
+    }
+    DestroyComponentNow(component);
+  }
+}
+
+void World::DestroyComponentNow(Component* component) {
+  if (component->destroying_) return;
+  component->destroying_ = true;
+  const Ref<Component> alive(component);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    Deactivate(behaviour);
+    RoutineRunner::instance().StopAll(behaviour);
+    InvokeScheduler::instance().Cancel(behaviour);
+  }
+  if (alive && component->awoken_) Guarded(component, "OnDestroy", [&] { component->OnDestroy(); });
+  if (!alive) return;
+  GameObject* owner = component->gameObject();
+  auto& components = owner->components_;
+  auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == component; });
+  if (it != components.end()) components.erase(it);
+}
+
+void World::DestroyObjectNow(GameObject* object) {
+  if (object->destroying_) return;
+  std::vector<GameObject*> subtree;
+  CollectAll(object, subtree);
+  for (GameObject* member : subtree) member->destroying_ = true;
+  // OnDisable for everything first, then OnDestroy, as a scene teardown does.
+  std::vector<Ref<Component>> components;
+  for (GameObject* member : subtree) {
+    for (const auto& component : member->components_) components.emplace_back(component.get());
+  }
+  for (const Ref<Component>& component : components) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+      Deactivate(behaviour);
+      RoutineRunner::instance().StopAll(behaviour);
+      InvokeScheduler::instance().Cancel(behaviour);
+    }
+  }
+  for (const Ref<Component>& component : components) {
+    Component* c = component.get();
+    if (c && c->awoken_ && !c->destroying_) {
+      c->destroying_ = true;
+      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  }
+  const Ref<GameObject> alive(object);
+  if (!alive) return;
+  Transform* transform = object->transform();
+  if (Transform* parent = transform->parent()) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
+    transform->parent_ = nullptr;
+  } else {
+    SceneRegistry::RemoveRoot(object);
+  }
+  // Children added during OnDestroy go too; deepest first.
+  subtree.clear();
+  CollectAll(object, subtree);
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* member = *it;
+    for (auto& component : member->components_) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        Unregister(behaviour);
+        RoutineRunner::instance().StopAll(behaviour);
+      }
+    }
+    delete member;
+  }
+}
+
+void World::DestroyAll() {
+  for (SceneData* scene : SceneRegistry::All()) {
+    const std::vector<GameObject*> roots = scene->roots;
+    for (GameObject* root : roots) DestroyNow(root);
+  }
+  RunPendingDestroys();
+  pendingStart_.clear();
+  timedDestroy_.clear();
+  CompactUpdateList();
+}
+
+}  // namespace Engine

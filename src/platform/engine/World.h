@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+
+// The engine's live objects and their lifecycle: creation and activation (Awake, OnEnable),
+// the per-frame call lists, deferred and timed destruction (OnDisable, OnDestroy). The engine
+// loop drives the phases in its frame order; game code reaches this through GameObject,
+// Behaviour and Object.
+class World {
+ public:
+  static World& instance();
+
+  GameObject* CreateObject(std::string name, int sceneHandle);
+  Component* Attach(GameObject* object, std::unique_ptr<Component> component);
+
+  // Runs Awake / OnEnable / OnDisable for a subtree whose active state may have changed.
+  void RefreshActivation(GameObject* root);
+  void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
+
+  static void SetSceneOfSubtree(GameObject* object, int sceneHandle);
+  void RequestDestroy(Object* object, float delaySeconds);
+  void DestroyNow(Object* object);
+
+  // While suspended, new objects and components wait for Activate before Awake (scene loads,
+  // templates, copies are built whole first, so references between them are set).
+  void SuspendActivation() { ++suspended_; }
+  void ResumeActivation() { --suspended_; }
+  bool activationSuspended() const { return suspended_ > 0; }
+
+  // Frame phases, in the order EngineLoop::RunFrame calls them.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunTimedDestroys();
+  void RunPendingDestroys();
+
+  // Destroys every object of every scene, kept ones too (end of a run, test fixtures).
+  void DestroyAll();
+  size_t behaviourCount() const;
+  bool inFrame() const { return inFrame_; }
+  void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+
+ private:
+  World() = default;
+  void Activate(Component* component);
+  void Deactivate(Behaviour* behaviour);
+  void Register(Behaviour* behaviour);
+  void Unregister(Behaviour* behaviour);
+  void CompactUpdateList();
+  void DestroyObjectNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+
+  struct TimedDestroy {
+    Ref<Object> target;
+    double due;
+  };
+
+  std::vector<Behaviour*> updateList_;
+  size_t updateHoles_ = 0;
+  std::vector<Ref<Behaviour>> pendingStart_;
+  std::vector<Ref<Object>> pendingDestroy_;
+  std::vector<TimedDestroy> timedDestroy_;
+  int suspended_ = 0;
+  int dispatching_ = 0;
+  bool inFrame_ = false;
+};
+
+// Runs a batch of creation with activation held back, then activates the roots.
+class ActivationBatch {
+ public:
+  ActivationBatch() { World::instance().SuspendActivation(); }
+  ~ActivationBatch() { World::instance().ResumeActivation(); }
+  ActivationBatch(const ActivationBatch&) = delete;
+  ActivationBatch& operator=(const ActivationBatch&) = delete;
+};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/AppOptions.h"
+
+namespace {
+
+using Engine::AppOptions;
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+  AppOptions options;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
+                                 "Map1", "--time-scale", "0.5"}, options, error)) << error;
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_EQ(options.frames, 600);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_EQ(options.scene, "Map1");
+  EXPECT_FLOAT_EQ(options.timeScale, 0.5f);
+
+  AppOptions defaults;
+  ASSERT_TRUE(AppOptions::Parse({}, defaults, error));
+  EXPECT_FALSE(defaults.seed.has_value());
+  EXPECT_EQ(defaults.scene, "Sandbox");
+}
+
+TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "option --frames needs a value"},
+      {{"--frames", "ten"}, "bad value 'ten' for option --frames"},
+      {{"--frames", "0"}, "bad value '0' for option --frames"},
+      {{"--seed", "-1"}, "bad value '-1' for option --seed"},
+      {{"--time-scale", "-2"}, "bad value '-2' for option --time-scale"},
+      {{"--time-scale", "nan"}, "bad value 'nan' for option --time-scale"},
+      {{"--headless=yes"}, "option --headless takes no value"},
+      {{"--data-dir="}, "bad value '' for option --data-dir"},
+  };
+  for (const Case& c : cases) {
+    AppOptions options;
+    std::string error;
+    EXPECT_FALSE(AppOptions::Parse(c.arguments, options, error)) << c.arguments[0];
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+}  // namespace
