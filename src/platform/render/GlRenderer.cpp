@@ -1,0 +1,491 @@
+#include "platform/render/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/base/Log.h"
+#include "platform/render/GlApi.h"
+#include "platform/render/TextureFactory.h"
+
+namespace Engine {
+
+namespace {
+
+uint32_t NextContextId() {
+  static uint32_t next = 0;
+  return ++next;
+}
+
+struct PixelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+PixelBox ToPixels(const Rect& rect) {
+  const int x0 = static_cast<int>(std::lround(rect.xMin())), y0 = static_cast<int>(std::lround(rect.yMin()));
+  const int x1 = static_cast<int>(std::lround(rect.xMax())), y1 = static_cast<int>(std::lround(rect.yMax()));
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+// The UV part of a 4 x 4 texture transform as the shaders' 3 x 3 affine matrix (column-major).
+std::array<float, 9> UvMatrix(const Matrix4x4& m) {
+  return {m(0, 0), m(1, 0), 0, m(0, 1), m(1, 1), 0, m(0, 3), m(1, 3), 1};
+}
+
+void SetUniform(int location, Color color) { glUniform4f(location, color.r, color.g, color.b, color.a); }
+void SetUniform(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+void SetUniform(int location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.data()); }
+void SetUvUniform(int location, const Matrix4x4& transform) {
+  const std::array<float, 9> uv = UvMatrix(transform);
+  glUniformMatrix3fv(location, 1, GL_FALSE, uv.data());
+}
+
+Vector3 Rgb(Color color, float intensity) {
+  return {color.r * intensity, color.g * intensity, color.b * intensity};
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, const GlRendererSettings& settings,
+                                               std::string* error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, settings, NextContextId()));
+  std::string reason;
+  if (!renderer->Initialise(&reason)) {
+    Debug::LogError("no GL renderer: " + reason, "GlRenderer");
+    if (error != nullptr) *error = reason;
+    return nullptr;
+  }
+  return renderer;
+}
+
+GlRenderer::GlRenderer(Window& window, const GlRendererSettings& settings, uint32_t context)
+    : window_(window), settings_(settings), context_(context), resources_(context) {}
+
+GlRenderer::~GlRenderer() {
+  ReleaseTargets();
+  shaders_.Release();
+  for (unsigned* buffer : {&instanceBuffer_, &dynamicBuffer_})
+    if (*buffer != 0) glDeleteBuffers(1, buffer);
+  for (unsigned* array : {&dynamicArray_, &emptyArray_})
+    if (*array != 0) glDeleteVertexArrays(1, array);
+}
+
+bool GlRenderer::Initialise(std::string* error) {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  if (major * 10 + minor < 33) {
+    *error = "OpenGL 3.3 is needed, the context has " + std::to_string(major) + "." + std::to_string(minor);
+    return false;
+  }
+  if (!shaders_.Build(error)) return false;
+  glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &dynamicBuffer_);
+  glGenVertexArrays(1, &dynamicArray_);
+  glGenVertexArrays(1, &emptyArray_);
+  glBindVertexArray(dynamicArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  const GLsizei stride = sizeof(DynamicVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+  glBindVertexArray(0);
+  glFrontFace(GL_CW);  // meshes wind clockwise, as in a left-handed world
+
+  lineMaterial_ = Material::Create("Line", ShaderKind::Unlit, BlendMode::AlphaBlend);
+  lineMaterial_->SetCullMode(CullMode::Off);
+  particleTexture_ = TextureFactory::RadialGradient(Color::white(), Color(1, 1, 1, 0), 64, 0.8f);
+  particleMaterial_ = Material::Create("Particle", ShaderKind::Particle, BlendMode::Additive);
+  particleMaterial_->SetMainTexture(particleTexture_);
+
+  EnsureTargets(window_.drawableSize());
+  if (resolved_.framebuffer == 0) {
+    *error = "the off-screen frame cannot be made";
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::ReleaseTargets() {
+  for (Target* target : {&multisampled_, &resolved_}) {
+    if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
+    for (unsigned* buffer : {&target->color, &target->depth})
+      if (*buffer != 0) glDeleteRenderbuffers(1, buffer);
+    *target = Target();
+  }
+  targetSize_ = {0, 0};
+  hasFrame_ = false;
+}
+
+void GlRenderer::EnsureTargets(Vector2Int size) {
+  size = {std::max(size.x, 1), std::max(size.y, 1)};
+  if (size == targetSize_) return;
+  ReleaseTargets();
+  const int samples = std::max(settings_.msaaSamples, 0);
+  auto make = [&](Target& target, int sampleCount, bool withDepth) {
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glGenRenderbuffers(1, &target.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    if (withDepth) {
+      glGenRenderbuffers(1, &target.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, GL_DEPTH_COMPONENT24, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  };
+  bool complete = make(resolved_, 0, samples == 0);
+  if (complete && samples > 0) complete = make(multisampled_, samples, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    Debug::LogError("the off-screen frame of " + std::to_string(size.x) + " x " + std::to_string(size.y) +
+                        " is incomplete",
+                    "GlRenderer");
+    ReleaseTargets();
+    return;
+  }
+  targetSize_ = size;
+}
+
+void GlRenderer::Render(const RenderFrame& frame) {
+  stats_ = RenderStats();
+  resources_.ReleaseDead();
+  const Vector2Int size = window_.drawableSize();
+  EnsureTargets(size);
+  if (resolved_.framebuffer == 0) return;
+  const Target& draw = multisampled_.framebuffer != 0 ? multisampled_ : resolved_;
+  glBindFramebuffer(GL_FRAMEBUFFER, draw.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  for (const uint32_t index : RenderQueue::CameraOrder(frame.cameras)) {
+    RenderCamera camera = frame.cameras[index];
+    camera.screenSize = targetSize_;
+    DrawCamera(frame, camera);
+  }
+
+  glDisable(GL_SCISSOR_TEST);
+  if (multisampled_.framebuffer != 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer);
+    glBlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, 0, 0, targetSize_.x, targetSize_.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  hasFrame_ = true;
+}
+
+void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera) {
+  const PixelBox box = ToPixels(camera.pixelRect());
+  if (box.width <= 0 || box.height <= 0) return;
+  ++stats_.cameras;
+  queue_.Build(frame, camera);
+  stats_.culled += queue_.culled;
+
+  glViewport(box.x, box.y, box.width, box.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.width, box.height);
+  Clear(frame, camera);
+  UploadInstances(frame);
+  BuildDynamicGeometry(frame, camera);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glUseProgram(shaders_.mesh.program);
+  SetMeshUniforms(frame, camera);
+  for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i)
+    DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+  if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, camera);
+
+  glDepthMask(GL_FALSE);
+  const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+  for (size_t i = 0; i < queue_.transparent.size(); ++i) {
+    const RenderQueue::TransparentDraw& draw = queue_.transparent[i];
+    if (draw.kind == RenderQueue::Kind::Mesh) {
+      glUseProgram(shaders_.mesh.program);
+      DrawMeshBatch(frame, queue_.transparentMeshOrder, draw.range, transparentInstanceStart_[i]);
+    } else if (draw.kind == RenderQueue::Kind::Line) {
+      const Material* material = frame.lines[draw.range.first].material;
+      DrawDynamic(material != nullptr ? *material : *lineMaterial_, transparentDynamic_[i], viewProjection);
+    } else {
+      const Material* material = frame.particles[draw.range.first].material;
+      DrawDynamic(material != nullptr ? *material : *particleMaterial_, transparentDynamic_[i],
+                  viewProjection);
+    }
+  }
+  DrawQuads(frame, camera);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Clear(const RenderFrame& frame, const RenderCamera& camera) {
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;  // the sky follows the opaque items
+    case CameraClearFlags::SolidColor: {
+      const Color c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+}
+
+void GlRenderer::DrawSky(const RenderFrame& frame, const RenderCamera& camera) {
+  const Lighting& lighting = frame.lighting;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(shaders_.sky.program);
+  SetUniform(shaders_.sky.inverseViewProjection, camera.viewProjectionMatrix().inverse());
+  SetUniform(shaders_.sky.cameraPosition, camera.eyePosition());
+  SetUniform(shaders_.sky.top, Rgb(lighting.skyTopColor, 1));
+  SetUniform(shaders_.sky.horizon, Rgb(lighting.skyHorizonColor, 1));
+  SetUniform(shaders_.sky.ground, Rgb(lighting.skyHorizonColor, 0.55f));
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+}
+
+void GlRenderer::UploadInstances(const RenderFrame& frame) {
+  instances_.clear();
+  auto append = [&](const std::vector<uint32_t>& order, RenderQueue::Range range) {
+    const uint32_t start = static_cast<uint32_t>(instances_.size());
+    for (uint32_t k = range.first; k < range.first + range.count; ++k) {
+      const MeshItem& item = frame.meshes[order[k]];
+      Instance instance;
+      std::memcpy(instance.model, item.model.data(), sizeof(instance.model));
+      const Vector4& st = item.lightmapScaleOffset;
+      instance.lightmapScaleOffset[0] = st.x;
+      instance.lightmapScaleOffset[1] = st.y;
+      instance.lightmapScaleOffset[2] = st.z;
+      instance.lightmapScaleOffset[3] = st.w;
+      instances_.push_back(instance);
+    }
+    return start;
+  };
+  opaqueInstanceStart_.clear();
+  for (const RenderQueue::Range& batch : queue_.opaqueBatches)
+    opaqueInstanceStart_.push_back(append(queue_.opaqueMeshOrder, batch));
+  transparentInstanceStart_.assign(queue_.transparent.size(), 0);
+  for (size_t i = 0; i < queue_.transparent.size(); ++i)
+    if (queue_.transparent[i].kind == RenderQueue::Kind::Mesh)
+      transparentInstanceStart_[i] = append(queue_.transparentMeshOrder, queue_.transparent[i].range);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+               instances_.empty() ? nullptr : instances_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::BuildDynamicGeometry(const RenderFrame& frame, const RenderCamera& camera) {
+  dynamicVertices_.clear();
+  transparentDynamic_.assign(queue_.transparent.size(), DynamicRange());
+  for (size_t i = 0; i < queue_.transparent.size(); ++i) {
+    const RenderQueue::TransparentDraw& draw = queue_.transparent[i];
+    const uint32_t first = static_cast<uint32_t>(dynamicVertices_.size());
+    uint32_t count = 0;
+    if (draw.kind == RenderQueue::Kind::Line) {
+      count = DynamicGeometry::AppendLine(frame.lines[draw.range.first], camera, dynamicVertices_);
+    } else if (draw.kind == RenderQueue::Kind::Particles) {
+      count = DynamicGeometry::AppendParticles(frame.particles[draw.range.first], camera, dynamicVertices_);
+    }
+    transparentDynamic_[i] = {first, count};
+  }
+  quadRanges_.clear();
+  for (const uint32_t index : queue_.quads) {
+    const uint32_t first = static_cast<uint32_t>(dynamicVertices_.size());
+    quadRanges_.push_back({first, DynamicGeometry::AppendQuad(frame.quads[index], dynamicVertices_)});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicVertices_.size() * sizeof(DynamicVertex)),
+               dynamicVertices_.empty() ? nullptr : dynamicVertices_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::SetMeshUniforms(const RenderFrame& frame, const RenderCamera& camera) {
+  const GlMeshProgram& p = shaders_.mesh;
+  const Lighting& lighting = frame.lighting;
+  SetUniform(p.viewProjection, camera.viewProjectionMatrix());
+  SetUniform(p.lightDirection, lighting.lightDirection.normalized());
+  SetUniform(p.lightColor, Rgb(lighting.lightColor, lighting.lightIntensity));
+  SetUniform(p.ambient, Rgb(lighting.ambientColor, lighting.ambientIntensity));
+  SetUniform(p.cameraPosition, camera.eyePosition());
+  glUniform1f(p.rim, lighting.rimStrength);
+  glUniform1i(p.mainTex, 0);
+  glUniform1i(p.lightmap, 1);
+}
+
+void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint32_t>& order,
+                               RenderQueue::Range range, uint32_t firstInstance) {
+  const MeshItem& first = frame.meshes[order[range.first]];
+  const Material& material = *first.material;
+  const GlMeshProgram& p = shaders_.mesh;
+  ApplyMaterialState(material);
+  SetUniform(p.color, material.combinedColor());
+  SetUvUniform(p.uvTransform, material.mainTextureTransform());
+  glUniform1i(p.shading, material.shader() == ShaderKind::Lit ? 0 : 1);
+  resources_.BindTexture(material.mainTexture().get(), 0);
+  const auto& lightmaps = frame.lighting.lightmaps;
+  const bool lightmapped = first.lightmapIndex >= 0 &&
+                           static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
+                           lightmaps[first.lightmapIndex] != nullptr;
+  glUniform1i(p.useLightmap, lightmapped ? 1 : 0);
+  if (lightmapped) resources_.BindTexture(lightmaps[first.lightmapIndex].get(), 1);
+
+  resources_.BindMesh(*first.mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t base = static_cast<size_t>(firstInstance) * sizeof(Instance);
+  for (unsigned i = 0; i < 5; ++i) {
+    glVertexAttribPointer(GlResources::kInstanceAttributeFirst + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+  }
+  const GLsizei indexCount = static_cast<GLsizei>(first.mesh->indices().size());
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(range.count));
+  ++stats_.drawCalls;
+  stats_.instances += range.count;
+  stats_.triangles += static_cast<uint64_t>(first.mesh->triangleCount()) * range.count;
+}
+
+void GlRenderer::DrawDynamic(const Material& material, DynamicRange range, const Matrix4x4& viewProjection) {
+  if (range.count == 0) return;
+  const GlDynamicProgram& p = shaders_.dynamic;
+  glUseProgram(p.program);
+  SetUniform(p.viewProjection, viewProjection);
+  SetUniform(p.color, material.combinedColor());
+  SetUvUniform(p.uvTransform, material.mainTextureTransform());
+  glUniform1i(p.mainTex, 0);
+  ApplyBlend(material.blendMode());
+  glDisable(GL_CULL_FACE);  // camera-facing by construction, whichever way they wind
+  resources_.BindTexture(material.mainTexture().get(), 0);
+  glBindVertexArray(dynamicArray_);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), static_cast<GLsizei>(range.count));
+  ++stats_.drawCalls;
+  stats_.triangles += range.count / 3;
+}
+
+void GlRenderer::DrawQuads(const RenderFrame& frame, const RenderCamera& camera) {
+  if (queue_.quads.empty()) return;
+  const GlDynamicProgram& p = shaders_.dynamic;
+  glUseProgram(p.program);
+  glUniform1i(p.mainTex, 0);
+  SetUniform(p.color, Color::white());
+  SetUvUniform(p.uvTransform, Matrix4x4::identity());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(dynamicArray_);
+
+  const Rect viewport = camera.pixelRect();
+  const PixelBox cameraBox = ToPixels(viewport);
+  const Matrix4x4 screenProjection =
+      Matrix4x4::Ortho(0, static_cast<float>(targetSize_.x), 0, static_cast<float>(targetSize_.y), -1, 1);
+  const Matrix4x4 worldProjection = camera.viewProjectionMatrix();
+  auto sameRun = [&](const QuadItem& a, const QuadItem& b) {
+    return a.texture == b.texture && a.clip == b.clip && a.blend == b.blend && a.screenSpace == b.screenSpace;
+  };
+  size_t runStart = 0;
+  for (size_t i = 1; i <= queue_.quads.size(); ++i) {
+    const QuadItem& first = frame.quads[queue_.quads[runStart]];
+    if (i < queue_.quads.size() && sameRun(first, frame.quads[queue_.quads[i]])) continue;
+    const PixelBox scissor = ToPixels(first.clip ? Intersect(viewport, *first.clip) : viewport);
+    if (scissor.width > 0 && scissor.height > 0) {
+      if (first.screenSpace) {
+        glViewport(0, 0, targetSize_.x, targetSize_.y);
+      } else {
+        glViewport(cameraBox.x, cameraBox.y, cameraBox.width, cameraBox.height);
+      }
+      glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+      SetUniform(p.viewProjection, first.screenSpace ? screenProjection : worldProjection);
+      ApplyBlend(first.blend);
+      resources_.BindTexture(first.texture, 0);
+      const uint32_t vertexFirst = quadRanges_[runStart].first;
+      const uint32_t vertexCount = quadRanges_[i - 1].first + quadRanges_[i - 1].count - vertexFirst;
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(vertexFirst), static_cast<GLsizei>(vertexCount));
+      ++stats_.drawCalls;
+      stats_.triangles += vertexCount / 3;
+    }
+    runStart = i;
+  }
+  glViewport(cameraBox.x, cameraBox.y, cameraBox.width, cameraBox.height);
+  glScissor(cameraBox.x, cameraBox.y, cameraBox.width, cameraBox.height);
+}
+
+void GlRenderer::ApplyMaterialState(const Material& material) {
+  ApplyBlend(material.blendMode());
+  if (material.cullMode() == CullMode::Back) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void GlRenderer::ApplyBlend(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case BlendMode::AlphaBlend:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+  }
+}
+
+void GlRenderer::Present() {
+  if (hasFrame_) {
+    const Vector2Int windowPixels = window_.drawableSize();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, 0, 0, windowPixels.x, windowPixels.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  window_.SwapBuffers();
+}
+
+bool GlRenderer::ReadLastFrame(Image& image) {
+  if (!hasFrame_ || resolved_.framebuffer == 0) {
+    image = Image();
+    return false;
+  }
+  image = Image(targetSize_.x, targetSize_.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, targetSize_.x, targetSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the frame is opaque
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,214 @@
+#include "platform/render/GlShaders.h"
+
+#include <vector>
+
+#include "platform/render/GlApi.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aLightmapScaleOffset;
+uniform mat4 uViewProjection;
+uniform mat3 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vLightmapUv;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  // Exact for translate-rotate-scale matrices and far cheaper than an inverse per vertex.
+  mat3 linear = mat3(model);
+  vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+  vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
+  vUv = (uUvTransform * vec3(aUv, 1.0)).xy;
+  vLightmapUv = aUv * aLightmapScaleOffset.xy + aLightmapScaleOffset.zw;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Lit: hemispheric ambient, wrapped diffuse and a rim, so that shapes read against the ground.
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vLightmapUv;
+uniform sampler2D uMainTex;
+uniform sampler2D uLightmap;
+uniform vec4 uColor;
+uniform int uShading;
+uniform int uUseLightmap;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uRim;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = texture(uMainTex, vUv) * uColor;
+  vec3 color = albedo.rgb;
+  if (uShading == 0) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float wrapped = max((dot(n, -uLightDirection) + 0.15) / 1.15, 0.0);
+    float hemisphere = 0.7 + 0.3 * n.y;
+    vec3 view = normalize(uCameraPosition - vWorld);
+    float edge = 1.0 - max(dot(n, view), 0.0);
+    float rim = edge * edge * edge * uRim;
+    vec3 light = uAmbient * hemisphere + uLightColor * wrapped;
+    if (uUseLightmap == 1) light *= texture(uLightmap, vLightmapUv).rgb;
+    color = albedo.rgb * light + rim * mix(uLightColor, albedo.rgb, 0.5);
+  }
+  fragColor = vec4(color, albedo.a);
+}
+)";
+
+constexpr const char* kDynamicVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat3 uUvTransform;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = (uUvTransform * vec3(aUv, 1.0)).xy;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kDynamicFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uMainTex, vUv) * vColor * uColor; }
+)";
+
+// One triangle over the whole viewport on the far plane, drawn after the opaque items so that only
+// uncovered pixels pay for it; the colour follows the height of the view direction.
+constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+  float h = direction.y;
+  vec3 color = h > 0.0 ? mix(uHorizon, uTop, pow(h, 0.55))
+                       : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+bool Compile(GLenum stage, const char* source, GLuint* shader, std::string* error) {
+  *shader = glCreateShader(stage);
+  glShaderSource(*shader, 1, &source, nullptr);
+  glCompileShader(*shader);
+  GLint ok = 0;
+  glGetShaderiv(*shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return true;
+  GLint length = 0;
+  glGetShaderiv(*shader, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1), '\0');
+  glGetShaderInfoLog(*shader, length, nullptr, log.data());
+  if (error != nullptr) *error = std::string("shader does not compile: ") + log.data();
+  glDeleteShader(*shader);
+  *shader = 0;
+  return false;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* error) {
+  GLuint vertex = 0, fragment = 0;
+  if (!Compile(GL_VERTEX_SHADER, vertexSource, &vertex, error)) return 0;
+  if (!Compile(GL_FRAGMENT_SHADER, fragmentSource, &fragment, error)) {
+    glDeleteShader(vertex);
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok) return program;
+  GLint length = 0;
+  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1), '\0');
+  glGetProgramInfoLog(program, length, nullptr, log.data());
+  if (error != nullptr) *error = std::string("program does not link: ") + log.data();
+  glDeleteProgram(program);
+  return 0;
+}
+
+}  // namespace
+
+bool GlShaders::Build(std::string* error) {
+  mesh.program = Link(kMeshVertex, kMeshFragment, error);
+  dynamic.program = mesh.program != 0 ? Link(kDynamicVertex, kDynamicFragment, error) : 0;
+  sky.program = dynamic.program != 0 ? Link(kSkyVertex, kSkyFragment, error) : 0;
+  if (sky.program == 0) {
+    Release();
+    return false;
+  }
+  auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
+  mesh.viewProjection = at(mesh.program, "uViewProjection");
+  mesh.uvTransform = at(mesh.program, "uUvTransform");
+  mesh.color = at(mesh.program, "uColor");
+  mesh.shading = at(mesh.program, "uShading");
+  mesh.useLightmap = at(mesh.program, "uUseLightmap");
+  mesh.lightDirection = at(mesh.program, "uLightDirection");
+  mesh.lightColor = at(mesh.program, "uLightColor");
+  mesh.ambient = at(mesh.program, "uAmbient");
+  mesh.cameraPosition = at(mesh.program, "uCameraPosition");
+  mesh.rim = at(mesh.program, "uRim");
+  mesh.mainTex = at(mesh.program, "uMainTex");
+  mesh.lightmap = at(mesh.program, "uLightmap");
+  dynamic.viewProjection = at(dynamic.program, "uViewProjection");
+  dynamic.uvTransform = at(dynamic.program, "uUvTransform");
+  dynamic.color = at(dynamic.program, "uColor");
+  dynamic.mainTex = at(dynamic.program, "uMainTex");
+  sky.inverseViewProjection = at(sky.program, "uInverseViewProjection");
+  sky.cameraPosition = at(sky.program, "uCameraPosition");
+  sky.top = at(sky.program, "uTop");
+  sky.horizon = at(sky.program, "uHorizon");
+  sky.ground = at(sky.program, "uGround");
+  return true;
+}
+
+void GlShaders::Release() {
+  for (unsigned* program : {&mesh.program, &dynamic.program, &sky.program}) {
+    if (*program != 0) glDeleteProgram(*program);
+    *program = 0;
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,166 @@
+#include "platform/render/RenderQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <tuple>
+
+namespace Engine {
+
+namespace {
+
+float ViewDepth(const RenderCamera& camera, Vector3 world) {
+  return Vector3::Dot(world - camera.eyePosition(), camera.forward());
+}
+
+Vector3 BoundsCentre(const MeshItem& item) { return item.model.MultiplyPoint3x4(item.mesh->bounds().center); }
+
+auto OpaqueKey(const MeshItem& item) {
+  return std::make_tuple(item.material->renderQueue(), static_cast<int>(item.material->shader()),
+                         item.material->id(), item.mesh->id(), item.lightmapIndex);
+}
+
+bool SameBatch(const MeshItem& a, const MeshItem& b) {
+  return a.material == b.material && a.mesh == b.mesh && a.lightmapIndex == b.lightmapIndex;
+}
+
+template <typename Points>
+Vector3 Centroid(const Points& points) {
+  Vector3 sum;
+  for (const auto& p : points) sum += p;
+  return points.empty() ? sum : sum / static_cast<float>(points.size());
+}
+
+}  // namespace
+
+std::vector<uint32_t> RenderQueue::CameraOrder(const std::vector<RenderCamera>& cameras) {
+  std::vector<uint32_t> order(cameras.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return cameras[a].depth < cameras[b].depth; });
+  return order;
+}
+
+bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjection) {
+  const Bounds& bounds = item.mesh->bounds();
+  const Vector3 centre = item.model.MultiplyPoint3x4(bounds.center);
+  const float scale = std::max({item.model.MultiplyVector(Vector3::right()).magnitude(),
+                                item.model.MultiplyVector(Vector3::up()).magnitude(),
+                                item.model.MultiplyVector(Vector3::forward()).magnitude()});
+  const float radius = bounds.extents().magnitude() * scale;
+  // Each clip plane is a sum or difference of the matrix's last row and another row.
+  const Matrix4x4& m = viewProjection;
+  for (int row = 0; row < 3; ++row)
+    for (const float sign : {1.0f, -1.0f}) {
+      const float a = m(3, 0) + sign * m(row, 0), b = m(3, 1) + sign * m(row, 1);
+      const float c = m(3, 2) + sign * m(row, 2), d = m(3, 3) + sign * m(row, 3);
+      const float length = std::sqrt(a * a + b * b + c * c);
+      if (length <= 0) continue;
+      if ((a * centre.x + b * centre.y + c * centre.z + d) / length < -radius) return false;
+    }
+  return true;
+}
+
+void RenderQueue::Clear() {
+  opaqueMeshOrder.clear();
+  opaqueBatches.clear();
+  transparentMeshOrder.clear();
+  transparent.clear();
+  quads.clear();
+  culled = 0;
+  scratch_.clear();
+}
+
+void RenderQueue::Build(const RenderFrame& frame, const RenderCamera& camera) {
+  Clear();
+  CollectMeshes(frame, camera, scratch_);
+  CollectEffects(frame, camera, scratch_);
+  BatchOpaque(frame);
+  OrderTransparent(frame, scratch_);
+  for (uint32_t i = 0; i < frame.quads.size(); ++i)
+    if (camera.Sees(frame.quads[i].layer)) quads.push_back(i);
+}
+
+void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& camera,
+                                std::vector<Candidate>& transparentCandidates) {
+  const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+  for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
+    const MeshItem& item = frame.meshes[i];
+    if (item.mesh == nullptr || item.material == nullptr || !camera.Sees(item.layer)) continue;
+    if (item.mesh->indices().empty() || !IsVisible(item, viewProjection)) {
+      ++culled;
+      continue;
+    }
+    if (item.material->isTransparent()) {
+      transparentCandidates.push_back(
+          {Kind::Mesh, i, item.material->renderQueue(), ViewDepth(camera, BoundsCentre(item))});
+    } else {
+      opaqueMeshOrder.push_back(i);
+    }
+  }
+}
+
+void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
+                                 std::vector<Candidate>& transparentCandidates) {
+  for (uint32_t i = 0; i < frame.lines.size(); ++i) {
+    const LineItem& line = frame.lines[i];
+    if (line.points.size() < 2 || !camera.Sees(line.layer)) continue;
+    const int queue = line.material != nullptr ? line.material->renderQueue() : Material::kTransparentQueue;
+    transparentCandidates.push_back({Kind::Line, i, queue, ViewDepth(camera, Centroid(line.points))});
+  }
+  for (uint32_t i = 0; i < frame.particles.size(); ++i) {
+    const ParticleItem& system = frame.particles[i];
+    if (system.particles.empty() || !camera.Sees(system.layer)) continue;
+    Vector3 centre;
+    for (const Particle& particle : system.particles) centre += particle.position;
+    centre /= static_cast<float>(system.particles.size());
+    const int queue =
+        system.material != nullptr ? system.material->renderQueue() : Material::kTransparentQueue;
+    transparentCandidates.push_back({Kind::Particles, i, queue, ViewDepth(camera, centre)});
+  }
+}
+
+void RenderQueue::BatchOpaque(const RenderFrame& frame) {
+  std::stable_sort(opaqueMeshOrder.begin(), opaqueMeshOrder.end(), [&](uint32_t a, uint32_t b) {
+    return OpaqueKey(frame.meshes[a]) < OpaqueKey(frame.meshes[b]);
+  });
+  for (uint32_t i = 0; i < opaqueMeshOrder.size(); ++i) {
+    const MeshItem& item = frame.meshes[opaqueMeshOrder[i]];
+    if (!opaqueBatches.empty()) {
+      const MeshItem& first = frame.meshes[opaqueMeshOrder[opaqueBatches.back().first]];
+      if (SameBatch(first, item)) {
+        ++opaqueBatches.back().count;
+        continue;
+      }
+    }
+    opaqueBatches.push_back({i, 1});
+  }
+}
+
+void RenderQueue::OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates) {
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return a.depth > b.depth;
+  });
+  for (const Candidate& candidate : candidates) {
+    if (candidate.kind != Kind::Mesh) {
+      transparent.push_back({candidate.kind, {candidate.index, 1}});
+      continue;
+    }
+    // Neighbours in depth order that share material and mesh draw as one instanced batch.
+    const MeshItem& item = frame.meshes[candidate.index];
+    if (!transparent.empty() && transparent.back().kind == Kind::Mesh) {
+      const Range& last = transparent.back().range;
+      const MeshItem& previous = frame.meshes[transparentMeshOrder[last.first]];
+      if (SameBatch(previous, item)) {
+        transparentMeshOrder.push_back(candidate.index);
+        ++transparent.back().range.count;
+        continue;
+      }
+    }
+    transparent.push_back({Kind::Mesh, {static_cast<uint32_t>(transparentMeshOrder.size()), 1}});
+    transparentMeshOrder.push_back(candidate.index);
+  }
+}
+
+}  // namespace Engine

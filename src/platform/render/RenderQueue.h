@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/RenderFrame.h"
+
+namespace Engine {
+
+// What one camera draws, in order: opaque meshes grouped into batches of the same material, mesh
+// and light map (sorted by queue, shader, material, mesh); then meshes, lines and particles of
+// the transparent queues back to front; then GUI quads in the order given. Items outside the
+// culling mask or the view are left out. Pure CPU work, shared by every renderer.
+class RenderQueue {
+ public:
+  struct Range {
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
+  enum class Kind { Mesh, Line, Particles };
+  struct TransparentDraw {
+    Kind kind;
+    Range range;  // meshes: into transparentMeshOrder; lines, particles: the item index, count 1
+  };
+
+  std::vector<uint32_t> opaqueMeshOrder;  // mesh item indices
+  std::vector<Range> opaqueBatches;       // into opaqueMeshOrder
+  std::vector<uint32_t> transparentMeshOrder;
+  std::vector<TransparentDraw> transparent;
+  std::vector<uint32_t> quads;  // quad item indices
+  uint32_t culled = 0;
+
+  void Build(const RenderFrame& frame, const RenderCamera& camera);
+
+  // Camera indices in ascending depth; equal depths keep their order.
+  static std::vector<uint32_t> CameraOrder(const std::vector<RenderCamera>& cameras);
+  // Whether the item's bounds reach into the camera's view.
+  static bool IsVisible(const MeshItem& item, const Matrix4x4& viewProjection);
+
+ private:
+  struct Candidate {
+    Kind kind;
+    uint32_t index;
+    int queue;
+    float depth;
+  };
+  void Clear();
+  void CollectMeshes(const RenderFrame& frame, const RenderCamera& camera,
+                     std::vector<Candidate>& transparent);
+  void CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
+                      std::vector<Candidate>& transparent);
+  void BatchOpaque(const RenderFrame& frame);
+  void OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates);
+
+  std::vector<Candidate> scratch_;
+};
+
+}  // namespace Engine

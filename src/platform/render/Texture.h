@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/render/GpuHandle.h"
+#include "platform/render/Image.h"
+
+namespace Engine {
+
+enum class TextureFormat { RGBA8, Alpha8 };  // Alpha8 samples as white with that alpha (glyph atlases)
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+// Pixels in memory, rows from the bottom up (v = 0 is the bottom row). Edit the pixels, then
+// Apply() so the renderer uploads them again.
+class Texture {
+ public:
+  Texture(std::string name, int width, int height, TextureFormat format = TextureFormat::RGBA8);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // A missing or broken file is reported with its path and the reason, and gives nothing.
+  static std::shared_ptr<Texture> LoadPng(const std::string& path);
+  static std::shared_ptr<Texture> FromImage(std::string name, const Image& image);
+
+  const std::string& name() const { return name_; }
+  uint64_t id() const { return id_; }
+  uint64_t version() const { return version_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  int bytesPerPixel() const { return format_ == TextureFormat::RGBA8 ? 4 : 1; }
+
+  FilterMode filterMode = FilterMode::Trilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+  std::vector<uint8_t>& pixels() { return pixels_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  void SetPixel(int x, int y, Color color);
+  Color GetPixel(int x, int y) const;
+  void Fill(Color color);
+  void Apply() { ++version_; }
+
+  GpuHandle& gpu() const { return gpu_; }
+
+ private:
+  std::string name_;
+  uint64_t id_;
+  uint64_t version_ = 1;
+  int width_;
+  int height_;
+  TextureFormat format_;
+  std::vector<uint8_t> pixels_;
+  mutable GpuHandle gpu_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace Engine

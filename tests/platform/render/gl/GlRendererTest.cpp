@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/Log.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/ProceduralMesh.h"
+#include "platform/render/TestPlayfield.h"
+#include "platform/render/TextureFactory.h"
+#include "platform/render/Window.h"
+
+using namespace Engine;
+
+namespace {
+
+std::string OutputPath(const std::string& name) {
+  const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
+  const std::filesystem::path folder = bin != nullptr ? bin : std::filesystem::temp_directory_path().string();
+  return (folder / name).string();
+}
+
+// One hidden 320 x 180 window and renderer for the whole program: GL contexts are slow to make.
+class GlRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    WindowSettings settings;
+    settings.width = 320;
+    settings.height = 180;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = Window::Create(settings, &error).release();
+    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
+    setupError_ = error;
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    renderer_ = nullptr;
+    // The window stays open until the process ends: closing it unloads the GL driver and SDL's
+    // system libraries, whose own small leaks the leak checker could then no longer place.
+  }
+  void SetUp() override {
+    // No display or no GL 3.3 is a failure of the machine the tests run on, not a reason to skip.
+    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
+    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+  }
+
+  // A camera on the screen looking along +Z at the origin plane from z = -10.
+  RenderCamera FrontCamera() const {
+    RenderCamera camera;
+    camera.position = {0, 0, -10};
+    camera.fieldOfView = 40;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.1f, 0.8f, 0.2f, 1};
+    camera.screenSize = renderer_->screenSize();
+    return camera;
+  }
+
+  Image RenderAndRead(const RenderFrame& frame) {
+    renderer_->Render(frame);
+    renderer_->Present();
+    Image image;
+    EXPECT_TRUE(renderer_->ReadLastFrame(image));
+    return image;
+  }
+
+  static Window* window_;
+  static GlRenderer* renderer_;
+  static std::string setupError_;
+};
+
+Window* GlRendererTest::window_ = nullptr;
+GlRenderer* GlRendererTest::renderer_ = nullptr;
+std::string GlRendererTest::setupError_;
+
+void ExpectColour(const Image& image, int x, int y, Color32 expected, int tolerance = 8) {
+  const Color32 actual = image.At(x, y);
+  EXPECT_NEAR(actual.r, expected.r, tolerance) << "at " << x << ", " << y;
+  EXPECT_NEAR(actual.g, expected.g, tolerance) << "at " << x << ", " << y;
+  EXPECT_NEAR(actual.b, expected.b, tolerance) << "at " << x << ", " << y;
+}
+
+}  // namespace
+
+TEST_F(GlRendererTest, ScreenshotShowsBlueLeftRedRightAndTheBackground) {
+  const auto blue = Material::Create("Blue", ShaderKind::Unlit, BlendMode::Opaque, Color::blue());
+  const auto red = Material::Create("Red", ShaderKind::Unlit, BlendMode::Opaque, Color::red());
+  const Mesh* box = ProceduralMesh::Shared(PrimitiveType::Box).get();
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.meshes.push_back({box, blue.get(), Matrix4x4::TRS({-2, 0, 0}, {}, {2, 2, 2})});
+  frame.meshes.push_back({box, red.get(), Matrix4x4::TRS({2, 0, 0}, {}, {2, 2, 2})});
+  renderer_->Render(frame);
+  const std::string path = OutputPath("render_test_boxes.png");
+  ASSERT_TRUE(renderer_->SaveScreenshot(path));
+  const std::optional<Image> shot = ReadPng(path);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 320);
+  ASSERT_EQ(shot->height, 180);
+  const Vector3 left = frame.cameras[0].WorldToScreenPoint({-2, 0, -1});
+  const Vector3 right = frame.cameras[0].WorldToScreenPoint({2, 0, -1});
+  ExpectColour(*shot, static_cast<int>(left.x), static_cast<int>(left.y), {0, 0, 255, 255});
+  ExpectColour(*shot, static_cast<int>(right.x), static_cast<int>(right.y), {255, 0, 0, 255});
+  ExpectColour(*shot, 2, 2, {26, 204, 51, 255});
+  ExpectColour(*shot, 317, 177, {26, 204, 51, 255});
+  EXPECT_EQ(renderer_->stats().drawCalls, 2u);
+}
+
+TEST_F(GlRendererTest, OnlyFrontFacesDraw) {
+  const auto white = Material::Create("White", ShaderKind::Unlit);
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  // The quad faces -Z, towards the camera; its twin turned half round faces away and is culled.
+  const Mesh* quad = ProceduralMesh::Shared(PrimitiveType::Quad).get();
+  frame.meshes.push_back({quad, white.get(), Matrix4x4::TRS({-1.5f, 0, 0}, {}, {2, 2, 1})});
+  frame.meshes.push_back(
+      {quad, white.get(), Matrix4x4::TRS({1.5f, 0, 0}, Quaternion::Euler(0, 180, 0), {2, 2, 1})});
+  const Image image = RenderAndRead(frame);
+  const Vector3 front = frame.cameras[0].WorldToScreenPoint({-1.5f, 0, 0});
+  const Vector3 back = frame.cameras[0].WorldToScreenPoint({1.5f, 0, 0});
+  ExpectColour(image, static_cast<int>(front.x), static_cast<int>(front.y), {255, 255, 255, 255});
+  ExpectColour(image, static_cast<int>(back.x), static_cast<int>(back.y), {26, 204, 51, 255});
+}
+
+TEST_F(GlRendererTest, CameraStackDrawsTheGuiOverTheWorldInItsViewport) {
+  RenderFrame frame;
+  RenderCamera world = FrontCamera();
+  world.cullingMask = ~(1u << 26);
+  RenderCamera inset = FrontCamera();
+  inset.rect = {0.75f, 0.75f, 0.25f, 0.25f};
+  inset.backgroundColor = {1, 1, 0, 1};
+  inset.depth = 2;
+  RenderCamera gui = FrontCamera();
+  gui.orthographic = true;
+  gui.clearFlags = CameraClearFlags::Depth;
+  gui.cullingMask = 1u << 26;
+  gui.depth = 1;
+  // Drawn out of order on purpose: depth decides.
+  frame.cameras = {inset, gui, world};
+  const auto white = Material::Create("White", ShaderKind::Unlit);
+  frame.meshes.push_back({ProceduralMesh::Shared(PrimitiveType::Box).get(), white.get(),
+                          Matrix4x4::TRS({0, 0, 0}, {}, {3, 3, 3}), 26});
+  frame.quads.push_back(QuadItem::Rectangle({10, 10, 40, 20}, {1, 0, 1, 1}, nullptr, {0, 0, 1, 1}, 26));
+  QuadItem clipped = QuadItem::Rectangle({100, 10, 60, 20}, {0, 0, 1, 1}, nullptr, {0, 0, 1, 1}, 26);
+  clipped.clip = Rect(100, 10, 30, 20);
+  frame.quads.push_back(clipped);
+  const Image image = RenderAndRead(frame);
+  ExpectColour(image, 30, 20, {255, 0, 255, 255});     // GUI quad over the world's background
+  ExpectColour(image, 110, 20, {0, 0, 255, 255});      // inside the clip rectangle
+  ExpectColour(image, 150, 20, {26, 204, 51, 255});    // clipped away
+  ExpectColour(image, 160, 90, {255, 255, 255, 255});  // the GUI-layer box, seen only by the GUI camera
+  ExpectColour(image, 300, 170, {255, 255, 0, 255});   // the inset camera's own clear
+  ExpectColour(image, 230, 120, {26, 204, 51, 255});   // just outside the inset
+  EXPECT_EQ(renderer_->stats().cameras, 3u);
+}
+
+TEST_F(GlRendererTest, BlendModesMixWithWhatIsBehind) {
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.cameras[0].backgroundColor = {0.2f, 0.2f, 0.2f, 1};
+  const auto half = Material::Create("Half", ShaderKind::Unlit, BlendMode::AlphaBlend, {1, 1, 1, 0.5f});
+  const auto add = Material::Create("Add", ShaderKind::Particle, BlendMode::Additive, {0.4f, 0, 0, 1});
+  const Mesh* quad = ProceduralMesh::Shared(PrimitiveType::Quad).get();
+  frame.meshes.push_back({quad, half.get(), Matrix4x4::TRS({-1.5f, 0, 0}, {}, {2, 2, 1})});
+  frame.meshes.push_back({quad, add.get(), Matrix4x4::TRS({1.5f, 0, 0}, {}, {2, 2, 1})});
+  const Image image = RenderAndRead(frame);
+  const Vector3 left = frame.cameras[0].WorldToScreenPoint({-1.5f, 0, 0});
+  const Vector3 right = frame.cameras[0].WorldToScreenPoint({1.5f, 0, 0});
+  ExpectColour(image, static_cast<int>(left.x), static_cast<int>(left.y), {153, 153, 153, 255});
+  ExpectColour(image, static_cast<int>(right.x), static_cast<int>(right.y), {153, 51, 51, 255});
+}
+
+TEST_F(GlRendererTest, TextureOffsetMovesTheTexture) {
+  RenderFrame frame;
+  RenderCamera camera = FrontCamera();
+  camera.orthographic = true;
+  camera.orthographicSize = 1;  // the unit quad spans the middle 100 of 180 rows
+  frame.cameras.push_back(camera);
+  const auto halves = std::make_shared<Texture>("Halves", 2, 1);
+  halves->filterMode = FilterMode::Point;
+  halves->SetPixel(0, 0, Color::black());
+  halves->SetPixel(1, 0, Color::white());
+  const auto material = Material::Create("Tex", ShaderKind::Unlit);
+  material->SetMainTexture(halves);
+  frame.meshes.push_back(
+      {ProceduralMesh::Shared(PrimitiveType::Quad).get(), material.get(), Matrix4x4::identity()});
+  Image image = RenderAndRead(frame);
+  ExpectColour(image, 140, 90, {0, 0, 0, 255});
+  ExpectColour(image, 180, 90, {255, 255, 255, 255});
+  material->SetMainTextureOffset({0.5f, 0});
+  image = RenderAndRead(frame);
+  ExpectColour(image, 140, 90, {255, 255, 255, 255});
+  ExpectColour(image, 180, 90, {0, 0, 0, 255});
+}
+
+TEST_F(GlRendererTest, AlphaTexturesDrawWhiteAndChangesAreUploaded) {
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.cameras[0].backgroundColor = Color::black();
+  auto glyphs = std::make_shared<Texture>("Glyphs", 2, 1, TextureFormat::Alpha8);
+  glyphs->filterMode = FilterMode::Point;
+  glyphs->SetPixel(0, 0, {1, 1, 1, 1});
+  glyphs->SetPixel(1, 0, {1, 1, 1, 0});
+  QuadItem quad = QuadItem::Rectangle({100, 50, 100, 80}, {1, 0.5f, 0, 1}, glyphs.get());
+  frame.quads.push_back(quad);
+  Image image = RenderAndRead(frame);
+  ExpectColour(image, 125, 90, {255, 128, 0, 255});
+  ExpectColour(image, 175, 90, {0, 0, 0, 255});
+  glyphs->SetPixel(1, 0, {1, 1, 1, 1});
+  glyphs->Apply();
+  image = RenderAndRead(frame);
+  ExpectColour(image, 175, 90, {255, 128, 0, 255});
+}
+
+TEST_F(GlRendererTest, SkyFillsOnlyWhatNothingCovers) {
+  RenderFrame frame;
+  RenderCamera camera = FrontCamera();
+  camera.clearFlags = CameraClearFlags::Skybox;
+  frame.cameras.push_back(camera);
+  frame.lighting.skyTopColor = {0, 0, 1, 1};
+  frame.lighting.skyHorizonColor = {1, 1, 1, 1};
+  const auto red = Material::Create("Red", ShaderKind::Unlit, BlendMode::Opaque, Color::red());
+  frame.meshes.push_back({ProceduralMesh::Shared(PrimitiveType::Quad).get(), red.get(),
+                          Matrix4x4::TRS({0, 0, 0}, {}, {2, 2, 1})});
+  const Image image = RenderAndRead(frame);
+  ExpectColour(image, 160, 90, {255, 0, 0, 255});
+  const Color32 top = image.At(160, 178), middle = image.At(20, 90);
+  EXPECT_GT(middle.r, 240);         // at the horizon the sky is the horizon colour
+  EXPECT_LT(top.r, middle.r - 40);  // and turns towards the top colour above it
+  EXPECT_GT(top.b, 240);
+}
+
+TEST_F(GlRendererTest, LightingShadesFacesByTheLight) {
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.lighting.lightDirection = {0, 0, 1};  // from behind the camera onto the quad
+  frame.lighting.ambientColor = Color::black();
+  frame.lighting.rimStrength = 0;
+  const auto grey = Material::Create("Grey", ShaderKind::Lit, BlendMode::Opaque, Color::gray());
+  frame.meshes.push_back({ProceduralMesh::Shared(PrimitiveType::Quad).get(), grey.get(),
+                          Matrix4x4::TRS({0, 0, 0}, {}, {2, 2, 1})});
+  Image image = RenderAndRead(frame);
+  const Color32 lit = image.At(160, 90);
+  frame.lighting.lightDirection = {0, 0, -1};  // now from behind the quad
+  image = RenderAndRead(frame);
+  const Color32 unlit = image.At(160, 90);
+  EXPECT_GT(lit.r, 100);
+  EXPECT_LT(unlit.r, 20);
+  // A light map multiplies the lit colour.
+  frame.lighting.lightDirection = {0, 0, 1};
+  frame.lighting.lightmaps = {TextureFactory::Solid({0.5f, 0.5f, 0.5f, 1})};
+  frame.meshes[0].lightmapIndex = 0;
+  image = RenderAndRead(frame);
+  EXPECT_NEAR(image.At(160, 90).r, lit.r / 2, 4);
+}
+
+TEST_F(GlRendererTest, TestPlayfieldRendersAMatchScene) {
+  TestPlayfield playfield;
+  RenderFrame frame;
+  playfield.Build(frame, 1.0f, renderer_->screenSize());
+  renderer_->Render(frame);
+  ASSERT_TRUE(renderer_->SaveScreenshot(OutputPath("render_test_playfield_small.png")));
+  const RenderStats& stats = renderer_->stats();
+  EXPECT_EQ(stats.cameras, 2u);
+  EXPECT_GT(stats.instances, 100u);
+  EXPECT_LT(stats.drawCalls, stats.instances);  // instancing pays
+}
+
+TEST_F(GlRendererTest, MeshesAndTexturesThatDieAreReleased) {
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  const auto material = Material::Create("Tex", ShaderKind::Unlit);
+  {
+    auto mesh = ProceduralMesh::Sphere();
+    material->SetMainTexture(TextureFactory::Checker(Color::black(), Color::white()));
+    frame.meshes.push_back({mesh.get(), material.get(), Matrix4x4::identity()});
+    renderer_->Render(frame);
+    EXPECT_NE(mesh->gpu().names[0], 0u);
+    frame.meshes.clear();
+    material->SetMainTexture(nullptr);
+  }
+  renderer_->Render(frame);  // frees the names; nothing to check but that it does not fault
+  EXPECT_TRUE(GpuReleaseQueue::TakeAll().empty());
+}

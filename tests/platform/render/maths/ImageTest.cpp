@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/Log.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureFactory.h"
+
+using namespace Engine;
+
+namespace {
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("brightmarch_render_" + name)).string();
+}
+
+}  // namespace
+
+TEST(Image, PngKeepsPixelsAndTheBottomRowAtTheBottom) {
+  Image image(3, 2);
+  image.Set(0, 0, {255, 0, 0, 255});  // bottom-left
+  image.Set(2, 1, {0, 0, 255, 128});  // top-right
+  const std::string path = TempPath("roundtrip.png");
+  ASSERT_TRUE(WritePng(image, path));
+  const std::optional<Image> read = ReadPng(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 3);
+  EXPECT_EQ(read->height, 2);
+  EXPECT_EQ(read->At(0, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(read->At(2, 1), (Color32{0, 0, 255, 128}));
+  const auto texture = Texture::LoadPng(path);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetPixel(0, 0), Color::red());
+  std::filesystem::remove(path);
+}
+
+TEST(Image, BrokenFilesAreReportedWithTheirPath) {
+  const std::string path = TempPath("broken.png");
+  std::ofstream(path) << "\x89PNG not really";
+  std::string error;
+  EXPECT_FALSE(ReadPng(path, &error));
+  EXPECT_FALSE(error.empty());
+  LogCapture log;
+  EXPECT_EQ(Texture::LoadPng(path), nullptr);
+  EXPECT_TRUE(log.Contains(path));
+  EXPECT_EQ(Texture::LoadPng(TempPath("missing.png")), nullptr);
+  EXPECT_FALSE(DecodePng(nullptr, 0));
+  EXPECT_FALSE(WritePng(Image(), path, &error));
+  std::filesystem::remove(path);
+}
+
+TEST(NullRenderer, TakesFramesAndHasNoScreenshot) {
+  NullRenderer renderer({800, 600});
+  RenderFrame frame;
+  frame.cameras.resize(2);
+  renderer.Render(frame);
+  renderer.Present();
+  EXPECT_EQ(renderer.stats().cameras, 2u);
+  EXPECT_EQ(renderer.screenSize(), (Vector2Int{800, 600}));
+  LogCapture log;
+  EXPECT_FALSE(renderer.SaveScreenshot(TempPath("null.png")));
+  EXPECT_TRUE(log.Contains("no rendered frame"));
+}
+
+TEST(TextureFactory, GeneratedTexturesHaveTheirShape) {
+  const auto glow = TextureFactory::RadialGradient(Color::white(), Color(1, 1, 1, 0), 32);
+  EXPECT_GT(glow->GetPixel(16, 16).a, 0.9f);
+  EXPECT_LT(glow->GetPixel(0, 16).a, 0.1f);
+  const auto ring = TextureFactory::Ring(Color::green(), 0.7f, 0.9f, 64);
+  EXPECT_GT(ring->GetPixel(32 + 25, 32).a, 0.9f);  // radius 0.8 of the half size
+  EXPECT_LT(ring->GetPixel(32, 32).a, 0.2f);
+  EXPECT_LT(ring->GetPixel(0, 0).a, 0.01f);
+  const auto checker = TextureFactory::Checker(Color::black(), Color::white(), 16, 2);
+  EXPECT_EQ(checker->GetPixel(0, 0), Color::black());
+  EXPECT_EQ(checker->GetPixel(8, 0), Color::white());
+  // Noise wraps: the last column continues into the first as smoothly as neighbours do.
+  const auto noise = TextureFactory::Noise(Color::black(), Color::white(), 64, 3, 7, 4);
+  float seam = 0, inside = 0;
+  for (int y = 0; y < 64; ++y) {
+    seam += std::fabs(noise->GetPixel(63, y).r - noise->GetPixel(0, y).r);
+    inside += std::fabs(noise->GetPixel(31, y).r - noise->GetPixel(32, y).r);
+  }
+  EXPECT_LT(seam, inside * 3 + 0.5f);
+}

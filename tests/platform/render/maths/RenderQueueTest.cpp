@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/DynamicGeometry.h"
+#include "platform/render/ProceduralMesh.h"
+#include "platform/render/RenderQueue.h"
+
+using namespace Engine;
+
+namespace {
+
+// A camera at the origin looking along +Z, and a frame to fill.
+struct QueueFixture : ::testing::Test {
+  RenderCamera camera;
+  RenderFrame frame;
+  RenderQueue queue;
+  const Mesh* box = ProceduralMesh::Shared(PrimitiveType::Box).get();
+  const Mesh* sphere = ProceduralMesh::Shared(PrimitiveType::Sphere).get();
+  std::shared_ptr<Material> blue = Material::Create("Blue");
+  std::shared_ptr<Material> red = Material::Create("Red");
+  std::shared_ptr<Material> glass = Material::Create("Glass", ShaderKind::Unlit, BlendMode::AlphaBlend);
+
+  uint32_t Add(const Mesh* mesh, const Material& material, Vector3 position, int layer = 0) {
+    frame.meshes.push_back({mesh, &material, Matrix4x4::TRS(position, {}, Vector3::one()), layer});
+    return static_cast<uint32_t>(frame.meshes.size() - 1);
+  }
+};
+
+}  // namespace
+
+TEST_F(QueueFixture, OpaqueItemsBatchByMaterialAndMesh) {
+  Add(box, *blue, {0, 0, 5});
+  Add(box, *red, {1, 0, 5});
+  Add(box, *blue, {2, 0, 5});
+  Add(sphere, *blue, {3, 0, 5});
+  Add(box, *red, {4, 0, 5});
+  queue.Build(frame, camera);
+  ASSERT_EQ(queue.opaqueBatches.size(), 3u);
+  for (const RenderQueue::Range& batch : queue.opaqueBatches) {
+    const MeshItem& first = frame.meshes[queue.opaqueMeshOrder[batch.first]];
+    for (uint32_t k = batch.first; k < batch.first + batch.count; ++k) {
+      EXPECT_EQ(frame.meshes[queue.opaqueMeshOrder[k]].material, first.material);
+      EXPECT_EQ(frame.meshes[queue.opaqueMeshOrder[k]].mesh, first.mesh);
+    }
+  }
+  EXPECT_EQ(queue.opaqueMeshOrder.size(), 5u);
+}
+
+TEST_F(QueueFixture, CullingMaskAndViewLeaveItemsOut) {
+  camera.cullingMask = ~(1u << 26);
+  Add(box, *blue, {0, 0, 5}, 26);                          // GUI layer: not this camera's
+  Add(box, *blue, {0, 0, -5});                             // behind the camera
+  Add(box, *blue, {0, 0, 2000});                           // past the far plane
+  Add(box, *blue, {50, 0, 5});                             // far off to the side
+  const uint32_t seen = Add(box, *blue, {0.9f, 0, 0.2f});  // straddles the near plane
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.opaqueMeshOrder, std::vector<uint32_t>{seen});
+  EXPECT_EQ(queue.culled, 3u);
+}
+
+TEST_F(QueueFixture, TransparentItemsDrawBackToFrontAfterQueues) {
+  const uint32_t near = Add(box, *glass, {0, 0, 3});
+  const uint32_t far = Add(box, *glass, {0, 0, 30});
+  const auto overlay = Material::Create("Overlay", ShaderKind::Unlit, BlendMode::AlphaBlend);
+  overlay->SetRenderQueue(3100);
+  const uint32_t overlayFar = Add(box, *overlay, {0, 0, 60});
+  const std::vector<Vector3> points = {{-1, 0, 10}, {1, 0, 10}};
+  frame.lines.push_back({points});
+  queue.Build(frame, camera);
+  ASSERT_EQ(queue.transparent.size(), 4u);
+  EXPECT_EQ(queue.transparentMeshOrder[queue.transparent[0].range.first], far);
+  EXPECT_EQ(queue.transparent[1].kind, RenderQueue::Kind::Line);
+  EXPECT_EQ(queue.transparentMeshOrder[queue.transparent[2].range.first], near);
+  EXPECT_EQ(queue.transparentMeshOrder[queue.transparent[3].range.first], overlayFar);
+}
+
+TEST_F(QueueFixture, NeighbouringTransparentItemsShareABatch) {
+  Add(box, *glass, {0, 0, 10});
+  Add(box, *glass, {0, 0, 9});
+  Add(sphere, *glass, {0, 0, 8});
+  queue.Build(frame, camera);
+  ASSERT_EQ(queue.transparent.size(), 2u);
+  EXPECT_EQ(queue.transparent[0].range.count, 2u);
+}
+
+TEST_F(QueueFixture, QuadsKeepTheirOrderForTheirLayer) {
+  for (int i = 0; i < 4; ++i)
+    frame.quads.push_back(
+        QuadItem::Rectangle({0, 0, 1, 1}, Color::white(), nullptr, {0, 0, 1, 1}, i % 2 ? 26 : 5));
+  camera.cullingMask = 1u << 26;
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.quads, (std::vector<uint32_t>{1, 3}));
+}
+
+TEST(RenderQueueCameras, DrawInAscendingDepthKeepingTies) {
+  std::vector<RenderCamera> cameras(4);
+  cameras[0].depth = 5;
+  cameras[1].depth = -1;
+  cameras[2].depth = 5;
+  cameras[3].depth = 0;
+  EXPECT_EQ(RenderQueue::CameraOrder(cameras), (std::vector<uint32_t>{1, 3, 0, 2}));
+}
+
+TEST(DynamicGeometry, LinesTurnTheirWidthTowardsTheCamera) {
+  RenderCamera camera;
+  camera.position = {0, 10, 0};
+  camera.rotation = Quaternion::Euler(90, 0, 0);
+  camera.orthographic = true;
+  const std::vector<Vector3> points = {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}};
+  LineItem line{points, 0.5f, 0.5f, Color::red(), Color::blue()};
+  std::vector<DynamicVertex> vertices;
+  EXPECT_EQ(DynamicGeometry::AppendLine(line, camera, vertices), 12u);
+  for (const DynamicVertex& v : vertices)
+    EXPECT_NEAR(v.position.y, 0, 1e-5f);  // flat, seen straight from above
+  EXPECT_NEAR(std::fabs(vertices[0].position.z - vertices[1].position.z), 0.5f, 1e-4f);
+  EXPECT_EQ(vertices[0].color[0], 255);
+  EXPECT_EQ(vertices.back().color[2], 255);
+  line.points = std::span<const Vector3>(points.data(), 1);
+  EXPECT_EQ(DynamicGeometry::AppendLine(line, camera, vertices), 0u);
+}
+
+TEST(DynamicGeometry, ParticlesFaceTheCameraWithTheirSize) {
+  RenderCamera camera;
+  const std::vector<Particle> particles = {{{0, 0, 5}, 2, Color::white(), 0},
+                                           {{0, 0, 9}, 1, Color::white(), 90}};
+  const ParticleItem system{particles};
+  std::vector<DynamicVertex> vertices;
+  ASSERT_EQ(DynamicGeometry::AppendParticles(system, camera, vertices), 12u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(vertices[i].position.z, 5, 1e-5f);
+    EXPECT_NEAR(std::fabs(vertices[i].position.x), 1, 1e-5f);
+  }
+}
