@@ -5,10 +5,13 @@
 
 namespace Engine {
 
+class Collider;
+
 struct RaycastHit {
   Vector3 point;
   Vector3 normal;  // unit length, facing the ray
   float distance = 0.0f;
+  Collider* collider = nullptr;  // set by the Physics queries; shape tests leave it null
 };
 
 // Shape tests the physics world builds on. A ray that starts inside a shape does not hit it (a

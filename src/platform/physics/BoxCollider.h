@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace Engine {
+
+class BoxCollider final : public Collider {
+ public:
+  Shape worldShape() const override { return box(); }
+  BoxShape box() const;
+  void Reflect(Reflector& reflector) override;
+
+  Vector3 size = Vector3::one();
+};
+
+}  // namespace Engine

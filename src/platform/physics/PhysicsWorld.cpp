@@ -1,0 +1,333 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeQueries.h"
+
+namespace Engine {
+
+namespace {
+
+// A fraction of the overlap is undone each step, so crowds spread out without jitter.
+constexpr float kSeparationSoftness = 0.5f;
+// A broad-phase cell about a unit's view range; smaller cells put big spheres in many cells.
+constexpr float kBroadPhaseCellSize = 8.0f;
+
+Vector3 CenterOf(const Shape& shape) {
+  return std::visit([](const auto& s) { return s.center; }, shape);
+}
+
+// How far the shape reaches out from its centre in the ground plane.
+float GroundRadius(const Shape& shape) {
+  if (const auto* box = std::get_if<BoxShape>(&shape)) {
+    const Vector3 extents = BoundsOf(*box).extents();
+    return std::max(extents.x, extents.z);
+  }
+  if (const auto* sphere = std::get_if<SphereShape>(&shape)) return sphere->radius;
+  return std::get<CapsuleShape>(shape).radius;
+}
+
+uint64_t PackPair(int a, int b) {
+  const auto low = static_cast<uint32_t>(std::min(a, b));
+  const auto high = static_cast<uint32_t>(std::max(a, b));
+  return uint64_t(low) << 32 | high;
+}
+
+const char* HandlerName(bool trigger, int event) {
+  static const char* const names[2][3] = {
+      {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+      {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+  return names[trigger ? 1 : 0][event];
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::instance() {
+  static PhysicsWorld world;
+  return world;
+}
+
+int PhysicsWorld::AddCollider(Collider* collider) {
+  if (collider->physicsId_ >= 0) return collider->physicsId_;
+  int id;
+  if (!freeIds_.empty()) {
+    id = freeIds_.top();
+    freeIds_.pop();
+  } else {
+    id = static_cast<int>(entries_.size());
+    entries_.emplace_back();
+  }
+  entries_[id] = Entry{};
+  entries_[id].collider = collider;
+  collider->physicsId_ = id;
+  return id;
+}
+
+void PhysicsWorld::RemoveCollider(Collider* collider) {
+  const int id = collider->physicsId_;
+  if (id < 0 || id >= static_cast<int>(entries_.size()) || entries_[id].collider != collider) return;
+  struct Parting {
+    Ref<Collider> other;
+    bool trigger;
+  };
+  std::vector<Parting> parting;
+  std::erase_if(contacts_, [&](const Contact& contact) {
+    if (contact.a != id && contact.b != id) return false;
+    parting.push_back({Ref<Collider>(entries_[contact.a == id ? contact.b : contact.a].collider), contact.trigger});
+    return true;
+  });
+  LeaveBroadPhase(id);
+  entries_[id] = Entry{};
+  freeIds_.push(id);
+  const uint64_t instance = static_cast<uint32_t>(collider->GetInstanceID());
+  std::erase_if(ignoredPairs_, [&](uint64_t key) { return (key >> 32) == instance || (key & 0xFFFFFFFFu) == instance; });
+  collider->physicsId_ = -1;
+  // The leaving collider is still whole here, so the other side can look at it one last time.
+  for (const Parting& part : parting) {
+    Collider* other = part.other.get();
+    if (other && !other->gameObject()->isDestroying()) Notify(other, collider, Event::Exit, part.trigger);
+  }
+}
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+  if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
+
+void PhysicsWorld::RefreshEntries() {
+  for (auto& members : layerMembers_) members.clear();
+  for (size_t index = 0; index < entries_.size(); ++index) {
+    const int id = static_cast<int>(index);
+    Entry& entry = entries_[index];
+    Collider* collider = entry.collider;
+    if (!collider) continue;
+    const int layer = collider->gameObject()->layer();
+    if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+      LeaveBroadPhase(id);
+      continue;
+    }
+    if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
+    entry.shape = collider->worldShape();
+    entry.layer = layer;
+    entry.body = collider->attachedRigidbody();
+    auto& broadPhase = broadPhases_[layer];
+    if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
+    broadPhase->Insert(id, BoundsOf(entry.shape));
+    entry.broadPhaseLayer = layer;
+    layerMembers_[layer].push_back(id);
+  }
+}
+
+void PhysicsWorld::LeaveBroadPhase(int id) {
+  Entry& entry = entries_[id];
+  if (entry.broadPhaseLayer < 0) return;
+  broadPhases_[entry.broadPhaseLayer]->Remove(id);
+  entry.broadPhaseLayer = -1;
+}
+
+void PhysicsWorld::FindCandidatePairs() {
+  candidates_.clear();
+  const int layers = LayerCollisionMatrix::kLayerCount;
+  for (int i = 0; i < layers; ++i) {
+    if (layerMembers_[i].empty()) continue;
+    if (layerMatrix_.Collides(i, i)) {
+      broadPhases_[i]->CandidatePairs(layerPairs_);
+      for (const BroadPhasePair& pair : layerPairs_) candidates_.push_back(PackPair(pair.first, pair.second));
+    }
+    for (int j = i + 1; j < layers; ++j) {
+      if (layerMembers_[j].empty() || !layerMatrix_.Collides(i, j)) continue;
+      // The smaller layer asks the larger one's broad phase.
+      const bool iSmaller = layerMembers_[i].size() <= layerMembers_[j].size();
+      const std::vector<int>& askers = layerMembers_[iSmaller ? i : j];
+      const SpatialHash& asked = *broadPhases_[iSmaller ? j : i];
+      for (const int id : askers) {
+        asked.QueryRegion(BoundsOf(entries_[id].shape), regionIds_);
+        for (const int other : regionIds_) candidates_.push_back(PackPair(id, other));
+      }
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end());
+}
+
+bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
+  if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
+  const Rigidbody* bodyA = a.body.get();
+  const Rigidbody* bodyB = b.body.get();
+  if (bodyA && bodyA == bodyB) return false;  // parts of one body
+  if (contactsNeedRigidbody && !bodyA && !bodyB) return false;
+  return ignoredPairs_.empty() || ignoredPairs_.count(PairKey(a.collider, b.collider)) == 0;
+}
+
+void PhysicsWorld::FindContacts() {
+  RefreshEntries();
+  FindCandidatePairs();
+  found_.clear();
+  for (const uint64_t pair : candidates_) {
+    const int first = static_cast<int>(pair >> 32);
+    const int second = static_cast<int>(pair & 0xFFFFFFFFu);
+    const Entry& a = entries_[first];
+    const Entry& b = entries_[second];
+    if (!Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape)) continue;
+    found_.push_back({first, second, a.collider->isTrigger || b.collider->isTrigger});
+  }
+  // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
+  pending_.clear();
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < found_.size()) {
+    if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
+      Queue(Event::Exit, contacts_[i++]);
+    } else if (i == contacts_.size() || found_[j] < contacts_[i]) {
+      Queue(Event::Enter, found_[j++]);
+    } else {
+      if (contacts_[i].trigger == found_[j].trigger) {
+        Queue(Event::Stay, found_[j]);
+      } else {
+        Queue(Event::Exit, contacts_[i]);
+        Queue(Event::Enter, found_[j]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  contacts_.swap(found_);
+  DispatchQueued();
+}
+
+void PhysicsWorld::Queue(Event event, const Contact& contact) {
+  pending_.push_back({event, contact.trigger, Ref<Collider>(entries_[contact.a].collider),
+                      Ref<Collider>(entries_[contact.b].collider)});
+}
+
+void PhysicsWorld::DispatchQueued() {
+  // Handlers may destroy or switch off anything; every call checks both sides again.
+  std::vector<PendingCall> calls;
+  calls.swap(pending_);
+  for (const PendingCall& call : calls) {
+    if (!call.self || !call.other) continue;
+    Notify(call.self.get(), call.other.get(), call.event, call.trigger);
+    if (!call.self || !call.other) continue;
+    Notify(call.other.get(), call.self.get(), call.event, call.trigger);
+  }
+  calls.clear();
+  if (pending_.empty()) pending_.swap(calls);  // keep the storage for the next step
+}
+
+void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool trigger) {
+  if (receiverPool_.size() <= static_cast<size_t>(notifyDepth_)) receiverPool_.emplace_back();
+  std::vector<Ref<Component>>& receivers = receiverPool_[notifyDepth_];
+  receivers.clear();
+  const GameObject* own = self->gameObject();
+  for (const auto& component : own->components()) receivers.emplace_back(component.get());
+  // The body found at this step's refresh: the one the contact was found with.
+  const Rigidbody* body = self->physicsId_ >= 0 ? entries_[self->physicsId_].body.get() : nullptr;
+  if (body && body->gameObject() != own) {
+    for (const auto& component : body->gameObject()->components()) receivers.emplace_back(component.get());
+  }
+  ++notifyDepth_;
+  const Ref<Collider> otherRef(other);
+  for (const Ref<Component>& receiver : receivers) {
+    Component* component = receiver.get();
+    if (!component || !otherRef) continue;
+    try {
+      switch (event) {
+        case Event::Enter: trigger ? component->OnTriggerEnter(other) : component->OnCollisionEnter(other); break;
+        case Event::Stay: trigger ? component->OnTriggerStay(other) : component->OnCollisionStay(other); break;
+        case Event::Exit: trigger ? component->OnTriggerExit(other) : component->OnCollisionExit(other); break;
+      }
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed: " + e.what(),
+                      component->name());
+    } catch (...) {
+      Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed", component->name());
+    }
+  }
+  --notifyDepth_;
+}
+
+void PhysicsWorld::MoveBodies(float deltaSeconds) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody* body = bodies_[i];
+    const GameObject* object = body->gameObject();
+    if (object->activeInHierarchy() && !object->isDestroying()) body->Integrate(deltaSeconds);
+  }
+  SeparateDynamicBodies();
+}
+
+void PhysicsWorld::SeparateDynamicBodies() {
+  for (const Contact& contact : contacts_) {
+    if (contact.trigger) continue;
+    const Entry& a = entries_[contact.a];
+    const Entry& b = entries_[contact.b];
+    if (!a.collider || !b.collider) continue;
+    Rigidbody* bodyA = a.body.get();
+    Rigidbody* bodyB = b.body.get();
+    if (!bodyA || !bodyB || bodyA == bodyB || bodyA->isKinematic || bodyB->isKinematic) continue;
+    const Shape shapeA = a.collider->worldShape();
+    const Shape shapeB = b.collider->worldShape();
+    const Vector3 centerA = CenterOf(shapeA);
+    const Vector3 centerB = CenterOf(shapeB);
+    Vector3 apart(centerB.x - centerA.x, 0.0f, centerB.z - centerA.z);
+    const float distance = apart.magnitude();
+    const float overlap = GroundRadius(shapeA) + GroundRadius(shapeB) - distance;
+    if (overlap <= 0.0f) continue;
+    // Bodies on the same spot part along x, the lower id to the left.
+    apart = distance > 1e-5f ? apart * (1.0f / distance) : Vector3(1.0f, 0.0f, 0.0f);
+    const float massA = std::max(bodyA->mass, 1e-4f);
+    const float massB = std::max(bodyB->mass, 1e-4f);
+    const float push = overlap * kSeparationSoftness;
+    Transform* transformA = bodyA->transform();
+    Transform* transformB = bodyB->transform();
+    transformA->SetPosition(transformA->position() - apart * (push * massB / (massA + massB)));
+    transformB->SetPosition(transformB->position() + apart * (push * massA / (massA + massB)));
+  }
+}
+
+uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
+  const uint32_t first = static_cast<uint32_t>(a->GetInstanceID());
+  const uint32_t second = static_cast<uint32_t>(b->GetInstanceID());
+  return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
+}
+
+void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
+  if (!a || !b || a == b) return;
+  if (ignore) {
+    ignoredPairs_.insert(PairKey(a, b));
+  } else {
+    ignoredPairs_.erase(PairKey(a, b));
+  }
+}
+
+bool PhysicsWorld::IsIgnoring(const Collider* a, const Collider* b) const {
+  return a && b && ignoredPairs_.count(PairKey(a, b)) != 0;
+}
+
+void PhysicsWorld::ForEachLiveCollider(const std::function<void(Collider&, const Shape&)>& visit) const {
+  for (const Entry& entry : entries_) {
+    if (entry.collider && entry.collider->participates()) visit(*entry.collider, entry.collider->worldShape());
+  }
+}
+
+bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
+  if (!a || !b || a->physicsId_ < 0 || b->physicsId_ < 0) return false;
+  const Contact key{std::min(a->physicsId_, b->physicsId_), std::max(a->physicsId_, b->physicsId_), false};
+  return std::binary_search(contacts_.begin(), contacts_.end(), key);
+}
+
+void PhysicsWorld::ResetSettings() {
+  contacts_.clear();
+  ignoredPairs_.clear();
+  layerMatrix_ = LayerCollisionMatrix();
+  contactsNeedRigidbody = true;
+  queriesHitTriggers = true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <deque>
+#include <functional>
+#include <queue>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/PhysicsShapes.h"
+#include "platform/physics/SpatialHash.h"
+
+namespace Engine {
+
+class Collider;
+class Component;
+class Rigidbody;
+
+// The live colliders and bodies, and the contacts between them. Each fixed step FindContacts
+// refreshes the broad phase, tests candidate pairs exactly and calls the enter, stay and exit
+// handlers in the order of the colliders' ids; MoveBodies then moves the bodies. Game code uses
+// the Physics facade; this is the part the engine loop, the colliders and tests talk to.
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& instance();
+
+  int AddCollider(Collider* collider);
+  // Sends the exits of the collider's contacts to the other side.
+  void RemoveCollider(Collider* collider);
+  void AddBody(Rigidbody* body);
+  void RemoveBody(Rigidbody* body);
+
+  void FindContacts();
+  void MoveBodies(float deltaSeconds);
+
+  LayerCollisionMatrix& layerMatrix() { return layerMatrix_; }
+  void SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore);
+  bool IsIgnoring(const Collider* a, const Collider* b) const;
+  // A contact needs a rigid body (kinematic or not) on at least one side; the game's units and
+  // moving skill objects carry one, so static scenery never pays for meeting other scenery.
+  bool contactsNeedRigidbody = true;
+  bool queriesHitTriggers = true;
+
+  // Every participating collider with its current world shape, in id order.
+  void ForEachLiveCollider(const std::function<void(Collider&, const Shape&)>& visit) const;
+  size_t contactCount() const { return contacts_.size(); }
+  bool AreTouching(const Collider* a, const Collider* b) const;
+
+  // Contacts, ignore lists and settings back to a fresh start (colliders stay registered).
+  void ResetSettings();
+
+ private:
+  enum class Event { Enter, Stay, Exit };
+  struct Entry {
+    Collider* collider = nullptr;
+    Ref<Rigidbody> body;
+    Shape shape;
+    int layer = 0;
+    int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+  };
+  struct Contact {
+    int a;  // collider ids, a < b
+    int b;
+    bool trigger;
+    bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool SamePair(const Contact& o) const { return a == o.a && b == o.b; }
+  };
+  struct PendingCall {
+    Event event;
+    bool trigger;
+    Ref<Collider> self;
+    Ref<Collider> other;
+  };
+
+  PhysicsWorld() = default;
+  void RefreshEntries();
+  void LeaveBroadPhase(int id);
+  // Candidate pairs, sorted, for the layer pairs the matrix lets collide.
+  void FindCandidatePairs();
+  bool Accepts(const Entry& a, const Entry& b) const;
+  void Queue(Event event, const Contact& contact);
+  void DispatchQueued();
+  void Notify(Collider* self, Collider* other, Event event, bool trigger);
+  void SeparateDynamicBodies();
+  static uint64_t PairKey(const Collider* a, const Collider* b);
+
+  std::vector<Entry> entries_;  // indexed by collider id
+  // The lowest free id is taken first, so ids follow the order of creation where they can.
+  std::priority_queue<int, std::vector<int>, std::greater<int>> freeIds_;
+  std::vector<Rigidbody*> bodies_;
+  // One broad phase per layer, so that layers which never meet (the trigger layers of one side,
+  // say) never produce candidate pairs at all.
+  std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
+  std::array<std::vector<int>, LayerCollisionMatrix::kLayerCount> layerMembers_;
+  std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, for a quick sort
+  std::vector<BroadPhasePair> layerPairs_;
+  std::vector<int> regionIds_;
+  std::vector<Contact> contacts_;  // sorted
+  std::vector<Contact> found_;
+  std::vector<PendingCall> pending_;
+  // One receiver list per nesting level: a handler may destroy a collider, whose exits notify again.
+  std::deque<std::vector<Ref<Component>>> receiverPool_;
+  int notifyDepth_ = 0;
+  std::unordered_set<uint64_t> ignoredPairs_;
+  LayerCollisionMatrix layerMatrix_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,282 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace PhysicsTest {
+namespace {
+
+using Engine::GameObject;
+using Engine::LayerMask;
+using Engine::Physics;
+using Engine::Rigidbody;
+using Engine::SphereCollider;
+using Engine::Vector3;
+using Strings = std::vector<std::string>;
+
+class ContactTest : public PhysicsFixture {
+ protected:
+  SphereCollider* Sphere(GameObject* object, float radius, bool trigger) {
+    auto* sphere = object->AddComponent<SphereCollider>();
+    sphere->radius = radius;
+    sphere->isTrigger = trigger;
+    return sphere;
+  }
+  // A unit: a kinematic body with a solid sphere.
+  GameObject* Unit(const std::string& name, Vector3 position, const std::string& layer = "Default") {
+    GameObject* unit = Probed(name, position, layer);
+    unit->AddComponent<Rigidbody>()->isKinematic = true;
+    Sphere(unit, 0.5f, false);
+    return unit;
+  }
+  GameObject* Zone(const std::string& name, Vector3 position, const std::string& layer = "Default") {
+    GameObject* zone = Probed(name, position, layer);
+    Sphere(zone, 1.0f, true);
+    return zone;
+  }
+};
+
+TEST_F(ContactTest, TriggerEntersStaysAndExitsAsABodyMovesThrough) {
+  Zone("Zone", {0, 0, 0});
+  GameObject* unit = Probed("Unit", {-5, 0, 0});
+  unit->AddComponent<Rigidbody>()->isKinematic = true;
+  GameObject* body = Probed("Body", {-5, 0, 0});
+  body->transform()->SetParent(unit->transform());
+  auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
+  capsule->radius = 0.5f;
+  capsule->height = 2.0f;
+
+  Step();
+  EXPECT_TRUE(Contacts().empty());
+  unit->transform()->SetPosition({-1, 0, 0});
+  Step(2);
+  unit->transform()->SetPosition({5, 0, 0});
+  Step(2);
+
+  const Strings zoneSaw{"TriggerEnter:Body", "TriggerStay:Body", "TriggerExit:Body"};
+  const Strings bodySaw{"TriggerEnter:Zone", "TriggerStay:Zone", "TriggerExit:Zone"};
+  EXPECT_EQ(ContactsOf("Zone"), zoneSaw);
+  EXPECT_EQ(ContactsOf("Body"), bodySaw);
+  // The body's object hears what its child collider touches.
+  EXPECT_EQ(ContactsOf("Unit"), bodySaw);
+}
+
+TEST_F(ContactTest, DeactivationEndsContactsOnBothSidesAndDestructionOnTheOther) {
+  Zone("Zone", {0, 0, 0});
+  GameObject* unit = Unit("Unit", {0.5f, 0, 0});
+  Step();
+  unit->SetActive(false);
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "TriggerExit:Unit"}));
+  EXPECT_EQ(ContactsOf("Unit"), (Strings{"TriggerEnter:Zone", "TriggerExit:Zone"}));
+
+  Contacts().clear();
+  unit->SetActive(true);
+  Step();
+  Engine::Object::Destroy(unit);
+  Step();  // a last stay, then the exit at the end of the frame
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "TriggerStay:Unit", "TriggerExit:Unit"}));
+  EXPECT_EQ(ContactsOf("Unit"), (Strings{"TriggerEnter:Zone", "TriggerStay:Zone"}));
+  EXPECT_EQ(Engine::PhysicsWorld::instance().contactCount(), 0u);
+}
+
+// Destroys whatever it meets at once, then fails, as a careless handler might.
+class Crusher : public Engine::Behaviour {
+ public:
+  void OnTriggerEnter(Engine::Collider* other) override {
+    Engine::Object::DestroyImmediate(other->gameObject());
+    throw std::runtime_error("crushed");
+  }
+};
+
+TEST_F(ContactTest, HandlersMayDestroyTheOtherSideAtOnceOrThrow) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  zone->AddComponent<Crusher>();
+  Unit("First", {0.5f, 0, 0});
+  Unit("Second", {-0.5f, 0, 0});
+  Engine::LogCapture log;
+  Step(2);
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:First", "TriggerExit:First", "TriggerEnter:Second",
+                                         "TriggerExit:Second"}));
+  EXPECT_TRUE(ContactsOf("First").empty());
+  EXPECT_EQ(log.Count("OnTriggerEnter failed: crushed"), 2);
+  EXPECT_FALSE(GameObject::Find("First") || GameObject::Find("Second"));
+}
+
+TEST_F(ContactTest, DisablingTheColliderEndsItsContacts) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  Unit("Unit", {0.5f, 0, 0});
+  Step();
+  zone->GetComponent<SphereCollider>()->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "TriggerExit:Unit"}));
+}
+
+TEST_F(ContactTest, DisabledBehavioursStillReceiveContacts) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  zone->GetComponent<ContactProbe>()->SetEnabled(false);
+  Unit("Unit", {0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerEnter:Unit"});
+}
+
+TEST_F(ContactTest, LayerMatrixFromContentSeparatesTheTriggerLayers) {
+  const int blue = LayerMask::NameToLayer("TriggerBlue");
+  const int red = LayerMask::NameToLayer("TriggerRed");
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(blue, red));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(blue, LayerMask::NameToLayer("RedSide")));
+
+  GameObject* blueRange = Zone("BlueRange", {0, 0, 0}, "TriggerBlue");
+  blueRange->AddComponent<Rigidbody>()->isKinematic = true;
+  Zone("RedRange", {0.5f, 0, 0}, "TriggerRed");
+  Unit("RedHero", {-0.5f, 0, 0}, "RedSide");
+  Step();
+  EXPECT_EQ(ContactsOf("BlueRange"), Strings{"TriggerEnter:RedHero"});
+
+  Physics::IgnoreLayerCollision(blue, LayerMask::NameToLayer("RedSide"));
+  Step(2);
+  EXPECT_EQ(ContactsOf("BlueRange"), (Strings{"TriggerEnter:RedHero", "TriggerExit:RedHero"}));
+}
+
+TEST_F(ContactTest, IgnoredPairMakesNoContactUntilReleased) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  GameObject* unit = Unit("Unit", {0.5f, 0, 0});
+  Unit("Other", {-0.5f, 0, 0});
+  const auto* zoneCollider = zone->GetComponent<SphereCollider>();
+  const auto* unitCollider = unit->GetComponent<SphereCollider>();
+  Step();
+  Physics::IgnoreCollision(zoneCollider, unitCollider);
+  EXPECT_TRUE(Physics::GetIgnoreCollision(unitCollider, zoneCollider));
+  Step(2);
+  Physics::IgnoreCollision(zoneCollider, unitCollider, false);
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "TriggerEnter:Other", "TriggerExit:Unit",
+                                         "TriggerStay:Other", "TriggerStay:Other", "TriggerEnter:Unit",
+                                         "TriggerStay:Other"}));
+}
+
+TEST_F(ContactTest, ContactsNeedARigidBodyOnOneSideAndNeverJoinPartsOfOneBody) {
+  Zone("Zone", {0, 0, 0});
+  GameObject* wall = Probed("Wall", {0.5f, 0, 0});
+  Sphere(wall, 0.5f, false);
+  GameObject* unit = Unit("Unit", {10, 0, 0});
+  GameObject* range = Probed("Range", {10, 0, 0});
+  range->transform()->SetParent(unit->transform());
+  Sphere(range, 3.0f, true);
+  Step();
+  EXPECT_TRUE(Contacts().empty());
+
+  Physics::SetContactsNeedRigidbody(false);
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerEnter:Wall"});
+  EXPECT_TRUE(ContactsOf("Range").empty());
+}
+
+TEST_F(ContactTest, SolidPairsReportCollisionsAndDynamicBodiesDriftApart) {
+  GameObject* wall = Probed("Wall", {0, 0, 0});
+  wall->AddComponent<Engine::BoxCollider>()->size = {1, 2, 1};
+  GameObject* a = Probed("A", {0.9f, 0, 0});
+  GameObject* b = Probed("B", {1.3f, 0, 0});
+  for (GameObject* unit : {a, b}) {
+    unit->AddComponent<Rigidbody>();
+    Sphere(unit, 0.5f, false);
+  }
+  Step();
+  EXPECT_EQ(ContactsOf("Wall"), (Strings{"CollisionEnter:A"}));
+  EXPECT_EQ(ContactsOf("A"), (Strings{"CollisionEnter:Wall", "CollisionEnter:B"}));
+  Step(30);
+  const float apart = b->transform()->position().x - a->transform()->position().x;
+  EXPECT_GT(apart, 0.95f);
+  EXPECT_LE(apart, 1.0f + 1e-4f);
+}
+
+TEST_F(ContactTest, BodiesMoveByVelocityOrByMovePositionAfterTheStep) {
+  GameObject* walker = Probed("Walker", {0, 0, 0});
+  auto* dynamic = walker->AddComponent<Rigidbody>();
+  dynamic->velocity = {1, 0, 0};
+  GameObject* carried = Probed("Carried", {0, 0, 0});
+  auto* kinematic = carried->AddComponent<Rigidbody>();
+  kinematic->isKinematic = true;
+  kinematic->velocity = {1, 0, 0};
+  kinematic->MovePosition({3, 0, 3});
+  kinematic->MoveRotation(Engine::Quaternion::Euler({0, 90, 0}));
+  EXPECT_EQ(carried->transform()->position(), Vector3(0, 0, 0));
+  Step(10);
+  EXPECT_NEAR(walker->transform()->position().x, 0.2f, 1e-5f);
+  EXPECT_EQ(carried->transform()->position(), Vector3(3, 0, 3));
+  EXPECT_NEAR(carried->transform()->eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(ContactTest, ColliderWorldSizeFollowsTheTransform) {
+  GameObject* object = GameObject::Create("Scaled");
+  object->transform()->SetPosition({1, 0, 0});
+  object->transform()->SetLocalScale({2, 3, 1});
+  object->transform()->SetEulerAngles({0, 90, 0});
+  auto* sphere = object->AddComponent<SphereCollider>();
+  sphere->radius = 1.0f;
+  sphere->center = {0, 1, 0};
+  auto* box = object->AddComponent<Engine::BoxCollider>();
+  box->size = {1, 1, 3};
+  auto* capsule = object->AddComponent<Engine::CapsuleCollider>();
+  capsule->radius = 0.5f;
+  capsule->height = 2.0f;
+  capsule->direction = 0;
+
+  struct Case {
+    const Engine::Collider* collider;
+    Vector3 center, size;
+  };
+  const Case cases[] = {
+      {sphere, {1, 3, 0}, {6, 6, 6}},  // radius times the largest scale
+      {box, {1, 0, 0}, {3, 3, 2}},     // x 1*2 and z 3*1, turned a quarter about y
+      {capsule, {1, 0, 0}, {3, 3, 4}}, // length 2*2 along world z, radius 0.5*3
+  };
+  for (const Case& c : cases) {
+    const Engine::Bounds bounds = c.collider->bounds();
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(bounds.center[axis], c.center[axis], 1e-4f) << c.collider->GetInstanceID() << " axis " << axis;
+      EXPECT_NEAR(bounds.size[axis], c.size[axis], 1e-4f) << c.collider->GetInstanceID() << " axis " << axis;
+    }
+  }
+}
+
+TEST_F(ContactTest, SceneFileMakesCollidersAndBodiesWithTheirFields) {
+  Engine::SceneManager::LoadScene("PhysicsTestContacts");
+  GameObject* zone = GameObject::Find("Zone");
+  GameObject* unit = GameObject::Find("Unit");
+  ASSERT_TRUE(zone && unit);
+  const auto* sphere = zone->GetComponent<SphereCollider>();
+  ASSERT_TRUE(sphere);
+  EXPECT_TRUE(sphere->isTrigger);
+  EXPECT_FLOAT_EQ(sphere->radius, 2.0f);
+  EXPECT_EQ(sphere->center, Vector3(0, 1, 0));
+  const auto* body = unit->GetComponent<Rigidbody>();
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->isKinematic);
+  EXPECT_FLOAT_EQ(body->mass, 3.0f);
+  const auto* capsule = unit->GetComponent<Engine::CapsuleCollider>();
+  ASSERT_TRUE(capsule);
+  EXPECT_EQ(capsule->direction, 2);
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerEnter:Unit"});
+
+  const GameObject* copy = Engine::Object::Instantiate(zone);
+  const auto* copied = copy->GetComponent<SphereCollider>();
+  ASSERT_TRUE(copied);
+  EXPECT_TRUE(copied->isTrigger);
+  EXPECT_FLOAT_EQ(copied->radius, 2.0f);
+}
+
+}  // namespace
+}  // namespace PhysicsTest
