@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "core/DebugU.h"
+#include "core/TypeName.h"
+#include "core/VantiryClass.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace Vantiry {
+
+// Base of scene components of which one lives at a time. The one placed in the scene registers
+// itself at its creation step (or earlier, when someone asks for `instance` first); a second one
+// destroys its whole object.
+template <typename T>
+class Singleton : public Engine::Behaviour {
+ public:
+  static T* instance() {
+    if (!m_instance) {
+      m_instance = Engine::GameObject::FindObjectOfType<T>();
+      if (!m_instance && DebugU::enabled()) {
+        DebugU::LogWarning(LogPrefix() + " An instance of " + TypeName<T>() + " is needed in the scene, but there is none.");
+      }
+    }
+    return m_instance.get();
+  }
+  static bool hasInstance() { return static_cast<bool>(m_instance); }
+
+  void Awake() override { InitSinglenton(false); }
+  void OnDestroy() override {
+    if (m_instance.get() == this) m_instance = nullptr;
+  }
+
+ protected:
+  // False when this component is not the registered one (a duplicate is destroyed, object and all).
+  bool InitSinglenton(bool dontDestroy) {
+    if (T* registered = m_instance.get()) {
+      if (registered == this) return false;
+      if (DebugU::enabled()) {
+        DebugU::LogWarning(LogPrefix() + " An instance of " + TypeName<T>() + " already exist as " +
+                           registered->gameObject()->name() + ";");
+      }
+      Engine::Object::Destroy(gameObject());
+      return false;
+    }
+    m_instance = gameObject()->template GetComponent<T>();
+    if (dontDestroy) Engine::Object::DontDestroyOnLoad(gameObject());
+    return true;
+  }
+
+  static std::string LogPrefix() {
+    using Internal::ObjectExtensions;
+    return "[" + ObjectExtensions::GetClassLogPrefix(typeid(Singleton), EnclosingType::None) + "<" +
+           ObjectExtensions::GetClassLogPrefix(typeid(T), EnclosingType::None) + ">]";
+  }
+
+ private:
+  static inline Engine::Ref<T> m_instance;
+};
+
+}  // namespace Vantiry
