@@ -1,0 +1,164 @@
+#include "platform/animation/Animation.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace Engine {
+
+void Animation::Reflect(Reflector& r) {
+  r.Field("clips", clips_);
+  r.Field("playAutomatically", playAutomatically_);
+  r.Field("clip", defaultClip_);
+  if (r.reading()) built_ = false;
+}
+
+void Animation::BuildStates() {
+  if (built_) return;
+  built_ = true;
+  states_.clear();
+  for (const AnimationClip& clip : clips_) AddState(clip);
+}
+
+void Animation::Awake() { BuildStates(); }
+
+void Animation::Start() {
+  if (playAutomatically_ && !defaultClip_.empty()) Play(defaultClip_);
+}
+
+void Animation::AddClip(AnimationClip clip) {
+  BuildStates();
+  auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c.name == clip.name; });
+  if (same != clips_.end()) *same = clip;
+  else clips_.push_back(clip);
+  AddState(std::move(clip));
+}
+
+void Animation::AddState(AnimationClip clip) {
+  for (auto& state : states_) {
+    if (state->name() == clip.name) {
+      state->clip_ = std::move(clip);
+      return;
+    }
+  }
+  states_.push_back(std::make_unique<AnimationState>(std::move(clip)));
+}
+
+AnimationState* Animation::GetState(const std::string& name) {
+  BuildStates();
+  for (auto& state : states_) {
+    if (state->name() == name) return state.get();
+  }
+  return nullptr;
+}
+
+const AnimationClip* Animation::GetClip(const std::string& name) const {
+  for (const auto& clip : clips_) {
+    if (clip.name == name) return &clip;
+  }
+  return nullptr;
+}
+
+AnimationState* Animation::FindOrReport(const std::string& name) {
+  const std::string& wanted = name.empty() ? defaultClip_ : name;
+  AnimationState* state = GetState(wanted);
+  if (!state) Debug::LogError("The animation state " + wanted + " could not be played because it couldn't be found!", this->name());
+  return state;
+}
+
+void Animation::StopState(AnimationState& state) {
+  state.enabled_ = false;
+  state.weight_ = 0.0f;
+  state.targetWeight_ = 0.0f;
+  state.fadeRate_ = 0.0f;
+  state.playhead_.SetTime(0.0f);
+}
+
+bool Animation::Play(const std::string& name, PlayMode mode) {
+  AnimationState* target = FindOrReport(name);
+  if (!target) return false;
+  for (auto& state : states_) {
+    if (state.get() != target) StopState(*state);
+  }
+  target->enabled_ = true;
+  target->weight_ = target->targetWeight_ = 1.0f;
+  target->fadeRate_ = 0.0f;
+  return true;
+}
+
+bool Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mode) {
+  if (fadeLength <= 0.0f) return Play(name, mode);
+  AnimationState* target = FindOrReport(name);
+  if (!target) return false;
+  const float rate = 1.0f / fadeLength;
+  for (auto& state : states_) {
+    if (state.get() == target || !state->enabled_) continue;
+    state->targetWeight_ = 0.0f;
+    state->fadeRate_ = rate;
+  }
+  if (!target->enabled_) {
+    target->enabled_ = true;
+    target->weight_ = 0.0f;
+    target->playhead_.SetTime(0.0f);
+  }
+  target->targetWeight_ = 1.0f;
+  target->fadeRate_ = rate;
+  return true;
+}
+
+void Animation::Stop() {
+  for (auto& state : states_) StopState(*state);
+}
+
+void Animation::Stop(const std::string& name) {
+  if (AnimationState* state = GetState(name)) StopState(*state);
+}
+
+void Animation::Rewind() {
+  for (auto& state : states_) state->playhead_.SetTime(0.0f);
+}
+
+void Animation::Rewind(const std::string& name) {
+  if (AnimationState* state = GetState(name)) state->playhead_.SetTime(0.0f);
+}
+
+void Animation::Sample(const std::string& name, float normalizedTime) {
+  if (AnimationState* state = FindOrReport(name)) state->SetNormalizedTime(normalizedTime);
+}
+
+bool Animation::isPlaying() const {
+  return std::any_of(states_.begin(), states_.end(), [](const auto& state) { return state->enabled_; });
+}
+
+bool Animation::IsPlaying(const std::string& name) const {
+  for (const auto& state : states_) {
+    if (state->name() == name) return state->enabled_;
+  }
+  return false;
+}
+
+void Animation::Update() {
+  const float delta = Time::deltaTime();
+  // By index: an event may add a clip.
+  for (size_t i = 0; i < states_.size(); ++i) {
+    AnimationState* state = states_[i].get();
+    if (!state->enabled_) continue;
+    const bool fadingOut = state->targetWeight_ < state->weight_ && state->fadeRate_ > 0.0f;
+    if (state->fadeRate_ > 0.0f) {
+      const float step = state->fadeRate_ * delta;
+      state->weight_ = state->weight_ < state->targetWeight_ ? std::min(state->targetWeight_, state->weight_ + step)
+                                                             : std::max(state->targetWeight_, state->weight_ - step);
+      if (state->weight_ == state->targetWeight_) state->fadeRate_ = 0.0f;
+    }
+    if (fadingOut && state->weight_ <= 0.0f) {
+      StopState(*state);
+      continue;
+    }
+    const bool running = state->playhead_.Advance(state->clip_, delta * state->speed, fadingOut ? nullptr : gameObject());
+    if (!running) StopState(*state);
+  }
+}
+
+}  // namespace Engine

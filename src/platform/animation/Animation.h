@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationState.h"
+#include "platform/engine/Behaviour.h"
+
+namespace Engine {
+
+enum class PlayMode { StopSameLayer, StopAll };
+
+// The clips of a model, played one at a time or cross-faded. Events of the playing clips go by
+// message to this object; a clip that is fading out fires none.
+class Animation : public Behaviour {
+ public:
+  void Reflect(Reflector& r) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // The default clip when `name` is empty. Stops every other clip; a clip already playing goes on
+  // from where it is. False, with a logged error, for a clip this model does not have.
+  bool Play(const std::string& name = {}, PlayMode mode = PlayMode::StopSameLayer);
+  // Fades `name` in over `fadeLength` seconds and every other playing clip out, then stops them.
+  bool CrossFade(const std::string& name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
+  void Stop();
+  void Stop(const std::string& name);
+  void Rewind();
+  void Rewind(const std::string& name);
+  // The clip's time set to `normalizedTime` of its length, without firing events.
+  void Sample(const std::string& name, float normalizedTime);
+
+  bool isPlaying() const;
+  bool IsPlaying(const std::string& name) const;
+  AnimationState* GetState(const std::string& name);
+  AnimationState* operator[](const std::string& name) { return GetState(name); }
+  const AnimationClip* GetClip(const std::string& name) const;
+  void AddClip(AnimationClip clip);
+  int GetClipCount() const { return static_cast<int>(clips_.size()); }
+
+  const std::string& defaultClip() const { return defaultClip_; }
+  bool playAutomatically() const { return playAutomatically_; }
+
+  // Named-method forms (a message carries at most one argument).
+  void PlayNamed(std::string name) { Play(name); }
+  void CrossFadeNamed(std::string name) { CrossFade(name); }
+  void StopAll() { Stop(); }
+  void RewindAll() { Rewind(); }
+
+ private:
+  AnimationState* FindOrReport(const std::string& name);
+  void StopState(AnimationState& state);
+  void BuildStates();
+  void AddState(AnimationClip clip);
+
+  std::vector<AnimationClip> clips_;
+  bool playAutomatically_ = true;
+  std::string defaultClip_;
+  std::vector<std::unique_ptr<AnimationState>> states_;
+  bool built_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include <cmath>
+#include <utility>
+
+#include "platform/animation/ClipPlayhead.h"
+#include "platform/engine/GameObject.h"
+
+namespace Engine {
+
+namespace {
+// A frame far longer than a short looping clip still fires each pass, up to this many.
+constexpr int kMaxPassesPerAdvance = 64;
+}  // namespace
+
+void ClipPlayhead::FireEvents(const AnimationClip& clip, float from, bool includeFrom, float to, bool includeTo,
+                              GameObject* receiver) {
+  if (!receiver) return;
+  for (const AnimationEvent& event : clip.events) {
+    const bool afterFrom = includeFrom ? event.time >= from : event.time > from;
+    const bool beforeTo = includeTo ? event.time <= to : event.time < to;
+    if (!afterFrom || !beforeTo) continue;
+    receiver->SendMessage(event.functionName, event.intParameter,
+                          event.requireReceiver ? SendMessageOptions::RequireReceiver
+                                                : SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+bool ClipPlayhead::Advance(const AnimationClip& clip, float delta, GameObject* receiver) {
+  if (delta < 0.0f) {
+    time_ += delta;  // played backwards: no events
+    if (time_ > 0.0f) return true;
+    time_ = clip.loops() ? clip.length + time_ : 0.0f;
+    return clip.loops();
+  }
+  const bool fresh = std::exchange(fresh_, false);
+  float from = time_;
+  float to = time_ + delta;
+  if (!clip.loops()) {
+    if (ended_) return false;
+    ended_ = to >= clip.length;
+    if (ended_) to = clip.length;
+    FireEvents(clip, from, fresh, to, true, receiver);
+    time_ = to;
+    return !ended_;
+  }
+  // An event at the very end of a looping clip is the start of the next pass.
+  bool includeFrom = fresh;
+  for (int pass = 0; to >= clip.length && pass < kMaxPassesPerAdvance; ++pass) {
+    FireEvents(clip, from, includeFrom, clip.length, false, receiver);
+    from = 0.0f;
+    includeFrom = true;
+    to -= clip.length;
+  }
+  if (to >= clip.length) to = std::fmod(to, clip.length);
+  FireEvents(clip, from, includeFrom, to, true, receiver);
+  time_ = to;
+  return true;
+}
+
+}  // namespace Engine

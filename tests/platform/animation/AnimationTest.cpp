@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationComponents.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/engine/EngineLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+// Receives animation events: the frame they arrive in, and their argument.
+class Relay : public Engine::Behaviour {
+ public:
+  void SkillPass1(int slot) { Calls().push_back("SkillPass1 " + std::to_string(slot) + " @" + Frame()); }
+  void OnActivate() { Calls().push_back("OnActivate @" + Frame()); }
+
+ private:
+  static std::string Frame() { return std::to_string(Engine::Time::frameCount()); }
+};
+
+class AnimationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      auto& registry = Engine::ComponentRegistry::instance();
+      Engine::RegisterAnimationComponents(registry);
+      registry.Register<Relay>("Relay").Method("SkillPass1", &Relay::SkillPass1).Method("OnActivate", &Relay::OnActivate);
+      return true;
+    }();
+    (void)registered;
+    Engine::EngineLoop::ResetAll();
+    Calls().clear();
+    loop_ = std::make_unique<Engine::EngineLoop>(true);
+    model = Engine::GameObject::Create("Graphics");
+    model->AddComponent<Relay>();
+    animation = model->AddComponent<Engine::Animation>();
+    // At 60 frames a second; times keep clear of frame boundaries.
+    animation->AddClip({"attack", 0.51f, true, {{"SkillPass1", 3, 0.26f, true}, {"OnActivate", 0, 0.0f, true}}});
+    animation->AddClip({"idle", 0.5f, true, {}});
+    animation->AddClip({"die", 0.51f, false, {{"OnActivate", 0, 0.51f, true}}});
+  }
+  void TearDown() override {
+    loop_.reset();
+    Engine::EngineLoop::ResetAll();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
+  }
+
+  std::unique_ptr<Engine::EngineLoop> loop_;
+  Engine::GameObject* model = nullptr;
+  Engine::Animation* animation = nullptr;
+};
+
+TEST_F(AnimationTest, EventsFireOncePerLoopAtTheirTimesWithTheirArgument) {
+  animation->Play("attack");
+  Frames(62);  // passes start at 0, 0.51 and 1.02 s (frames 1, 31, 62)
+  EXPECT_THAT(Calls(), ElementsAre("OnActivate @1", "SkillPass1 3 @16", "OnActivate @31", "SkillPass1 3 @47",
+                                   "OnActivate @62"));
+}
+
+TEST_F(AnimationTest, SpeedScalesTheClipAndOneShotClipsStopAtTheirEnd) {
+  animation->Play("die");
+  (*animation)["die"]->speed = 2.0f;
+  Frames(15);
+  EXPECT_TRUE(animation->IsPlaying("die"));
+  EXPECT_TRUE(Calls().empty());
+  Frames(1);  // 16 frames at double speed reach the end, and its event
+  EXPECT_THAT(Calls(), ElementsAre("OnActivate @16"));
+  EXPECT_FALSE(animation->isPlaying());
+  Frames(30);
+  EXPECT_EQ(Calls().size(), 1u);
+}
+
+TEST_F(AnimationTest, CrossFadeBringsOneClipInAndStopsTheOthers) {
+  animation->Play("idle");
+  Frames(5);
+  ASSERT_TRUE(animation->CrossFade("attack", 0.25f));
+  EXPECT_TRUE(animation->IsPlaying("idle"));
+  EXPECT_TRUE(animation->IsPlaying("attack"));
+  Frames(8);
+  EXPECT_TRUE(animation->IsPlaying("idle"));  // still fading out
+  EXPECT_GT((*animation)["attack"]->weight(), (*animation)["idle"]->weight());
+  Frames(8);
+  EXPECT_FALSE(animation->IsPlaying("idle"));
+  EXPECT_FLOAT_EQ((*animation)["attack"]->weight(), 1.0f);
+  EXPECT_FLOAT_EQ((*animation)["idle"]->time(), 0.0f);
+}
+
+TEST_F(AnimationTest, PlayRewindAndSampleControlTheTime) {
+  animation->Play("attack");
+  Frames(10);
+  animation->Play("attack");  // already playing: goes on
+  EXPECT_NEAR((*animation)["attack"]->time(), 10 / 60.0f, 1e-4);
+  animation->Rewind("attack");
+  EXPECT_FLOAT_EQ((*animation)["attack"]->time(), 0.0f);
+  Calls().clear();
+  animation->Sample("attack", 0.8f);  // no events on the way
+  EXPECT_FLOAT_EQ((*animation)["attack"]->normalizedTime(), 0.8f);
+  EXPECT_TRUE(Calls().empty());
+  animation->Play("idle");
+  EXPECT_FALSE(animation->IsPlaying("attack"));
+}
+
+TEST_F(AnimationTest, MissingClipOrReceiverIsReported) {
+  Engine::LogCapture log;
+  EXPECT_FALSE(animation->Play("fly"));
+  EXPECT_TRUE(log.Contains("fly could not be played"));
+  auto* bare = Engine::GameObject::Create("bare");
+  auto* other = bare->AddComponent<Engine::Animation>();
+  other->AddClip({"wave", 0.5f, false, {{"OnWave", 0, 0.1f, true}, {"OnQuiet", 0, 0.1f, false}}});
+  other->Play("wave");
+  Frames(10);
+  EXPECT_TRUE(log.Contains("SendMessage OnWave has no receiver!"));
+  EXPECT_FALSE(log.Contains("OnQuiet"));
+}
+
+TEST_F(AnimationTest, TemplateFieldsListClipsAndPlayTheDefaultAutomatically) {
+  const Engine::Json fields = {
+      {"clips", {{{"name", "run"}, {"length", 0.5}, {"loop", true}, {"events", {{{"function", "OnActivate"}, {"time", 0.11}}}}}}},
+      {"clip", "run"},
+      {"playAutomatically", true}};
+  auto* unit = Engine::GameObject::Create("unit");
+  unit->SetActive(false);
+  unit->AddComponent<Relay>();
+  auto* anim = unit->AddComponent<Engine::Animation>();
+  Engine::Reflector reader(fields, nullptr);
+  anim->Reflect(reader);
+  ASSERT_FALSE(reader.failed()) << reader.error();
+  unit->SetActive(true);
+  Frames(10);
+  EXPECT_TRUE(anim->IsPlaying("run"));
+  EXPECT_THAT(Calls(), ElementsAre("OnActivate @7"));
+}
+
+TEST_F(AnimationTest, ClipsAddedBeforeAwakeAndCopiesKeepTheirClips) {
+  auto* unit = Engine::GameObject::Create("unit");
+  unit->SetActive(false);
+  auto* anim = unit->AddComponent<Engine::Animation>();
+  anim->AddClip({"run", 0.5f, true, {}});
+  unit->SetActive(true);
+  EXPECT_TRUE(anim->Play("run"));
+  auto* copy = Engine::Object::Instantiate(unit)->GetComponent<Engine::Animation>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetClipCount(), 1);
+  EXPECT_TRUE(copy->Play("run"));
+}
+
+class AnimatorTest : public AnimationTest {
+ protected:
+  void SetUp() override {
+    AnimationTest::SetUp();
+    const Engine::Json fields = {
+        {"clips", {{{"name", "open"}, {"length", 0.5}}, {{"name", "spin"}, {"length", 1}, {"loop", true}}}},
+        {"parameters", {{{"name", "opened"}, {"type", "Bool"}}, {{"name", "Hit"}, {"type", "Trigger"}},
+                        {{"name", "speed"}, {"type", "Float"}}}},
+        {"states", {{{"name", "Closed"}}, {{"name", "Opening"}, {"clip", "open"}}, {{"name", "Spinning"}, {"clip", "spin"}},
+                    {{"name", "Shaking"}}}},
+        {"transitions",
+         {{{"from", "Closed"}, {"to", "Opening"}, {"conditions", {{{"parameter", "opened"}, {"mode", "If"}}}}},
+          {{"from", "Opening"}, {"to", "Spinning"}, {"hasExitTime", true}, {"exitTime", 1.0}},
+          {{"from", "Spinning"}, {"to", "Closed"}, {"hasExitTime", true}, {"exitTime", 1.5},
+           {"conditions", {{{"parameter", "speed"}, {"mode", "Less"}, {"threshold", 0.5}}}}},
+          {{"from", "Any"}, {"to", "Shaking"}, {"conditions", {{{"parameter", "Hit"}, {"mode", "If"}}}}}}},
+        {"defaultState", "Closed"}};
+    auto* door = Engine::GameObject::Create("door");
+    door->SetActive(false);
+    animator = door->AddComponent<Engine::Animator>();
+    Engine::Reflector reader(fields, nullptr);
+    animator->Reflect(reader);
+    EXPECT_FALSE(reader.failed()) << reader.error();
+    door->SetActive(true);
+  }
+  Engine::Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, TransitionsFollowParametersExitTimesAndTriggers) {
+  animator->SetFloat("speed", 1.0f);
+  Frames(3);
+  EXPECT_EQ(animator->currentStateName(), "Closed");
+  animator->SetBool("opened", true);
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "Opening");
+  Frames(29);
+  EXPECT_EQ(animator->currentStateName(), "Opening");
+  Frames(1);  // the clip has played whole
+  EXPECT_EQ(animator->currentStateName(), "Spinning");
+  animator->SetTrigger("Hit");
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "Shaking");
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "Shaking");  // the trigger was used up
+  EXPECT_FALSE(animator->GetBool("Hit"));
+  animator->SetBool("opened", false);
+  animator->Play("Spinning");
+  animator->SetFloat("speed", 0.2f);
+  Frames(80);  // the looping clip counts its passes: 1.5 of them first
+  EXPECT_EQ(animator->currentStateName(), "Spinning");
+  EXPECT_GT(animator->currentNormalizedTime(), 1.0f);
+  Frames(20);
+  EXPECT_EQ(animator->currentStateName(), "Closed");
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreReportedAndChangeNothing) {
+  Engine::LogCapture log;
+  animator->SetBool("flying", true);
+  animator->SetTrigger("opened");  // a bool, not a trigger
+  EXPECT_FALSE(animator->Play("Flying"));
+  EXPECT_TRUE(log.Contains("'flying' does not exist"));
+  EXPECT_TRUE(log.Contains("'opened' does not exist with that type"));
+  EXPECT_EQ(animator->currentStateName(), "Closed");
+}
+
+}  // namespace
