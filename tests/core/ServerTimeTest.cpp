@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "CoreFixture.h"
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "core/DateTimeServerU.h"
 #include "core/DebugU.h"
 #include "core/HttpDate.h"
@@ -20,6 +20,7 @@
 namespace CoreTest {
 namespace {
 
+using TestSupport::LocalHttpServer;
 using Reply = LocalHttpServer::Reply;
 using Vantiry::DateTime;
 using Vantiry::DateTimeServerU;

@@ -9,12 +9,13 @@
 #include <functional>
 #include <thread>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "platform/net/Http.h"
 
 namespace Engine {
 namespace {
 
+using TestSupport::LocalHttpServer;
 using Reply = LocalHttpServer::Reply;
 
 class HttpTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace Engine {
+namespace TestSupport {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 and a free port, one thread per connection, one request per
 // connection. Handlers answer by path; every request is recorded.
@@ -55,4 +55,4 @@ class LocalHttpServer {
   std::thread acceptor_;
 };
 
-}  // namespace Engine
+}  // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
-namespace CoreTest {
+namespace TestSupport {
 
 namespace {
 
@@ -150,4 +150,4 @@ void LocalHttpServer::Serve(int client) {
   close(client);
 }
 
-}  // namespace CoreTest
+}  // namespace TestSupport
