@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Vector.h"
+#include "platform/engine/Routine.h"
 
 // The game's configuration: edition and feature switches, tuning and economy numbers, name
 // tables and the records built from remote configuration. Every value is the compiled default
@@ -282,6 +285,23 @@ struct Constants {
   inline static bool applyingConfigs = false;
   static const std::string& step() { return m_step; }
   static void SetStep(std::string label) { m_step = std::move(label); }
+
+  // Remote configuration. Every key is read through GetRemoteString/GetRemoteLong: the value
+  // activated in this run, else the copy an earlier run stored under kRemoteValuePrefix + key,
+  // else the built-in default.
+  static constexpr const char* kRemoteValuePrefix = "remoteValue";
+  static constexpr const char* kRoutineTag = "default";
+  static constexpr std::chrono::minutes kRemoteCacheExpiration{30};
+  static const std::map<std::string, std::string>& remoteDefaults();
+  static std::optional<std::string> GetRemoteString(const std::string& key);
+  // Throws when the key's built-in default is not a 32-bit integer (a programming error).
+  static int64_t GetRemoteLong(const std::string& key);
+  // Hands the defaults to the service, fetches, activates, then runs ApplyConfigs(onLoaded).
+  static void LoadRemoteConfig(std::function<void()> onLoaded);
+  static Engine::Routine LoadRemoteConfigRoutine(std::function<void()> onLoaded);
+  // Writes every remote key into the fields and records above, flushes the store and calls
+  // onLoaded. A call while it runs returns at once.
+  static void ApplyConfigs(std::function<void()> onLoaded);
 
   // Direct store keys of the properties below
   static constexpr const char* kDefaultCharacterKey = "defaultTutorialCharacterId";

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/HeroStats.h"
+#include "config/SkillTemplate.h"
+
+// The hero catalogue (static side) and one card of the older hero list (instance side). Filling a
+// card makes a working copy of the hero record with the player's progress applied and adds it to
+// the catalogue the menus query. The card's widgets belong to the older UI toolkit; this class
+// holds the card's data and logic.
+class HeroSelectionTemplate {
+ public:
+  // The catalogue: the working copies of the cards; empty until a card exists, dropped when one
+  // is destroyed.
+  inline static std::optional<std::vector<HeroStatsPtr>> allHeroes = std::vector<HeroStatsPtr>{};
+  inline static std::array<HeroStatsPtr, 3> allHeroesFixed;  // "Ravager", "Crusader", "Soultaker"
+  static const std::array<std::vector<uint8_t>, 7>& m_freeHeroesON();
+
+  // The UTC time while the clock is synchronised, empty otherwise; DateTimeLogic unless replaced.
+  inline static std::function<std::optional<std::time_t>()> trustedUtcNow;
+  // Hero numbers already chosen in the hero panel while it is on screen; installed by the menus.
+  inline static std::function<std::vector<int>()> heroesInSelectionPanel;
+  // Reports a hero-unlock achievement (save key, text); installed by the game-service facade.
+  inline static std::function<void(const std::string& saveKey, const std::string& text)> reportAchievement;
+  // Shows the not-enough-crystals message; installed by the menus.
+  inline static std::function<void()> notEnoughCrystals;
+
+  static HeroStatsPtr GetHeroStats(uint8_t autoID);
+  static std::array<int8_t, 3> lastSelected();
+  static void SetLastSelected(const std::vector<int8_t>& heroes);
+  static HeroStatsPtr GetHighestLevelHero();
+  static uint8_t unlockHeroesCount();
+  static uint8_t GetLockedHeroesCount();
+  static std::vector<uint8_t> FreeHeroes();
+  static std::vector<uint8_t> FreeNextHeroes();
+  static const HeroStats::SkinEntry* GetHeroSkinByCardID(int cardID);
+  static std::string GetWidgetHeroIconSpriteName(const HeroStats* hero);
+  static std::string GetWidgetHeroIconSpriteName(uint8_t autoID);
+  static std::string GetWidgetHeroSynergySpriteName(const HeroStats* hero);
+
+  HeroSelectionTemplate();
+  ~HeroSelectionTemplate();
+  HeroSelectionTemplate(const HeroSelectionTemplate&) = delete;
+  HeroSelectionTemplate& operator=(const HeroSelectionTemplate&) = delete;
+
+  // Fills the card for the hero's packaged record.
+  void SetTemplate(const HeroStatsPtr& heroStats, int index, bool isFeatured, bool isNew);
+  // Buys one level with crystals.
+  void LevelUpCharacter();
+  uint8_t CheckFree(uint8_t autoID) const;
+  void SetPlayable();
+  void SetUnlocked();
+  HeroStatsPtr GetStats() const { return myHeroStats; }
+  void CheckAchievement() const;
+
+  HeroStatsPtr myHeroStats;
+  std::array<std::optional<SkillTemplate>, 4> skillsDesc;
+  bool featured = false;       // the featured, new or event mark shows
+  bool levelUpShown = false;   // the level-up button shows
+
+  static int CrystalLevelUpPrice(float xpNextLevel, int level);
+
+ private:
+  static std::vector<uint8_t> FreeHeroesAt(std::time_t utc);
+  static std::optional<std::time_t> SyncedUtcNow();
+  void CopyRecord(const HeroStats& source);
+  void ApplyTexts(HeroStats& source);
+  void UnlockByStage(HeroStats& source);
+  void FillSkills();
+};
