@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "PrefsTestSupport.h"
+#include "support/ChildProcess.h"
 #include "platform/base/Log.h"
 
 namespace Engine {
 namespace {
+
+using TestSupport::Child;
+using TestSupport::Report;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -119,59 +123,6 @@ TEST_F(PrefsTest, SecondBadStoreNeverOverwritesTheFirstCopy) {
   EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
 }
 
-// Runs `body` in a forked child that reports progress through a pipe and is then killed.
-class Child {
- public:
-  template <typename Body>
-  explicit Child(Body body) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      body(fds[1]);
-      for (;;) pause();
-    }
-    close(fds[1]);
-    readFd_ = fds[0];
-  }
-  ~Child() {
-    Kill();
-    if (readFd_ >= 0) close(readFd_);
-  }
-
-  // The next report, or -1 when the child stopped or was silent for 20 s.
-  long long Read() {
-    long long value = 0;
-    std::size_t got = 0;
-    while (got < sizeof value) {
-      pollfd ready{readFd_, POLLIN, 0};
-      if (poll(&ready, 1, 20000) <= 0) return -1;
-      const ssize_t n = read(readFd_, reinterpret_cast<char*>(&value) + got, sizeof value - got);
-      if (n <= 0) return -1;
-      got += static_cast<std::size_t>(n);
-    }
-    return value;
-  }
-
-  void Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
-  bool started() const { return pid_ > 0 && readFd_ >= 0; }
-
- private:
-  pid_t pid_ = -1;
-  int readFd_ = -1;
-};
-
-void Report(int fd, long long value) {
-  if (write(fd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(3);
-}
 
 TEST_F(PrefsTest, SavedValuesSurviveSigkillAndUnsavedOnesDoNot) {
   const std::string dir = dir_;
