@@ -1,12 +1,20 @@
 #include "PlatformSubsystems.h"
 
+#include <SDL.h>
+
 #include <memory>
+#include <optional>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Application.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/SdlInputTranslator.h"
 #include "platform/net/Http.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/rendering/RenderSystem.h"
 
 namespace Brightmarch {
 
@@ -17,6 +25,46 @@ class InputSubsystem final : public Engine::Subsystem {
   const char* name() const override { return "Input"; }
   void OnFrameBegin() override { Engine::Input::BeginFrame(Engine::Time::unscaledDeltaTime()); }
   void OnShutdown() override { Engine::Input::Reset(); }
+};
+
+// Pumps the window's events into Input after Input has started the frame; closing the window quits.
+class WindowSubsystem final : public Engine::Subsystem {
+ public:
+  explicit WindowSubsystem(Engine::Window& window) : window_(window) {}
+  const char* name() const override { return "Window"; }
+
+  void OnStartup() override {
+    const Engine::Vector2Int size = window_.drawableSize();
+    Engine::Input::SetScreenSize(size.x, size.y);
+  }
+
+  void OnFrameBegin() override {
+    window_.PollEvents([this](const SDL_Event& event) {
+      const Engine::Vector2Int size = window_.size();
+      Engine::SdlInputTranslator::Translate(event, size.x, size.y);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        const Engine::Vector2Int drawable = window_.drawableSize();
+        Engine::Input::SetScreenSize(drawable.x, drawable.y);
+      }
+    });
+  }
+
+  bool wantsQuit() const override { return window_.closeRequested(); }
+
+ private:
+  Engine::Window& window_;
+};
+
+// Feeds a scripted input file, frame by frame from the first frame (0) of the run.
+class InputScriptSubsystem final : public Engine::Subsystem {
+ public:
+  explicit InputScriptSubsystem(Engine::InputScript script) : script_(std::move(script)) {}
+  const char* name() const override { return "InputScript"; }
+  void OnFrameBegin() override { script_.Feed(frame_++); }
+
+ private:
+  Engine::InputScript script_;
+  int frame_ = 0;
 };
 
 // Finished HTTP requests are handed to the game here, on the main thread, once a frame.
@@ -35,15 +83,52 @@ class AudioSubsystem final : public Engine::Subsystem {
   void OnShutdown() override { Engine::AudioSystem::Shutdown(); }
 };
 
+std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window) {
+  if (window) {
+    std::string error;
+    if (auto renderer = Engine::GlRenderer::Create(*window, {}, &error)) return renderer;
+    Engine::Debug::LogError("The OpenGL renderer could not start (" + error + "); nothing will be drawn");
+  }
+  return std::make_unique<Engine::NullRenderer>();
+}
+
 }  // namespace
 
-bool WindowSystemAvailable() { return false; }
+std::unique_ptr<Engine::Window> OpenGameWindow(const Engine::AppOptions& options) {
+  Engine::WindowSettings settings;
+  settings.fullscreen = options.fullscreen;
+  std::string error;
+  auto window = Engine::Window::Create(settings, &error);
+  if (!window) {
+    Engine::Debug::LogWarning("No game window (" + error + "); running headless");
+    return nullptr;
+  }
+  Engine::Debug::Log("Game window open: " + std::to_string(window->drawableSize().x) + " x " +
+                     std::to_string(window->drawableSize().y) + ", " + window->glRenderer());
+  return window;
+}
 
-bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& options) {
+bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& options, Engine::Window* window) {
+  std::optional<Engine::InputScript> script;
+  if (!options.inputScriptPath.empty()) {
+    script = Engine::InputScript::Load(options.inputScriptPath);
+    if (!script) {
+      Engine::Debug::LogError("The input script " + options.inputScriptPath + " could not be read");
+      return false;
+    }
+  }
   loop.AddSubsystem(std::make_unique<InputSubsystem>());
+  if (window) loop.AddSubsystem(std::make_unique<WindowSubsystem>(*window));
+  if (script) loop.AddSubsystem(std::make_unique<InputScriptSubsystem>(std::move(*script)));
   loop.AddSubsystem(std::make_unique<HttpSubsystem>());
   loop.AddSubsystem(std::make_unique<AudioSubsystem>());
+  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window)));
   return true;
+}
+
+bool SaveScreenshot(Engine::EngineLoop& loop, const std::string& path) {
+  auto* render = loop.FindSubsystem<Engine::RenderSystem>();
+  return render != nullptr && render->SaveScreenshot(path);
 }
 
 }  // namespace Brightmarch

@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "AppComponents.h"
 #include "PlatformSubsystems.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
@@ -12,6 +14,8 @@
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Window.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
@@ -35,12 +39,13 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   Engine::Debug::SetLogFile(dataDir + "/brightmarch.log");
   Engine::Debug::Log("Brightmarch " + Engine::Application::version() + " starting; data folder " + dataDir);
 
-  bool headless = options.headless;
-  if (!headless && !Brightmarch::WindowSystemAvailable()) {
-    Engine::Debug::LogWarning("No window system is available yet; running headless");
-    headless = true;
-  }
+  // Opened before the loop so that it outlives the renderer drawing into it.
+  std::unique_ptr<Engine::Window> window;
+  if (!options.headless) window = Brightmarch::OpenGameWindow(options);
+  const bool headless = window == nullptr;
   Engine::Application::SetHeadless(headless);
+  Brightmarch::RegisterAppComponents();
+  Engine::Input::LoadAxes(Engine::Application::contentPath() + "/input.json");
   if (options.seed) Engine::Random::InitState(*options.seed);
   Engine::Time::SetTimeScale(options.timeScale);
   if (!Engine::PlayerPrefs::Open(dataDir)) Engine::Debug::LogError("The preference store could not be opened");
@@ -48,7 +53,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   int exitCode = 0;
   {
     Engine::EngineLoop loop(headless);
-    if (!Brightmarch::AddPlatformSubsystems(loop, options)) {
+    if (!Brightmarch::AddPlatformSubsystems(loop, options, window.get())) {
       Engine::Debug::LogError("The platform could not start");
       exitCode = kStartupFailureExit;
     } else {
@@ -59,6 +64,9 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
         exitCode = kStartupFailureExit;
       } else {
         exitCode = loop.Run(options.frames);
+        if (!options.screenshotPath.empty() && !Brightmarch::SaveScreenshot(loop, options.screenshotPath) &&
+            exitCode == 0)
+          exitCode = kStartupFailureExit;
       }
     }
     loop.Shutdown();

@@ -38,6 +38,9 @@ std::string AppOptions::Usage() {
          "  --seed N            seed the random generator (default: from entropy)\n"
          "  --scene NAME        first scene (default: Sandbox)\n"
          "  --time-scale X      game time scale, 0 or more (default: 1)\n"
+         "  --fullscreen        open the window full screen\n"
+         "  --screenshot FILE   write the last frame as PNG when the run ends\n"
+         "  --input-script FILE feed scripted input (JSON) frame by frame\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
@@ -62,10 +65,12 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
        }},
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
       {"--time-scale", [&](const std::string& v) { return ParseFloat(v, options.timeScale) && options.timeScale >= 0; }},
+      {"--screenshot", [&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }},
+      {"--input-script", [&](const std::string& v) { options.inputScriptPath = v; return !v.empty(); }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
-      {"--version", &options.version}};
+      {"--version", &options.version}, {"--fullscreen", &options.fullscreen}};
 
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];

@@ -15,6 +15,9 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string scene = "Sandbox";
   float timeScale = 1.0f;
+  bool fullscreen = false;
+  std::string screenshotPath;   // the last frame as PNG, written at exit
+  std::string inputScriptPath;  // scripted input fed frame by frame
   bool help = false;
   bool version = false;
 

@@ -10,13 +10,17 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   AppOptions options;
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
-                                 "Map1", "--time-scale", "0.5"}, options, error)) << error;
+                                 "Map1", "--time-scale", "0.5", "--fullscreen", "--screenshot", "shot.png",
+                                 "--input-script=touch.json"}, options, error)) << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
   EXPECT_EQ(options.frames, 600);
   EXPECT_EQ(options.seed, 42u);
   EXPECT_EQ(options.scene, "Map1");
   EXPECT_FLOAT_EQ(options.timeScale, 0.5f);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_EQ(options.screenshotPath, "shot.png");
+  EXPECT_EQ(options.inputScriptPath, "touch.json");
 
   AppOptions defaults;
   ASSERT_TRUE(AppOptions::Parse({}, defaults, error));
@@ -39,6 +43,8 @@ TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
       {{"--time-scale", "nan"}, "bad value 'nan' for option --time-scale"},
       {{"--headless=yes"}, "option --headless takes no value"},
       {{"--data-dir="}, "bad value '' for option --data-dir"},
+      {{"--screenshot"}, "option --screenshot needs a value"},
+      {{"--fullscreen=1"}, "option --fullscreen takes no value"},
   };
   for (const Case& c : cases) {
     AppOptions options;

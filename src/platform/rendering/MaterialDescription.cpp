@@ -1,0 +1,108 @@
+#include "platform/rendering/MaterialDescription.h"
+
+#include <map>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/TextureFactory.h"
+#include "platform/rendering/RenderEnumNames.h"
+
+namespace Engine {
+
+template <>
+struct EnumNames<GeneratedTexture> {
+  static constexpr std::pair<std::string_view, GeneratedTexture> values[] = {
+      {"None", GeneratedTexture::None},   {"Solid", GeneratedTexture::Solid},
+      {"Checker", GeneratedTexture::Checker}, {"Noise", GeneratedTexture::Noise},
+      {"RadialGradient", GeneratedTexture::RadialGradient}, {"Ring", GeneratedTexture::Ring}};
+};
+
+namespace {
+
+struct LibraryState {
+  std::map<std::string, MaterialPtr> materials;
+  std::map<std::string, TexturePtr> textures;
+};
+
+LibraryState& State() {
+  static LibraryState state;
+  return state;
+}
+
+std::string KeyOf(const MaterialDescription& description) {
+  Json json = Json::object();
+  Reflector writer(json, nullptr);
+  const_cast<MaterialDescription&>(description).Reflect(writer);
+  return json.dump();
+}
+
+}  // namespace
+
+void MaterialDescription::Reflect(Reflector& reflector) {
+  if (reflector.reading()) read = true;
+  reflector.Field("name", name);
+  reflector.Field("shader", shader);
+  reflector.Field("blend", blend);
+  reflector.Field("cull", cull);
+  reflector.Field("color", color);
+  reflector.Field("tintColor", tintColor);
+  reflector.Field("renderQueue", renderQueue);
+  reflector.Field("texture", texture);
+  reflector.Field("generated", generated);
+  reflector.Field("colorA", colorA);
+  reflector.Field("colorB", colorB);
+  reflector.Field("textureScale", textureScale);
+  reflector.Field("textureOffset", textureOffset);
+}
+
+MaterialPtr MaterialLibrary::Get(const MaterialDescription& description) {
+  const std::string key = KeyOf(description);
+  auto& materials = State().materials;
+  if (auto found = materials.find(key); found != materials.end()) return found->second;
+
+  auto material = Material::Create(description.name, description.shader, description.blend, description.color);
+  material->SetCullMode(description.cull);
+  material->SetColor(Material::kTintColor, description.tintColor);
+  if (description.renderQueue >= 0) material->SetRenderQueue(description.renderQueue);
+  TexturePtr texture = !description.texture.empty() ? LoadTexture(description.texture)
+                                                    : Generate(description.generated, description.colorA,
+                                                               description.colorB);
+  if (texture) material->SetMainTexture(std::move(texture));
+  material->SetMainTextureScale(description.textureScale);
+  material->SetMainTextureOffset(description.textureOffset);
+  materials.emplace(key, material);
+  return material;
+}
+
+TexturePtr MaterialLibrary::LoadTexture(const std::string& path) {
+  auto& textures = State().textures;
+  if (auto found = textures.find(path); found != textures.end()) return found->second;
+  if (!Resources::IsSafePath(path)) {
+    Debug::LogError("Texture path \"" + path + "\" is refused: it must stay inside the resources folder",
+                    "MaterialLibrary");
+    return nullptr;
+  }
+  TexturePtr texture = Texture::LoadPng(Resources::resourcesPath() + "/" + path + ".png");
+  textures.emplace(path, texture);  // a failure is remembered too, so it is reported once
+  return texture;
+}
+
+TexturePtr MaterialLibrary::Generate(GeneratedTexture kind, Color a, Color b) {
+  switch (kind) {
+    case GeneratedTexture::None: return nullptr;
+    case GeneratedTexture::Solid: return TextureFactory::Solid(a);
+    case GeneratedTexture::Checker: return TextureFactory::Checker(a, b);
+    case GeneratedTexture::Noise: return TextureFactory::Noise(a, b);
+    case GeneratedTexture::RadialGradient: return TextureFactory::RadialGradient(a, b);
+    case GeneratedTexture::Ring: return TextureFactory::Ring(a);
+  }
+  return nullptr;
+}
+
+void MaterialLibrary::Clear() {
+  State().materials.clear();
+  State().textures.clear();
+}
+
+}  // namespace Engine

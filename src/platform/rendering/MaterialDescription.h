@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/Color.h"
+#include "platform/base/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace Engine {
+
+class Reflector;
+
+enum class GeneratedTexture { None, Solid, Checker, Noise, RadialGradient, Ring };
+
+// A material as a scene file writes it:
+//   {"shader": "Lit", "blend": "Opaque", "color": "#3366FF",
+//    "texture": "RenderTest/Stripes"}            (content/resources/RenderTest/Stripes.png)
+//   {"generated": "Checker", "colorA": ..., "colorB": ..., "textureScale": [4, 4]}
+struct MaterialDescription {
+  std::string name = "Material";
+  ShaderKind shader = ShaderKind::Lit;
+  BlendMode blend = BlendMode::Opaque;
+  CullMode cull = CullMode::Back;
+  Color color = Color::white();
+  Color tintColor{0.5f, 0.5f, 0.5f, 0.5f};
+  int renderQueue = -1;  // -1: from the blend mode
+  std::string texture;
+  GeneratedTexture generated = GeneratedTexture::None;
+  Color colorA = Color::white();
+  Color colorB = Color::gray();
+  Vector2 textureScale{1, 1};
+  Vector2 textureOffset{0, 0};
+  bool read = false;  // set when a file named this material
+
+  void Reflect(Reflector& reflector);
+};
+
+// Materials made from descriptions: equal descriptions give the same shared material, so every
+// renderer of a scene that writes the same material draws in one batch.
+class MaterialLibrary {
+ public:
+  static MaterialPtr Get(const MaterialDescription& description);
+  // content/resources/PATH.png, cached; null (logged with the path and the reason) when the path is
+  // unsafe, missing or not a PNG.
+  static TexturePtr LoadTexture(const std::string& path);
+  static TexturePtr Generate(GeneratedTexture kind, Color a, Color b);
+  static void Clear();
+};
+
+}  // namespace Engine

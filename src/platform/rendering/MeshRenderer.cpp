@@ -1,0 +1,50 @@
+#include "platform/rendering/MeshRenderer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& model) {
+  const Vector3 lo = local.min(), hi = local.max();
+  Bounds world(model.MultiplyPoint3x4(lo), Vector3::zero());
+  for (int corner = 1; corner < 8; ++corner) {
+    const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    world.Encapsulate(model.MultiplyPoint3x4(p));
+  }
+  return world;
+}
+
+const Mesh* MeshRenderer::FindMesh() {
+  if (!filter_) filter_ = GetComponent<MeshFilter>();
+  return filter_ ? filter_->mesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() {
+  const Mesh* mesh = FindMesh();
+  if (!mesh) return Bounds(transform()->position(), Vector3::zero());
+  return TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
+}
+
+void MeshRenderer::AppendTo(RenderFrame& frame) {
+  const Mesh* mesh = FindMesh();
+  if (!mesh) return;
+  const Matrix4x4 model = transform()->localToWorldMatrix();
+  if (sharedMaterials().empty()) {
+    frame.meshes.push_back({mesh, defaultMaterial().get(), model, layer(), lightmapIndex, lightmapScaleOffset});
+    return;
+  }
+  for (const MaterialPtr& material : sharedMaterials()) {
+    if (!material) continue;
+    frame.meshes.push_back({mesh, material.get(), model, layer(), lightmapIndex, lightmapScaleOffset});
+  }
+}
+
+void MeshRenderer::Reflect(Reflector& reflector) {
+  RenderComponent::Reflect(reflector);
+  reflector.Field("lightmapIndex", lightmapIndex);
+  reflector.Field("lightmapScaleOffset", lightmapScaleOffset);
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/base/Vector.h"
+#include "platform/engine/Ref.h"
+#include "platform/rendering/MeshFilter.h"
+#include "platform/rendering/RenderComponent.h"
+
+namespace Engine {
+
+// Draws its object's MeshFilter mesh with each of its materials, lit by the scene's light and,
+// with a light map index, by that map of LightmapSettings.
+class MeshRenderer : public RenderComponent {
+ public:
+  int lightmapIndex = -1;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
+
+  Bounds bounds() override;
+  void AppendTo(RenderFrame& frame) override;
+  void Reflect(Reflector& reflector) override;
+
+ private:
+  const Mesh* FindMesh();
+  Ref<MeshFilter> filter_;
+};
+
+// A world-space box around `local` carried by `model`.
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& model);
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Vector.h"
+#include "platform/rendering/RenderComponent.h"
+
+namespace Engine {
+
+// Camera-facing particles emitted from its object: a rate per second and a burst at the start of
+// each cycle, each particle living `startLifetime` seconds while it moves, falls by `gravity`,
+// grows from startSize to endSize and fades from startColor to endColor. Particles live in world
+// space, so they stay behind a moving emitter. Without a material they glow additively.
+class ParticleSystem : public RenderComponent {
+ public:
+  float duration = 5;  // seconds of one emission cycle
+  bool looping = true;
+  bool playOnAwake = true;
+  float startLifetime = 1;
+  float startSpeed = 2;
+  float startSize = 0.5f;
+  float endSize = 0.5f;
+  Color startColor = Color::white();
+  Color endColor{1, 1, 1, 0};
+  float emissionRate = 10;  // per second
+  int burstCount = 0;       // at the start of every cycle
+  int maxParticles = 1000;
+  float shapeRadius = 0;    // emitted from a sphere of this radius around the object
+  float spreadAngle = 25;   // degrees around the object's up; 180 emits every way
+  Vector3 gravity;          // world units per second squared
+  bool useUnscaledTime = false;
+  uint32_t randomSeed = 1;
+
+  void Play();
+  // Ends emission; the living particles run out their lives (or vanish with `clear`).
+  void Stop(bool clear = false);
+  void Pause();
+  void Clear();
+  void Emit(int count);
+  // Advances by `seconds` at once, also while paused, and leaves it paused; restart starts over.
+  void Simulate(float seconds, bool restart = true);
+
+  bool isPlaying() const { return playing_ && !paused_; }
+  bool isPaused() const { return paused_; }
+  bool isStopped() const { return !playing_ && particles_.empty(); }
+  bool isEmitting() const { return playing_ && emitting_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  float time() const { return time_; }
+
+  Bounds bounds() override;
+  void AppendTo(RenderFrame& frame) override;
+  void OnEnable() override;
+  void Update() override;
+  void Reflect(Reflector& reflector) override;
+
+ private:
+  struct Live {
+    Vector3 position;
+    Vector3 velocity;
+    float age = 0;
+    float lifetime = 1;
+    float rotation = 0;
+  };
+
+  void Step(float seconds);
+  void EmitOne();
+  float NextRandom();  // [0, 1)
+
+  std::vector<Live> particles_;
+  std::vector<Particle> drawn_;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool emitting_ = false;
+  bool burstDone_ = false;
+  float time_ = 0;
+  float emitCarry_ = 0;
+  uint64_t randomState_ = 0;
+};
+
+}  // namespace Engine

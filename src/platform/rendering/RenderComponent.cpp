@@ -1,0 +1,128 @@
+#include "platform/rendering/RenderComponent.h"
+
+#include <map>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/rendering/LiveList.h"
+
+namespace Engine {
+
+const std::vector<RenderComponent*>& RenderComponent::all() { return LiveList<RenderComponent>::items(); }
+
+void RenderComponent::ResolveMaterials() {
+  if (resolved_) return;
+  resolved_ = true;
+  materials_.clear();
+  for (const MaterialDescription& description : descriptions_)
+    materials_.push_back(MaterialLibrary::Get(description));
+  ownCopy_.assign(materials_.size(), false);
+}
+
+MaterialPtr RenderComponent::sharedMaterial() {
+  ResolveMaterials();
+  return materials_.empty() ? nullptr : materials_.front();
+}
+
+void RenderComponent::SetSharedMaterial(MaterialPtr material) {
+  ResolveMaterials();
+  if (materials_.empty()) {
+    materials_.push_back(std::move(material));
+    ownCopy_.push_back(false);
+  } else {
+    materials_.front() = std::move(material);
+    ownCopy_.front() = false;
+  }
+}
+
+const std::vector<MaterialPtr>& RenderComponent::sharedMaterials() {
+  ResolveMaterials();
+  return materials_;
+}
+
+void RenderComponent::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+  resolved_ = true;
+  materials_ = std::move(materials);
+  ownCopy_.assign(materials_.size(), false);
+}
+
+Material* RenderComponent::material() {
+  const auto all = materials();
+  return all.empty() ? nullptr : all.front();
+}
+
+const MaterialPtr& RenderComponent::defaultMaterial() {
+  static const MaterialPtr material = Material::Create("Default-Material");
+  return material;
+}
+
+std::vector<Material*> RenderComponent::materials() {
+  ResolveMaterials();
+  if (materials_.empty()) {
+    materials_.push_back(defaultMaterial());
+    ownCopy_.push_back(false);
+  }
+  std::vector<Material*> result;
+  for (size_t i = 0; i < materials_.size(); ++i) {
+    if (!materials_[i]) {
+      result.push_back(nullptr);
+      continue;
+    }
+    if (!ownCopy_[i]) {
+      materials_[i] = materials_[i]->Instantiate();
+      ownCopy_[i] = true;
+    }
+    result.push_back(materials_[i].get());
+  }
+  return result;
+}
+
+int RenderComponent::layer() const { return gameObject()->layer(); }
+
+void RenderComponent::OnEnable() { LiveList<RenderComponent>::Add(this); }
+
+void RenderComponent::OnDisable() {
+  LiveList<RenderComponent>::Remove(this);
+  visible_ = false;
+}
+
+namespace {
+
+// Materials handed to renderers in code, by id, so that a copy of a live object draws with the same
+// ones as the original; files have no way to name them.
+std::map<uint64_t, std::weak_ptr<Material>>& LiveMaterials() {
+  static std::map<uint64_t, std::weak_ptr<Material>> materials;
+  return materials;
+}
+
+}  // namespace
+
+void RenderComponent::Reflect(Reflector& reflector) {
+  if (reflector.reading()) {
+    MaterialDescription single;
+    reflector.Field("material", single);
+    if (single.read) descriptions_.assign(1, single);
+  }
+  reflector.Field("materials", descriptions_);
+  std::vector<uint64_t> ids;
+  if (reflector.writing() && resolved_) {
+    auto& live = LiveMaterials();
+    std::erase_if(live, [](const auto& entry) { return entry.second.expired(); });
+    for (const MaterialPtr& material : materials_) {
+      ids.push_back(material ? material->id() : 0);
+      if (material) live[material->id()] = material;
+    }
+  }
+  reflector.Field("liveMaterials", ids);
+  if (!reflector.reading()) return;
+  resolved_ = false;
+  if (ids.empty()) return;
+  std::vector<MaterialPtr> found;
+  for (const uint64_t id : ids) {
+    auto entry = LiveMaterials().find(id);
+    found.push_back(entry != LiveMaterials().end() ? entry->second.lock() : nullptr);
+  }
+  SetSharedMaterials(std::move(found));
+}
+
+}  // namespace Engine

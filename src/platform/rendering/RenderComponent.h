@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/rendering/MaterialDescription.h"
+
+namespace Engine {
+
+// What every drawn component shares: the enabled flag, its materials and whether a camera saw it
+// last frame. Files name the type "Renderer". Materials come from the file's "material" (one) or
+// "materials" (a list); equal descriptions share one material. `material()` gives this renderer a
+// copy of its own on first use, so a change to it touches nothing else; `sharedMaterial()` is the
+// one the renderer draws with, changes to which every sharer sees.
+class RenderComponent : public Behaviour {
+ public:
+  MaterialPtr sharedMaterial();
+  void SetSharedMaterial(MaterialPtr material);
+  const std::vector<MaterialPtr>& sharedMaterials();
+  void SetSharedMaterials(std::vector<MaterialPtr> materials);
+  // This renderer's own copy of its first material, made on first call (of the default material
+  // when it has none).
+  Material* material();
+  std::vector<Material*> materials();
+  void SetMaterial(MaterialPtr material) { SetSharedMaterial(std::move(material)); }
+
+  // Whether any camera drew it last frame: enabled, on a layer the camera sees, inside its view.
+  bool isVisible() const { return visible_; }
+  // World-space box around what it draws.
+  virtual Bounds bounds() = 0;
+  // Adds its items to the frame; the frame may point into this component until it is drawn.
+  virtual void AppendTo(RenderFrame& frame) = 0;
+
+  static const std::vector<RenderComponent*>& all();
+  // White and lit: what a renderer without materials draws with.
+  static const MaterialPtr& defaultMaterial();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Reflect(Reflector& reflector) override;
+
+ protected:
+  RenderComponent() = default;
+  int layer() const;
+
+ private:
+  friend class SceneFrameBuilder;
+  void ResolveMaterials();
+
+  std::vector<MaterialDescription> descriptions_;
+  std::vector<MaterialPtr> materials_;
+  std::vector<bool> ownCopy_;
+  bool resolved_ = false;
+  bool visible_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#include "platform/rendering/RenderSystem.h"
+
+#include "platform/base/Log.h"
+#include "platform/rendering/Camera.h"
+
+namespace Engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+  if (!renderer_) renderer_ = std::make_unique<NullRenderer>();
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::OnStartup() { Camera::SetScreenSize(renderer_->screenSize()); }
+
+void RenderSystem::OnRender() {
+  builder_.Build(frame_, renderer_->screenSize());
+  renderer_->Render(frame_);
+  rendered_ = true;
+}
+
+void RenderSystem::OnFrameEnd() {
+  if (rendered_) renderer_->Present();
+  rendered_ = false;
+}
+
+void RenderSystem::OnShutdown() {
+  // The frame points into components that are gone by now.
+  frame_ = RenderFrame();
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  if (renderer_->isNull()) {
+    Debug::LogError("no screenshot: a headless run draws nothing", path);
+    return false;
+  }
+  const bool saved = renderer_->SaveScreenshot(path);
+  if (saved) Debug::Log("Screenshot written to " + path);
+  return saved;
+}
+
+}  // namespace Engine

@@ -1,0 +1,154 @@
+#include "platform/rendering/SceneFrameBuilder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/Transform.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Light.h"
+#include "platform/rendering/RenderComponent.h"
+#include "platform/rendering/RenderSettings.h"
+
+namespace Engine {
+
+namespace {
+
+struct Contributors {
+  int nextId = 1;
+  std::map<int, SceneFrameBuilder::Contributor> byId;
+};
+
+Contributors& ContributorState() {
+  static Contributors contributors;
+  return contributors;
+}
+
+}  // namespace
+
+int SceneFrameBuilder::AddContributor(Contributor contributor) {
+  Contributors& state = ContributorState();
+  const int id = state.nextId++;
+  state.byId.emplace(id, std::move(contributor));
+  return id;
+}
+
+void SceneFrameBuilder::RemoveContributor(int id) { ContributorState().byId.erase(id); }
+
+std::vector<SceneFrameBuilder::OrderedCamera> SceneFrameBuilder::OrderedCameras() {
+  const std::vector<Camera*>& cameras = Camera::allCameras();
+  auto enabled = [&](const Camera* camera) {
+    return camera && std::find(cameras.begin(), cameras.end(), camera) != cameras.end();
+  };
+  auto stackedByOther = [&](const Camera* camera) {
+    for (const Camera* other : cameras) {
+      if (other == camera) continue;
+      for (const Ref<Camera>& overlay : other->cameraStack)
+        if (overlay.get() == camera) return true;
+    }
+    return false;
+  };
+  std::vector<Camera*> bases;
+  for (Camera* camera : cameras)
+    if (!stackedByOther(camera)) bases.push_back(camera);
+  std::stable_sort(bases.begin(), bases.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::vector<OrderedCamera> order;
+  auto listed = [&](const Camera* camera) {
+    return std::any_of(order.begin(), order.end(), [&](const OrderedCamera& o) { return o.camera == camera; });
+  };
+  for (Camera* base : bases) {
+    order.push_back({base, false});
+    for (const Ref<Camera>& overlay : base->cameraStack) {
+      Camera* camera = overlay.get();
+      if (enabled(camera) && !listed(camera)) order.push_back({camera, true});
+    }
+  }
+  return order;
+}
+
+std::vector<Camera*> SceneFrameBuilder::CameraOrder() {
+  std::vector<Camera*> cameras;
+  for (const OrderedCamera& entry : OrderedCameras()) cameras.push_back(entry.camera);
+  return cameras;
+}
+
+bool SceneFrameBuilder::InView(const Bounds& bounds, const Matrix4x4& viewProjection) {
+  const Vector3 lo = bounds.min(), hi = bounds.max();
+  // Per clip plane (-x, +x, -y, +y, -z, +z): whether every corner lies beyond it.
+  bool outside[6] = {true, true, true, true, true, true};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    const Vector4 c = viewProjection * Vector4(p, 1);
+    outside[0] = outside[0] && c.x < -c.w;
+    outside[1] = outside[1] && c.x > c.w;
+    outside[2] = outside[2] && c.y < -c.w;
+    outside[3] = outside[3] && c.y > c.w;
+    outside[4] = outside[4] && c.z < -c.w;
+    outside[5] = outside[5] && c.z > c.w;
+  }
+  return std::none_of(std::begin(outside), std::end(outside), [](bool out) { return out; });
+}
+
+void SceneFrameBuilder::Build(RenderFrame& frame, Vector2Int screenSize) {
+  frame.ClearItems();
+  Camera::SetScreenSize(screenSize);
+  AddLighting(frame);
+  AddCameras(frame);
+  AddRenderers(frame);
+  // Copied first: a contributor may add or remove contributors.
+  std::vector<Contributor> contributors;
+  for (const auto& [id, contributor] : ContributorState().byId) contributors.push_back(contributor);
+  for (const Contributor& contributor : contributors) contributor(frame, Camera::screenSize());
+}
+
+void SceneFrameBuilder::AddLighting(RenderFrame& frame) {
+  frame.lighting = RenderSettings::lighting();
+  bool sun = false, ambient = false;
+  for (const Light* light : Light::all()) {
+    if (light->type == LightType::Directional && !sun) {
+      sun = true;
+      frame.lighting.lightDirection = light->transform()->forward();
+      frame.lighting.lightColor = light->color;
+      frame.lighting.lightIntensity = light->intensity;
+    } else if (light->type == LightType::Ambient && !ambient) {
+      ambient = true;
+      frame.lighting.ambientColor = light->color;
+      frame.lighting.ambientIntensity = light->intensity;
+    }
+  }
+  if (!sun) frame.lighting.lightIntensity = 0;  // a scene without a sun has only ambient light
+}
+
+void SceneFrameBuilder::AddCameras(RenderFrame& frame) {
+  const std::vector<OrderedCamera> order = OrderedCameras();
+  viewProjections_.clear();
+  for (size_t i = 0; i < order.size(); ++i) {
+    RenderCamera camera = order[i].camera->renderCamera();
+    const bool clearsColour =
+        camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
+    if (order[i].overlay && clearsColour) camera.clearFlags = CameraClearFlags::Depth;
+    camera.depth = static_cast<float>(i);  // the renderer orders by depth: keep the stacks in place
+    viewProjections_.push_back(camera.viewProjectionMatrix());
+    frame.cameras.push_back(std::move(camera));
+  }
+}
+
+void SceneFrameBuilder::AddRenderers(RenderFrame& frame) {
+  // Copied: a renderer that changes what is enabled while it appends must not upset the walk.
+  const std::vector<RenderComponent*> renderers = RenderComponent::all();
+  for (RenderComponent* renderer : renderers) {
+    const int layer = renderer->layer();
+    bool visible = false;
+    bool boundsKnown = false;
+    Bounds bounds;
+    for (size_t c = 0; c < frame.cameras.size() && !visible; ++c) {
+      if (!frame.cameras[c].Sees(layer)) continue;
+      if (!boundsKnown) bounds = renderer->bounds(), boundsKnown = true;
+      visible = InView(bounds, viewProjections_[c]);
+    }
+    renderer->visible_ = visible;
+    renderer->AppendTo(frame);
+  }
+}
+
+}  // namespace Engine

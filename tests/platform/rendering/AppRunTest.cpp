@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/render/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game executable of this build and reads what it leaves in its data folder.
+class AppRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
+    ASSERT_NE(bin, nullptr) << "BRIGHTMARCH_BIN_DIR is not set";
+    executable_ = fs::path(bin) / "app" / "brightmarch";
+    ASSERT_TRUE(fs::exists(executable_)) << executable_ << " is not built";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = fs::temp_directory_path() / ("brightmarch-app-" + std::string(test->name()));
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+  }
+  void TearDown() override { fs::remove_all(dataDir_); }
+
+  // The exit code of the game run with `arguments` (and its own data folder).
+  int Run(const std::string& arguments, bool windowed = false, const std::string& environment = "") {
+    std::string command = "SDL_AUDIODRIVER=dummy " + environment + " ";
+    // The GL driver's and the X libraries' own allocations at exit are none of the game's.
+    if (windowed) command += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x720x24\" ";
+    command += "'" + executable_.string() + "' --data-dir '" + dataDir_.string() + "' " + arguments +
+               " > '" + (dataDir_ / "output.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Log() const {
+    std::ifstream file(dataDir_ / "brightmarch.log");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  fs::path executable_;
+  fs::path dataDir_;
+};
+
+bool Near(Engine::Color32 pixel, Engine::Color32 expected, int tolerance = 24) {
+  return std::abs(pixel.r - expected.r) <= tolerance && std::abs(pixel.g - expected.g) <= tolerance &&
+         std::abs(pixel.b - expected.b) <= tolerance;
+}
+
+std::string Describe(Engine::Color32 c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+TEST_F(AppRunTest, ScreenshotOfTheTestSceneHasItsColoursInPlace) {
+  const fs::path shot = dataDir_ / "shot.png";
+  ASSERT_EQ(Run("--frames 120 --screenshot '" + shot.string() + "' --scene RenderTestScene", true), 0) << Log();
+  std::string error;
+  const auto image = Engine::ReadPng(shot.string(), &error);
+  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(image->width, 1280);
+  ASSERT_EQ(image->height, 720);
+
+  struct Probe {
+    const char* what;
+    int x, y;  // pixels from the bottom-left
+    Engine::Color32 colour;
+  };
+  const Probe probes[] = {
+      {"the blue side's quad", 390, 360, {0, 0, 255}},
+      {"the red side's quad", 890, 360, {255, 0, 0}},
+      {"the world camera's background", 100, 650, {26, 204, 51}},
+      {"the GUI camera's badge, drawn over the world", 60, 60, {255, 255, 255}},
+      {"a GUI-layer quad the world camera must not draw, seen by the GUI camera", 5, 5, {255, 255, 0}},
+  };
+  for (const Probe& probe : probes) {
+    const Engine::Color32 pixel = image->At(probe.x, probe.y);
+    EXPECT_TRUE(Near(pixel, probe.colour)) << probe.what << " at " << probe.x << ", " << probe.y << " is "
+                                           << Describe(pixel) << ", not " << Describe(probe.colour);
+  }
+  // The white box is lit from above: its top face is bright, the face turned from the sun dark.
+  const Engine::Color32 top = image->At(620, 610), shaded = image->At(630, 540);
+  EXPECT_GT(top.r + top.g + top.b, 600) << Describe(top);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, 300) << Describe(shaded);
+  EXPECT_GT(shaded.r + shaded.g + shaded.b, 60) << "ambient light reaches the shaded face: " << Describe(shaded);
+}
+
+TEST_F(AppRunTest, DefaultSceneShowsALitPlayfieldInBothSidesColours) {
+  const fs::path shot = dataDir_ / "shot.png";
+  ASSERT_EQ(Run("--frames 120 --screenshot '" + shot.string() + "'", true), 0) << Log();
+  std::string error;
+  const auto image = Engine::ReadPng(shot.string(), &error);
+  ASSERT_TRUE(image) << error;
+  int blue = 0, red = 0, grass = 0;
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x) {
+      const Engine::Color32 c = image->At(x, y);
+      blue += c.b > 150 && c.r < 110 && c.b > c.g;
+      red += c.r > 150 && c.g < 100 && c.b < 100;
+      grass += c.g > c.r + 20 && c.g > c.b + 20;
+    }
+  const int pixels = image->width * image->height;
+  EXPECT_GT(blue, pixels / 400) << "blue side";
+  EXPECT_GT(red, pixels / 400) << "red side";
+  EXPECT_GT(grass, pixels / 4) << "the lit ground";
+}
+
+TEST_F(AppRunTest, ScriptedTouchWalksTheTestObjectToTheTouchedGround) {
+  const fs::path script = dataDir_ / "touch.json";
+  std::ofstream(script) << R"([{"frame": 5, "event": "touchdown", "x": 960, "y": 540},
+                               {"frame": 8, "event": "touchup", "x": 960, "y": 540}])";
+  ASSERT_EQ(Run("--headless --frames 120 --scene RenderTestTouch --input-script '" + script.string() + "'"), 0)
+      << Log();
+  const std::string log = Log();
+  std::smatch match;
+  const std::regex ended(R"(TouchMover Walker ended at \(([-\d.]+), ([-\d.]+), ([-\d.]+)\))");
+  ASSERT_TRUE(std::regex_search(log, match, ended)) << log;
+  // Straight down from 20 units with a 60-degree view, the touch is half way to the top-right corner.
+  const float halfHeight = 20 * std::tan(30.0f * 3.14159265f / 180.0f);
+  EXPECT_NEAR(std::stof(match[1]), 0.5f * halfHeight * 1280 / 720, 0.05f);
+  EXPECT_NEAR(std::stof(match[2]), 1.0f, 0.01f);
+  EXPECT_NEAR(std::stof(match[3]), 0.5f * halfHeight, 0.05f);
+}
+
+TEST_F(AppRunTest, RunsThatCannotDoWhatWasAskedSaySoAndFail) {
+  struct Case {
+    std::string arguments;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"--headless --frames 3 --input-script /nonexistent/touch.json", "could not be read"},
+      {"--headless --frames 3 --screenshot shot.png", "no screenshot: a headless run draws nothing"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
+    EXPECT_NE(Log().find(c.logged), std::string::npos) << c.arguments << "\n" << Log();
+  }
+  EXPECT_EQ(Run("--headless --frames 30"), 0) << Log();
+
+  // No window to be had: the game says why and plays on headless.
+  EXPECT_EQ(Run("--frames 30", false, "SDL_VIDEODRIVER=none"), 0) << Log();
+  EXPECT_NE(Log().find("No game window ("), std::string::npos) << Log();
+  EXPECT_NE(Log().find("running headless"), std::string::npos) << Log();
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "RenderingTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/rendering/AudioListener.h"
+#include "platform/rendering/AudioSource.h"
+
+namespace RenderingTest {
+namespace {
+
+using Engine::AudioListener;
+using Engine::AudioSource;
+using Engine::AudioSystem;
+
+// Voices advance once a frame, as the game's audio subsystem makes them.
+class AudioClock final : public Engine::Subsystem {
+ public:
+  const char* name() const override { return "AudioClock"; }
+  void OnFrameEnd() override { AudioSystem::Update(Engine::Time::unscaledDeltaTime()); }
+};
+
+class AudioComponentTest : public RenderingFixture {
+ protected:
+  void SetUp() override {
+    RenderingFixture::SetUp();
+    loop_->AddSubsystem(std::make_unique<AudioClock>());
+    AudioSystem::Init(false);
+    AudioSystem::SetListener({});
+    AudioListener::SetVolume(1);
+    AudioListener::SetPause(false);
+  }
+  void TearDown() override {
+    RenderingFixture::TearDown();
+    AudioSystem::Shutdown();
+  }
+
+  AudioSource* MakeSource(Engine::Vector3 position) {
+    Engine::GameObject* object = Engine::GameObject::Create("Source");
+    object->transform()->SetPosition(position);
+    auto* source = object->AddComponent<AudioSource>();
+    source->clipName = "tone:440:1";
+    source->loop = true;
+    source->spatialBlend = 1;
+    source->minDistance = 1;
+    source->maxDistance = 500;
+    return source;
+  }
+
+  static float Peak() {
+    std::vector<float> samples(2048);
+    AudioSystem::Mix(samples.data(), static_cast<int>(samples.size()));
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+  }
+};
+
+TEST_F(AudioComponentTest, PositionalSourcesFadeWithDistanceFromTheListener) {
+  Engine::GameObject* ears = Engine::GameObject::Create("AudioListener");
+  ears->AddComponent<AudioListener>();
+  AudioSource* source = MakeSource({1, 0, 0});
+  // A steady level, so that the peak of a mix is the gain times 0.5 wherever the clip is.
+  source->SetClip(Engine::AudioClip::FromSamples("steady", std::vector<float>(4410, 0.5f)));
+  source->Play();
+  Step(2);
+  ASSERT_TRUE(source->isPlaying());
+  const float near = Peak();
+  EXPECT_GT(near, 0.05f);
+
+  source->transform()->SetPosition({10, 0, 0});
+  Step();
+  const float far = Peak();
+  EXPECT_NEAR(far / near, 0.1f, 0.02f);  // logarithmic roll-off: minDistance / distance
+
+  // The listener follows its object: re-parented under the source, it hears it at full strength.
+  ears->transform()->SetParent(source->transform(), false);
+  Step();
+  EXPECT_NEAR(Peak() / near, 1.0f, 0.05f);
+
+  AudioListener::SetVolume(0.5f);
+  EXPECT_NEAR(Peak() / near, 0.5f, 0.05f);
+  source->spatialBlend = 0;
+  source->transform()->SetPosition({400, 0, 0});
+  ears->transform()->SetParent(nullptr);
+  Step();
+  EXPECT_NEAR(Peak() / near, 0.5f, 0.05f);  // a flat source ignores distance
+}
+
+TEST_F(AudioComponentTest, PlayStopAndOneShots) {
+  AudioSource* source = MakeSource({0, 0, 0});
+  source->loop = false;
+  EXPECT_FALSE(source->isPlaying());
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+
+  source->PlayOneShot(AudioSource::LoadClip("tone:880:0.1"), 0.5f);
+  EXPECT_FALSE(source->isPlaying());  // the shot has a voice of its own
+  EXPECT_GT(Peak(), 0);
+  Step(12);  // 0.2 s: the shot has ended and its voice is gone
+  EXPECT_EQ(Peak(), 0);
+}
+
+TEST_F(AudioComponentTest, BadClipNamesAreReported) {
+  Engine::LogCapture log;
+  EXPECT_EQ(AudioSource::LoadClip("tone:loud:1"), nullptr);
+  EXPECT_EQ(AudioSource::LoadClip("../secrets"), nullptr);
+  EXPECT_EQ(AudioSource::LoadClip("Sounds/Missing"), nullptr);
+  EXPECT_TRUE(log.Contains("not a tone"));
+  EXPECT_TRUE(log.Contains("is refused"));
+  EXPECT_TRUE(log.Contains("Sounds/Missing.wav"));
+
+  AudioSource* silent = MakeSource({0, 0, 0});
+  silent->clipName = "Sounds/Missing";
+  silent->Play();
+  EXPECT_FALSE(silent->isPlaying());
+}
+
+TEST_F(AudioComponentTest, OnlyTheFirstListenerIsHeard) {
+  Engine::LogCapture log;
+  auto* first = Engine::GameObject::Create("A")->AddComponent<AudioListener>();
+  auto* second = Engine::GameObject::Create("B")->AddComponent<AudioListener>();
+  EXPECT_TRUE(log.Contains("There is already an audio listener (A)"));
+  EXPECT_EQ(AudioListener::active(), first);
+  first->SetEnabled(false);
+  EXPECT_EQ(AudioListener::active(), second);
+}
+
+}  // namespace
+}  // namespace RenderingTest

@@ -1,0 +1,147 @@
+#include "RenderingTestSupport.h"
+
+#include "platform/engine/Layers.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace RenderingTest {
+namespace {
+
+using Engine::Camera;
+using Engine::CameraClearFlags;
+using Engine::LayerMask;
+using Engine::Vector3;
+
+class CameraTest : public RenderingFixture {};
+
+TEST_F(CameraTest, MainCameraIsTheFirstEnabledOneTaggedMain) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* untagged = MakeCamera("Side", {0, 0, -10});
+  Camera* first = MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Camera* second = MakeCamera("Backup", {0, 0, -10}, "MainCamera");
+  EXPECT_EQ(Camera::main(), first);
+
+  first->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), second);
+  second->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  first->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), first);
+  (void)untagged;
+
+  Engine::Object::DestroyImmediate(first->gameObject());
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, CamerasAreFoundByObjectNameAndByLayer) {
+  Camera* world = MakeCamera("Main Camera", {0, 0, -10}, "MainCamera");
+  Camera* gui = MakeCamera("GUICamera", {0, 0, -10});
+  const int guiLayer = LayerMask::NameToLayer("GUI");
+  world->cullingMask = LayerMask(~LayerMask::FromLayer(guiLayer));
+  gui->cullingMask = LayerMask(LayerMask::FromLayer(guiLayer));
+  gui->depth = 1;
+
+  EXPECT_EQ(Camera::FindByName("GUICamera"), gui);
+  EXPECT_EQ(Camera::FindByName("Nobody"), nullptr);
+  EXPECT_EQ(Camera::FindForLayer(guiLayer), gui);
+  EXPECT_EQ(Camera::FindForLayer(LayerMask::NameToLayer("BlueSide")), world);
+
+  // A world camera that sees everything still loses the GUI layer to the camera made for it.
+  world->cullingMask = LayerMask(-1);
+  EXPECT_EQ(Camera::FindForLayer(guiLayer), gui);
+  gui->SetEnabled(false);
+  EXPECT_EQ(Camera::FindForLayer(guiLayer), world);
+  EXPECT_EQ(Camera::FindForLayer(40), nullptr);
+}
+
+TEST_F(CameraTest, RenderersAreSeenOnlyByCamerasWhoseMaskHoldsTheirLayer) {
+  Camera* world = MakeCamera("World", {0, 0, -10}, "MainCamera");
+  world->cullingMask = LayerMask(~LayerMask::FromLayer(LayerMask::NameToLayer("GUI")));
+  Engine::MeshRenderer* unit = MakeBox("Unit", {0, 0, 0}, "BlueSide");
+  Engine::MeshRenderer* hud = MakeBox("Hud", {0, 0, 0}, "GUI");
+  Engine::MeshRenderer* behind = MakeBox("Behind", {0, 0, -20}, "BlueSide");
+  Engine::MeshRenderer* aside = MakeBox("Aside", {60, 0, 0}, "BlueSide");
+  Engine::MeshRenderer* off = MakeBox("Off", {0, 0, 0}, "BlueSide");
+  off->SetEnabled(false);
+  Step();
+
+  EXPECT_TRUE(unit->isVisible());
+  EXPECT_FALSE(hud->isVisible());
+  EXPECT_FALSE(behind->isVisible());
+  EXPECT_FALSE(aside->isVisible());
+  EXPECT_FALSE(off->isVisible());
+  EXPECT_EQ(frame().meshes.size(), 4u);  // every enabled renderer is handed on; the GPU culls by mask
+
+  Camera* gui = MakeCamera("GUICamera", {0, 0, -10});
+  gui->cullingMask = LayerMask(LayerMask::FromLayer(LayerMask::NameToLayer("GUI")));
+  Step();
+  EXPECT_TRUE(hud->isVisible());
+
+  // Visibility is last frame's: moving into view shows only after the next frame.
+  aside->transform()->SetPosition({0, 1, 0});
+  EXPECT_FALSE(aside->isVisible());
+  Step();
+  EXPECT_TRUE(aside->isVisible());
+}
+
+TEST_F(CameraTest, CamerasDrawInDepthOrderWithTheirStacks) {
+  Camera* hud = MakeCamera("Hud", {0, 0, -10});
+  hud->depth = 5;
+  Camera* world = MakeCamera("World", {0, 0, -10}, "MainCamera");
+  world->depth = -1;
+  Camera* fade = MakeCamera("FadeEffectCamera", {0, 0, -10});
+  fade->depth = 50;
+  fade->clearFlags = CameraClearFlags::SolidColor;
+  world->cameraStack.push_back(fade);
+  Step();
+
+  ASSERT_EQ(frame().cameras.size(), 3u);
+  EXPECT_EQ(frame().cameras[0].name, "World");
+  EXPECT_EQ(frame().cameras[1].name, "FadeEffectCamera");
+  EXPECT_EQ(frame().cameras[1].clearFlags, CameraClearFlags::Depth);  // an overlay keeps the picture
+  EXPECT_EQ(frame().cameras[2].name, "Hud");
+  EXPECT_LT(frame().cameras[1].depth, frame().cameras[2].depth);
+
+  Engine::Object::DestroyImmediate(fade->gameObject());
+  Step();
+  EXPECT_EQ(frame().cameras.size(), 2u);
+}
+
+TEST_F(CameraTest, ConversionsFollowTheTransformAndTheScreen) {
+  Camera* camera = MakeCamera("World", {0, 10, 0}, "MainCamera");
+  camera->transform()->SetEulerAngles({90, 0, 0});  // straight down, screen up is world +Z
+  const Vector3 centre = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 640, 0.01f);
+  EXPECT_NEAR(centre.y, 360, 0.01f);
+  EXPECT_NEAR(centre.z, 10, 1e-4f);
+
+  const Engine::Ray ray = camera->ScreenPointToRay({960, 540, 0});
+  const Vector3 ground = ray.GetPoint((0 - ray.origin.y) / ray.direction.y);
+  const float halfHeight = 10 * std::tan(30 * 3.14159265f / 180);
+  EXPECT_NEAR(ground.x, 0.5f * halfHeight * 1280 / 720, 1e-3f);
+  EXPECT_NEAR(ground.z, 0.5f * halfHeight, 1e-3f);
+  EXPECT_NEAR((camera->ScreenToWorldPoint({960, 540, 10}) - ground).magnitude(), 0, 1e-3f);
+  EXPECT_NEAR((camera->ViewportToWorldPoint({0.75f, 0.75f, 10}) - ground).magnitude(), 0, 1e-3f);
+
+  Camera::SetScreenSize({640, 480});
+  EXPECT_EQ(camera->pixelWidth(), 640);
+  EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).y, 240, 0.01f);
+}
+
+TEST_F(CameraTest, ShakeMovesTheViewAndFadesOut) {
+  Camera* camera = MakeCamera("World", {0, 0, -10}, "MainCamera");
+  camera->Shake(0.5f, 0.3f);
+  Step(3);
+  EXPECT_TRUE(camera->isShaking());
+  const Vector3 offset = camera->shakeOffset();
+  EXPECT_GT(offset.magnitude(), 0);
+  EXPECT_LE(offset.magnitude(), 0.5f * 1.5f);
+  EXPECT_EQ(frame().cameras[0].shakeOffset, offset);
+  EXPECT_EQ(camera->transform()->position(), Vector3(0, 0, -10));  // the transform itself stays
+  Step(30);
+  EXPECT_FALSE(camera->isShaking());
+  EXPECT_EQ(camera->shakeOffset(), Vector3::zero());
+}
+
+}  // namespace
+}  // namespace RenderingTest

@@ -1,0 +1,122 @@
+#include "RenderingTestSupport.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/rendering/LineRenderer.h"
+#include "platform/rendering/ParticleSystem.h"
+
+namespace RenderingTest {
+namespace {
+
+using Engine::Color;
+using Engine::LineRenderer;
+using Engine::ParticleSystem;
+using Engine::Vector3;
+
+class EffectsTest : public RenderingFixture {
+ protected:
+  ParticleSystem* MakeParticles(bool playOnAwake = false) {
+    Engine::GameObject* object = Engine::GameObject::Create("Sparks");
+    auto* system = object->AddComponent<ParticleSystem>();  // plays on awake by default
+    if (!playOnAwake) system->Stop(true);
+    return system;
+  }
+};
+
+TEST_F(EffectsTest, ParticlesAreEmittedAtTheRateAndLiveTheirLifetime) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  ParticleSystem* system = MakeParticles();
+  system->emissionRate = 30;
+  system->burstCount = 5;
+  system->startLifetime = 0.5f;
+  system->startSpeed = 0;
+  system->startSize = 1;
+  system->endSize = 0;
+  system->startColor = Color::white();
+  system->endColor = Color(1, 1, 1, 0);
+  EXPECT_TRUE(system->isStopped());
+  system->Play();
+  Step(31);  // just over half a second at 60 frames a second: the burst and the first to come have died
+
+  EXPECT_NEAR(system->particleCount(), 15, 1);
+  ASSERT_EQ(frame().particles.size(), 1u);
+  for (const Engine::Particle& particle : frame().particles[0].particles) {
+    EXPECT_LE(particle.size, 1.0f);
+    EXPECT_NEAR(particle.size, particle.color.a, 1e-4f);  // both follow the age
+  }
+
+  system->Stop();
+  EXPECT_FALSE(system->isPlaying());
+  EXPECT_GT(system->particleCount(), 0);  // the living ones fade out
+  Step(40);
+  EXPECT_EQ(system->particleCount(), 0);
+  EXPECT_TRUE(system->isStopped());
+  EXPECT_TRUE(frame().particles.empty());
+}
+
+TEST_F(EffectsTest, OneShotSystemsEndAndSimulateWorksWhilePaused) {
+  EXPECT_TRUE(MakeParticles(true)->isPlaying());
+  ParticleSystem* system = MakeParticles();
+  system->looping = false;
+  system->duration = 0.2f;
+  system->emissionRate = 50;
+  system->startLifetime = 0.3f;
+  system->Simulate(0.1f);
+  EXPECT_TRUE(system->isPaused());
+  const int afterTenth = system->particleCount();
+  EXPECT_NEAR(afterTenth, 5, 1);
+  Step(10);
+  EXPECT_EQ(system->particleCount(), afterTenth);  // paused: frames do not move it
+
+  system->Simulate(0.1f, false);
+  EXPECT_NEAR(system->particleCount(), 10, 1);
+  system->Play();
+  Step(60);
+  EXPECT_TRUE(system->isStopped());
+  EXPECT_EQ(system->particleCount(), 0);
+
+  system->maxParticles = 3;
+  system->Emit(10);
+  EXPECT_EQ(system->particleCount(), 3);
+}
+
+TEST_F(EffectsTest, ParticlesStayInTheWorldWhenTheEmitterMoves) {
+  ParticleSystem* system = MakeParticles();
+  system->startSpeed = 0;
+  system->startLifetime = 5;
+  system->Emit(1);
+  system->transform()->SetPosition({10, 0, 0});
+  Step();
+  const Engine::Bounds bounds = system->bounds();
+  EXPECT_TRUE(bounds.Contains({0, 0, 0}));
+  EXPECT_FALSE(bounds.Contains({10, 0, 0}));
+}
+
+TEST_F(EffectsTest, LinesGoIntoTheFrameInWorldSpace) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Engine::GameObject* object = Engine::GameObject::Create("Aim");
+  object->transform()->SetPosition({1, 2, 3});
+  auto* line = object->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {0, 0, 0});
+  line->SetPosition(1, {0, 0, 5});
+  line->SetPosition(7, {9, 9, 9});  // out of range: ignored
+  EXPECT_EQ(line->GetPosition(7), Vector3::zero());
+  line->SetWidth(0.3f, 0.1f);
+  Step();
+  ASSERT_EQ(frame().lines.size(), 1u);
+  EXPECT_EQ(frame().lines[0].points[1], Vector3(0, 0, 5));
+  EXPECT_FLOAT_EQ(frame().lines[0].startWidth, 0.3f);
+
+  line->useWorldSpace = false;
+  Step();
+  ASSERT_EQ(frame().lines.size(), 1u);
+  EXPECT_EQ(frame().lines[0].points[1], Vector3(1, 2, 8));
+  EXPECT_TRUE(line->isVisible());
+
+  line->SetPositionCount(1);
+  Step();
+  EXPECT_TRUE(frame().lines.empty());
+}
+
+}  // namespace
+}  // namespace RenderingTest

@@ -1,0 +1,111 @@
+#include "RenderingTestSupport.h"
+
+#include "platform/base/Log.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Reflector.h"
+#include "platform/rendering/MaterialDescription.h"
+
+namespace RenderingTest {
+namespace {
+
+using Engine::Color;
+using Engine::Json;
+using Engine::MaterialDescription;
+using Engine::MaterialLibrary;
+
+class MaterialTest : public RenderingFixture {
+ protected:
+  // Reads a renderer's fields as a scene file would give them.
+  void ReadFields(Engine::Component& component, const Json& fields) {
+    Engine::Reflector reader(fields, nullptr);
+    component.Reflect(reader);
+    ASSERT_FALSE(reader.failed()) << reader.error();
+  }
+};
+
+TEST_F(MaterialTest, EqualDescriptionsShareOneMaterialAndMaterialCopiesIt) {
+  Engine::MeshRenderer* a = MakeBox("A", {0, 0, 0});
+  Engine::MeshRenderer* b = MakeBox("B", {0, 0, 0});
+  const Json fields =
+      Json::parse(R"({"material": {"shader": "Unlit", "color": "#3366FF", "generated": "Checker"}})");
+  ReadFields(*a, fields);
+  ReadFields(*b, fields);
+  ASSERT_NE(a->sharedMaterial(), nullptr);
+  EXPECT_EQ(a->sharedMaterial(), b->sharedMaterial());
+  EXPECT_EQ(a->sharedMaterial()->shader(), Engine::ShaderKind::Unlit);
+  EXPECT_NE(a->sharedMaterial()->mainTexture(), nullptr);
+
+  // A change through material() stays with its renderer.
+  const Engine::MaterialPtr shared = b->sharedMaterial();
+  a->material()->SetColor(Color::red());
+  EXPECT_NE(a->sharedMaterial(), shared);
+  EXPECT_EQ(a->material(), a->sharedMaterial().get());  // the copy is made once
+  EXPECT_EQ(a->sharedMaterial()->name(), shared->name() + " (Instance)");
+  EXPECT_EQ(b->sharedMaterial()->color(), Color::FromHex("#3366FF").value());
+
+  // A change to the shared material reaches every sharer.
+  b->sharedMaterial()->SetMainTextureOffset({0, 0.5f});
+  EXPECT_EQ(shared->mainTextureOffset(), Engine::Vector2(0, 0.5f));
+}
+
+TEST_F(MaterialTest, EveryMaterialOfTheListIsDrawnAndNoneMeansTheDefault) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Engine::MeshRenderer* twoPass = MakeBox("TwoPass", {0, 0, 0});
+  ReadFields(*twoPass, Json::parse(R"({"materials": [{"color": "#FF0000"}, {"blend": "Additive", "shader": "Particle"}]})"));
+  MakeBox("Bare", {0, 0, 0});
+  Step();
+  ASSERT_EQ(frame().meshes.size(), 3u);
+  EXPECT_EQ(frame().meshes[0].material->color(), Color::red());
+  EXPECT_EQ(frame().meshes[1].material->blendMode(), Engine::BlendMode::Additive);
+  EXPECT_EQ(frame().meshes[2].material->name(), "Default-Material");
+
+  // Code that colours a renderer without materials gets its own copy of the default.
+  Engine::MeshRenderer* bare = Engine::GameObject::Find("Bare")->GetComponent<Engine::MeshRenderer>();
+  ASSERT_NE(bare->material(), nullptr);
+  bare->material()->SetColor(Color::green());
+  EXPECT_EQ(Engine::RenderComponent::defaultMaterial()->color(), Color::white());
+  Step();
+  EXPECT_EQ(frame().meshes[2].material->color(), Color::green());
+}
+
+TEST_F(MaterialTest, CopiesOfALiveObjectDrawWithItsMaterials) {
+  Engine::MeshRenderer* original = MakeBox("Bar", {0, 0, 0});
+  const Engine::MaterialPtr red = Engine::Material::Create("Red bar", Engine::ShaderKind::Unlit);
+  original->SetSharedMaterial(red);
+  const Engine::GameObject* copy = Engine::Object::Instantiate(original->gameObject());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Engine::MeshRenderer>()->sharedMaterial(), red);
+
+  Engine::MeshRenderer* described = MakeBox("Described", {0, 0, 0});
+  ReadFields(*described, Json::parse(R"({"material": {"color": "#00FF00"}})"));
+  const Engine::GameObject* second = Engine::Object::Instantiate(described->gameObject());
+  EXPECT_EQ(second->GetComponent<Engine::MeshRenderer>()->sharedMaterial(), described->sharedMaterial());
+}
+
+TEST_F(MaterialTest, TexturePathsStayInsideTheResources) {
+  Engine::LogCapture log;
+  for (const char* path : {"../scenes/Sandbox", "/etc/passwd", "RenderTest/Missing"}) {
+    EXPECT_EQ(MaterialLibrary::LoadTexture(path), nullptr) << path;
+  }
+  EXPECT_TRUE(log.Contains("Texture path \"../scenes/Sandbox\" is refused"));
+  EXPECT_TRUE(log.Contains("RenderTest/Missing.png"));
+
+  MaterialDescription description;
+  description.texture = "RenderTest/Stripes";
+  const Engine::MaterialPtr material = MaterialLibrary::Get(description);
+  ASSERT_NE(material->mainTexture(), nullptr);
+  EXPECT_EQ(material->mainTexture()->width(), 8);
+}
+
+TEST_F(MaterialTest, BadMaterialFieldsAreReported) {
+  Engine::MeshRenderer* renderer = MakeBox("A", {0, 0, 0});
+  const Json fields = Json::parse(R"({"material": {"shader": "Glossy"}})");
+  Engine::Reflector reader(fields, nullptr);
+  renderer->Reflect(reader);
+  EXPECT_TRUE(reader.failed());
+  EXPECT_NE(reader.error().find("Glossy"), std::string::npos) << reader.error();
+}
+
+}  // namespace
+}  // namespace RenderingTest
