@@ -1,7 +1,11 @@
 #include "AppComponents.h"
 
 #include "TouchMover.h"
+#include "platform/animation/AnimationComponents.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/graph/GraphComponents.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/rendering/RenderingComponents.h"
 
 namespace Brightmarch {
@@ -10,6 +14,10 @@ void RegisterAppComponents() {
   Engine::ComponentRegistry& registry = Engine::ComponentRegistry::instance();
   if (registry.Find("Camera")) return;  // already done
   Engine::RegisterRenderingComponents(registry);
+  Engine::RegisterPhysicsComponents(registry);
+  Engine::RegisterNavComponents(registry);
+  Engine::RegisterAnimationComponents(registry);
+  Engine::RegisterGraphComponents(registry);
   registry.Register<TouchMover>("TouchMover");
 }
 

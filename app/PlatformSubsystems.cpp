@@ -13,6 +13,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInputTranslator.h"
 #include "platform/net/Http.h"
+#include "platform/physics/PhysicsSubsystem.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/rendering/RenderSystem.h"
 
@@ -120,6 +121,7 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
   loop.AddSubsystem(std::make_unique<InputSubsystem>());
   if (window) loop.AddSubsystem(std::make_unique<WindowSubsystem>(*window));
   if (script) loop.AddSubsystem(std::make_unique<InputScriptSubsystem>(std::move(*script)));
+  loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   loop.AddSubsystem(std::make_unique<HttpSubsystem>());
   loop.AddSubsystem(std::make_unique<AudioSubsystem>());
   loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window)));
