@@ -17,6 +17,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
+#include "core/DebugU.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   if (options.seed) Engine::Random::InitState(*options.seed);
   Engine::Time::SetTimeScale(options.timeScale);
   if (!Engine::PlayerPrefs::Open(dataDir)) Engine::Debug::LogError("The preference store could not be opened");
+  Vantiry::DebugU::SetEnabled(options.debug);
+  if (!options.remoteConfigPath.empty()) Engine::RemoteConfigService::UseLocalFile(options.remoteConfigPath);
 
   int exitCode = 0;
   {

@@ -41,6 +41,8 @@ std::string AppOptions::Usage() {
          "  --fullscreen        open the window full screen\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
          "  --input-script FILE feed scripted input (JSON) frame by frame\n"
+         "  --remote-config FILE read the remote configuration from a local JSON file\n"
+         "  --debug             verbose logging and the debug panels\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
@@ -67,10 +69,12 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--time-scale", [&](const std::string& v) { return ParseFloat(v, options.timeScale) && options.timeScale >= 0; }},
       {"--screenshot", [&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }},
       {"--input-script", [&](const std::string& v) { options.inputScriptPath = v; return !v.empty(); }},
+      {"--remote-config", [&](const std::string& v) { options.remoteConfigPath = v; return !v.empty(); }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
-      {"--version", &options.version}, {"--fullscreen", &options.fullscreen}};
+      {"--version", &options.version}, {"--fullscreen", &options.fullscreen},
+      {"--debug", &options.debug}};
 
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];

@@ -18,6 +18,8 @@ struct AppOptions {
   bool fullscreen = false;
   std::string screenshotPath;   // the last frame as PNG, written at exit
   std::string inputScriptPath;  // scripted input fed frame by frame
+  std::string remoteConfigPath; // remote configuration read from a local file
+  bool debug = false;           // verbose logging and the debug panels
   bool help = false;
   bool version = false;
 

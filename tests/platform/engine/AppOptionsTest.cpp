@@ -11,7 +11,9 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
                                  "Map1", "--time-scale", "0.5", "--fullscreen", "--screenshot", "shot.png",
-                                 "--input-script=touch.json"}, options, error)) << error;
+                                 "--input-script=touch.json", "--remote-config", "remote.json", "--debug"},
+                                options, error))
+      << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
   EXPECT_EQ(options.frames, 600);
@@ -21,6 +23,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(options.fullscreen);
   EXPECT_EQ(options.screenshotPath, "shot.png");
   EXPECT_EQ(options.inputScriptPath, "touch.json");
+  EXPECT_EQ(options.remoteConfigPath, "remote.json");
+  EXPECT_TRUE(options.debug);
 
   AppOptions defaults;
   ASSERT_TRUE(AppOptions::Parse({}, defaults, error));
@@ -44,6 +48,8 @@ TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
       {{"--headless=yes"}, "option --headless takes no value"},
       {{"--data-dir="}, "bad value '' for option --data-dir"},
       {{"--screenshot"}, "option --screenshot needs a value"},
+      {{"--remote-config"}, "option --remote-config needs a value"},
+      {{"--debug=yes"}, "option --debug takes no value"},
       {{"--fullscreen=1"}, "option --fullscreen takes no value"},
   };
   for (const Case& c : cases) {
