@@ -1,0 +1,94 @@
+#include "platform/debuggui/DebugGui.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "platform/render/GlApi.h"
+#include "platform/render/Window.h"
+
+namespace Engine {
+
+std::unique_ptr<DebugGui> DebugGui::Create(Window& window, std::string* error) {
+  if (window.sdlWindow() == nullptr || window.glContext() == nullptr) {
+    if (error != nullptr) *error = "the debug GUI needs a window with a GL context";
+    return nullptr;
+  }
+  if (ImGui::GetCurrentContext() != nullptr) {
+    if (error != nullptr) *error = "a debug GUI is running already";
+    return nullptr;
+  }
+  std::unique_ptr<DebugGui> gui(new DebugGui(window));
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // panel places are not worth a file in the player's folder
+  ImGui::StyleColorsDark();
+  gui->sdlReady_ = ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());
+  gui->glReady_ = gui->sdlReady_ && ImGui_ImplOpenGL3_Init("#version 330");
+  if (!gui->glReady_) {
+    if (error != nullptr) *error = "the debug GUI's SDL or OpenGL back-end did not start";
+    return nullptr;  // the destructor shuts down what did start
+  }
+  return gui;
+}
+
+DebugGui::~DebugGui() {
+  if (glReady_) ImGui_ImplOpenGL3_Shutdown();
+  if (sdlReady_) ImGui_ImplSDL2_Shutdown();
+  if (ImGui::GetCurrentContext() != nullptr) ImGui::DestroyContext();
+}
+
+bool DebugGui::ProcessEvent(const SDL_Event& event) {
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  const ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_MOUSEMOTION: return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
+  }
+}
+
+bool DebugGui::wantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+bool DebugGui::wantsKeyboard() const { return ImGui::GetIO().WantCaptureKeyboard; }
+
+int DebugGui::AddPanel(Panel panel) {
+  panels_.push_back({++lastId_, std::move(panel)});
+  return lastId_;
+}
+
+void DebugGui::RemovePanel(int id) {
+  std::erase_if(panels_, [id](const Entry& e) { return e.id == id; });
+}
+
+void DebugGui::NewFrame() {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+}
+
+void DebugGui::DrawPanels() {
+  const std::vector<Entry> panels = panels_;  // a panel may remove itself
+  for (const Entry& entry : panels) entry.panel();
+}
+
+void DebugGui::Render() {
+  ImGui::Render();
+  const Vector2Int size = window_.drawableSize();
+  glViewport(0, 0, size.x, size.y);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DebugGui::Frame() {
+  NewFrame();
+  DrawPanels();
+  Render();
+}
+
+}  // namespace Engine

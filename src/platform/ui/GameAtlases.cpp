@@ -1,0 +1,235 @@
+// The recipes of the generated art for every sprite name the game uses.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/base/Log.h"
+#include "platform/ui/AtlasGenerator.h"
+
+namespace Engine {
+namespace {
+
+// Hero records in catalogue order; portraits are named by the hero's number.
+constexpr const char* kHeroInitials[] = {"OR", "PA", "SO", "SQ", "ME", "PH", "PB", "RS",
+                                         "GE", "DE", "ED", "GI", "BA", "R7", "AL"};
+constexpr int kItemCount = 40;
+constexpr int kChestCount = 8;
+
+std::string Digits(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+Color Hsv(float hue, float saturation, float value, float alpha = 1) {
+  const float h = std::fmod(hue, 1.0f) * 6;
+  const int sector = static_cast<int>(h);
+  const float f = h - sector, p = value * (1 - saturation), q = value * (1 - saturation * f),
+              t = value * (1 - saturation * (1 - f));
+  switch (sector) {
+    case 0: return {value, t, p, alpha};
+    case 1: return {q, value, p, alpha};
+    case 2: return {p, value, t, alpha};
+    case 3: return {p, q, value, alpha};
+    case 4: return {t, p, value, alpha};
+    default: return {value, p, q, alpha};
+  }
+}
+
+const Color kGold{0.98f, 0.78f, 0.16f, 1}, kGoldDark{0.78f, 0.48f, 0.05f, 1};
+const Color kCrystal{0.55f, 0.88f, 1.0f, 1}, kCrystalDark{0.16f, 0.45f, 0.85f, 1};
+const Color kOutline{0.08f, 0.07f, 0.12f, 0.9f};
+
+// A tile: rounded square in a colour with its initials.
+AtlasGenerator::Paint Tile(Color colour, std::string initials, bool grey = false) {
+  return [colour, initials, grey](SpritePainter& p) {
+    const Color light{std::min(1.0f, colour.r * 1.3f + 0.1f), std::min(1.0f, colour.g * 1.3f + 0.1f),
+                      std::min(1.0f, colour.b * 1.3f + 0.1f), 1};
+    p.canvas.RoundedRect(p.x, p.y, p.width, p.height, p.width * 0.16f, light, colour);
+    p.canvas.RoundedFrame(p.x, p.y, p.width, p.height, p.width * 0.16f, std::max(2.0f, p.width / 24), kOutline);
+    p.Text(initials, p.height * 0.38f, Color::white());
+    if (grey) p.canvas.Greyscale(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width), static_cast<int>(p.height));
+  };
+}
+
+AtlasGenerator::Paint Coin() {
+  return [](SpritePainter& p) {
+    const float r = std::min(p.width, p.height) * 0.46f;
+    p.canvas.Disc(p.x + p.width / 2, p.y + p.height / 2, r, kGold, kGoldDark);
+    p.canvas.Disc(p.x + p.width / 2, p.y + p.height / 2, r * 0.68f, kGoldDark, kGold);
+  };
+}
+
+AtlasGenerator::Paint Crystal() {
+  return [](SpritePainter& p) {
+    p.canvas.Diamond(p.x + p.width / 2, p.y + p.height / 2, p.width * 0.36f, p.height * 0.47f, kCrystal, kCrystalDark);
+    p.canvas.Diamond(p.x + p.width * 0.44f, p.y + p.height * 0.4f, p.width * 0.1f, p.height * 0.16f,
+                     Color{1, 1, 1, 0.8f}, Color{1, 1, 1, 0.1f});
+  };
+}
+
+AtlasGenerator::Paint Panel(Color top, Color bottom, Color edge, float radius) {
+  return [=](SpritePainter& p) {
+    p.canvas.RoundedRect(p.x, p.y, p.width, p.height, radius, top, bottom);
+    p.canvas.RoundedFrame(p.x, p.y, p.width, p.height, radius, 3, edge);
+  };
+}
+
+AtlasGenerator::Paint Frame(Color edge, float thickness) {
+  return [=](SpritePainter& p) {
+    p.canvas.RoundedFrame(p.x, p.y, p.width, p.height, 12, thickness, edge);
+    p.canvas.RoundedFrame(p.x + thickness, p.y + thickness, p.width - 2 * thickness, p.height - 2 * thickness, 9, 2,
+                          kOutline);
+  };
+}
+
+void AddHeroes(AtlasGenerator& atlas) {
+  for (int id = 0; id <= 15; ++id) {
+    const int hero = id == 0 ? 0 : id - 1;
+    atlas.Add("portrait" + Digits(id, 3), 128, 128, Tile(Hsv(hero / 15.0f, 0.6f, 0.7f), kHeroInitials[hero]));
+  }
+  for (int skin = 1; skin <= 10; ++skin) {
+    atlas.Add("skin" + Digits(skin, 2), 128, 128, Tile(Hsv(skin / 10.0f + 0.05f, 0.45f, 0.75f), "S" + std::to_string(skin)));
+  }
+  for (int background = 0; background <= 5; ++background) {
+    atlas.Add("skinBg" + Digits(background, 2), 96, 128,
+              Panel(Hsv(background / 6.0f, 0.35f, 0.55f), Hsv(background / 6.0f, 0.5f, 0.3f), kOutline, 10));
+  }
+  const struct {
+    const char* name;
+    float hue;
+  } roles[] = {{"neutral", 0.1f}, {"brave", 0.0f}, {"nature", 0.33f}, {"magic", 0.75f}, {"holy", 0.14f}};
+  for (const auto& role : roles) {
+    const std::string mark(1, static_cast<char>(std::toupper(role.name[0])));
+    atlas.Add(role.name, 48, 48, [role, mark](SpritePainter& p) {
+      p.canvas.Disc(p.x + 24, p.y + 24, 22, Hsv(role.hue, 0.5f, 0.95f), Hsv(role.hue, 0.8f, 0.6f));
+      p.Text(mark, 24, Color::white());
+    });
+  }
+  atlas.Add("empty", 8, 8, [](SpritePainter&) {});
+}
+
+void AddSkills(AtlasGenerator& atlas) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Color colour = Hsv(0.08f + slot * 0.2f, 0.65f, 0.8f);
+    atlas.Add("skill" + std::to_string(slot), 96, 96, Tile(colour, slot == 4 ? "U" : std::to_string(slot)));
+    atlas.Add("skill" + std::to_string(slot) + "b", 96, 96, Tile(colour, slot == 4 ? "U" : std::to_string(slot), true));
+  }
+}
+
+void AddItems(AtlasGenerator& atlas) {
+  for (int item = 1; item <= kItemCount; ++item) {
+    const Color colour = Hsv(item * 0.137f, 0.55f, 0.75f);
+    const std::string number = Digits(item, 2);
+    atlas.Add("itemIcon_" + number, 64, 64, Tile(colour, number));
+    atlas.Add("itemIcon_" + number + "_grey", 64, 64, Tile(colour, number, true));
+    atlas.Add("item" + number, 64, 64, Tile(colour, number));
+  }
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string name = "itemIcon" + Digits(slot, 2);
+    atlas.Add(name, 64, 64, Tile(Color{0.35f, 0.37f, 0.45f, 1}, std::to_string(slot)));
+    atlas.Add(name + "grey", 64, 64, Tile(Color{0.35f, 0.37f, 0.45f, 1}, std::to_string(slot), true));
+  }
+  for (int day = 1; day <= 7; ++day) {
+    atlas.Add("itemIconTemp" + Digits(day, 2), 64, 64, Tile(Color{0.4f, 0.3f, 0.5f, 1}, "D" + std::to_string(day)));
+  }
+}
+
+void AddChests(AtlasGenerator& atlas) {
+  for (int chest = 0; chest < kChestCount; ++chest) {
+    const std::string prefix = "chest_" + Digits(chest, 2);
+    const Color wood = Hsv(0.07f + chest * 0.11f, 0.6f, 0.6f), trim = Hsv(0.12f, 0.7f, 0.95f);
+    atlas.Add(prefix + "_base", 128, 80, [wood, trim](SpritePainter& p) {
+      p.canvas.RoundedRect(p.x + 4, p.y, p.width - 8, p.height - 4, 8, wood, Color{wood.r * 0.6f, wood.g * 0.6f, wood.b * 0.6f, 1});
+      p.canvas.RoundedRect(p.x + p.width / 2 - 10, p.y + 6, 20, 26, 4, trim, Color{trim.r * 0.7f, trim.g * 0.7f, trim.b * 0.5f, 1});
+      p.canvas.RoundedFrame(p.x + 4, p.y, p.width - 8, p.height - 4, 8, 3, kOutline);
+    });
+    atlas.Add(prefix + "_top", 128, 56, [wood, trim](SpritePainter& p) {
+      p.canvas.RoundedRect(p.x, p.y + 4, p.width, p.height - 4, 22, Color{wood.r * 1.2f, wood.g * 1.2f, wood.b * 1.2f, 1}, wood);
+      p.canvas.RoundedRect(p.x, p.y + p.height - 12, p.width, 10, 3, trim, trim);
+      p.canvas.RoundedFrame(p.x, p.y + 4, p.width, p.height - 4, 22, 3, kOutline);
+    });
+    atlas.Add(prefix + "_glow", 128, 128, [](SpritePainter& p) {
+      p.canvas.Disc(p.x + 64, p.y + 64, 62, Color{1, 0.95f, 0.6f, 0.85f}, Color{1, 0.8f, 0.2f, 0});
+    });
+  }
+}
+
+void AddCommon(AtlasGenerator& atlas) {
+  atlas.Add("white", 8, 8, [](SpritePainter& p) { p.canvas.RoundedRect(p.x, p.y, 8, 8, 0, Color::white(), Color::white()); });
+  const struct {
+    const char* name;
+    float hue, saturation;
+  } buttons[] = {{"button", 0.58f, 0.55f}, {"button_blue", 0.6f, 0.7f}, {"button_green", 0.3f, 0.65f},
+                 {"button_red", 0.0f, 0.7f}, {"button_orange", 0.08f, 0.8f}, {"button_grey", 0.6f, 0.08f}};
+  for (const auto& b : buttons) {
+    atlas.Add(b.name, 64, 64, Panel(Hsv(b.hue, b.saturation * 0.7f, 0.95f), Hsv(b.hue, b.saturation, 0.62f), kOutline, 16), 20);
+  }
+  atlas.Add("panel", 64, 64, Panel(Color{0.2f, 0.23f, 0.33f, 0.96f}, Color{0.12f, 0.13f, 0.2f, 0.96f},
+                                   Color{0.55f, 0.6f, 0.8f, 0.9f}, 18), 22);
+  atlas.Add("panel_dark", 64, 64, Panel(Color{0.08f, 0.09f, 0.13f, 0.92f}, Color{0.05f, 0.05f, 0.08f, 0.92f},
+                                        Color{0.3f, 0.32f, 0.45f, 0.9f}, 14), 18);
+  atlas.Add("scroll_box", 64, 64, Panel(Color{0.1f, 0.11f, 0.16f, 0.8f}, Color{0.1f, 0.11f, 0.16f, 0.8f},
+                                        Color{0.4f, 0.42f, 0.55f, 0.8f}, 10), 14);
+  atlas.Add("big_selected_frame", 96, 96, Frame(kGold, 6), 16);
+  atlas.Add("button_frame", 96, 96, Frame(Color{0.7f, 0.74f, 0.85f, 1}, 4), 16);
+  atlas.Add("skin_frame", 96, 96, Frame(Color{0.75f, 0.55f, 0.95f, 1}, 5), 16);
+  atlas.Add("bar_bg", 32, 16, Panel(Color{0.05f, 0.05f, 0.07f, 0.9f}, Color{0.15f, 0.15f, 0.2f, 0.9f}, kOutline, 6), 7);
+  const struct {
+    const char* name;
+    Color top, bottom;
+  } bars[] = {{"bar_fill", {1.0f, 0.85f, 0.35f, 1}, {0.85f, 0.55f, 0.1f, 1}},
+              {"HealthBarBlue", {0.45f, 0.9f, 0.45f, 1}, {0.15f, 0.6f, 0.2f, 1}},
+              {"HealthBarRed", {1.0f, 0.45f, 0.4f, 1}, {0.7f, 0.12f, 0.1f, 1}},
+              {"HealthBarBg", {0.1f, 0.1f, 0.1f, 0.85f}, {0.2f, 0.2f, 0.2f, 0.85f}},
+              {"SkillLevelBar", {0.5f, 0.8f, 1.0f, 1}, {0.2f, 0.45f, 0.85f, 1}}};
+  for (const auto& bar : bars) atlas.Add(bar.name, 32, 16, Panel(bar.top, bar.bottom, Color{0, 0, 0, 0.5f}, 6), 7);
+  atlas.Add("activation_box_on", 48, 48, [](SpritePainter& p) {
+    p.canvas.RoundedRect(p.x + 2, p.y + 2, 44, 44, 8, Color{0.5f, 0.9f, 0.4f, 1}, Color{0.2f, 0.6f, 0.15f, 1});
+    p.canvas.RoundedFrame(p.x + 2, p.y + 2, 44, 44, 8, 3, kOutline);
+    p.Text("✓", 30, Color::white());
+  });
+  atlas.Add("activation_box_off", 48, 48, [](SpritePainter& p) {
+    p.canvas.RoundedRect(p.x + 2, p.y + 2, 44, 44, 8, Color{0.3f, 0.3f, 0.35f, 1}, Color{0.18f, 0.18f, 0.22f, 1});
+    p.canvas.RoundedFrame(p.x + 2, p.y + 2, 44, 44, 8, 3, kOutline);
+  });
+  atlas.Add("lock_char", 64, 64, [](SpritePainter& p) {
+    p.canvas.RoundedFrame(p.x + 18, p.y + 6, 28, 34, 12, 6, Color{0.85f, 0.85f, 0.9f, 1});
+    p.canvas.RoundedRect(p.x + 12, p.y + 26, 40, 32, 6, Color{0.95f, 0.8f, 0.3f, 1}, Color{0.75f, 0.5f, 0.1f, 1});
+    p.canvas.RoundedFrame(p.x + 12, p.y + 26, 40, 32, 6, 2, kOutline);
+  });
+  atlas.Add("explanation_point", 64, 64, [](SpritePainter& p) {
+    p.canvas.Disc(p.x + 32, p.y + 32, 28, Color::white(), Color{0.85f, 0.85f, 0.85f, 1});
+    p.Text("!", 40, Color{0.1f, 0.1f, 0.1f, 1});
+  });
+}
+
+void AddIcons(AtlasGenerator& atlas) {
+  atlas.Add("gold", 48, 48, Coin());
+  atlas.Add("crystal", 48, 48, Crystal());
+  atlas.Add("cyrstal", 48, 48, Crystal());  // the misspelt name some screens use
+  atlas.Add("gold114", 114, 114, Coin());
+  atlas.Add("crystal114", 114, 114, Crystal());
+}
+
+}  // namespace
+
+std::vector<std::string> AtlasGenerator::GameAtlasNames() {
+  return {"Heroes", "Skills", "Items", "Chests", "Common", "Icons"};
+}
+
+bool AtlasGenerator::WriteGameAtlas(const std::string& name, const std::string& folder, FontLibrary& fonts) {
+  AtlasGenerator atlas(name, fonts);
+  if (name == "Heroes") AddHeroes(atlas);
+  else if (name == "Skills") AddSkills(atlas);
+  else if (name == "Items") AddItems(atlas);
+  else if (name == "Chests") AddChests(atlas);
+  else if (name == "Common") AddCommon(atlas);
+  else if (name == "Icons") AddIcons(atlas);
+  else {
+    Debug::LogError("no generated atlas is called " + name, "AtlasGenerator");
+    return false;
+  }
+  return atlas.Write(folder);
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Json.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
+
+namespace Engine {
+
+// One sprite of an atlas: its rectangle in pixels from the image's top-left, and the borders
+// that a sliced sprite keeps unstretched.
+struct UISpriteData {
+  std::string name;
+  int x = 0, y = 0, width = 0, height = 0;
+  int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+  bool hasBorder() const { return borderLeft + borderRight + borderTop + borderBottom > 0; }
+};
+
+// A picture with named rectangles: content/atlases/NAME.json lists the sprites over NAME.png.
+class UIAtlas {
+ public:
+  UIAtlas(std::string name, std::shared_ptr<Texture> texture);
+
+  // The atlas of that name, loaded on first use and kept; null (reported once) when the file
+  // is missing or broken.
+  static std::shared_ptr<UIAtlas> Find(const std::string& name);
+  static std::shared_ptr<UIAtlas> Load(const std::string& jsonPath, const std::string& name);
+  static void Register(std::shared_ptr<UIAtlas> atlas);  // for generated and test atlases
+  static void ClearCache();
+
+  const std::string& name() const { return name_; }
+  const Texture* texture() const { return texture_.get(); }
+  std::shared_ptr<Texture> sharedTexture() const { return texture_; }
+  int width() const;
+  int height() const;
+
+  const UISpriteData* GetSprite(std::string_view name) const;
+  // Adds or replaces; a game may re-point an entry at another rectangle at run time.
+  void SetSprite(UISpriteData sprite);
+  std::vector<std::string> spriteNames() const;
+  // Texture coordinates of a pixel rectangle (top-left origin), as the renderer wants them
+  // (v = 0 at the bottom row): x, y of the bottom-left corner, width, height.
+  Rect UvRect(float x, float y, float width, float height) const;
+
+  Json ToJson(const std::string& pngFile) const;
+
+ private:
+  std::string name_;
+  std::shared_ptr<Texture> texture_;
+  std::map<std::string, UISpriteData, std::less<>> sprites_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,167 @@
+#include "platform/ui/UILabel.h"
+
+#include <cmath>
+
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UIAtlas.h"
+#include "platform/ui/UIFontSystem.h"
+
+namespace Engine {
+namespace {
+
+Color IconFallbackColor(TextRunKind kind) {
+  return kind == TextRunKind::GoldIcon ? Color::FromHex("F3BF19").value_or(Color::yellow()) : Color::FromHex("3FC8F0").value_or(Color::blue());
+}
+
+}  // namespace
+
+void UILabel::Reflect(Reflector& reflector) {
+  UIWidget::Reflect(reflector);
+  reflector.Field("text", text_);
+  reflector.Field("font", font_);
+  reflector.Field("fontSize", fontSize_);
+  reflector.Field("overflowMethod", overflowMethod);
+  reflector.Field("alignment", alignment);
+  reflector.Field("supportEncoding", supportEncoding);
+  reflector.Field("spacingY", spacingY);
+  if (reflector.reading()) layoutKey_.clear();
+}
+
+void UILabel::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  layoutKey_.clear();
+}
+
+void UILabel::SetWidth(int width) {
+  UIWidget::SetWidth(width);
+  layoutKey_.clear();
+}
+
+void UILabel::SetHeight(int height) {
+  UIWidget::SetHeight(height);
+  layoutKey_.clear();
+}
+
+float UILabel::PixelScale() const {
+  // Text is rasterised at the size it has on screen, so it stays sharp under the GUI's scale.
+  const float scale = std::abs(transform()->lossyScale().y);
+  return scale > 1e-4f ? std::round(scale * 1000.0f) / 1000.0f : 1.0f;
+}
+
+TextSettings UILabel::MakeSettings(float scale) const {
+  TextSettings settings;
+  settings.font = UIFontSystem::instance().Resolve(font_);
+  settings.fontSize = fontSize_ * scale;
+  settings.lineSpacing = spacingY * scale;
+  settings.icons = supportEncoding;
+  settings.color = {color_.r, color_.g, color_.b, 1};
+  const bool wraps = overflowMethod != Overflow::ResizeFreely;
+  settings.maxWidth = wraps ? width_ * scale : 0;
+  settings.shrinkToFit = overflowMethod == Overflow::ShrinkContent;
+  settings.maxHeight = overflowMethod == Overflow::ShrinkContent ? height_ * scale : 0;
+  const int column = static_cast<int>(pivot_) % 3;
+  switch (alignment) {
+    case Alignment::Left: settings.alignment = TextAlignment::Left; break;
+    case Alignment::Center: settings.alignment = TextAlignment::Center; break;
+    case Alignment::Right: settings.alignment = TextAlignment::Right; break;
+    case Alignment::Justified: settings.alignment = TextAlignment::Justified; break;
+    case Alignment::Automatic:
+      settings.alignment = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
+      break;
+  }
+  return settings;
+}
+
+void UILabel::UpdateLayout() {
+  UIFontSystem& system = UIFontSystem::instance();
+  const float scale = PixelScale();
+  const TextSettings settings = MakeSettings(scale);
+  std::string key = text_;
+  key += '\x1f' + settings.font + '\x1f' + std::to_string(settings.fontSize) + '\x1f' +
+         std::to_string(settings.maxWidth) + '\x1f' + std::to_string(settings.maxHeight) + '\x1f' +
+         std::to_string(static_cast<int>(settings.alignment)) + '\x1f' + std::to_string(settings.icons) + '\x1f' +
+         settings.color.ToHex() + '\x1f' + std::to_string(spacingY) + '\x1f' +
+         std::to_string(system.atlas().generation());
+  if (key == layoutKey_ && quads_.atlasGeneration == system.atlas().generation()) return;
+  laidOut_ = system.layout().Layout(text_, settings);
+  quads_ = BuildGlyphQuads(laidOut_, system.atlas());
+  layoutScale_ = scale;
+  layoutKey_ = key;
+  // The layout may have grown the atlas: the key then names the new generation.
+  if (quads_.atlasGeneration != system.atlas().generation()) layoutKey_.clear();
+  if (overflowMethod == Overflow::ResizeFreely) {
+    width_ = std::max(2, static_cast<int>(std::ceil(laidOut_.size.x / scale)));
+    height_ = std::max(2, static_cast<int>(std::ceil(laidOut_.size.y / scale)));
+  } else if (overflowMethod == Overflow::ResizeHeight) {
+    height_ = std::max(2, static_cast<int>(std::ceil(laidOut_.size.y / scale)));
+  }
+}
+
+Vector2 UILabel::printedSize() {
+  UpdateLayout();
+  return {laidOut_.size.x / layoutScale_, laidOut_.size.y / layoutScale_};
+}
+
+bool UILabel::fits() {
+  UpdateLayout();
+  return laidOut_.fits;
+}
+
+void UILabel::MakePixelPerfect() {
+  const Vector2 size = printedSize();
+  if (overflowMethod == Overflow::ResizeFreely || overflowMethod == Overflow::ShrinkContent) {
+    SetDimensions(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
+  }
+}
+
+void UILabel::OnFill(UIDrawList& list) {
+  if (text_.empty()) return;
+  UpdateLayout();
+  const float inverse = 1.0f / layoutScale_;
+  const Vector4 d = drawingDimensions();
+  const float textWidth = laidOut_.size.x * inverse, textHeight = laidOut_.size.y * inverse;
+  // Lines are aligned within the wrap width; text laid out without one is placed by the pivot.
+  const int column = static_cast<int>(pivot_) % 3, row = static_cast<int>(pivot_) / 3;
+  float left = d.x;
+  if (overflowMethod == Overflow::ResizeFreely) left = d.x + (d.z - d.x - textWidth) * column * 0.5f;
+  const float top = row == 0 ? d.w : row == 1 ? (d.y + d.w + textHeight) * 0.5f : d.y + textHeight;
+  const auto place = [&](const Rect& r, Vector2& bottomLeft, Vector2& topRight) {
+    bottomLeft = {left + r.x * inverse, top - (r.y + r.height) * inverse};
+    topRight = {left + (r.x + r.width) * inverse, top - r.y * inverse};
+  };
+  for (const GlyphQuad& glyph : quads_.glyphs) {
+    Vector2 bl, tr;
+    place(glyph.rect, bl, tr);
+    // The glyph atlas is flipped into its texture: atlas v (top down) becomes 1 - v.
+    const Rect uv(glyph.uv.x, 1.0f - glyph.uv.yMax(), glyph.uv.width, glyph.uv.height);
+    list.AddRect(bl.x, bl.y, tr.x, tr.y, uv, glyph.color, nullptr);
+    list.quads.back().glyphs = true;
+  }
+  for (const PlacedUnderline& underline : laidOut_.underlines) {
+    Vector2 bl, tr;
+    place(underline.rect, bl, tr);
+    list.AddRect(bl.x, bl.y, tr.x, tr.y, {0, 0, 1, 1}, underline.color, nullptr);
+  }
+  if (laidOut_.icons.empty()) return;
+  const std::shared_ptr<UIAtlas> icons = UIAtlas::Find(iconAtlas);
+  for (const PlacedIcon& icon : laidOut_.icons) {
+    Vector2 bl, tr;
+    place(icon.rect, bl, tr);
+    const UISpriteData* sprite =
+        icons ? icons->GetSprite(icon.kind == TextRunKind::GoldIcon ? "gold" : "crystal") : nullptr;
+    if (sprite == nullptr) {
+      list.AddRect(bl.x, bl.y, tr.x, tr.y, {0, 0, 1, 1}, IconFallbackColor(icon.kind), nullptr);
+      continue;
+    }
+    const Rect uv = icons->UvRect(static_cast<float>(sprite->x), static_cast<float>(sprite->y),
+                                  static_cast<float>(sprite->width), static_cast<float>(sprite->height));
+    // Icons keep their own colours; only a colour tag around them tints them.
+    const Color tint = icon.color.r == color_.r && icon.color.g == color_.g && icon.color.b == color_.b
+                           ? Color::white() : icon.color;
+    list.AddRect(bl.x, bl.y, tr.x, tr.y, uv, tint, icons->texture());
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/EnumNames.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/TextQuads.h"
+#include "platform/ui/UIWidget.h"
+
+namespace Engine {
+
+// A widget that shows text with the game's markup ("[RRGGBB]", "[RRGGBBAA]", "[#RRGGBB]", "[b]",
+// "[u]", "[-]") and icons ("#" gold, "@" crystal, drawn from the "gold" and "crystal" sprites of
+// `iconAtlas`). Overflow decides what happens when the text does not fit the widget: shrink it,
+// clip it, or resize the widget to the text.
+class UILabel : public UIWidget {
+ public:
+  enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+  enum class Alignment { Automatic, Left, Center, Right, Justified };
+
+  void Reflect(Reflector& reflector) override;
+  void OnFill(UIDrawList& list) override;
+  void MakePixelPerfect() override;
+  void MarkAsChanged() override { layoutKey_.clear(); }
+  void SetWidth(int width) override;
+  void SetHeight(int height) override;
+
+  const std::string& text() const { return text_; }
+  void SetText(const std::string& text);
+  const std::string& font() const { return font_; }
+  void SetFont(const std::string& font) { font_ = font; }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+
+  Overflow overflowMethod = Overflow::ShrinkContent;
+  Alignment alignment = Alignment::Automatic;
+  bool supportEncoding = true;  // markup and icons; off shows the characters themselves
+  int spacingY = 0;
+
+  // The laid-out text's size in local units, for layout.
+  Vector2 printedSize();
+  // Whether the whole text fits (shrink-to-fit may have made it smaller).
+  bool fits();
+
+  static inline std::string iconAtlas = "Icons";
+
+ private:
+  void UpdateLayout();
+  TextSettings MakeSettings(float scale) const;
+  float PixelScale() const;
+
+  std::string text_;
+  std::string font_;
+  int fontSize_ = 20;
+
+  std::string layoutKey_;
+  LaidOutText laidOut_;
+  TextQuads quads_;
+  float layoutScale_ = 1;
+};
+
+template <>
+struct EnumNames<UILabel::Overflow> {
+  static constexpr std::pair<std::string_view, UILabel::Overflow> values[] = {
+      {"ShrinkContent", UILabel::Overflow::ShrinkContent}, {"ClampContent", UILabel::Overflow::ClampContent},
+      {"ResizeFreely", UILabel::Overflow::ResizeFreely}, {"ResizeHeight", UILabel::Overflow::ResizeHeight}};
+};
+
+template <>
+struct EnumNames<UILabel::Alignment> {
+  static constexpr std::pair<std::string_view, UILabel::Alignment> values[] = {
+      {"Automatic", UILabel::Alignment::Automatic}, {"Left", UILabel::Alignment::Left},
+      {"Center", UILabel::Alignment::Center}, {"Right", UILabel::Alignment::Right},
+      {"Justified", UILabel::Alignment::Justified}};
+};
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIAnchor.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIFontSystem.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
+
+namespace Engine {
+namespace {
+
+struct SortKey {
+  int panelDepth;
+  int depth;
+  size_t order;
+};
+
+bool Visible(const UIWidget* widget) {
+  return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
+}
+
+Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
+
+// Glyph quads are listed in `glyphQuads`: the glyph texture is synced only after every label laid out.
+void AppendWidget(UIWidget& widget, UIDrawList& scratch, std::vector<QuadItem>& out, std::vector<size_t>& glyphQuads) {
+  const float alpha = widget.finalAlpha();
+  if (alpha <= 0.001f) return;
+  scratch.quads.clear();
+  widget.OnFill(scratch);
+  if (scratch.quads.empty()) return;
+  const UIPanel* panel = widget.panel();
+  const std::optional<Rect> clip = panel != nullptr ? panel->combinedClip() : std::nullopt;
+  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+  const Matrix4x4 toWorld = widget.transform()->localToWorldMatrix();
+  // Widgets left on the default layer would also be drawn by the scene's cameras: they go to the GUI's.
+  const int objectLayer = widget.gameObject()->layer();
+  const int layer = objectLayer == 0 ? UISystem::kGuiLayer : objectLayer;
+  for (const UIQuad& quad : scratch.quads) {
+    QuadItem item;
+    for (int c = 0; c < 4; ++c) {
+      item.corners[c] = toWorld.MultiplyPoint3x4({quad.corners[c].x, quad.corners[c].y, 0});
+      item.uvs[c] = quad.uvs[c];
+      item.colors[c] = Faded(quad.colors[c], alpha);
+    }
+    if (clip) {
+      const float x0 = std::min({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
+      const float x1 = std::max({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
+      const float y0 = std::min({item.corners[0].y, item.corners[1].y, item.corners[2].y, item.corners[3].y});
+      const float y1 = std::max({item.corners[0].y, item.corners[1].y, item.corners[2].y, item.corners[3].y});
+      if (x1 < clip->x || x0 > clip->xMax() || y1 < clip->y || y0 > clip->yMax()) continue;
+    }
+    item.texture = quad.texture;
+    if (quad.glyphs) glyphQuads.push_back(out.size());
+    item.clip = clip;
+    item.screenSpace = true;
+    item.layer = layer;
+    out.push_back(item);
+  }
+}
+
+}  // namespace
+
+void UISystem::UpdateLayout(Vector2Int screenSize) {
+  UIRoot::SetScreenSize(screenSize);
+  for (UIRoot* root : GameObject::FindObjectsOfType<UIRoot>()) {
+    if (root->isActiveAndEnabled()) root->UpdateScale();
+  }
+  for (UIAnchor* anchor : GameObject::FindObjectsOfType<UIAnchor>()) {
+    if (anchor->isActiveAndEnabled()) anchor->Apply();
+  }
+}
+
+std::vector<UIWidget*> UISystem::SortedWidgets() {
+  const auto& all = UIWidget::activeWidgets();
+  std::vector<std::pair<SortKey, UIWidget*>> keyed;
+  keyed.reserve(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    UIWidget* widget = all[i];
+    if (!Visible(widget)) continue;
+    const UIPanel* panel = widget->panel();
+    keyed.push_back({{panel != nullptr ? panel->depth : 0, widget->depth(), i}, widget});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first.panelDepth != b.first.panelDepth) return a.first.panelDepth < b.first.panelDepth;
+    if (a.first.depth != b.first.depth) return a.first.depth < b.first.depth;
+    return a.first.order < b.first.order;
+  });
+  std::vector<UIWidget*> sorted;
+  sorted.reserve(keyed.size());
+  for (const auto& entry : keyed) sorted.push_back(entry.second);
+  return sorted;
+}
+
+UIWidget* UISystem::Raycast(Vector2 screenPoint) {
+  const Vector3 point{screenPoint.x, screenPoint.y, 0};
+  const std::vector<UIWidget*> sorted = SortedWidgets();
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+    UIWidget* widget = *it;
+    if (!widget->raycastTarget || !widget->ContainsWorldPoint(point)) continue;
+    const UIPanel* panel = widget->panel();
+    if (panel != nullptr && !panel->IsVisible(point)) continue;
+    return widget;
+  }
+  return nullptr;
+}
+
+GameObject* UISystem::RaycastObject(Vector2 screenPoint) {
+  UIWidget* widget = Raycast(screenPoint);
+  return widget != nullptr ? widget->gameObject() : nullptr;
+}
+
+RenderCamera UISystem::GuiCamera(Vector2Int screenSize) {
+  RenderCamera camera;
+  camera.name = "GUICamera";
+  camera.orthographic = true;
+  camera.orthographicSize = screenSize.y * 0.5f;
+  camera.position = {screenSize.x * 0.5f, screenSize.y * 0.5f, -1000};
+  camera.nearClipPlane = 0.1f;
+  camera.farClipPlane = 5000;
+  camera.depth = 100;
+  camera.clearFlags = CameraClearFlags::Depth;
+  camera.cullingMask = 1u << kGuiLayer;
+  camera.screenSize = screenSize;
+  return camera;
+}
+
+void UISystem::AppendToFrame(RenderFrame& frame, Vector2Int screenSize) {
+  RenderCamera camera = GuiCamera(screenSize);
+  UIFontSystem& fonts = UIFontSystem::instance();
+  UIDrawList scratch;
+  std::vector<QuadItem> quads;
+  std::vector<size_t> glyphQuads;
+  // Labels may grow the glyph atlas as they lay out, which moves the glyphs of labels gathered
+  // before them: gather once more when that happens.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int generation = fonts.atlas().generation();
+    quads.clear();
+    glyphQuads.clear();
+    for (UIWidget* widget : SortedWidgets()) AppendWidget(*widget, scratch, quads, glyphQuads);
+    if (fonts.atlas().generation() == generation) break;
+  }
+  const Texture* glyphTexture = fonts.SyncTexture();
+  for (const size_t index : glyphQuads) quads[index].texture = glyphTexture;
+  for (const QuadItem& quad : quads) camera.cullingMask |= 1u << (quad.layer & 31);
+  frame.cameras.push_back(camera);
+  frame.quads.insert(frame.quads.end(), quads.begin(), quads.end());
+}
+
+void UISubsystem::OnFrameBegin() {
+  UISystem::UpdateLayout({Input::screenWidth(), Input::screenHeight()});
+  UICamera::ProcessInput();
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#include "platform/ui/UIWidget.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UIPanel.h"
+
+namespace Engine {
+namespace {
+std::vector<UIWidget*>& WidgetList() {
+  static std::vector<UIWidget*> widgets;
+  return widgets;
+}
+}  // namespace
+
+UIWidget::~UIWidget() { std::erase(WidgetList(), this); }
+
+const std::vector<UIWidget*>& UIWidget::activeWidgets() { return WidgetList(); }
+
+void UIWidget::Reflect(Reflector& reflector) {
+  reflector.Field("width", width_);
+  reflector.Field("height", height_);
+  reflector.Field("pivot", pivot_);
+  reflector.Field("depth", depth_);
+  reflector.Field("color", color_);
+  reflector.Field("raycastTarget", raycastTarget);
+}
+
+void UIWidget::OnEnable() {
+  auto& widgets = WidgetList();
+  if (std::find(widgets.begin(), widgets.end(), this) == widgets.end()) widgets.push_back(this);
+}
+
+void UIWidget::OnDisable() { std::erase(WidgetList(), this); }
+
+Vector2 UIWidget::PivotOffset(Pivot pivot) {
+  const int index = static_cast<int>(pivot);
+  const int column = index % 3, row = index / 3;
+  return {column * 0.5f, 1.0f - row * 0.5f};
+}
+
+float UIWidget::finalAlpha() const {
+  float alpha = color_.a;
+  for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+    GameObject* object = t->gameObject();
+    if (auto* widget = object->GetComponent<UIWidget>()) alpha *= widget->alpha();
+    if (auto* owner = object->GetComponent<UIPanel>()) alpha *= owner->alpha();
+  }
+  if (auto* own = gameObject()->GetComponent<UIPanel>()) alpha *= own->alpha();
+  return alpha;
+}
+
+Vector4 UIWidget::drawingDimensions() const {
+  const Vector2 offset = pivotOffset();
+  const float x0 = -offset.x * width_, y0 = -offset.y * height_;
+  return {x0, y0, x0 + width_, y0 + height_};
+}
+
+std::array<Vector3, 4> UIWidget::localCorners() const {
+  const Vector4 d = drawingDimensions();
+  return {Vector3{d.x, d.y, 0}, Vector3{d.x, d.w, 0}, Vector3{d.z, d.w, 0}, Vector3{d.z, d.y, 0}};
+}
+
+std::array<Vector3, 4> UIWidget::worldCorners() const {
+  std::array<Vector3, 4> corners = localCorners();
+  for (Vector3& corner : corners) corner = transform()->TransformPoint(corner);
+  return corners;
+}
+
+bool UIWidget::ContainsWorldPoint(Vector3 world) const {
+  const Vector3 local = transform()->InverseTransformPoint(world);
+  const Vector4 d = drawingDimensions();
+  return local.x >= d.x && local.x <= d.z && local.y >= d.y && local.y <= d.w;
+}
+
+UIPanel* UIWidget::panel() const { return gameObject()->GetComponentInParent<UIPanel>(true); }
+
+}  // namespace Engine

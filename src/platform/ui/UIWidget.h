@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Vector.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/EnumNames.h"
+#include "platform/ui/UIDrawList.h"
+
+namespace Engine {
+
+class UIPanel;
+
+// The base of everything the GUI draws: a rectangle of `width` x `height` around its pivot, in the
+// local space of its object, with a colour whose alpha multiplies down the tree. Widgets of the
+// same panel draw in ascending depth; panels in ascending panel depth. A widget with
+// `raycastTarget` receives touches.
+class UIWidget : public Behaviour {
+ public:
+  enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+  ~UIWidget() override;
+  void Reflect(Reflector& reflector) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  virtual void SetWidth(int width) { width_ = width < 2 ? 2 : width; }
+  virtual void SetHeight(int height) { height_ = height < 2 ? 2 : height; }
+  void SetDimensions(int width, int height) { SetWidth(width), SetHeight(height); }
+  Vector2 localSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+  Pivot pivot() const { return pivot_; }
+  void SetPivot(Pivot pivot) { pivot_ = pivot; }
+  // 0..1 across the rectangle, (0, 0) bottom-left.
+  Vector2 pivotOffset() const { return PivotOffset(pivot_); }
+  static Vector2 PivotOffset(Pivot pivot);
+
+  int depth() const { return depth_; }
+  void SetDepth(int depth) { depth_ = depth; }
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+  // This alpha times every widget's and panel's alpha above it.
+  float finalAlpha() const;
+
+  // Local rectangle: x min, y min, x max, y max.
+  Vector4 drawingDimensions() const;
+  std::array<Vector3, 4> localCorners() const;  // bottom-left, top-left, top-right, bottom-right
+  std::array<Vector3, 4> worldCorners() const;
+  // Whether the world point (GUI world: screen pixels) lies inside the rectangle.
+  bool ContainsWorldPoint(Vector3 world) const;
+
+  UIPanel* panel() const;
+  // Sprites take their sprite's size, labels their text's.
+  virtual void MakePixelPerfect() {}
+  virtual void MarkAsChanged() {}
+  // The quads of this widget in local space, before alpha.
+  virtual void OnFill(UIDrawList& list) {}
+
+  bool raycastTarget = false;
+
+  // Every enabled widget, in the order enabled.
+  static const std::vector<UIWidget*>& activeWidgets();
+
+ protected:
+  int width_ = 100;
+  int height_ = 100;
+  Pivot pivot_ = Pivot::Center;
+  int depth_ = 0;
+  Color color_ = Color::white();
+};
+
+template <>
+struct EnumNames<UIWidget::Pivot> {
+  static constexpr std::pair<std::string_view, UIWidget::Pivot> values[] = {
+      {"TopLeft", UIWidget::Pivot::TopLeft},       {"Top", UIWidget::Pivot::Top},
+      {"TopRight", UIWidget::Pivot::TopRight},     {"Left", UIWidget::Pivot::Left},
+      {"Center", UIWidget::Pivot::Center},         {"Right", UIWidget::Pivot::Right},
+      {"BottomLeft", UIWidget::Pivot::BottomLeft}, {"Bottom", UIWidget::Pivot::Bottom},
+      {"BottomRight", UIWidget::Pivot::BottomRight}};
+};
+
+}  // namespace Engine

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "UiTestSupport.h"
+#include "platform/text/ArabicShaper.h"
+#include "platform/ui/UIFontSystem.h"
+#include "platform/ui/UILabel.h"
+
+using namespace Engine;
+using UiTest::UiFixture;
+
+namespace {
+
+class LabelTest : public UiFixture {
+ protected:
+  UILabel* MakeLabel(const std::string& text, const std::string& font = "Latin") {
+    GameObject* object = GameObject::Create("Label", root_->transform());
+    object->SetLayer(UISystem::kGuiLayer);
+    auto* label = object->AddComponent<UILabel>();
+    label->SetFont(font);
+    label->SetFontSize(24);
+    label->SetDimensions(600, 40);
+    label->SetText(text);
+    return label;
+  }
+  std::vector<UIQuad> GlyphQuads(UILabel* label) {
+    UIDrawList list;
+    label->OnFill(list);
+    std::vector<UIQuad> glyphs;
+    std::copy_if(list.quads.begin(), list.quads.end(), std::back_inserter(glyphs), [](const UIQuad& q) { return q.glyphs; });
+    return glyphs;
+  }
+  void SetUp() override {
+    UiFixture::SetUp();
+    root_ = MakeRoot();
+  }
+  GameObject* root_ = nullptr;
+};
+
+bool Near(Color a, Color b) {
+  return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f &&
+         std::abs(a.a - b.a) < 0.01f;
+}
+
+}  // namespace
+
+TEST_F(LabelTest, MarkupColoursTheRunsItEncloses) {
+  const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, base{1, 1, 1, 1};
+  const struct {
+    const char* text;
+    std::vector<Color> glyphs;  // one colour per glyph, in logical order
+  } cases[] = {
+      {"[FF0000]ab[-]c", {red, red, base}},
+      {"[00FF0080]ab[-]c", {{0, 1, 0, 128.0f / 255}, {0, 1, 0, 128.0f / 255}, base}},
+      {"a[#FF0000]bc", {base, red, red}},  // the older form has no closing tag
+      {"[b]ab[-]c", {base, base, base}},
+      {"[FF0000]a[00FF00]b[-]c[-]d", {red, green, red, base}},
+  };
+  for (const auto& c : cases) {
+    UILabel* label = MakeLabel(c.text);
+    const std::vector<UIQuad> glyphs = GlyphQuads(label);
+    ASSERT_EQ(glyphs.size(), c.glyphs.size()) << c.text;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      EXPECT_TRUE(Near(glyphs[i].colors[0], c.glyphs[i])) << c.text << " glyph " << i << " is "
+                                                          << glyphs[i].colors[0].ToHex(true);
+    }
+    Object::DestroyImmediate(label->gameObject());
+  }
+}
+
+TEST_F(LabelTest, BoldIsHeavierAndIconsComeFromTheIconAtlas) {
+  UILabel* plain = MakeLabel("Hero");
+  UILabel* bold = MakeLabel("[b]Hero[-]");
+  EXPECT_GT(bold->printedSize().x, plain->printedSize().x);
+
+  auto texture = std::make_shared<Texture>("icons", 8, 8);
+  auto icons = std::make_shared<UIAtlas>("TestIcons", texture);
+  icons->SetSprite({"gold", 0, 0, 4, 4});
+  icons->SetSprite({"crystal", 4, 0, 4, 4});
+  UIAtlas::Register(icons);
+  UILabel::iconAtlas = "TestIcons";
+  UILabel* price = MakeLabel("Free @ or 100 #");
+  UIDrawList list;
+  price->OnFill(list);
+  const auto iconQuads = std::count_if(list.quads.begin(), list.quads.end(),
+                                       [&](const UIQuad& q) { return q.texture == texture.get(); });
+  EXPECT_EQ(iconQuads, 2);
+  UILabel::iconAtlas = "Icons";
+}
+
+TEST_F(LabelTest, OverflowDecidesTheLabelsSize) {
+  UILabel* freely = MakeLabel("A long line that would wrap");
+  freely->overflowMethod = UILabel::Overflow::ResizeFreely;
+  freely->SetDimensions(50, 20);
+  const Vector2 size = freely->printedSize();
+  EXPECT_GT(size.x, 200);
+  EXPECT_EQ(freely->width(), static_cast<int>(std::ceil(size.x)));
+
+  UILabel* tall = MakeLabel("A long line that wraps in a narrow label");
+  tall->overflowMethod = UILabel::Overflow::ResizeHeight;
+  tall->SetDimensions(120, 20);
+  tall->printedSize();
+  EXPECT_GT(tall->height(), 60);
+  EXPECT_EQ(tall->width(), 120);
+
+  UILabel* shrunk = MakeLabel("A long line that has to shrink to fit");
+  shrunk->overflowMethod = UILabel::Overflow::ShrinkContent;
+  shrunk->SetDimensions(120, 30);
+  EXPECT_LE(shrunk->printedSize().x, 120.5f);
+  EXPECT_LE(shrunk->printedSize().y, 30.5f);
+}
+
+TEST_F(LabelTest, PersianReadsRightToLeftWithJoinedLetters) {
+  const std::string word = "سلام";  // four letters: seen, lam, alef, meem
+  UILabel* persian = MakeLabel(word, "Persian");
+  const std::vector<UIQuad> glyphs = GlyphQuads(persian);
+  ASSERT_FALSE(glyphs.empty());
+  // Joined letters are fewer, wider shapes than the letters drawn alone.
+  UILabel* isolated = MakeLabel("س ل ا م", "Persian");
+  EXPECT_LT(persian->printedSize().x, isolated->printedSize().x);
+  // The first letter (seen) is the rightmost glyph: the left-most glyph is the final meem.
+  const auto [leftmost, rightmost] = std::minmax_element(glyphs.begin(), glyphs.end(), [](const UIQuad& a, const UIQuad& b) {
+    return a.corners[0].x < b.corners[0].x;
+  });
+  EXPECT_GT(rightmost->corners[2].x - rightmost->corners[0].x, 8) << "seen is a wide glyph";
+  (void)leftmost;
+  // The game's own shaping pass gives the same picture as shaping by the font.
+  UILabel* preShaped = MakeLabel(ArabicShaper::Shape(word), "Persian");
+  EXPECT_NEAR(preShaped->printedSize().x, persian->printedSize().x, 3.0f);
+}
+
+TEST_F(LabelTest, ReplacementFontServesEveryLabelOfTheReferenceFont) {
+  UIFontSystem::instance().SetReplacement("MenuFont", "Chinese");
+  UILabel* viaReference = MakeLabel("[b]选择[-]你的英雄", "MenuFont");
+  UILabel* direct = MakeLabel("[b]选择[-]你的英雄", "Chinese");
+  EXPECT_FLOAT_EQ(viaReference->printedSize().x, direct->printedSize().x);
+  UIFontSystem::instance().ClearReplacements();
+}
