@@ -7,6 +7,10 @@
 #include "platform/nav/NavComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/rendering/RenderingComponents.h"
+#include "platform/ui/UIComponents.h"
+#include "config/ConfigComponents.h"
+#include "core/CoreComponents.h"
+#include "core/CoreLibComponents.h"
 
 namespace Brightmarch {
 
@@ -18,6 +22,11 @@ void RegisterAppComponents() {
   Engine::RegisterNavComponents(registry);
   Engine::RegisterAnimationComponents(registry);
   Engine::RegisterGraphComponents(registry);
+  Engine::RegisterUIComponents(registry);
+  Vantiry::RegisterCoreComponents(registry);
+  Vantiry::RegisterCoreLibComponents(registry);
+  RegisterConfigComponents(registry);
+  RegisterConfigDataClasses();
   registry.Register<TouchMover>("TouchMover");
 }
 

@@ -8,6 +8,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
+#include "platform/debuggui/DebugConsole.h"
+#include "platform/debuggui/DebugGui.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/PhysicsSubsystem.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/rendering/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 
 namespace Brightmarch {
 
@@ -31,7 +34,7 @@ class InputSubsystem final : public Engine::Subsystem {
 // Pumps the window's events into Input after Input has started the frame; closing the window quits.
 class WindowSubsystem final : public Engine::Subsystem {
  public:
-  explicit WindowSubsystem(Engine::Window& window) : window_(window) {}
+  WindowSubsystem(Engine::Window& window, Engine::DebugGui* debugGui) : window_(window), debugGui_(debugGui) {}
   const char* name() const override { return "Window"; }
 
   void OnStartup() override {
@@ -42,7 +45,8 @@ class WindowSubsystem final : public Engine::Subsystem {
   void OnFrameBegin() override {
     window_.PollEvents([this](const SDL_Event& event) {
       const Engine::Vector2Int size = window_.size();
-      Engine::SdlInputTranslator::Translate(event, size.x, size.y);
+      const bool forPanels = debugGui_ && debugGui_->ProcessEvent(event);
+      if (!forPanels) Engine::SdlInputTranslator::Translate(event, size.x, size.y);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         const Engine::Vector2Int drawable = window_.drawableSize();
         Engine::Input::SetScreenSize(drawable.x, drawable.y);
@@ -54,6 +58,21 @@ class WindowSubsystem final : public Engine::Subsystem {
 
  private:
   Engine::Window& window_;
+  Engine::DebugGui* debugGui_;
+};
+
+// The debug panels and the start-up console, on the game window of a --debug run.
+class DebugGuiSubsystem final : public Engine::Subsystem {
+ public:
+  explicit DebugGuiSubsystem(std::unique_ptr<Engine::DebugGui> gui) : gui_(std::move(gui)) {
+    gui_->AddPanel([this] { console_.Draw(); });
+  }
+  const char* name() const override { return "DebugGui"; }
+  Engine::DebugGui& gui() { return *gui_; }
+
+ private:
+  std::unique_ptr<Engine::DebugGui> gui_;
+  Engine::DebugConsole console_;
 };
 
 // Feeds a scripted input file, frame by frame from the first frame (0) of the run.
@@ -84,10 +103,13 @@ class AudioSubsystem final : public Engine::Subsystem {
   void OnShutdown() override { Engine::AudioSystem::Shutdown(); }
 };
 
-std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window) {
+std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window, Engine::DebugGui* debugGui) {
   if (window) {
     std::string error;
-    if (auto renderer = Engine::GlRenderer::Create(*window, {}, &error)) return renderer;
+    if (auto renderer = Engine::GlRenderer::Create(*window, {}, &error)) {
+      if (debugGui) renderer->SetOverlay([debugGui] { debugGui->Frame(); });
+      return renderer;
+    }
     Engine::Debug::LogError("The OpenGL renderer could not start (" + error + "); nothing will be drawn");
   }
   return std::make_unique<Engine::NullRenderer>();
@@ -118,13 +140,27 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
       return false;
     }
   }
+  Engine::DebugGui* debugGui = nullptr;
+  if (window && options.debug) {
+    std::string error;
+    if (auto gui = Engine::DebugGui::Create(*window, &error)) {
+      auto subsystem = std::make_unique<DebugGuiSubsystem>(std::move(gui));
+      debugGui = &subsystem->gui();
+      loop.AddSubsystem(std::move(subsystem));
+    } else {
+      Engine::Debug::LogWarning("The debug panels could not start: " + error);
+    }
+  }
   loop.AddSubsystem(std::make_unique<InputSubsystem>());
-  if (window) loop.AddSubsystem(std::make_unique<WindowSubsystem>(*window));
+  if (window) loop.AddSubsystem(std::make_unique<WindowSubsystem>(*window, debugGui));
   if (script) loop.AddSubsystem(std::make_unique<InputScriptSubsystem>(std::move(*script)));
+  // After every source of this frame's touches, so widgets see them before the behaviours update.
+  loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
   loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   loop.AddSubsystem(std::make_unique<HttpSubsystem>());
   loop.AddSubsystem(std::make_unique<AudioSubsystem>());
-  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window)));
+  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window, debugGui)));
+  Engine::RenderSystem::AddFrameContributor(&Engine::UISystem::AppendToFrame);
   return true;
 }
 

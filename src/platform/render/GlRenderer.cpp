@@ -471,6 +471,7 @@ void GlRenderer::Present() {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+  if (overlay_) overlay_();
   window_.SwapBuffers();
 }
 

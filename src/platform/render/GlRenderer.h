@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ class GlRenderer final : public Renderer {
 
   void Render(const RenderFrame& frame) override;
   void Present() override;
+  // Drawn over the game's frame on the window only, just before the swap (the debug panels), so
+  // screenshots and the last frame stay the game's own.
+  void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
   Vector2Int screenSize() const override { return window_.drawableSize(); }
   bool ReadLastFrame(Image& image) override;
 
@@ -81,6 +86,7 @@ class GlRenderer final : public Renderer {
   std::vector<DynamicRange> transparentDynamic_, quadRanges_;
   std::shared_ptr<Material> lineMaterial_, particleMaterial_;
   TexturePtr particleTexture_;
+  std::function<void()> overlay_;
 };
 
 }  // namespace Engine
