@@ -1,0 +1,88 @@
+#include "units/Ammunition.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Collider.h"
+#include "units/AttributesController.h"
+
+void Ammunition::Reflect(Engine::Reflector& r) {
+  r.Field("speed", speed);
+  r.Field("hit", hit);
+  r.Field("shot", shot);
+  r.Field("BeginShotForward", BeginShotForward);
+  r.Field("NumberOfMovesForward", NumberOfMovesForward);
+}
+
+void Ammunition::Awake() { myTransform = transform(); }
+
+bool Ammunition::Shoot(AttributesController* shooter, Engine::Transform* newTarget) {
+  return Shoot(shooter, shooter->transform()->position(), newTarget);
+}
+
+bool Ammunition::Shoot(AttributesController* shooter, Engine::Vector3 shootPosition, Engine::Transform* newTarget) {
+  origin = shooter;
+  if (!newTarget) return false;
+  if (const auto* unit = newTarget->GetComponent<AttributesController>(); unit && unit->isInvisible) return false;
+  if (shot) shot->SetActive(true);
+  if (hit) hit->SetActive(false);
+  transform()->SetPosition(shootPosition);
+  target = newTarget;
+  activated = true;
+  if (BeginShotForward) {
+    transform()->LookAt(newTarget->position());
+    transform()->Translate(Engine::Vector3::forward() * (NumberOfMovesForward / 10.0f));
+  }
+  const int graphDamage = shooter->behavior() ? shooter->behavior()->GetInt("damage") : 0;
+  damage = -AttributesController::ClampBasicAttack(graphDamage);
+  return true;
+}
+
+void Ammunition::Update() {
+  if (!activated || Engine::Time::timeScale() == 0.0f) return;
+  if (!target) {
+    // The target was destroyed in flight: stop without a hit and go back to the pool.
+    activated = false;
+    if (shot) shot->SetActive(false);
+    Invoke("FinishShot", 0.0f);
+    return;
+  }
+  const Engine::Vector3 goal = target->position();
+  const float step = speed * Engine::Time::smoothDeltaTime();
+  Engine::Transform* self = transform();
+  if ((goal - self->position()).magnitude() > 0.0001f) self->LookAt(goal);
+  self->Translate(Engine::Vector3::forward() * step);
+  if ((goal - self->position()).magnitude() <= 2.0f * step) HitEvent();
+}
+
+void Ammunition::HitEvent() {
+  Engine::Transform* victim = target.get();
+  if (victim) {
+    if (auto* unit = victim->GetComponent<AttributesController>()) {
+      unit->SetCurrentHealth(damage, false, false, origin.get());
+      if (hit) hit->transform()->SetParent(victim);
+      if (shot) shot->SetActive(false);
+    }
+  }
+  activated = false;
+  if (hit && victim) {
+    hit->SetActive(true);
+    const auto* collider = victim->GetComponent<Engine::Collider>();
+    hit->transform()->SetPosition(collider ? collider->bounds().center : victim->position());
+    hit->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  }
+  Invoke("FinishShot", 3.0f);
+}
+
+void Ammunition::FinishShot() {
+  if (hit) {
+    hit->SetActive(false);
+    hit->transform()->SetParent(transform());
+    hit->transform()->SetPosition({0, 1, 0});
+  }
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,405 @@
+#include <algorithm>
+#include <cmath>
+
+#include "config/Constants.h"
+#include "config/Profile.h"
+#include "localization/Strings.h"
+#include "platform/base/Mathf.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/nav/PathAgent.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rendering/AudioSource.h"
+#include "platform/rendering/RenderComponent.h"
+#include "units/Ammunition.h"
+#include "units/AttributesController.h"
+#include "units/AudioManager.h"
+#include "units/DamageTableData.h"
+#include "units/HealthManager.h"
+#include "units/SkillSlots.h"
+#include "units/SkinAttributes.h"
+#include "units/UnitServices.h"
+
+namespace {
+
+constexpr Engine::Vector3 kFarAway{-6000, 100001, -60001};
+constexpr Engine::Vector3 kMortoPark{500000, 500000, 50000};
+
+}  // namespace
+
+int AttributesController::ClampBasicAttack(int value) { return std::clamp(value, 1, 52); }
+
+int AttributesController::RespawnLabel(float secondsLeft) { return static_cast<int>(secondsLeft + 0.5f); }
+
+void AttributesController::SetCurrentHealth(int hpValue, bool ignoreArmor, bool ignoreInvincibility,
+                                            AttributesController* origin) {
+  int h = hpValue;
+  if (h == 0 || (h < 0 && isInvincible && !ignoreInvincibility) || hpCurrent < 1 || onMortoLayer()) return;
+  if (h < 0 && !ignoreArmor) {
+    const int r = h + static_cast<int>(std::floor(armor)) + armorBuff;
+    if (r >= h) h = std::min(r, 0);
+    if (h >= 0) h = -1;
+  }
+  float factor = 1.0f;
+  if (h < 0 && origin && origin != this && isHero() && origin->isHero()) {
+    factor = DamageTableData::GetModifier(origin->characterRole(), characterRole());
+    h = Engine::Mathf::RoundToInt(factor * static_cast<float>(h));
+  }
+  hpCurrent = std::min(hpCurrent + h, hpMax + hpMaxBuff);
+  if (h != 0 && !onMortoLayer()) {
+    if (h < 0) onReceiveDamage.Fire(h);
+    const bool involvesPlayer = isControlled() || (origin && origin->isControlled());
+    if (UnitServices::damageNumber && involvesPlayer) UnitServices::damageNumber(transform()->position(), h, factor);
+  }
+  if (hpCurrent < 1) Die();
+  if (healthManager) healthManager->SetHp(static_cast<float>(hpCurrent));
+  if (isHero() && onBlueLayer()) CheckNearDeath();
+}
+
+void AttributesController::Die() {
+  if (characterType == CharacterType::Minion && graphIsValid()) {
+    if (UnitServices::minionLeftLane) UnitServices::minionLeftLane(*this);
+    if (onRedLayer() && UnitServices::coinEffect) {
+      UnitServices::coinEffect(transform()->position(), Constants::GOLD_PER_MINION);
+      if (Profile* profile = Profile::instance()) profile->AddGold(Constants::GOLD_PER_MINION, true);
+    }
+  }
+  hpCurrent = 0;
+  if (activeStateName() == "Skill" && skillController && behavior_) {
+    if (Engine::GameObject* skill = skillController->skill(behavior_->GetInt("indexSkill"))) {
+      skill->SendMessage("ResetScript", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+  }
+  if (stunEffect) stunEffect->SendMessage("Deactivate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  if (steeringAgent) steeringAgent->Stop();
+  SendGraphEvent("ZeroHP");
+  mantainOpponent = false;
+  returningToAltar = false;
+  myLastOpponent = nullptr;
+  gameObject()->SendMessage("Death", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  if (characterType == CharacterType::Minion) Invoke("MoveFarAway", 2.0f);
+  if (characterType == CharacterType::Hero) Invoke("MoveFarAway", 4.0f);
+  if (healthManager) healthManager->SetHp(0);
+  SetMinimapMarkerVisible(false);
+  if (soundEffect && AudioManager::instance) AudioManager::instance->Stop(soundEffect.get(), true);
+  Invoke("DeathFX", 1.0f);
+  if (isHero() && UnitServices::checkDeadHeroes) UnitServices::checkDeadHeroes();
+  DisableOpponentFeedback();
+  if (cameraTarget && !onMortoLayer()) cameraTarget->SetPosition(transform()->position());
+  ++totalDead;
+  CheckDeathMessages();
+}
+
+void AttributesController::CheckDeathMessages() {
+  if (!UnitServices::showMessage) return;
+  const int layer = gameObject()->layer();
+  if (characterType == CharacterType::Tower) {
+    UnitServices::showMessage(layer == redStructureLayer ? Strings::EVENT_FEEDBACK_ENEMY_TOWER_DESTROYED.str()
+                                                         : Strings::EVENT_FEEDBACK_ALLY_TOWER_DESTROYED.str());
+  } else if (characterType == CharacterType::Hero) {
+    if (layer == redLayer) {
+      UnitServices::showMessage(Strings::EVENT_FEEDBACK_ENEMY_HERO_KILLED.str() + GetLocalizedName());
+    } else if (isControlled()) {
+      UnitServices::showMessage(Strings::EVENT_FEEDBACK_SELECTED_HERO_KILLED.str());
+    } else {
+      UnitServices::showMessage(Strings::EVENT_FEEDBACK_ALLY_HERO_KILLED.str() + GetLocalizedName());
+    }
+  }
+}
+
+void AttributesController::CheckNearDeath() {
+  if (UnitServices::nearDeath) UnitServices::nearDeath();
+}
+
+void AttributesController::MoveFarAway() {
+  transform()->SetPosition(kFarAway);
+  if (healthManager) healthManager->HideHealthBar();
+}
+
+void AttributesController::DeathFX() {
+  if (fxDeath) fxDeath->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void AttributesController::Attack(int idxSound, bool) {
+  Engine::AudioSource* sound = idxSound == 1 ? attackSound1.get() : attackSound2.get();
+  if (sound && AudioManager::instance) AudioManager::instance->Play(sound);
+  targetOpponent = GraphObject("Opponent");
+  Engine::GameObject* opponent = targetOpponent.get();
+  if (isRanged) {
+    if (opponent) FireProjectile(opponent);
+    return;
+  }
+  if (!opponent) return;
+  auto* victim = opponent->GetComponent<AttributesController>();
+  if (!victim || !victim->graphIsValid()) return;
+  for (const auto& effect : MeleeAttackEffects) {
+    if (!effect) continue;
+    effect->transform()->SetPosition(opponent->transform()->position());
+    effect->SendMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  }
+  const int d = ClampBasicAttack(behavior_ ? behavior_->GetInt("damage") : 0);
+  victim->SetCurrentHealth(-d, false, false, this);
+  onAttack.Fire(-d);
+}
+
+void AttributesController::RangedAttack() {
+  targetOpponent = GraphObject("Opponent");
+  if (!targetOpponent) return;
+  if (FireProjectile(targetOpponent.get())) onAttack.Fire(behavior_ ? behavior_->GetInt("damage") : 0);
+}
+
+bool AttributesController::FireProjectile(Engine::GameObject* opponent) {
+  hasShot = false;
+  // A unit without a pool (or whose pool was destroyed) has nothing to fire.
+  if (lstAmmunition.empty()) return false;
+  if (shootIndex >= static_cast<int>(lstAmmunition.size())) shootIndex = 0;
+  Ammunition* ammo = lstAmmunition[shootIndex].get();
+  if (!ammo) return false;
+  ammo->gameObject()->SetActive(true);
+  hasShot = ammo->Shoot(this, opponent->transform());
+  if (hasShot) {
+    shootIndex = (shootIndex + 1) % static_cast<int>(lstAmmunition.size());
+  } else {
+    ammo->gameObject()->SetActive(false);
+  }
+  return true;
+}
+
+float AttributesController::GetPercentualHP() const {
+  const int maximum = hpMax + hpMaxBuff;
+  return maximum > 0 ? static_cast<float>(hpCurrent) / static_cast<float>(maximum) * 100.0f : 0.0f;
+}
+
+void AttributesController::FixedUpdate() {
+  if (!bAwakened) return;
+  const float dt = Engine::Time::fixedDeltaTime();
+  const bool controlled = isControlled();
+  if (hpCurrent < 1) {
+    if (controlled && UnitServices::clearPlayerOpponent) UnitServices::clearPlayerOpponent();
+    targetOpponent = nullptr;
+  } else if (controlled && myLayer == mortoLayer) {
+    myLayer = kMorePlayerLayer;
+    gameObject()->SetLayer(kMorePlayerLayer);
+  }
+  if (targetOpponent) {
+    auto* opponent = targetOpponent->GetComponent<AttributesController>();
+    if (opponent && opponent->hpCurrent < 1) {
+      if (controlled) {
+        if (UnitServices::clearPlayerOpponent) UnitServices::clearPlayerOpponent();
+        DisableOpponentFeedback();
+        onOpponentDeath.Fire();
+      }
+      SendGraphEvent("InvalidOpponent");
+      targetOpponent = nullptr;
+    }
+  }
+  BuffBehaviour();
+  HealthOverTimeBehaviour();
+  RefreshMovement();
+  RefreshDamage();
+  Engine::Transform* self = transform();
+  Engine::Vector3 position = self->position();
+  if (position.y < kGroundHeight && !onMortoLayer()) {
+    self->SetPosition({position.x, kGroundHeight, position.z});
+  } else if (isPlayer && position.y > kGroundHeight) {
+    const std::string state = activeStateName();
+    if (state == "Idle" || state.find("Chase") != std::string::npos || state.find("Move") != std::string::npos) {
+      self->SetPosition({position.x, kGroundHeight, position.z});
+    }
+  }
+  if (characterModel && characterModel.get() != gameObject() && characterModel->transform()->localPosition().y <= 0 &&
+      !onMortoLayer()) {
+    characterModel->transform()->SetLocalPosition({});
+  }
+  if (self->position().y > 1 && onMortoLayer()) self->SetPosition(kMortoPark);
+  if (isHero()) SkillSlotUpkeep();
+  DeadCountdown();
+  if (lastTowerSourceAttackedTime > 0) lastTowerSourceAttackedTime -= dt;
+  if (returningToAltar) ReturnToAltarStep();
+  if (characterType == CharacterType::Minion && activeStateName() == "Attack" && rigidbody_) {
+    rigidbody_->isKinematic = !rigidbody_->isKinematic;
+  }
+}
+
+void AttributesController::DeadCountdown() {
+  const float dt = Engine::Time::fixedDeltaTime();
+  if (GraphBool("isDead")) {
+    if (respawnHero > 0) respawnHero -= dt;
+    if (heroSlot >= 1 && UnitServices::heroPortrait) {
+      portraitShowsDead_ = true;
+      UnitServices::heroPortrait(heroSlot, true, std::to_string(RespawnLabel(respawnHero)));
+    }
+  }
+  if (heroSlot >= 1 && hpCurrent >= 1 && portraitShowsDead_) {
+    portraitShowsDead_ = false;
+    if (UnitServices::heroPortrait) UnitServices::heroPortrait(heroSlot, false, "");
+  }
+  if (respawnHero > 0) return;
+  if (activeStateName() == "Dead") {
+    for (Engine::BehaviourGraph* graph : {behavior_.get(), behaviorAI.get(), behaviorPlayer.get()}) {
+      if (graph) graph->SendEvent("EndDead");
+    }
+    return;
+  }
+  if (!isHero() || !behavior_) return;
+  behavior_->SetBool("isDead", false);
+  behavior_->SetBool("isValid", true);
+  if (behavior_->HasVariable("timeToRespawn")) {
+    const float wait = behavior_->GetFloat("timeToRespawn");
+    if (wait < 7) behavior_->SetFloat("timeToRespawn", wait + 1);
+  }
+  SetGraphObject("Opponent", nullptr);
+  RespawnHero();
+}
+
+void AttributesController::RespawnHero() {
+  if (!bAwakened) return;
+  if (healthManager) healthManager->ShowHealthBar();
+  SetLayers(myStringLayer.empty() ? Engine::LayerMask::LayerToName(myLayer) : myStringLayer);
+  CancelInvoke();
+  const bool blue = onBlueLayer();
+  if (blue && UnitServices::passiveItems) UnitServices::passiveItems(heroSlot - 1, false);
+  DebuffAll();
+  if (blue && UnitServices::passiveItems) UnitServices::passiveItems(heroSlot - 1, true);
+  hpCurrent = hpMax + hpMaxBuff;
+  RefreshHpMax();
+  RefreshMovement();
+  RefreshAttackRange();
+  RefreshViewAndChaseRange();
+  respawnHero = static_cast<float>(std::min(deathCount + 3, 15));
+  ++deathCount;
+  if (!spawnPoint) {
+    if (Engine::GameObject* point = GraphObject("SpawnPoint")) spawnPoint = point->transform();
+  }
+  if (spawnPoint) transform()->SetPosition(spawnPoint->position());
+  SetMinimapMarkerVisible(true);
+  if (isHero()) {
+    ActiveHeroRenderer(true);
+    if (heroSlot >= 1 && UnitServices::heroPortrait) {
+      portraitShowsDead_ = false;
+      UnitServices::heroPortrait(heroSlot, false, "");
+    }
+    if (isControlled()) {
+      if (soundEffect && AudioManager::instance) {
+        AudioManager::instance->Play(soundEffect.get(), AudioManager::LoadClip(respawAudio), false);
+      }
+      CheckNearDeath();
+    }
+    gameObject()->SendMessage("Respawn", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  }
+  if (rigidbody_) rigidbody_->isKinematic = false;
+  if (Engine::Transform* shadow = transform()->Find("Graphics/_high/shadow")) {
+    if (auto* renderer = shadow->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(true);
+  }
+  onRespawn.Fire();
+}
+
+void AttributesController::ReturnToAltar(bool showMessage) {
+  if (!isControlled() || onMortoLayer()) return;
+  if (showMessage && UnitServices::showMessage) {
+    UnitServices::showMessage(Strings::EVENT_FEEDBACK_RETURN_TO_ALTAR_PLAYER.str());
+  }
+  returningToAltar = true;
+  SetGraphObject("Opponent", nullptr);
+  if (target && spawnPoint) target->transform()->SetPosition(spawnPoint->position());
+  if (UnitServices::chaseTarget) UnitServices::chaseTarget(*this, target.get());
+  SendGraphEvent("Target Set");
+}
+
+void AttributesController::ReturnToAltarStep() {
+  SetGraphObject("Opponent", nullptr);
+  if (!target) return;
+  const bool blue = onBlueLayer();
+  if (!blue && !onRedLayer()) return;
+  if (laneWayPoint < 1) {
+    if (spawnPoint) target->transform()->SetPosition(spawnPoint->position());
+  } else if (UnitServices::laneWaypoint) {
+    if (Engine::GameObject* waypoint = UnitServices::laneWaypoint(LaneNumber, blue, laneWayPoint - 1)) {
+      target->transform()->SetPosition(waypoint->transform()->position());
+    }
+  }
+  SendGraphEvent("Target Set");
+}
+
+void AttributesController::OnSteeringRequestSucceeded() {
+  if (!returningToAltar) return;
+  SendGraphEvent("OnNavigationRequestSucceeded");
+  if (spawnPoint && (spawnPoint->position() - transform()->position()).magnitude() < 1.5f) returningToAltar = false;
+}
+
+void AttributesController::OnPathRequestSucceeded() {}
+
+void AttributesController::CheckDamagedMessages() {
+  if (lastTowerSourceAttackedTime > 0 || gameObject()->layer() != blueStructureLayer) return;
+  if (characterType != CharacterType::Tower && characterType != CharacterType::Source) return;
+  if (UnitServices::showMessage) {
+    UnitServices::showMessage(characterType == CharacterType::Source
+                                  ? Strings::EVENT_FEEDBACK_ALLY_SOURCE_UNDER_ATTACK.str()
+                                  : Strings::EVENT_FEEDBACK_ALLY_TOWER_UNDER_ATTACK.str());
+  }
+  lastTowerSourceAttackedTime = feedbackTowerSourceAttackedInterval;
+  if (minimapAlertEnabled) InvokeRepeating("MinimapAttackedFeedback", 0.3f, 0.3f);
+}
+
+void AttributesController::MinimapAttackedFeedback() {
+  ++minimapFeedbackRepeated;
+  minimapAlert = !minimapAlert;
+  if (minimapFeedbackRepeated >= minimapFeedbackTimes) {
+    CancelInvoke("MinimapAttackedFeedback");
+    minimapFeedbackRepeated = 0;
+    minimapAlert = false;
+  }
+}
+
+void AttributesController::SetReadyToSpawn() {
+  readyToSpawn = true;
+  if (bAwakened) SetMinimapMarkerVisible(true);
+}
+
+void AttributesController::ActiveHeroRenderer(bool active) {
+  if (skinsList.empty()) return;
+  const int index = std::clamp(m_skinIndex, 0, static_cast<int>(skinsList.size()) - 1);
+  if (!skinsList[index]) return;
+  for (auto* renderer : skinsList[index]->renderers()) renderer->SetEnabled(active);
+}
+
+void AttributesController::SetMinimapMarkerVisible(bool visible) {
+  if (!healthManager || !healthManager->mapX) return;
+  if (auto* renderer = healthManager->mapX->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(visible);
+}
+
+void AttributesController::ParkMarker(Engine::Transform* marker) {
+  if (!marker || !feedbackTransform) return;
+  marker->SetParent(feedbackTransform.get(), false);
+  marker->SetLocalPosition(disableFeedbackPosition);
+}
+
+void AttributesController::SetOpponentFeedback(Engine::Transform* opponent) {
+  if (!isPlayer || !opponent) {
+    DisableOpponentFeedback();
+    return;
+  }
+  Engine::Transform* shown = nullptr;
+  if (opponent->CompareTag("Hero") || opponent->CompareTag("Minion")) shown = enemyFeedback.get();
+  else if (opponent->CompareTag("Tower")) shown = towerFeedback.get();
+  else if (opponent->CompareTag("Nexus")) shown = sourceFeedback.get();
+  if (shown) {
+    for (Engine::Transform* marker : {enemyFeedback.get(), towerFeedback.get(), sourceFeedback.get()}) {
+      if (marker != shown) ParkMarker(marker);
+    }
+    shown->SetParent(opponent, false);
+    shown->SetLocalRotation(Engine::Quaternion::identity());
+    shown->SetLocalPosition({});
+  }
+  if (UnitServices::updateTargetPanel) UnitServices::updateTargetPanel(opponent->GetComponent<AttributesController>());
+}
+
+void AttributesController::DisableOpponentFeedback() {
+  if (!enemyFeedback) return;
+  ParkMarker(enemyFeedback.get());
+  ParkMarker(towerFeedback.get());
+  ParkMarker(sourceFeedback.get());
+  if (UnitServices::updateTargetPanel) UnitServices::updateTargetPanel(nullptr);
+}

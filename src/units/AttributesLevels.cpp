@@ -1,0 +1,285 @@
+#include <algorithm>
+#include <cmath>
+
+#include "config/Constants.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "localization/Strings.h"
+#include "platform/base/Mathf.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/nav/PathAgent.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/rendering/AudioSource.h"
+#include "units/AttributesController.h"
+#include "units/AudioManager.h"
+#include "units/HealthManager.h"
+#include "units/SkillSlots.h"
+#include "units/UnitServices.h"
+
+namespace {
+
+bool IsTutorialMatch() { return UnitServices::isTutorialMatch && UnitServices::isTutorialMatch(); }
+
+// The graph states in which skill buttons stay grey. Graphs name the dying state both ways.
+bool BlocksSkills(const std::string& state) {
+  return state == "Skill" || state == "Skill Anticipation" || state == "Dead" || state == "ZeroHP" ||
+         state == "Zero HP" || state == "Stun";
+}
+
+float LevelFill(const SkillSlots& slots, int slot) {
+  const int maximum = slots.maxLevel(slot);
+  return maximum > 0 ? static_cast<float>(slots.level(slot)) / static_cast<float>(maximum) : 0.0f;
+}
+
+}  // namespace
+
+float AttributesController::ExperienceThreshold(int level, float exponent) {
+  const float scaled = std::pow(static_cast<float>(level), exponent) * 100.0f / 10.0f;
+  return 10.0f * static_cast<float>(Engine::Mathf::RoundToInt(scaled));
+}
+
+void AttributesController::SetLevel(int level) {
+  const int goal = std::clamp(level, 0, Constants::MAX_LEVEL);
+  for (int current = levelCurrent; current < goal; ++current) IncreaseLevel();
+}
+
+void AttributesController::IncreaseLevel() {
+  if (heroSlot >= 1 && levelCurrent >= Constants::MAX_LEVEL) return;
+  IncreaseStats();
+  if (isHero()) {
+    if (Engine::Transform* effect = transform()->Find("Graphics/levelup")) {
+      effect->gameObject()->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+    RefreshLevelLabel();
+    if (isPlayer && skillController) {
+      for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
+        if (UnitServices::setSkillLevelUpButton) UnitServices::setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
+      }
+    }
+    if (isPlayer && soundEffect && AudioManager::instance) {
+      AudioManager::instance->Play(soundEffect.get(), AudioManager::LoadClip(levelUpAudio), false);
+    }
+    if (heroSlot == 1 && !IsTutorialMatch()) SaveXpLevel();
+    CheckLevelUpMessages();
+  }
+  if (bAwakened) {
+    bLeveledUp = true;
+    if (UnitServices::feedbackLevelUp) UnitServices::feedbackLevelUp();
+  }
+  onLevelUp.Fire(levelCurrent);
+}
+
+void AttributesController::IncreaseStats() {
+  ++levelCurrent;
+  ++skillPoints;
+  IncreaseAttributes();
+  if (healthManager) {
+    healthManager->StartHealth(static_cast<float>(hpMax + hpMaxBuff));
+    healthManager->SetHp(static_cast<float>(hpCurrent));
+  }
+}
+
+void AttributesController::IncreaseAttributes() {
+  SetPerLevel();
+  damage += damageIncreasePerLevel;
+  movement += movementIncreasePerLevel;
+  armor += armorIncreasePerLevel;
+  attackRange += attackIncreasePerLevel;
+  abilityRegeneration += abilityRegenerationIncreasePerLevel;
+  hpMax += hpMaxIncreasePerLevel;
+  hpCurrent += hpMaxIncreasePerLevel;
+  xpNextLevel = ExperienceThreshold(levelCurrent, xpPowerPerLevel);
+}
+
+void AttributesController::SetPerLevel() {
+  if (perLevelSet || !isHero() || !heroStats) return;
+  perLevelSet = true;
+  armorIncreasePerLevel = heroStats->armorIncreasePerLevel;
+  abilityRegenerationIncreasePerLevel = heroStats->abilityRegenerationIncreasePerLevel;
+  attackIncreasePerLevel = heroStats->attackRangeIncreasePerLevel;
+  damageIncreasePerLevel = heroStats->damageIncreasePerLevel;
+  hpMaxIncreasePerLevel = heroStats->hpMaxIncreasePerLevel;
+  movementIncreasePerLevel = heroStats->movementIncreasePerLevel;
+}
+
+void AttributesController::SetCurrentXP(float bonusXP) {
+  if (Constants::CARDS_SYSTEM) return;
+  float bonus = bonusXP;
+  AttributesController* first = UnitServices::firstPlayerHero ? UnitServices::firstPlayerHero() : nullptr;
+  if (first == this && bonusXP > 0) bonus = bonusXP / (static_cast<float>(levelCurrent) * 1.05f) + bonusXP;
+  xpCurrent += bonus;
+  if (levelCurrent >= Constants::MAX_LEVEL && xpCurrent > xpNextLevel) xpCurrent = xpNextLevel - 1;
+}
+
+void AttributesController::SaveXpLevel() {
+  if (!heroStats || !heroStats->unlocked() || Constants::CARDS_SYSTEM) return;
+  Profile* profile = Profile::instance();
+  if (!profile) return;
+  profile->Save(sName + SaveKey::HERO_CURRENT_EXPERIENCE, static_cast<int>(std::floor(xpCurrent)), true);
+  profile->Save(sName + SaveKey::HERO_CURRENT_LEVEL, levelCurrent, true);
+}
+
+void AttributesController::RefreshViewAndChaseRange() {
+  if (myViewRange) myViewRange->radius = viewRange;
+}
+
+void AttributesController::RefreshAttackRange() {
+  if (myAttackRange) myAttackRange->radius = attackRange + attackRangeBuff;
+}
+
+void AttributesController::RefreshHpMax() {
+  if (!healthManager) return;
+  healthManager->StartHealth(static_cast<float>(hpMax + hpMaxBuff));
+  healthManager->SetHp(static_cast<float>(hpCurrent));
+}
+
+void AttributesController::RefreshDamage() {
+  if (behavior_ && behavior_->HasVariable("damage")) {
+    behavior_->SetInt("damage", static_cast<int>(std::floor(damage)) + damageBuff);
+  }
+  onRefreshDamage.Fire();
+}
+
+void AttributesController::RefreshMovement() {
+  if (!steeringAgent) return;
+  const float m = movement + movementBuff;
+  if (m <= 0) {
+    steeringAgent->speed = 0;
+    return;
+  }
+  movementTotal = m > movementCap ? movementCap + (m - movementCap) * 0.5f : m;
+  steeringAgent->speed = movementTotal / 70.0f;
+}
+
+void AttributesController::RefreshLevelLabel() {
+  if (healthManager) healthManager->UpdateLevel(levelCurrent);
+}
+
+void AttributesController::CheckLevelUpMessages() {
+  if (!UnitServices::showMessage) return;
+  if (isControlled()) {
+    UnitServices::showMessage(Strings::EVENT_FEEDBACK_SELECTED_HERO_LEVEL_UP.str());
+  } else if (onBlueLayer()) {
+    UnitServices::showMessage(GetLocalizedName() + Strings::EVENT_FEEDBACK_ALLY_HERO_LEVEL_UP.str());
+  }
+}
+
+std::string AttributesController::GetLocalizedName() {
+  switch (characterType) {
+    case CharacterType::Hero: {
+      if (Strings::HERO_STRINGS) {
+        const auto it = Strings::HERO_STRINGS->find(sName);
+        if (it != Strings::HERO_STRINGS->end() && it->second) return it->second->HeroName.str();
+      }
+      return sName;
+    }
+    case CharacterType::Minion: localizedName = Strings::MENU_MINION.str(); break;
+    case CharacterType::Tower: localizedName = Strings::MENU_TOWER.str(); break;
+    case CharacterType::Source: localizedName = Strings::MENU_SOURCE.str(); break;
+  }
+  return localizedName;
+}
+
+void AttributesController::ChangeUI() {
+  if (isPlayer) {
+    if (heroSlot > 0 && UnitServices::framePortrait) UnitServices::framePortrait(heroSlot, true);
+    if (!skillController) return;
+    for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
+      if (UnitServices::setSkillLevelUpButton) UnitServices::setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
+      const bool learned = skillController->level(slot) > 0;
+      const bool ready = skillController->state(slot) == SkillSlotState::Ready;
+      skillController->Grayscale(slot, !learned || !ready);
+      if (UnitServices::setSkillCooldownBar) UnitServices::setSkillCooldownBar(slot, learned && ready ? 1.0f : 0.0f);
+      if (UnitServices::setSkillLevelBar) UnitServices::setSkillLevelBar(slot, learned ? LevelFill(*skillController, slot) : 0.0f);
+    }
+  } else if (heroSlot > 0 && UnitServices::framePortrait) {
+    UnitServices::framePortrait(heroSlot, false);
+  }
+}
+
+void AttributesController::IncreaseSkillLevel(int index) {
+  if (!skillController || index < 0 || index >= SkillSlots::kSlots) return;
+  if (skillController->level(index) < 1) {
+    skillController->Grayscale(index, false);
+    if (isControlled() && UnitServices::setSkillCooldownBar) UnitServices::setSkillCooldownBar(index, 1);
+  }
+  skillController->LevelUpSkill(index);
+  if (UnitServices::setSkillLevelBar && isControlled()) {
+    UnitServices::setSkillLevelBar(index, LevelFill(*skillController, index));
+  }
+  if (!IsTutorialMatch()) {
+    if (Profile* profile = Profile::instance()) {
+      profile->Save(sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + std::to_string(index), skillController->level(index), true);
+    }
+  }
+  bLeveledUp = false;
+  for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
+    const bool can = skillController->CheckLevelUp(slot);
+    bLeveledUp = bLeveledUp || can;
+    if (UnitServices::setSkillLevelUpButton && isPlayer) UnitServices::setSkillLevelUpButton(slot, can);
+  }
+  if (UnitServices::feedbackLevelUp) UnitServices::feedbackLevelUp();
+}
+
+void AttributesController::SetCooldown(int indexSkill, float coollingTime) {
+  if (indexSkill < 0 || indexSkill >= static_cast<int>(cooldownSkills.size())) return;
+  cooldownSkills[indexSkill] = 0;
+  cooldownToCast[indexSkill] = coollingTime;
+  if (skillController) skillController->SetState(indexSkill, SkillSlotState::InCooldown);
+}
+
+bool AttributesController::GetCanUseSkill(int skill) const {
+  const std::string state = activeStateName();
+  if (isControlled()) {
+    if (!skillController || skill < 0 || skill >= SkillSlots::kSlots) return false;
+    return skillController->state(skill) == SkillSlotState::Ready && state != "Skill" && state != "Skill Anticipation";
+  }
+  if (state == "Skill" || state == "Attack" || state == "Skill Anticipation") return false;
+  if (!skillController) return true;
+  for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
+    const SkillSlotState s = skillController->state(slot);
+    if (s == SkillSlotState::Anticipation || s == SkillSlotState::Using) return false;
+  }
+  return true;
+}
+
+void AttributesController::SkillSlotUpkeep() {
+  if (!skillController) return;
+  const std::string state = activeStateName();
+  const bool controlled = isControlled();
+  const bool joystick = controlled && UnitServices::joystickInput && UnitServices::joystickInput();
+  const float dt = Engine::Time::fixedDeltaTime();
+  auto bar = [&](int slot, float fill) {
+    if (controlled && UnitServices::setSkillCooldownBar) UnitServices::setSkillCooldownBar(slot, fill);
+  };
+  for (int i = 0; i < SkillSlots::kSlots && i < static_cast<int>(cooldownSkills.size()); ++i) {
+    if (skillController->level(i) <= 0 && !skillController->inGray(i)) {
+      skillController->Grayscale(i, true);
+      if (joystick) bar(i, 0);
+    }
+    if (BlocksSkills(state) && !skillController->inGray(i)) {
+      skillController->Grayscale(i, true);
+      if (joystick) bar(i, 0);
+    }
+    if (!BlocksSkills(state) && skillController->level(i) >= 1 && skillController->state(i) == SkillSlotState::Ready &&
+        skillController->inGray(i)) {
+      skillController->Grayscale(i, false);
+      if (joystick) bar(i, 0);
+    }
+    if (controlled && UnitServices::setSkillCancelIcon) {
+      UnitServices::setSkillCancelIcon(i, skillController->state(i) == SkillSlotState::Anticipation);
+    }
+    if (skillController->state(i) != SkillSlotState::InCooldown) continue;
+    if (cooldownSkills[i] >= cooldownToCast[i]) {
+      cooldownSkills[i] = 0;
+      skillController->SetState(i, SkillSlotState::Ready);
+      bar(i, 1);
+    } else if (abilityRegeneration + abilityRegenerationBuff > 0) {
+      cooldownSkills[i] += dt * (abilityRegeneration + abilityRegenerationBuff);
+      bar(i, cooldownToCast[i] > 0 ? cooldownSkills[i] / cooldownToCast[i] : 1.0f);
+    }
+  }
+}

@@ -1,0 +1,84 @@
+#include "units/UnitSensor.h"
+
+#include <limits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Collider.h"
+#include "units/AttributesController.h"
+
+namespace {
+
+bool Alive(const AttributesController* other) {
+  return other && other->hpCurrent >= 1 && other->graphIsValid();
+}
+
+}  // namespace
+
+void UnitSensor::Start() { unit = GetComponentInParent<AttributesController>(); }
+
+bool UnitSensor::IsEnemy(const AttributesController& other) const {
+  const int layer = other.gameObject()->layer();
+  if (unit->onBlueLayer()) return layer == unit->redLayer || layer == unit->redStructureLayer;
+  if (unit->onRedLayer()) return layer == unit->blueLayer || layer == unit->blueStructureLayer;
+  // Structures sit on their own layers.
+  const int own = unit->gameObject()->layer();
+  if (own == unit->blueStructureLayer) return layer == unit->redLayer || layer == unit->redStructureLayer;
+  if (own == unit->redStructureLayer) return layer == unit->blueLayer || layer == unit->blueStructureLayer;
+  return false;
+}
+
+void UnitSensor::OnTriggerStay(Engine::Collider* other) {
+  if (!unit || !unit->bAwakened || unit->hpCurrent < 1 || !other) return;
+  Engine::BehaviourGraph* graph = unit->behavior();
+  if (!graph || !graph->HasVariable("Opponent")) return;
+  auto* candidate = other->gameObject()->GetComponent<AttributesController>();
+  if (!Alive(candidate) || !IsEnemy(*candidate)) return;
+  auto* current = graph->GetObject("Opponent");
+  if (current && Alive(current->GetComponent<AttributesController>())) return;
+  graph->SetObject("Opponent", candidate->gameObject());
+  graph->SendEvent("OnViewRange");
+}
+
+void UnitSensor::FixedUpdate() {
+  if (!unit || !unit->bAwakened) return;
+  Engine::BehaviourGraph* graph = unit->behavior();
+  if (!graph) return;
+  const float reach = unit->attackRange + unit->attackRangeBuff;
+  if (graph->HasVariable("attackDistance")) graph->SetFloat("attackDistance", reach);
+  if (graph->HasVariable("attackLeash")) graph->SetFloat("attackLeash", reach + 1.5f);
+  if (graph->HasVariable("Opponent")) {
+    Engine::GameObject* current = graph->GetObject("Opponent");
+    if (current && !Alive(current->GetComponent<AttributesController>())) {
+      graph->SetObject("Opponent", nullptr);
+      graph->SendEvent("InvalidOpponent");
+    }
+  }
+  sinceGoal_ += Engine::Time::fixedDeltaTime();
+  if (sinceGoal_ >= 0.5f) {
+    sinceGoal_ = 0;
+    RefreshGoal();
+  }
+}
+
+void UnitSensor::RefreshGoal() {
+  Engine::BehaviourGraph* graph = unit->behavior();
+  if (!graph->HasVariable("Goal")) return;
+  AttributesController* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  const Engine::Vector3 here = unit->transform()->position();
+  for (auto* other : Engine::GameObject::FindObjectsOfType<AttributesController>()) {
+    const bool structure = other->characterType == CharacterType::Tower || other->characterType == CharacterType::Source;
+    if (!structure || !Alive(other) || !IsEnemy(*other)) continue;
+    // Towers are taken before the base they guard.
+    const float distance = (other->transform()->position() - here).magnitude() +
+                           (other->characterType == CharacterType::Source ? 1000.0f : 0.0f);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = other;
+    }
+  }
+  graph->SetObject("Goal", best ? best->gameObject() : nullptr);
+}

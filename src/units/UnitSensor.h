@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+class AttributesController;
+
+// Stand-in for the lane brain and sensor until the computer-controlled units have their own:
+// on the unit's "ViewRange" child it names the nearest living enemy in view as the graph's
+// "Opponent" ("OnViewRange"), drops an opponent that died ("InvalidOpponent"), keeps "Goal" on
+// the nearest living enemy tower or base, and writes the attack distances the graphs chase with.
+class UnitSensor : public Engine::Behaviour {
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerStay(Engine::Collider* other) override;
+
+  Engine::Ref<AttributesController> unit;
+
+ private:
+  bool IsEnemy(const AttributesController& other) const;
+  void RefreshGoal();
+  float sinceGoal_ = 1.0f;
+};

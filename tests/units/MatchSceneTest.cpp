@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "UnitsTestSupport.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "units/Ammunition.h"
+
+namespace UnitsTest {
+namespace {
+
+const char* const kHeroTemplates[] = {"01Orc",         "02Paladin",      "03Soultaker", "04SandQueen", "05MindEater",
+                                      "06Phoenix",     "07PillBug",      "08RedStorm",  "09GhostEmperor",
+                                      "10DarkElf",     "11ElectricDemon", "12Giant",    "13Barbarian", "14R77",
+                                      "15Alice"};
+
+class MatchSceneTest : public UnitsFixture {
+ protected:
+  AttributesController* Spawn(const std::string& path, const std::string& side, Engine::Vector3 at) {
+    auto templ = Engine::Resources::LoadTemplate(path);
+    EXPECT_TRUE(templ) << path;
+    if (!templ) return nullptr;
+    Engine::GameObject* object = Engine::Object::Instantiate(templ.get(), at, Engine::Quaternion::identity());
+    auto* unit = object->GetComponent<AttributesController>();
+    if (!side.empty()) unit->SetLayers(side);
+    return unit;
+  }
+  // What the match bootstrap does: heroes get their record, spawn point and slot, then every
+  // unit hears "FindPathManager" and "AwakeCharacter".
+  void AwakeAll() {
+    for (auto* unit : Engine::GameObject::FindObjectsOfType<AttributesController>()) {
+      unit->gameObject()->BroadcastMessage("FindPathManager", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+    for (auto* unit : Engine::GameObject::FindObjectsOfType<AttributesController>()) unit->AwakeCharacter();
+  }
+};
+
+TEST_F(MatchSceneTest, EveryHeroTemplateCarriesTheUnitHierarchy) {
+  for (const char* name : kHeroTemplates) {
+    auto* hero = Spawn(std::string("Heroes/") + name, "RedSide", {});
+    ASSERT_TRUE(hero) << name;
+    hero->LoadHeroStats(false);
+    for (const char* child : {"SoundEffect", "AttackRange", "ViewRange", "ancora1", "Graphics/stun", "target", "AISensor",
+                              "Feedback/SelectionRed", "Feedback/SelectionBlueSource", "Graphics/_high/shadow",
+                              "Graphics/_high/selection", "Skins", "x_minimap"}) {
+      EXPECT_TRUE(hero->transform()->Find(child)) << name << " lacks " << child;
+    }
+    EXPECT_TRUE(hero->PivotHead && hero->PivotFeet && hero->cameraTarget) << name;
+    EXPECT_FALSE(hero->skinsList.empty()) << name;
+    hero->AwakeCharacter();
+    EXPECT_EQ(hero->characterType, CharacterType::Hero);
+    EXPECT_TRUE(hero->behaviorAI && hero->behaviorPlayer) << name;
+    EXPECT_EQ(hero->behavior(), hero->behaviorAI.get());
+    EXPECT_TRUE(hero->enemyFeedback);
+    EXPECT_EQ(hero->enemyFeedback->gameObject()->name(), "SelectionBlue");  // a red unit marks blue enemies
+    if (hero->isRanged) {
+      EXPECT_EQ(hero->lstAmmunition.size(), 6u);
+    }
+    Engine::Object::DestroyImmediate(hero->gameObject());
+  }
+}
+
+TEST_F(MatchSceneTest, ProjectilePoolHoldsInactiveCopiesOnly) {
+  auto* tower = Spawn("Structures/RedTower1", "", {});
+  tower->totalAmmunition = 10;
+  tower->AwakeCharacter();
+  ASSERT_EQ(tower->lstAmmunition.size(), 10u);
+  for (const auto& ammo : tower->lstAmmunition) {
+    ASSERT_TRUE(ammo);
+    EXPECT_FALSE(ammo->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(tower->characterType, CharacterType::Tower);
+}
+
+TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
+  Engine::LogCapture log;
+  Engine::SceneManager::LoadScene("UnitsTestMatch");
+  Frames(1);
+  auto* blueSpawn = Engine::GameObject::Find("BlueSpawn1")->transform();
+  auto* redSpawn = Engine::GameObject::Find("RedSpawn1")->transform();
+  Spawn("Structures/BlueNexus", "", {2, 0, 10});
+  Spawn("Structures/BlueTower1", "", {12, 0, 10});
+  auto* redTower = Spawn("Structures/RedTower1", "", {30, 0, 10});
+  Spawn("Structures/RedNexus", "", {41, 0, 10});
+  std::vector<AttributesController*> heroes;
+  const std::pair<const char*, const char*> roster[] = {
+      {"Heroes/01Orc", "BlueSide"}, {"Heroes/04SandQueen", "BlueSide"}, {"Heroes/13Barbarian", "RedSide"},
+      {"Heroes/10DarkElf", "RedSide"}};
+  int slot = 1;
+  for (const auto& [path, side] : roster) {
+    const bool blue = std::string(side) == "BlueSide";
+    auto* hero = Spawn(path, side, blue ? Engine::Vector3{5, 0, 9.0f + slot} : Engine::Vector3{39, 0, 9.0f + slot});
+    hero->LoadHeroStats(false);
+    hero->heroSlot = blue ? slot : -slot;
+    hero->spawnPoint = blue ? blueSpawn : redSpawn;
+    heroes.push_back(hero);
+    ++slot;
+  }
+  for (int i = 0; i < 3; ++i) {
+    Spawn("Minions/MinionBlue", "", {8, 0, 8.0f + 2 * i});
+    Spawn("Minions/MinionRed", "", {36, 0, 8.0f + 2 * i});
+  }
+  AwakeAll();
+  for (auto* hero : heroes) {
+    hero->SetLevel(hero->onBlueLayer() ? 20 : 1);
+    hero->StartHP();
+  }
+  int damageTaken = 0, respawns = 0;
+  for (auto* unit : Engine::GameObject::FindObjectsOfType<AttributesController>()) {
+    unit->onReceiveDamage.Add([&](int) { ++damageTaken; });
+    unit->onRespawn.Add([&] { ++respawns; });
+  }
+  for (int second = 0; second < 240 && redTower->hpCurrent > 0; ++second) Seconds(1);
+  EXPECT_EQ(redTower->hpCurrent, 0);
+  EXPECT_EQ(redTower->activeStateName(), "Destroyed");
+  EXPECT_GT(damageTaken, 20);
+  int deaths = 0;
+  for (auto* unit : Engine::GameObject::FindObjectsOfType<AttributesController>()) deaths += unit->totalDead;
+  EXPECT_GT(deaths, 2);
+  EXPECT_GT(respawns, 0);
+  EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0) << log.text();
+}
+
+}  // namespace
+}  // namespace UnitsTest
