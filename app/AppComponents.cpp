@@ -11,6 +11,7 @@
 #include "config/ConfigComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
+#include "units/UnitsComponents.h"
 
 namespace Brightmarch {
 
@@ -27,6 +28,7 @@ void RegisterAppComponents() {
   Vantiry::RegisterCoreLibComponents(registry);
   RegisterConfigComponents(registry);
   RegisterConfigDataClasses();
+  RegisterUnitsComponents(registry);
   registry.Register<TouchMover>("TouchMover");
 }
 
