@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/debuggui/DebugText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -17,6 +18,7 @@ void FPSDisplay::FPSDisplayObject::Advance(float realDeltaTime) {
   char text[64];
   std::snprintf(text, sizeof(text), "[fps: %.2f ms:%.2f]", 1.0f / m_deltaTime, m_deltaTime * 1000.0f);
   m_fps = text;
+  Publish();
   m_delay = m_interval;
 }
 
@@ -35,7 +37,22 @@ void FPSDisplay::FPSDisplayObject::UpdateDisplay() {
   m_style.fontSize = strip;
   m_rect = Engine::Rect(0, static_cast<float>(screenHeight - strip), static_cast<float>(screenWidth),
                         static_cast<float>(strip));
+  Publish();
 }
+
+void FPSDisplay::FPSDisplayObject::Publish() const {
+  Engine::DebugText::Item item;
+  item.id = "_FPSDisplay";
+  item.rect = m_rect;
+  item.text = m_fps;
+  item.color = m_style.textColor;
+  item.fontSize = static_cast<float>(m_style.fontSize);
+  item.alignRight = m_style.alignRight;
+  item.centreVertically = m_style.centreVertically;
+  Engine::DebugText::Set(std::move(item));
+}
+
+void FPSDisplay::FPSDisplayObject::OnDisable() { Engine::DebugText::Remove("_FPSDisplay"); }
 
 FPSDisplay::FPSDisplayObject* FPSDisplay::display() {
   return hasInstance() ? instance().m_current.get() : nullptr;

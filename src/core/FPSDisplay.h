@@ -25,6 +25,7 @@ class FPSDisplay : public StaticInstance<FPSDisplay> {
     };
 
     void Update() override { Advance(RealFrameSeconds()); }
+    void OnDisable() override;
     void Advance(float realDeltaTime);
 
     float updateInterval() const { return m_interval; }
@@ -40,6 +41,8 @@ class FPSDisplay : public StaticInstance<FPSDisplay> {
 
    private:
     static float RealFrameSeconds();
+    // Hands the read-out to the debug panels, which draw it over the game.
+    void Publish() const;
 
     float m_interval = 0.21f;
     float m_delay = 0;

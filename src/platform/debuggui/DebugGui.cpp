@@ -5,6 +5,9 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <cfloat>
+
+#include "platform/debuggui/DebugText.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/Window.h"
 
@@ -76,6 +79,21 @@ void DebugGui::NewFrame() {
 void DebugGui::DrawPanels() {
   const std::vector<Entry> panels = panels_;  // a panel may remove itself
   for (const Entry& entry : panels) entry.panel();
+  DrawTexts();
+}
+
+void DebugGui::DrawTexts() {
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  for (const DebugText::Item& item : DebugText::items()) {
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 size = font->CalcTextSizeA(item.fontSize, FLT_MAX, 0.0f, item.text.c_str());
+    float x = item.rect.x;
+    float y = item.rect.y;
+    if (item.alignRight) x = item.rect.xMax() - size.x;
+    if (item.centreVertically) y = item.rect.y + (item.rect.height - size.y) * 0.5f;
+    const ImU32 colour = ImGui::ColorConvertFloat4ToU32(ImVec4(item.color.r, item.color.g, item.color.b, item.color.a));
+    draw->AddText(font, item.fontSize, ImVec2(x, y), colour, item.text.c_str());
+  }
 }
 
 void DebugGui::Render() {

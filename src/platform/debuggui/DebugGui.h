@@ -33,6 +33,7 @@ class DebugGui {
   void RemovePanel(int id);
 
   void NewFrame();
+  // The panels, then the texts game code set through DebugText.
   void DrawPanels();
   // Draws into the framebuffer bound now (the window's, after the game's frame was put there).
   void Render();
@@ -40,6 +41,7 @@ class DebugGui {
   void Frame();
 
  private:
+  void DrawTexts();
   explicit DebugGui(Window& window) : window_(window) {}
 
   Window& window_;
