@@ -11,6 +11,10 @@
 #include "config/ConfigComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
+#include "flow/FlowComponents.h"
+#include "flow/FlowHooks.h"
+#include "units/DamageTableData.h"
+#include "units/DataTableAsset.h"
 #include "units/UnitsComponents.h"
 
 namespace Brightmarch {
@@ -29,6 +33,9 @@ void RegisterAppComponents() {
   RegisterConfigComponents(registry);
   RegisterConfigDataClasses();
   RegisterUnitsComponents(registry);
+  RegisterFlowComponents(registry);
+  // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.
+  FlowHooks::initDamageTable = [] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); };
   registry.Register<TouchMover>("TouchMover");
 }
 

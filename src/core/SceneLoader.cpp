@@ -24,18 +24,7 @@ class FinishedOperation : public Engine::AsyncOperation {
   float progress() const override { return 1.0f; }
 };
 
-// The engine numbers the scenes of the build by their file names in order.
-std::string BuildSceneName(int index) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(Engine::Application::contentPath() + "/scenes", error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return index >= 0 && index < static_cast<int>(names.size()) ? names[index] : std::string();
-}
+std::string BuildSceneName(int index) { return Engine::SceneManager::GetSceneNameByBuildIndex(index); }
 
 std::string Prefix() {
   return Internal::ObjectExtensions::GetClassLogPrefix(typeid(SceneLoader), EnclosingType::Brackets);

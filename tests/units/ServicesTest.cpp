@@ -45,7 +45,7 @@ TEST(DamageTableData, RolesAreNormalisedAndPairsAreOrdered) {
 
 TEST(DamageTableData, PackagedTableLoads) {
   DamageTableData::ResetForTests();
-  auto asset = DataTableAsset::FromResource("GameData/damageTable");
+  auto asset = DataTableAsset::FromResource("Tables/damageTable");
   ASSERT_TRUE(asset);
   DamageTableData::Init(asset);
   EXPECT_GT(DamageTableData::GetModifier(CharacterSynergy::Brave, CharacterSynergy::Nature), 1);

@@ -36,7 +36,7 @@ std::string AppOptions::Usage() {
          "  --data-dir DIR      preference store and log folder (default: " + DefaultDataDir() + ")\n"
          "  --frames N          quit after N frames\n"
          "  --seed N            seed the random generator (default: from entropy)\n"
-         "  --scene NAME        first scene (default: Sandbox)\n"
+         "  --scene NAME        first scene (default: LogoScene)\n"
          "  --time-scale X      game time scale, 0 or more (default: 1)\n"
          "  --fullscreen        open the window full screen\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"

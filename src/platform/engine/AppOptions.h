@@ -13,7 +13,7 @@ struct AppOptions {
   std::string dataDir;  // empty: the default data folder
   int frames = 0;       // 0: until quit
   std::optional<uint64_t> seed;
-  std::string scene = "Sandbox";
+  std::string scene = "LogoScene";
   float timeScale = 1.0f;
   bool fullscreen = false;
   std::string screenshotPath;   // the last frame as PNG, written at exit

@@ -56,13 +56,36 @@ bool IsSafeSceneName(const std::string& name) {
          name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-std::vector<std::string> BuildScenes() {
+constexpr const char* kBuildListName = "build";
+
+std::vector<std::string> SceneFilesInFolder() {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(ScenesFolder(), error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    if (entry.is_regular_file() && entry.path().extension() == ".json" && entry.path().stem() != kBuildListName)
+      names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The scenes listed in scenes/build.json come first, in its order (the game's first scene is
+// number 0); every other scene file follows in name order.
+std::vector<std::string> BuildScenes() {
+  std::vector<std::string> names;
+  const std::string listPath = ScenesFolder() + "/" + kBuildListName + ".json";
+  if (std::ifstream in(listPath); in) {
+    const Json list = Json::parse(in, nullptr, false);
+    if (list.is_object() && list.contains("scenes") && list["scenes"].is_array()) {
+      for (const Json& entry : list["scenes"])
+        if (entry.is_string() && IsSafeSceneName(entry.get<std::string>())) names.push_back(entry.get<std::string>());
+    } else {
+      Debug::LogError("The scene list " + listPath + " is not {\"scenes\": [names]}; scenes are numbered by name",
+                      "SceneManager");
+    }
+  }
+  for (const std::string& name : SceneFilesInFolder())
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   return names;
 }
 
@@ -241,6 +264,11 @@ Scene SceneManager::GetSceneAt(int index) {
 }
 
 int SceneManager::sceneCount() { return static_cast<int>(SceneRegistry::All(false).size()); }
+std::string SceneManager::GetSceneNameByBuildIndex(int index) {
+  const auto names = BuildScenes();
+  return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : std::string();
+}
+
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(BuildScenes().size()); }
 
 bool SceneManager::SceneFileExists(const std::string& name) {

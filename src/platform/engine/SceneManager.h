@@ -57,6 +57,8 @@ class SceneManager {
   static Scene GetSceneAt(int index);
   static int sceneCount();
   static int sceneCountInBuildSettings();
+  // Empty when no scene has that number.
+  static std::string GetSceneNameByBuildIndex(int index);
   static bool SceneFileExists(const std::string& name);
   static Scene CreateScene(const std::string& name);
   static void MoveGameObjectToScene(GameObject* object, Scene scene);

@@ -29,7 +29,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   AppOptions defaults;
   ASSERT_TRUE(AppOptions::Parse({}, defaults, error));
   EXPECT_FALSE(defaults.seed.has_value());
-  EXPECT_EQ(defaults.scene, "Sandbox");
+  EXPECT_EQ(defaults.scene, "LogoScene");
 }
 
 TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {

@@ -93,9 +93,9 @@ TEST_F(AppRunTest, ScreenshotOfTheTestSceneHasItsColoursInPlace) {
   EXPECT_GT(shaded.r + shaded.g + shaded.b, 60) << "ambient light reaches the shaded face: " << Describe(shaded);
 }
 
-TEST_F(AppRunTest, DefaultSceneShowsALitPlayfieldInBothSidesColours) {
+TEST_F(AppRunTest, SandboxShowsALitPlayfieldInBothSidesColours) {
   const fs::path shot = dataDir_ / "shot.png";
-  ASSERT_EQ(Run("--frames 120 --screenshot '" + shot.string() + "'", true), 0) << Log();
+  ASSERT_EQ(Run("--frames 120 --scene Sandbox --screenshot '" + shot.string() + "'", true), 0) << Log();
   std::string error;
   const auto image = Engine::ReadPng(shot.string(), &error);
   ASSERT_TRUE(image) << error;

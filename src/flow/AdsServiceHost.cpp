@@ -1,0 +1,23 @@
+#include "flow/AdsServiceHost.h"
+
+#include "flow/TimeManager.h"
+#include "platform/engine/Time.h"
+#include "platform/rendering/AudioListener.h"
+#include "services/AdsManager.h"
+
+void AdsServiceHost::StartAdvertising() {
+  instance();
+  if (!AdsManager::onAdDisplayChanged) {
+    AdsManager::onAdDisplayChanged = [](bool displaying) {
+      if (displaying) {
+        TimeManager::Pause();
+      } else {
+        TimeManager::Resume();
+      }
+      Engine::AudioListener::SetPause(displaying);
+    };
+  }
+  AdsManager::Init();
+}
+
+void AdsServiceHost::Update() { AdsManager::Update(Engine::Time::unscaledDeltaTime()); }

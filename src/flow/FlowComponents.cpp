@@ -1,0 +1,39 @@
+#include "flow/FlowComponents.h"
+
+#include "flow/AdsServiceHost.h"
+#include "flow/BtnStoreGlowEffect.h"
+#include "flow/ConsoleText.h"
+#include "flow/IconAnimation.h"
+#include "flow/KeepOnScene.h"
+#include "flow/LoadSplash.h"
+#include "flow/LoadingManager.h"
+#include "flow/QualitySettings.h"
+#include "flow/ScenePlaceholder.h"
+#include "flow/SceneTransitionEffect.h"
+#include "flow/SplashScreen.h"
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
+  if (registry.Find("SplashScreen")) return;  // already done
+  registry.Register<LoadSplash>("LoadSplash")
+      .Method("SetBrightmarchLogo", &LoadSplash::SetBrightmarchLogo)
+      .Method("StartLoadSplash", &LoadSplash::StartLoadSplash);
+  registry.Register<SplashScreen>("SplashScreen");
+  registry.Register<ConsoleText>("ConsoleText");
+  registry.Register<SceneTransitionEffect>("SceneTransitionEffect");
+  registry.Register<LoadingManager>("LoadingManager")
+      .Method("DismissOnClick", &LoadingManager::DismissOnClick)
+      .Method("DismissLoading", &LoadingManager::DismissLoading);
+  registry.Register<KeepOnScene>("KeepOnScene")
+      .Method("HideLabels", &KeepOnScene::HideLabels)
+      .Method("HideItems", &KeepOnScene::HideItems)
+      .Method("Dismiss", &KeepOnScene::Dismiss)
+      .Method("MoveAway", &KeepOnScene::MoveAway)
+      .Method("UpdateLabels", &KeepOnScene::UpdateLabels);
+  registry.Register<AdsServiceHost>("AdsServiceHost");
+  registry.Register<ScenePlaceholder>("ScenePlaceholder");
+  registry.Register<IconAnimation>("IconAnimation").Method("StartAnimation", &IconAnimation::StartAnimation);
+  registry.Register<QualitySettings>("QualitySettings").Method("ChangeScenario", &QualitySettings::ChangeScenario);
+  registry.Register<BtnStoreGlowEffect>("BtnStoreGlowEffect")
+      .Method("SetEffectActive", &BtnStoreGlowEffect::SetEffectActive);
+}

@@ -1,0 +1,335 @@
+#include "flow/SplashScreen.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "config/ArenaInfoLoader.h"
+#include "config/Constants.h"
+#include "config/DateTimeLogic.h"
+#include "config/HeroInformation.h"
+#include "config/MapInfoLoader.h"
+#include "config/MapInformation.h"
+#include "config/Profile.h"
+#include "flow/LiveProfile.h"
+#include "config/SaveKey.h"
+#include "core/CoroutineHelper.h"
+#include "core/DateTimeServerU.h"
+#include "core/DebugU.h"
+#include "core/GameDataManager.h"
+#include "core/GameTimerManager.h"
+#include "flow/AdsServiceHost.h"
+#include "flow/ConsoleText.h"
+#include "flow/FlowHooks.h"
+#include "flow/LoadSplash.h"
+#include "flow/LoadingManager.h"
+#include "flow/OldUserMigrations.h"
+#include "flow/SceneTransitionEffect.h"
+#include "flow/StartupSettings.h"
+#include "flow/StartupTimers.h"
+#include "localization/LanguageLoader.h"
+#include "localization/Strings.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/net/Http.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UILabel.h"
+#include "services/AnalyticsController.h"
+#include "services/AnalyticsStartupEvents.h"
+#include "services/FirebaseController.h"
+#include "services/PlayEvents.h"
+#include "services/PushController.h"
+#include "services/SecurePreferences.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+
+constexpr const char* kLogContext = "Splash";
+constexpr int kTutorialStageId = -1;
+constexpr const char* kTryHeroKey = "_TryHero";
+
+int& SyncSubscription() {
+  static int id = 0;
+  return id;
+}
+
+void EnsureTimerManager() {
+  using Vantiry::Game::GameTimerManager;
+  if (GameTimerManager::instance()) return;
+  Engine::GameObject::Create("_GameTimerManager")->AddComponent<GameTimerManager>();
+}
+
+}  // namespace
+
+void SplashScreen::Reflect(Engine::Reflector& r) {
+  r.Field("multilanguageGroup", multilanguageGroup);
+  r.Field("blackScreenMultiLanguage", blackScreenMultiLanguage);
+  r.Field("loadingText", loadingText);
+}
+
+void SplashScreen::Awake() {
+  SceneTransitionEffect::instance()->SetFullBlack();
+  Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+  const StartupSettings& settings = StartupSettings::current();
+  SecurePreferences::Init(settings.prefsPassword, settings.prefsSalt);
+  LiveProfile();
+  LoadingManager::Ensure();
+  EnsureTimerManager();
+  if (!Profile::onSaveDeleted) {
+    Profile::onSaveDeleted = [] { Engine::SceneManager::LoadScene(LoadSplash::kSplashScene); };
+  }
+}
+
+void SplashScreen::Start() {
+  Engine::Ref<SplashScreen> self = this;
+  SceneTransitionEffect::instance()->FadeToTransparent([self] {
+    if (self) self->StartCoroutine(self->StartRoutine());
+  });
+}
+
+void SplashScreen::Guarded(const char* step, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    Engine::Debug::LogError(std::string("start-up step \"") + step + "\" failed: " + error.what(), kLogContext);
+    Constants::LogException(error);
+  }
+}
+
+Engine::Routine SplashScreen::StartRoutine() {
+  co_await LoadFirstLanguage();
+  co_await Engine::NextFrame{};
+
+  SyncClock();
+  co_await Engine::EndOfFrame{};
+
+  if (Vantiry::DebugU::enabled()) LogDeviceReport();
+  Guarded("chest timers", StartupTimers::CreateChestTimers);
+  dlTime = PlayerPrefs::HasKey(Constants::kDefaultCharacterKey) ? kRemoteWaitKnownPlayer : kRemoteWaitNewPlayer;
+  Constants::savedVersion = PlayerPrefs::GetString(kNewVersionKey, "fresh");
+  Constants::currentVersion = Engine::Application::version();
+
+  // The desktop reports no reachability of its own: a configured lookup page stands for it.
+  if (const std::string& url = StartupSettings::current().publicAddressUrl; !url.empty())
+    Vantiry::CoroutineHelper::StartCoroutine(GetIpRoutine(url), Constants::kRoutineTag, false);
+  co_await Engine::NextFrame{};
+
+  StartRemoteServices();
+  co_await WaitForRemoteServices();
+
+  Guarded("new user report", PlayEvents::IncrementNewUserEvent);
+  LiveProfile().SetLastArenaTag(kLastArenaTag);
+  co_await Engine::EndOfFrame{};
+
+  LoadData();
+  Guarded("old user migrations", OldUserMigrations::Run);
+  Constants::SetSESSION_NUMBER(Constants::SESSION_NUMBER() + 1);
+  PlayerPrefs::Save();
+  co_await Engine::EndOfFrame{};
+
+  Guarded("card timers", StartupTimers::CreateCardTimers);
+  if (FlowHooks::initDamageTable) {
+    Guarded("damage table", FlowHooks::initDamageTable);
+  } else {
+    Engine::Debug::LogWarning("no damage table loader is installed; hero damage stays unmodified", kLogContext);
+  }
+  ClearCameFromFlags();
+
+  while (dlTime > 0 && !Constants::remoteTaskFinished) {
+    dlTime -= Engine::Time::deltaTime();
+    co_await Engine::NextFrame{};
+  }
+  co_await ConsoleText::PrintAndWait("remote configuration");
+  if (!Constants::remoteTaskFinished) Guarded("stored configuration", [] { Constants::ApplyConfigs(OnLoaded); });
+  co_await ConsoleText::PrintAndWait("heroes");
+  Guarded("hero table", HeroInformation::LoadValidHeroes);
+  co_await ConsoleText::PrintAndWait("stages");
+  Guarded("stage table", [] { MapInformation::LoadStages(false); });
+  co_await ConsoleText::PrintAndWait("arenas");
+  Guarded("arena table", [] { ArenaInfoLoader::LoadArenas(false); });
+  co_await ConsoleText::PrintAndWait("language");
+  Guarded("language table", LanguageLoader::LoadLanguage);
+
+  Guarded("advertising", AdsServiceHost::StartAdvertising);
+  PushController::Init();
+  co_await Engine::EndOfFrame{};
+  startRoutineDone_ = true;
+  StartCoroutine(StartGame());
+}
+
+Engine::Routine SplashScreen::LoadFirstLanguage() {
+  Guarded("language", [] { LanguageLoader::FirstLoad(); });
+  if (multilanguageGroup && LiveProfile().RestoreInt(SaveKey::CONFIG_CHOSEN_LANGUAGE) != 1)
+    multilanguageGroup->SetActive(false);
+  if (!loadingText) co_return;
+  co_await Engine::WaitForSecondsRealtime{0.1f};
+  loadingText->SetText(Strings::LOADING.str() + "...");
+  co_await Engine::NextFrame{};
+  if (loadingText) loadingText->SetEnabled(true);
+}
+
+void SplashScreen::SyncClock() {
+  // One retry loop per process, also when the scene is visited again.
+  Vantiry::DateTimeServerU::onSyncTime().Remove(SyncSubscription());
+  SyncSubscription() = Vantiry::DateTimeServerU::onSyncTime().Add([](bool synced) {
+    if (!synced) Vantiry::CoroutineHelper::StartCoroutine(RecheckSync(), kRecheckSyncTag, true);
+  });
+  const std::string& url = StartupSettings::current().serverTimeUrl;
+  Vantiry::DateTimeServerU::SyncTime(url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
+}
+
+Engine::Routine SplashScreen::RecheckSync() {
+  co_await Engine::WaitForSecondsRealtime{1.0f};
+  Vantiry::DateTimeServerU::SyncTime();
+}
+
+void SplashScreen::StartRemoteServices() {
+  m_firebaseInit = false;
+  if (!AnalyticsController::isAvailable()) AnalyticsController::OpenEventLog();
+  // A second visit in the same process gets no second start report.
+  if (FirebaseController::isAvailable()) {
+    m_firebaseInit = true;
+    return;
+  }
+  // The report may come on any thread, and after this scene is gone: it only sets a flag.
+  reported_ = std::make_shared<std::atomic<bool>>(false);
+  FirebaseController::InitAsync([reported = reported_](bool) { reported->store(true); });
+}
+
+Engine::Routine SplashScreen::WaitForRemoteServices() {
+  const double giveUpAt = Engine::Time::realtimeAsDouble() + kRemoteServicesTimeout;
+  while (!m_firebaseInit.load()) {
+    if (reported_ && reported_->load()) {
+      m_firebaseInit = true;
+      break;
+    }
+    if (Engine::Time::realtimeAsDouble() >= giveUpAt) {
+      Engine::Debug::LogError("the remote services did not report their start within " +
+                                  std::to_string(static_cast<int>(kRemoteServicesTimeout)) +
+                                  " s; starting without them",
+                              kLogContext);
+      co_return;
+    }
+    co_await Engine::NextFrame{};
+  }
+  AfterRemoteServicesStarted();
+}
+
+void SplashScreen::AfterRemoteServicesStarted() {
+  AnalyticsStartupEvents::EnableFirebaseAnalytics();
+  AnalyticsStartupEvents::SendVersionUpdate(Constants::savedVersion, Constants::currentVersion);
+  Guarded("remote configuration", [] { Constants::LoadRemoteConfig(OnLoaded); });
+}
+
+void SplashScreen::LoadData() {
+  Guarded("data assets", Vantiry::Game::GameDataManager::Load);
+  Guarded("special arenas", ArenaInfoLoader::LoadSkillzArenas);
+  if (auto* timers = Vantiry::Game::GameTimerManager::instance()) timers->SetDateTimeFeeder(DateTimeLogic::shared());
+}
+
+void SplashScreen::ClearCameFromFlags() {
+  Profile& profile = LiveProfile();
+  for (const std::string* key : {&SaveKey::GAMEFLOW_FROM_CAMPAIGN, &SaveKey::GAMEFLOW_FROM_QUICKMATCH,
+                                 &SaveKey::GAMEFLOW_FROM_ARENAMATCH, &SaveKey::GAMEFLOW_FROM_ARENAMATCHPVP,
+                                 &SaveKey::GAMEFLOW_FROM_TUTORIAL})
+    profile.Save(*key, 0, true);
+  profile.DeleteKey(kTryHeroKey);
+}
+
+void SplashScreen::OnLoaded() {
+  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::LogError("[Splash] OnLoaded");
+  if (Constants::FREE_CHEST_SPAN > 0) {
+    if (auto* timers = Vantiry::Game::GameTimerManager::instance()) {
+      if (auto* freeChest = timers->GetTimer(StartupTimers::kFreeChest))
+        freeChest->SetInterval(Vantiry::TimeSpan::FromSeconds(Constants::FREE_CHEST_SPAN));
+    }
+  }
+  if (FlowHooks::applyLootConfig) Guarded("loot configuration", FlowHooks::applyLootConfig);
+  dlTime = 0;
+}
+
+Engine::Routine SplashScreen::StartGame() {
+  Profile& profile = LiveProfile();
+  profile.Save(SaveKey::CONFIG_CHOSEN_LANGUAGE, 1, true);
+  if (!PlayerPrefs::HasKey(SaveKey::CONTROL_SCHEME))
+    PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, Constants::DEFAULT_JOYSTICK_CONTROL ? 1 : 0);
+  if (multilanguageGroup) multilanguageGroup->SetActive(false);
+  if (blackScreenMultiLanguage) blackScreenMultiLanguage->SetActive(false);
+
+  const bool tutorial = profile.RestoreInt(SaveKey::TUTORIAL_COMPLETED) != 1;
+  if (tutorial && profile.RestoreInt(SaveKey::GAMEFLOW_FIRST_GAMEPLAY) < 1) {
+    profile.Save(SaveKey::GAMEFLOW_FIRST_GAMEPLAY, 1, true);
+    profile.AddGold(Constants::INITIAL_GOLD, true);
+    profile.AddCrystals(kStartingCrystals, true);
+  }
+  PlayerPrefs::Save();
+  co_await Engine::EndOfFrame{};
+
+  if (tutorial && LoadTutorial()) co_return;
+  if (LoadLevel()) co_return;
+  // Nothing is left to try but the menu scene itself.
+  Engine::Debug::LogError("the loading manager could not start; loading the menu directly", kLogContext);
+  Engine::SceneManager::LoadScene(LoadingManager::kMenuScene);
+}
+
+bool SplashScreen::LoadTutorial() {
+  try {
+    if (FlowHooks::resetBackButtonFunction) FlowHooks::resetBackButtonFunction();
+    const MapInformation::StagePtr* stage = MapInformation::campaining.Find(kTutorialStageId);
+    if (!stage || !*stage) throw std::runtime_error("the stage table has no tutorial stage");
+    MapInfoLoader::hint = Strings::PAUSE_TUTORIAL_HINT.str();
+    (*stage)->isArenaMatch = true;
+    (*stage)->LoadMap();
+    PlayEvents::IncrementLevelPlayEvent(kTutorialStageId);
+    AnalyticsStartupEvents::SendFirstFlowDefaultHero(Constants::defaultCharacterId());
+    AnalyticsStartupEvents::SendLevelPlayed(MapInfoLoader::isArenaMatch, kTutorialStageId,
+                                            LiveProfile().prematchCount());
+    LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_INITIAL_SCENE, false, false, false, false);
+    return true;
+  } catch (const std::exception& error) {
+    Engine::Debug::LogError(std::string("the tutorial match could not be loaded: ") + error.what() +
+                                "; going to the menu",
+                            kLogContext);
+    Constants::LogException(error);
+    return false;
+  }
+}
+
+bool SplashScreen::LoadLevel() {
+  try {
+    if (FlowHooks::resetBackButtonFunction) FlowHooks::resetBackButtonFunction();
+    LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, false, false, false);
+    return true;
+  } catch (const std::exception& error) {
+    Constants::LogException(error);
+    return false;
+  }
+}
+
+void SplashScreen::LogDeviceReport() {
+  Vantiry::DebugU::LogWarning("System language: " + AnalyticsController::SystemLanguageName() + "\n" +
+                              AnalyticsController::HardwareDescription());
+}
+
+std::string SplashScreen::ParsePublicAddress(std::string_view page) {
+  const size_t colon = page.find(':');
+  if (colon == std::string_view::npos || colon + 2 > page.size()) return {};
+  const size_t start = colon + 2;
+  const size_t end = page.find('<');
+  if (end == std::string_view::npos || end < start) return {};
+  return std::string(page.substr(start, end - start));
+}
+
+Engine::Routine SplashScreen::GetIpRoutine(std::string url) {
+  const std::shared_ptr<Engine::HttpRequest> request = Engine::Http::Get(url);
+  co_await request;
+  if (request->error().empty() && !request->text().empty()) {
+    const std::string address = ParsePublicAddress(request->text());
+    if (!address.empty()) Constants::ipAdress.push_back(address);
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The retired push start-up: kept so the start-up sequence can call it; it only marks the call.
+class PushController {
+ public:
+  static void Init();
+  static int initCalls();
+};

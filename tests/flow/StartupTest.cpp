@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FlowFixture.h"
+#include "config/Constants.h"
+#include "config/Profile.h"
+#include "flow/LiveProfile.h"
+#include "config/SaveKey.h"
+#include "core/GameTimer.h"
+#include "flow/KeepOnScene.h"
+#include "flow/OldUserMigrations.h"
+#include "flow/SplashScreen.h"
+#include "flow/StartupSettings.h"
+#include "flow/StartupTimers.h"
+#include "config/MapInformation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/rendering/AudioListener.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/base/Json.h"
+#include "services/AnalyticsController.h"
+#include "services/FirebaseController.h"
+#include "services/SecurePreferences.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+using Engine::SceneManager;
+using ::testing::ElementsAre;
+
+constexpr int kStartFrames = 60 * 30;
+
+class StartupTest : public FlowFixture {
+ protected:
+  // From the logo scene to `target`, noting the largest wait budget the start-up set.
+  void StartGame(const std::string& target) {
+    SceneManager::LoadScene("LogoScene");
+    for (int i = 0; i < kStartFrames && SceneManager::GetActiveScene().name() != target; ++i) {
+      largestBudget_ = std::max(largestBudget_, SplashScreen::dlTime);
+      if (SceneManager::GetActiveScene().name() == "SplashScene" && splashAt_ < 0)
+        splashAt_ = Engine::Time::realtimeAsDouble();
+      if (SceneManager::GetActiveScene().name() == "LoadingScene" && loadingAt_ < 0)
+        loadingAt_ = Engine::Time::realtimeAsDouble();
+      Frames(1);
+    }
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), target) << log_->text();
+  }
+
+  static int ProfileInt(const std::string& key) { return LiveProfile().RestoreInt(key); }
+
+  // "name" or "name level" for each analytics event written so far.
+  static std::vector<std::string> Events() {
+    std::vector<std::string> events;
+    std::ifstream in(AnalyticsController::eventLogPath());
+    for (std::string line; std::getline(in, line);) {
+      const Engine::Json record = Engine::Json::parse(line, nullptr, false);
+      if (!record.is_object() || !record.contains("event")) continue;
+      std::string event = record["event"].get<std::string>();
+      if (record["params"].contains("level")) event += " " + record["params"]["level"].get<std::string>();
+      events.push_back(event);
+    }
+    return events;
+  }
+
+  float largestBudget_ = 0;
+  double splashAt_ = -1;
+  double loadingAt_ = -1;
+};
+
+TEST_F(StartupTest, FreshInstallWithoutNetworkStartsTheTutorialMatchThroughTheLoadingScene) {
+  StartGame("InitialScene");
+  EXPECT_THAT(LoadedScenes(), ElementsAre("LogoScene (single)", "SplashScene (single)", "LoadingScene (single)",
+                                          "InitialScene (single)"));
+  EXPECT_FLOAT_EQ(largestBudget_, SplashScreen::kRemoteWaitNewPlayer);
+  // Fade-in, the start steps and at most the whole wait budget.
+  EXPECT_LT(loadingAt_ - splashAt_, 0.42 + SplashScreen::kRemoteWaitNewPlayer + 1.0);
+  EXPECT_EQ(ProfileInt(SaveKey::GOLD), Constants::INITIAL_GOLD);
+  EXPECT_EQ(ProfileInt(SaveKey::CRYSTALS), 20);
+  EXPECT_EQ(PlayerPrefs::GetInt(OldUserMigrations::kNextStepKey), 9);
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKey::GAMEFLOW_NEW_USER_ONLY), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKey::GAMEFLOW_HERO_UNLOCK_CARD_AMOUNT_CONFIG), 1);
+  EXPECT_TRUE(SecurePreferences::initialized());
+  EXPECT_THAT(Events(), ::testing::IsSupersetOf({"v3newUser", "v3newVersion", "v3firstFlow_00_tutorialHero",
+                                                 "v3firstFlow_00_tutorialHeroshade", "v3arenaStart v3level -01"}));
+
+  // The tutorial match takes the loading screen away without a tap, and the sound comes back.
+  EXPECT_NE(Engine::GameObject::Find("loadingCamera"), nullptr);
+  Frames(120);
+  EXPECT_EQ(KeepOnScene::instance(), nullptr);
+  EXPECT_EQ(Engine::GameObject::Find("loadingCamera"), nullptr);
+  EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 1.0f);
+
+  // A second start before the tutorial is done: the same match, no second starting purse, and
+  // the shorter wait now that the tutorial's hero is stored.
+  Restart();
+  largestBudget_ = 0;
+  StartGame("InitialScene");
+  EXPECT_FLOAT_EQ(largestBudget_, SplashScreen::kRemoteWaitKnownPlayer);
+  EXPECT_EQ(ProfileInt(SaveKey::GOLD), Constants::INITIAL_GOLD);
+  EXPECT_EQ(ProfileInt(SaveKey::CRYSTALS), 20);
+  const std::vector<std::string> events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "v3newUser"), 1);
+}
+
+TEST_F(StartupTest, CompletedTutorialGoesToTheMenuWhichDismissesItsLoadingScreen) {
+  LiveProfile().Save(SaveKey::TUTORIAL_COMPLETED, 1, true);
+  StartGame("MainMenu_03");
+  Frames(120);
+  EXPECT_THAT(LoadedScenes(), ElementsAre("LogoScene (single)", "SplashScene (single)", "LoadingScene (single)",
+                                          "MainMenu_03 (single)", "MainMenu_03UI (additive)"));
+  EXPECT_EQ(KeepOnScene::instance(), nullptr);
+  EXPECT_EQ(ProfileInt(SaveKey::GOLD), 0);
+}
+
+TEST_F(StartupTest, OldSaveIsMigratedOnceAndLaterStartsSkipEveryStep) {
+  PlayerPrefs::SetInt(SaveKey::GAMEFLOW_PLAYTIMES, 12);
+  StartGame("MainMenu_03");
+  EXPECT_EQ(ProfileInt(SaveKey::TUTORIAL_COMPLETED), 1);
+  EXPECT_EQ(ProfileInt(SaveKey::StageKey(-1, SaveKey::MAP_MAIN_OBJECTIVE)), 1);
+  EXPECT_EQ(ProfileInt(SaveKey::TUTORIAL_MENU_STEP), 5);
+  EXPECT_EQ(ProfileInt(SaveKey::NEW03_DISPLAYED), 1);
+  EXPECT_EQ(LiveProfile().prematchCount(), Constants::PREMATCH_AMOUNT);
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKey::CONTROL_SCHEME), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt(OldUserMigrations::kControlSchemePopupKey), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKey::GAMEFLOW_HERO_UNLOCK_CARD_AMOUNT_CONFIG), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey(SaveKey::GAMEFLOW_NEW_USER_ONLY));
+  EXPECT_EQ(Constants::SESSION_NUMBER(), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt(OldUserMigrations::kNextStepKey), 9);
+  EXPECT_EQ(ProfileInt(SaveKey::GOLD), 0);  // an old player gets no starting purse
+
+  // Changes a rerun would undo.
+  PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, 1);
+  PlayerPrefs::SetInt(SaveKey::GAMEFLOW_HERO_UNLOCK_CARD_AMOUNT_CONFIG, 5);
+  PlayerPrefs::SetString(Constants::kDefaultCharacterKey, "0");
+  PlayerPrefs::Save();
+  Restart();
+  largestBudget_ = 0;
+  StartGame("MainMenu_03");
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKey::CONTROL_SCHEME), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKey::GAMEFLOW_HERO_UNLOCK_CARD_AMOUNT_CONFIG), 5);
+  EXPECT_EQ(Constants::SESSION_NUMBER(), 4);
+  EXPECT_FLOAT_EQ(largestBudget_, SplashScreen::kRemoteWaitKnownPlayer);
+}
+
+TEST_F(StartupTest, CreatesTheSixTimersDisabledWithTheirIntervalsAndMaxima) {
+  StartGame("LoadingScene");
+  struct Expected {
+    const char* id;
+    int intervalSeconds;
+    int maxValue;
+  };
+  const Expected expected[] = {{StartupTimers::kFreeChest, Constants::FREE_CHEST_SPAN, 1},
+                               {StartupTimers::kMatchChest, 3600, 2},
+                               {StartupTimers::kChestOpenSlot, 30, 1},
+                               {StartupTimers::kChestOpenSlot2, 30, 1},
+                               {StartupTimers::kChestOpenSlot3, 30, 1},
+                               {StartupTimers::kFreeHeroCard, 3600, 2}};
+  const auto timers = Engine::GameObject::FindObjectsOfType<Vantiry::Game::GameTimer>(true);
+  ASSERT_EQ(timers.size(), 6u);
+  for (const Expected& want : expected) {
+    SCOPED_TRACE(want.id);
+    const auto found = std::find_if(timers.begin(), timers.end(), [&](auto* timer) { return timer->id() == want.id; });
+    ASSERT_NE(found, timers.end());
+    EXPECT_EQ((*found)->intervalSeconds(), want.intervalSeconds);
+    EXPECT_EQ((*found)->maxValue(), want.maxValue);
+    // Only the applied configuration fetches the free chest's timer, which enables it.
+    EXPECT_EQ((*found)->enabled(), std::string(want.id) == StartupTimers::kFreeChest);
+  }
+}
+
+TEST_F(StartupTest, RemoteServicesThatNeverReportDelayButDoNotBlockTheStart) {
+  FirebaseController::SetDependencyCheck([](FirebaseController::Completion) {});
+  StartGame("InitialScene");
+  EXPECT_TRUE(log_->Contains("the remote services did not report their start"));
+  EXPECT_FALSE(FirebaseController::isAvailable());
+}
+
+TEST_F(StartupTest, MissingTutorialStageFallsBackToTheMenu) {
+  SceneManager::LoadScene("LogoScene");
+  bool removed = false;
+  for (int i = 0; i < kStartFrames && SceneManager::GetActiveScene().name() != "MainMenu_03"; ++i) {
+    Frames(1);
+    if (!removed && MapInformation::campaining.Contains(-1)) {
+      // Rebuild the table without the tutorial stage as soon as the start-up has loaded it.
+      SbyteTable<MapInformation::StagePtr> withoutTutorial;
+      for (const auto& [id, stage] : MapInformation::campaining)
+        if (id != -1) withoutTutorial.Add(id, stage);
+      MapInformation::campaining = withoutTutorial;
+      removed = true;
+    }
+  }
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu_03");
+  EXPECT_TRUE(log_->Contains("the tutorial match could not be loaded"));
+}
+
+TEST(PublicAddressTest, TakesTheTextBetweenTheColonAndTheMarkup) {
+  struct Case {
+    const char* page;
+    const char* address;
+  };
+  const Case cases[] = {{"Current IP Address: 1.2.3.4</body></html>", "1.2.3.4"},
+                        {"<html>no address here", ""},
+                        {"Address: 5.6.7.8 and no markup", ""},
+                        {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(SplashScreen::ParsePublicAddress(c.page), c.address) << c.page;
+}
+
+}  // namespace
