@@ -150,14 +150,11 @@ TEST_F(SceneLoaderTest, ARequestedTransitionThatNoObjectHasLoadsWithout) {
 }
 
 TEST_F(SceneLoaderTest, ALoadByBuildIndexEndsWithThatSceneActive) {
-  std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(Engine::Application::contentPath() + "/scenes")) {
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  int index = 0;
+  while (SceneManager::GetSceneNameByBuildIndex(index) != "CoreLibTestOther") {
+    ASSERT_LT(index, SceneManager::sceneCountInBuildSettings());
+    ++index;
   }
-  std::sort(names.begin(), names.end());
-  const int index =
-      static_cast<int>(std::find(names.begin(), names.end(), "CoreLibTestOther") - names.begin());
   SceneLoader::LoadScene(index);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "CoreLibTestOther");
