@@ -51,7 +51,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   if (options.seed) Engine::Random::InitState(*options.seed);
   Engine::Time::SetTimeScale(options.timeScale);
   if (!Engine::PlayerPrefs::Open(dataDir)) Engine::Debug::LogError("The preference store could not be opened");
-  Vantiry::DebugU::SetEnabled(options.debug);
+  if (options.debug) Vantiry::DebugU::SetEnabled(true);
   if (!options.remoteConfigPath.empty()) Engine::RemoteConfigService::UseLocalFile(options.remoteConfigPath);
 
   int exitCode = 0;
