@@ -36,9 +36,9 @@ float LevelFill(const SkillSlots& slots, int slot) {
 
 }  // namespace
 
+// Units and hero records share one experience curve.
 float AttributesController::ExperienceThreshold(int level, float exponent) {
-  const float scaled = std::pow(static_cast<float>(level), exponent) * 100.0f / 10.0f;
-  return 10.0f * static_cast<float>(Engine::Mathf::RoundToInt(scaled));
+  return HeroStats::XpForLevel(level, exponent);
 }
 
 void AttributesController::SetLevel(int level) {
