@@ -13,6 +13,7 @@
 #include "core/CoreLibComponents.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
+#include "localization/LocalizationComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
 #include "units/UnitsComponents.h"
@@ -34,6 +35,7 @@ void RegisterAppComponents() {
   RegisterConfigDataClasses();
   RegisterUnitsComponents(registry);
   RegisterFlowComponents(registry);
+  RegisterLocalizationComponents(registry);
   // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.
   FlowHooks::initDamageTable = [] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); };
   registry.Register<TouchMover>("TouchMover");

@@ -4,21 +4,29 @@
 #include <utility>
 #include <vector>
 
+#include "localization/FontManager.h"
 #include "localization/LanguageTables.h"
 #include "localization/Strings.h"
 #include "localization/StringsFieldTable.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/ArabicShaper.h"
 
 namespace {
 
 constexpr std::string_view kContext = "LanguageLoader";
 constexpr std::string_view kProfilePrefix = "Profile00";
 
+// The shaper changes a text only while Persian is the active language.
+std::string ShapeWhilePersian(std::string_view text) {
+  if (LanguageLoader::language() != Language::PERSIAN) return std::string(text);
+  return Engine::ArabicShaper::Shape(text);
+}
+
 struct LoaderState {
   Language language = Language::ENGLISH;
-  LanguageLoader::Shaper persianShaper;
-  std::function<void()> switchFonts;
+  LanguageLoader::Shaper persianShaper = &ShapeWhilePersian;
+  std::function<void()> switchFonts = &FontManager::SwitchFontsForCurrentLanguage;
   bool debugOutput = false;
 };
 
@@ -148,6 +156,7 @@ void LanguageLoader::ShapePersianTexts(bool debugOutput) {
     Engine::Debug::Log("persians strings: " + std::to_string(textFields) +
                            " others: " + std::to_string(otherFields) + "\n" + ListForLog(otherKinds),
                        kContext);
+    Engine::Debug::Log(Engine::ArabicShaper::DescribeFormsTable(), kContext);
   }
 
   const LanguageTable* table = LanguageTables::Find(Language::PERSIAN);
@@ -158,5 +167,10 @@ void LanguageLoader::ShapePersianTexts(bool debugOutput) {
 void LanguageLoader::SetPersianShaper(Shaper shaper) { State().persianShaper = std::move(shaper); }
 void LanguageLoader::SetFontSwitch(std::function<void()> switchFonts) {
   State().switchFonts = std::move(switchFonts);
+}
+void LanguageLoader::ResetHooks() {
+  const LoaderState defaults;
+  State().persianShaper = defaults.persianShaper;
+  State().switchFonts = defaults.switchFonts;
 }
 void LanguageLoader::SetDebugOutput(bool enabled) { State().debugOutput = enabled; }

@@ -48,8 +48,11 @@ class LanguageLoader {
   // without a table loads English and says so in the log.
   static void RunTable(Language language, bool debugOutput);
 
+  // By default the Arabic-script shaper (changing texts only while Persian is active) and the font
+  // manager's SetWidgetFont; ResetHooks puts both back.
   static void SetPersianShaper(Shaper shaper);
   static void SetFontSwitch(std::function<void()> switchFonts);
+  static void ResetHooks();
   static void SetDebugOutput(bool enabled);
 
   static std::string ProfileKey(std::string_view key);  // the profile prefix and the key

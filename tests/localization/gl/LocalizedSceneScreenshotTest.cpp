@@ -1,0 +1,123 @@
+// Draws the localized test scene in English and again after a switch to a right-to-left table, and
+// writes localization-samples/english.png and persian.png.
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "localization/LocalizationFixture.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Image.h"
+#include "platform/render/Window.h"
+#include "platform/text/ArabicShaper.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr const char* kScene = "LocalizationTest";
+
+class LocalizedSceneScreenshotTest : public LocalizationTest::Fixture {
+ protected:
+  // The window and renderer live until the process ends: closing them unloads the GL driver, whose
+  // start-up blocks then show as leaks of an unknown module.
+  static void SetUpTestSuite() {
+    if (window_ != nullptr) return;
+    WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = Window::Create(settings, &error).release();
+    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
+    setupError_ = error;
+  }
+  void SetUp() override {
+    Fixture::SetUp();
+    // No display or no GL 3.3 is a failure of the machine, never a reason to skip.
+    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
+    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    TestPersianTable::Register();
+  }
+
+  Image DrawAndSave(const std::string& file) {
+    UISystem::UpdateLayout(renderer_->screenSize());
+    RenderFrame frame;
+    RenderCamera background;
+    background.clearFlags = CameraClearFlags::SolidColor;
+    background.backgroundColor = {0.07f, 0.09f, 0.15f, 1};
+    background.cullingMask = 0;
+    background.screenSize = renderer_->screenSize();
+    frame.cameras.push_back(background);
+    UISystem::AppendToFrame(frame, renderer_->screenSize());
+    renderer_->Render(frame);
+    renderer_->Present();
+    Image image;
+    EXPECT_TRUE(renderer_->ReadLastFrame(image));
+    const std::filesystem::path folder = std::filesystem::path(LocalizationTest::OutputDir()) / "localization-samples";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));
+    return image;
+  }
+
+  static Window* window_;
+  static GlRenderer* renderer_;
+  static std::string setupError_;
+};
+
+Window* LocalizedSceneScreenshotTest::window_ = nullptr;
+GlRenderer* LocalizedSceneScreenshotTest::renderer_ = nullptr;
+std::string LocalizedSceneScreenshotTest::setupError_;
+
+// Light pixels (text) in a box given from the screen's centre, y up.
+int TextPixels(const Image& image, int left, int bottom, int right, int top) {
+  const int cx = image.width / 2, cy = image.height / 2;
+  int count = 0;
+  for (int y = cy + bottom; y < cy + top; ++y)
+    for (int x = cx + left; x < cx + right; ++x) {
+      const Color32 c = image.At(x, y);
+      if (c.r + c.g + c.b > 600) ++count;
+    }
+  return count;
+}
+
+// The leftmost and rightmost columns with text in a box.
+std::pair<int, int> TextColumns(const Image& image, int left, int bottom, int right, int top) {
+  const int cx = image.width / 2, cy = image.height / 2;
+  int first = right, last = left;
+  for (int x = cx + left; x < cx + right; ++x)
+    for (int y = cy + bottom; y < cy + top; ++y) {
+      const Color32 c = image.At(x, y);
+      if (c.r + c.g + c.b > 600) {
+        first = std::min(first, x - cx);
+        last = std::max(last, x - cx);
+      }
+    }
+  return {first, last};
+}
+
+TEST_F(LocalizedSceneScreenshotTest, EnglishSceneThenPersianAfterTheSwitch) {
+  LanguageLoader::LoadEnglish();
+  SceneManager::LoadScene(kScene);
+  Frames(1);
+  ASSERT_EQ(LabelText("UI Root/PlayNow"), "Play Now");
+  const Image english = DrawAndSave("english.png");
+  ASSERT_EQ(english.width, 1280);
+  // The "Play Now" row (y 120) and the OK button's caption (y -240) show text.
+  EXPECT_GT(TextPixels(english, -270, 100, 270, 140), 150);
+  EXPECT_GT(TextPixels(english, -230, -260, -30, -220), 50);
+
+  LanguageSwitch::SwitchTo(Language::PERSIAN, kScene);
+  Frames(1);
+  ASSERT_EQ(LabelText("UI Root/PlayNow"), ArabicShaper::Shape("همین حالا بازی کن"));
+  EXPECT_EQ(DefaultLabelFont(), "Persian");
+  const Image persian = DrawAndSave("persian.png");
+  EXPECT_GT(TextPixels(persian, -270, 100, 270, 140), 150) << "the Persian row shows its letters";
+  EXPECT_GT(TextPixels(persian, -230, -260, -30, -220), 30);
+  // The centred rows differ in width between the two languages: the text really changed.
+  EXPECT_NE(TextColumns(english, -270, 100, 270, 140), TextColumns(persian, -270, 100, 270, 140));
+}
+
+}  // namespace
