@@ -14,6 +14,7 @@
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
 #include "localization/LocalizationComponents.h"
+#include "skills/SkillsComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
 #include "units/UnitsComponents.h"
@@ -34,6 +35,7 @@ void RegisterAppComponents() {
   RegisterConfigComponents(registry);
   RegisterConfigDataClasses();
   RegisterUnitsComponents(registry);
+  RegisterSkillsComponents(registry);
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);
   // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.

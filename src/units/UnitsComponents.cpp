@@ -10,7 +10,9 @@
 #include "units/ColliderAttack.h"
 #include "units/HealthBar.h"
 #include "units/HealthManager.h"
+#include "units/IndependentBuffApplier.h"
 #include "units/PlayBaseAttack.h"
+#include "units/SkillComponents.h"
 #include "units/SkinAttributes.h"
 #include "units/UnitRelays.h"
 #include "units/UnitSensor.h"
@@ -56,5 +58,7 @@ void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<InspireComponent>("InspireComponent");
   registry.Register<CharacterStatus>("CharacterStatus");
   RegisterUnitRelays(registry);
+  RegisterSkillFrameworkComponents(registry);
+  IndependentBuffApplier::InstallSkinBuffs();
   Engine::GraphActionRegistry::instance().Register<PlayBaseAttack>("PlayBaseAttack");
 }

@@ -1,0 +1,432 @@
+#include "units/Skill.h"
+
+#include <cstdio>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "units/AttributesController.h"
+#include "units/SkillEffect.h"
+#include "units/SkillFeedback.h"
+#include "units/SkillPosition.h"
+#include "units/SkillSlots.h"
+#include "units/SkillTargets.h"
+#include "units/UnitServices.h"
+
+namespace {
+constexpr Engine::SendMessageOptions kOptional = Engine::SendMessageOptions::DontRequireReceiver;
+
+void SetVisible(const Engine::Ref<Engine::GameObject>& part, bool visible) {
+  if (part) part->SetActive(visible);
+}
+}  // namespace
+
+void Skill::Reflect(Engine::Reflector& r) {
+  r.Field("sName", sName);
+  r.Field("sDescription", sDescription);
+  r.Field("sounds", sounds);
+  r.Field("isFrequent", isFrequent);
+  r.Field("isAssassinate", isAssassinate);
+  r.Field("isMovement", isMovement);
+  r.Field("isHealing", isHealing);
+  r.Field("isDefensive", isDefensive);
+  r.Field("isItem", isItem);
+  r.Field("isPassive", isPassive);
+  r.Field("isActive", isActive);
+  r.Field("isQuickCastable", isQuickCastable);
+  r.Field("feedbackArea", feedbackArea);
+  r.Field("feedbackRange", feedbackRange);
+  r.Field("feedbackLine", feedbackLine);
+  r.Field("positionType", positionType);
+  r.Field("skillType", skillType);
+  r.Field("waveSpeed", waveSpeed);
+  r.Field("waveDuration", waveDuration);
+  r.Field("limitedWaveRange", limitedWaveRange);
+  r.Field("skillRange", skillRange);
+  r.Field("customRange", customRange);
+  r.Field("ItemAutoID", ItemAutoID);
+  r.Field("itemMaxLevel", itemMaxLevel);
+  r.Field("inGameStore", inGameStore);
+  r.Field("activationLevel", activationLevel);
+  r.Field("hero", hero);
+}
+
+void Skill::Awake() {
+  skillTargets = GetComponentInChildren<SkillTargets>(true);
+  skillPosition = GetComponentInChildren<SkillPosition>(true);
+  Engine::Transform* aim = skillPosition ? skillPosition->transform() : nullptr;
+  if (skillPosition) skillPosition->positionType = positionType;
+  if (aim) {
+    effectPosition = aim->localPosition();
+    if (positionType == typePosition::Rotation) effectPosition.z = aim->localPosition().z - 0.5f * aim->localScale().z;
+  }
+  waveMinDistance = waveSpeed * 1.1f * Engine::Time::smoothDeltaTime();
+  if (skillTargets) skillTargets->skillType = skillType;
+  effects.clear();
+  if (Engine::Transform* holder = transform()->Find(EFFECTS)) {
+    for (SkillEffect* effect : holder->gameObject()->GetComponentsInChildren<SkillEffect>(true)) effects.emplace_back(effect);
+  }
+  if (!customRange) {
+    switch (positionType) {
+      case typePosition::Opponent:
+      case typePosition::Local:
+      case typePosition::WaveOpponent:
+      case typePosition::WaveLocal:
+        skillRange = 4;
+        break;
+      default:
+        skillRange = aim ? 0.5f * aim->localScale().z + aim->localPosition().z : 0.0f;
+    }
+  }
+}
+
+void Skill::Start() { indexSkill = -1; }
+
+Engine::GameObject* Skill::aimingObject() const { return skillPosition ? skillPosition->gameObject() : nullptr; }
+
+Engine::Transform* Skill::InstanceOf(Engine::Ref<Engine::Transform>& templ) {
+  if (!templ) return nullptr;
+  if (!feedbackInstanced_) {
+    Engine::GameObject* copy = Engine::Object::Instantiate(templ->gameObject());
+    if (copy) templ = copy->transform();
+  }
+  return templ.get();
+}
+
+void Skill::StartMe() {
+  didStartAnticipation = didFinishAnticipation = false;
+  if (hero) {
+    heroAttributes = hero->GetComponent<AttributesController>();
+    if (heroAttributes) isPlayer = heroAttributes->isPlayer;
+  }
+  myTransform = transform();
+  if (Engine::Transform* range = InstanceOf(feedbackRange)) {
+    if (range->childCount() > 0) feedbackRangeEffect = range->GetChild(0)->gameObject();
+    SetVisible(feedbackRangeEffect, false);
+    range->SetLocalScale(Engine::Vector3::one() * (2 * skillRange));
+  }
+  if (Engine::Transform* area = InstanceOf(feedbackArea)) {
+    area->SetParent(transform(), false);
+    if (positionType != typePosition::Opponent && skillPosition) area->SetLocalScale(skillPosition->transform()->localScale());
+    area->SetLocalPosition(effectPosition);
+    if (auto* marker = area->GetComponent<SkillFeedback>()) feedbackEffect = marker->GetEffect();
+    SetVisible(feedbackEffect, false);
+    area->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
+  }
+  if (Engine::Transform* line = InstanceOf(feedbackLine)) {
+    line->SetParent(transform(), false);
+    line->SetLocalPosition(Engine::Vector3::zero());
+    if (auto* marker = line->GetComponent<SkillFeedback>()) feedbackEffectLine = marker->GetEffect();
+    SetVisible(feedbackEffectLine, false);
+    line->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
+  }
+  feedbackInstanced_ = true;
+  bStarted = true;
+}
+
+void Skill::SetHero(Engine::GameObject* newHero) {
+  hero = newHero;
+  if (!newHero) return;
+  heroAttributes = newHero->GetComponent<AttributesController>();
+  if (heroAttributes) isPlayer = heroAttributes->isPlayer;
+  if (feedbackArea) feedbackArea->gameObject()->SendMessage(UPDATE_FEEDBACK, newHero->layer(), kOptional);
+}
+
+bool Skill::ownerIsPlayer() const { return heroAttributes && heroAttributes->isPlayer; }
+
+int Skill::SlotState() const {
+  if (!heroAttributes || !heroAttributes->skillController || isItem) return -1;
+  return static_cast<int>(heroAttributes->skillController->state(indexSkill));
+}
+
+void Skill::SetSlotState(int s) {
+  if (heroAttributes && heroAttributes->skillController && !isItem) {
+    heroAttributes->skillController->SetState(indexSkill, static_cast<SkillSlotState>(s));
+  }
+}
+
+void Skill::ShowFeedbackFor(bool withLine) {
+  switch (positionType) {
+    case typePosition::Rotation:
+      SetRotationFeedback();
+      break;
+    case typePosition::Opponent:
+    case typePosition::Local:
+      SetLocalFeedback();
+      SetRangeFeedback();
+      break;
+    case typePosition::WaveOpponent:
+    case typePosition::WaveLocal:
+      if (!withLine) break;
+      SetLocalFeedback();
+      SetRangeFeedback();
+      SetLineFeedback();
+      break;
+    case typePosition::WaveRotation:
+      if (!withLine) break;
+      if (limitedWaveRange) SetRangeFeedback();
+      else SetRotationFeedback();
+      SetLineFeedback();
+      break;
+    default:
+      break;
+  }
+}
+
+void Skill::AimLikeBrain() {
+  if (!brainTargetPos || !heroAttributes || !skillPosition) return;
+  const Engine::Vector3 aim = brainTargetPos(*heroAttributes);
+  skillPosition->tmpLocation = {aim.x, 0, aim.z};
+  if (Engine::BehaviourGraph* graph = heroAttributes->behavior()) {
+    if (Engine::GameObject* marker = graph->GetObject(TARGET)) marker->transform()->SetPosition(skillPosition->tmpLocation);
+  }
+}
+
+void Skill::UseSkill(std::pair<Engine::GameObject*, int> args) {
+  if (didStartAnticipation) return;
+  didStartAnticipation = true;
+  indexSkill = args.second;
+  if (ownerIsPlayer()) SetSlotState(static_cast<int>(SkillSlotState::Anticipation));
+  if (isPlayer) ShowFeedbackFor(true);
+  if (!isPlayer && isInstantCast()) didFinishAnticipation = true;
+  target = attackTarget ? attackTarget() : nullptr;
+  if (!isPlayer) AimLikeBrain();
+  if (heroAttributes) {
+    if (Engine::BehaviourGraph* graph = heroAttributes->behavior()) {
+      graph->SendEvent(ON_TAP_SKILL);
+      graph->SetInt(INDEX_SKILL, indexSkill);
+    }
+  }
+  if (skillPosition) skillPosition->SetTargets(target, hero);
+  if (skillTargets) skillTargets->SetTargets(target, hero);
+  if (skillPosition) {
+    skillPosition->SetHeroPosition();
+    skillPosition->isParent = false;
+  }
+  if (!isPlayer) didFinishAnticipation = true;
+  if (skillPosition) skillPosition->canUseSkill = true;
+}
+
+void Skill::UseItem(int team, int itemIndex, Engine::GameObject* userHero) {
+  if (indexLevel + 1 < activationLevel || didStartAnticipation) return;
+  indexSkill = itemIndex;
+  didStartAnticipation = true;
+  hero = userHero;
+  if (skillTargets) skillTargets->SetTargets(target, userHero);
+  if (feedbackArea) feedbackArea->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
+  if (isPlayer) ShowFeedbackFor(false);
+  if (isInstantCast()) didFinishAnticipation = true;
+  target = attackTarget ? attackTarget() : nullptr;
+  if (!ownerIsPlayer()) AimLikeBrain();
+  gameObject()->SendMessage("SetUserHero", userHero, kOptional);
+  gameObject()->SendMessage("SetUserTeam", team, kOptional);
+  if (heroAttributes) {
+    if (Engine::BehaviourGraph* graph = heroAttributes->behavior()) graph->SendEvent(ON_TAP_SKILL);
+  }
+  if (skillPosition) skillPosition->SetTargets(target, hero);
+  if (skillTargets) skillTargets->SetTargets(target, hero);
+  if (skillPosition) {
+    skillPosition->isParent = false;
+    skillPosition->canUseSkill = true;
+  }
+  didFinishAnticipation = true;
+  if (skillPosition) skillPosition->SetHeroPosition();
+}
+
+void Skill::Update() {
+  if (didStartAnticipation && !isItem && hero && heroAttributes) {
+    if (SlotState() == static_cast<int>(SkillSlotState::Anticipation) && !ownerIsPlayer()) {
+      timeToFail += Engine::Time::deltaTime();
+      const std::string stateName = heroAttributes->activeStateName();
+      if (timeToFail > kStallSeconds && stateName != "Dead" && stateName != "ZeroHP") {
+        timeToFail = 0;
+        ResetScriptz();
+      }
+    } else {
+      timeToFail = 0;
+    }
+  }
+  if (exitSkillState) {
+    if (heroAttributes && heroAttributes->activeStateName() == "Skill") SetFinishedSkill();
+    else exitSkillState = false;
+  }
+  if (bStarted && indexSkill >= 0 && !isItem && !didStartAnticipation &&
+      SlotState() == static_cast<int>(SkillSlotState::Anticipation)) {
+    FailSKill();
+  }
+}
+
+void Skill::SetFinishedSkill() {
+  Engine::BehaviourGraph* graph = heroAttributes ? heroAttributes->behavior() : nullptr;
+  if (!graph) return;
+  Engine::GameObject* attack = attackTarget ? attackTarget() : nullptr;
+  auto* attackUnit = attack ? attack->GetComponent<AttributesController>() : nullptr;
+  Engine::BehaviourGraph* attackGraph = attackUnit ? attackUnit->behavior() : nullptr;
+  const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+  if (joystick && attackGraph && attackGraph->GetBool("isValid")) {
+    if (heroAttributes->target) heroAttributes->target->transform()->SetPosition(attack->transform()->position());
+    graph->SetState("Attack");
+    heroAttributes->SetOpponentFeedback(attack->transform());
+  } else {
+    graph->SendEvent("OnFinishedSkill");
+  }
+  if (dontResetOnNextExit) {
+    dontResetOnNextExit = false;
+    return;
+  }
+  ResetScriptz();
+}
+
+void Skill::FailSKill() {
+  if (indexSkill < 0) return;
+  Engine::BehaviourGraph* graph = heroAttributes ? heroAttributes->behavior() : nullptr;
+  const bool cooling = SlotState() == static_cast<int>(SkillSlotState::InCooldown);
+  if (isPlayer) {
+    if (graph) graph->SendEvent(ON_FAIL_SKILL);
+    if (!isItem && !cooling) SetSlotState(static_cast<int>(SkillSlotState::Ready));
+    HideFeedback();
+  } else {
+    if (graph) graph->SendEvent("InvalidOpponent");
+    if (!isItem && !cooling) SetSlotState(static_cast<int>(SkillSlotState::Ready));
+  }
+  ResetScriptz();
+}
+
+void Skill::ResetScriptz() {
+  didStartAnticipation = didFinishAnticipation = false;
+  if (skillPosition) skillPosition->ResetScript();
+  if (skillTargets) skillTargets->ResetScript();
+  target = nullptr;
+  redTeam->clear();
+  blueTeam->clear();
+  HideFeedback();
+}
+
+void Skill::SetRotationFeedback() {
+  if (!feedbackArea || !hero) return;
+  feedbackArea->SetParent(hero->transform(), false);
+  feedbackArea->SetLocalPosition(effectPosition);
+  feedbackArea->SetLocalRotation(Engine::Quaternion::identity());
+  SetVisible(feedbackEffect, true);
+  feedbackArea->gameObject()->SendMessage("ActivateFeedback", {}, kOptional);
+}
+
+void Skill::SetLocalFeedback() {
+  showFeedback = true;
+  touchStart = false;
+  if (!feedbackArea) return;
+  SetVisible(feedbackEffect, true);
+  feedbackArea->gameObject()->SendMessage("ActivateFeedback", {}, kOptional);
+}
+
+void Skill::SetLineFeedback() {
+  if (!feedbackLine || !hero) return;
+  feedbackLine->SetParent(hero->transform(), false);
+  feedbackLine->SetLocalPosition(Engine::Vector3::zero());
+  showFeedback = true;
+  feedbackLine->gameObject()->SendMessage("ActivateFeedback", {}, kOptional);
+}
+
+void Skill::SetRangeFeedback() {
+  if (!feedbackRange || !hero) return;
+  feedbackRange->SetParent(hero->transform(), false);
+  feedbackRange->SetLocalPosition(Engine::Vector3::zero());
+  feedbackRange->SetLocalRotation(Engine::Quaternion::identity());
+  SetVisible(feedbackRangeEffect, true);
+}
+
+void Skill::HideFeedback() {
+  showFeedback = false;
+  if (feedbackArea) {
+    feedbackArea->SetParent(transform(), false);
+    feedbackArea->SetLocalPosition(effectPosition);
+    feedbackArea->SetRotation(Engine::Quaternion::identity());
+    SetVisible(feedbackEffect, false);
+    feedbackArea->gameObject()->SendMessage("DeactivateFeedback", {}, kOptional);
+  }
+  if (feedbackRange) {
+    feedbackRange->SetParent(transform(), false);
+    feedbackRange->SetLocalPosition(Engine::Vector3::zero());
+    feedbackRange->SetLocalRotation(Engine::Quaternion::identity());
+    SetVisible(feedbackRangeEffect, false);
+  }
+  if (feedbackLine) {
+    feedbackLine->SetParent(transform(), false);
+    feedbackLine->SetLocalPosition(Engine::Vector3::zero());
+    feedbackLine->SetRotation(Engine::Quaternion::identity());
+    SetVisible(feedbackEffectLine, false);
+    feedbackLine->gameObject()->SendMessage("DeactivateFeedback", {}, kOptional);
+  }
+}
+
+void Skill::ChangeRange() {
+  if (feedbackRange) feedbackRange->SetLocalScale(Engine::Vector3::one() * (2 * skillRange));
+}
+
+void Skill::ChangeArea() {
+  if (feedbackArea && skillPosition) feedbackArea->SetLocalScale(skillPosition->transform()->localScale());
+}
+
+void Skill::ApplyToEffects(const std::function<void(SkillEffect&)>& call) {
+  const auto snapshot = effects;
+  for (const auto& effect : snapshot) {
+    if (effect) call(*effect);
+  }
+}
+
+void Skill::ApplyEffectCurrent() {
+  ApplyToEffects([&](SkillEffect& e) { e.ApplyEffectCurrent(heroAttributes.get()); });
+}
+void Skill::ApplyEffectCurrentAgent(Engine::GameObject* unit) {
+  ApplyToEffects([&](SkillEffect& e) { e.ApplyEffectCurrentAgent(unit, heroAttributes.get()); });
+}
+void Skill::ApplyHealthOverTime() {
+  ApplyToEffects([&](SkillEffect& e) { e.ApplyHealthOverTime(heroAttributes.get()); });
+}
+void Skill::ApplyHealthOverTimeAgent(Engine::GameObject* unit) {
+  ApplyToEffects([&](SkillEffect& e) { e.ApplyHealthOverTimeAgent(unit, heroAttributes.get()); });
+}
+void Skill::ApplyEffectBuff() {
+  ApplyToEffects([&](SkillEffect& e) { e.ApplyEffectBuff(); });
+}
+void Skill::ApplyEffectBuffAgent(Engine::GameObject* unit) {
+  ApplyToEffects([&](SkillEffect& e) { e.ApplyEffectBuffAgent(unit, -1); });
+}
+void Skill::InsideRadius(Engine::GameObject* unit) {
+  ApplyToEffects([&](SkillEffect& e) { e.InEffectRange(unit, heroAttributes.get()); });
+}
+void Skill::OutOfRadius(Engine::GameObject* unit) {
+  ApplyToEffects([&](SkillEffect& e) { e.OutOfEffectRange(unit); });
+}
+void Skill::RemoveBuff(Engine::GameObject* unit) {
+  ApplyToEffects([&](SkillEffect& e) { e.RemoveBuff(unit); });
+}
+
+void Skill::EnablePassive() {
+  if (!isPassive) return;
+  for (int i = 0; i < 3; ++i) gameObject()->SendMessage("ActivatePassive", i, kOptional);
+}
+
+void Skill::DisablePassive() {
+  if (!isPassive) return;
+  for (int i = 0; i < 3; ++i) gameObject()->SendMessage("DeactivatePassive", i, kOptional);
+}
+
+void Skill::UpgradeItem() {
+  if (!isPassive || indexLevel >= itemMaxLevel - 1) return;
+  DisablePassive();
+  ++indexLevel;
+  EnablePassive();
+}
+
+std::string Skill::widgetSpriteName() const {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d", ItemAutoID);
+  return std::string("itemIcon_") + digits;
+}
+
+std::string Skill::ToString() const {
+  return std::to_string(ItemAutoID) + " " + (isItem ? "True" : "False") + " " + sName;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Vector.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}
+class AttributesController;
+class SkillEffect;
+class SkillPosition;
+class SkillTargets;
+
+// One usable ability in a match, a hero skill or an in-match item: the hub between the slot, the
+// aiming object, the target collection, the effects and the skill script on the same object.
+class Skill : public Engine::Behaviour {
+ public:
+  using UnitList = std::vector<Engine::Ref<Engine::GameObject>>;
+  enum class typePosition {
+    Rotation = 0, Opponent = 1, HeroLocal = 2, HeroStay = 3, Local = 4, WaveOpponent = 5, WaveRotation = 6,
+    WaveLocal = 7
+  };
+  enum class typeSkill { Start = 0, Stay = 1 };
+
+  static constexpr const char* INDEX_SKILL = "indexSkill";
+  static constexpr const char* TARGET = "target";
+  static constexpr const char* ON_TAP_SKILL = "OnTapSkill";
+  static constexpr const char* EFFECTS = "Effects";
+  static constexpr const char* ON_FAIL_SKILL = "OnFailSkill";
+  static constexpr const char* UPDATE_FEEDBACK = "UpdateFeedback";
+  static constexpr const char* START_FEEDBACK = "StartFeedback";
+  static constexpr float kStallSeconds = 1.0f;
+
+  // What the skill asks of player control and the computer heroes' brains; empty means absent.
+  static inline std::function<Engine::GameObject*()> attackTarget;
+  static inline std::function<Engine::Vector3(AttributesController&)> brainTargetPos;
+  // The player's aim on the ground once the touch or the aim stick is released; none while aiming goes on.
+  static inline std::function<std::optional<Engine::Vector3>()> playerAimPoint;
+
+  void Reflect(Engine::Reflector& r) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void StartMe();
+  void SetHero(Engine::GameObject* newHero);
+  // Key: the caster's object, value: the slot index.
+  void UseSkill(std::pair<Engine::GameObject*, int> args);
+  void UseItem(int team, int itemIndex, Engine::GameObject* userHero);
+  void SetFinishedSkill();
+  void FailSKill();
+  void ResetScriptz();
+  void SetDidFinishAnticipation(bool value) { didFinishAnticipation = value; }
+  void StopSound() {}
+
+  void SetRotationFeedback();
+  void SetLocalFeedback();
+  void SetLineFeedback();
+  void SetRangeFeedback();
+  void HideFeedback();
+  void ChangeRange();
+  void ChangeArea();
+
+  void ApplyEffectCurrent();
+  void ApplyEffectCurrentAgent(Engine::GameObject* unit);
+  void ApplyHealthOverTime();
+  void ApplyHealthOverTimeAgent(Engine::GameObject* unit);
+  void ApplyEffectBuff();
+  void ApplyEffectBuffAgent(Engine::GameObject* unit);
+  void InsideRadius(Engine::GameObject* unit);
+  void OutOfRadius(Engine::GameObject* unit);
+  void RemoveBuff(Engine::GameObject* unit);
+
+  void EnablePassive();
+  void DisablePassive();
+  void UpgradeItem();
+
+  bool isAimable() const { return !isInstantCast(); }
+  bool isInstantCast() const {
+    return positionType == typePosition::HeroLocal || positionType == typePosition::HeroStay;
+  }
+  std::string widgetSpriteName() const;
+  std::string widgetGreySpriteName() const { return widgetSpriteName() + "_grey"; }
+  std::string ToString() const;
+  // The aiming object: the one that carries SkillPosition.
+  Engine::GameObject* aimingObject() const;
+
+  Engine::Ref<Engine::GameObject> target, hero, opponent;
+  std::string sName, sDescription;
+  std::vector<std::string> sounds;
+  bool didStartAnticipation = false;
+  bool didFinishAnticipation = false;
+  std::vector<Engine::Ref<SkillEffect>> effects;
+  Engine::Ref<AttributesController> heroAttributes;
+  Engine::Ref<SkillTargets> skillTargets;
+  Engine::Ref<SkillPosition> skillPosition;
+  // Shared with SkillTargets once a cast is confirmed.
+  std::shared_ptr<UnitList> redTeam = std::make_shared<UnitList>(), blueTeam = std::make_shared<UnitList>();
+  bool isFrequent = false, isAssassinate = false, isMovement = false, isHealing = false, isDefensive = false;
+  bool isItem = false, isPassive = false, isActive = true, isQuickCastable = false;
+  Engine::Ref<Engine::Transform> feedbackArea, feedbackRange, feedbackLine;
+  Engine::Ref<Engine::Transform> myTransform;
+  Engine::Ref<Engine::GameObject> feedbackEffect, feedbackEffectLine, feedbackRangeEffect;
+  Engine::Vector3 effectPosition;
+  bool showFeedback = false;
+  bool isPlayer = false;
+  typePosition positionType = typePosition::Rotation;
+  typeSkill skillType = typeSkill::Start;
+  float waveSpeed = 10, waveMinDistance = 1, waveDuration = 2;
+  bool limitedWaveRange = false;
+  float skillRange = 0;
+  bool customRange = false;
+  int indexSkill = -1;
+  int ItemAutoID = 0;
+  int itemMaxLevel = 0;
+  bool inGameStore = false;
+  bool exitSkillState = false;
+  bool dontResetOnNextExit = false;
+  int indexLevel = 0;
+  int activationLevel = 1;
+  bool touchStart = false;
+  float timeToFail = 0;
+  bool bStarted = false;
+
+ private:
+  void ShowFeedbackFor(bool withLine);
+  void AimLikeBrain();
+  Engine::Transform* InstanceOf(Engine::Ref<Engine::Transform>& templ);
+  void ApplyToEffects(const std::function<void(SkillEffect&)>& call);
+  bool ownerIsPlayer() const;
+  void SetSlotState(int state);
+  int SlotState() const;
+  bool feedbackInstanced_ = false;
+};

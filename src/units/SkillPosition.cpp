@@ -1,0 +1,361 @@
+#include "units/SkillPosition.h"
+
+#include <optional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "units/AttributesController.h"
+#include "units/SkillTargets.h"
+#include "units/UnitServices.h"
+
+namespace {
+constexpr float kTouchPickRadius = 0.315f;
+
+bool IsGround(Skill::typePosition t) { return t == Skill::typePosition::Local || t == Skill::typePosition::WaveLocal; }
+bool IsDirection(Skill::typePosition t) {
+  return t == Skill::typePosition::Rotation || t == Skill::typePosition::WaveRotation;
+}
+bool IsOpponent(Skill::typePosition t) {
+  return t == Skill::typePosition::Opponent || t == Skill::typePosition::WaveOpponent;
+}
+
+Engine::BehaviourGraph* GraphOf(Engine::GameObject* object) {
+  auto* unit = object ? object->GetComponent<AttributesController>() : nullptr;
+  return unit ? unit->behavior() : nullptr;
+}
+
+bool GraphValid(Engine::GameObject* object) {
+  Engine::BehaviourGraph* graph = GraphOf(object);
+  return graph && graph->GetBool(SkillPosition::IS_VALID);
+}
+}  // namespace
+
+void SkillPosition::Awake() {
+  myParent = transform()->parent();
+  if (myParent) skill = myParent->GetComponent<Skill>();
+  blueSideLayer = Engine::LayerMask::NameToLayer("BlueSide");
+  redSideLayer = Engine::LayerMask::NameToLayer("RedSide");
+  obstaculoLayer = Engine::LayerMask::NameToLayer("Obstaculo");
+  guiLayer = Engine::LayerMask::NameToLayer("GUI");
+}
+
+Engine::Transform* SkillPosition::mover() const { return myParent ? myParent.get() : transform(); }
+
+Engine::BehaviourGraph* SkillPosition::heroGraph() const {
+  return skill && skill->heroAttributes ? skill->heroAttributes->behavior() : nullptr;
+}
+
+bool SkillPosition::heroIsComputer() const { return !skill || !skill->isPlayer; }
+
+int SkillPosition::oppositeSide() const {
+  return hero && hero->layer() == redSideLayer ? blueSideLayer : redSideLayer;
+}
+
+void SkillPosition::TurnHeroTo(Engine::Vector3 point) {
+  if (!hero) return;
+  Engine::Transform* h = hero->transform();
+  if (Engine::Vector3::Distance(h->position(), point) > 1e-4f) h->LookAt(point);
+}
+
+void SkillPosition::Confirm() {
+  if (Engine::BehaviourGraph* graph = heroGraph()) {
+    graph->SetObject(CURRENT_SKILL, mover()->gameObject());
+    graph->SetInt(Skill::INDEX_SKILL, skill ? skill->indexSkill : -1);
+    graph->SendEvent(FINISH_ANTICIPATION);
+  }
+}
+
+void SkillPosition::WalkIntoRange() {
+  Engine::BehaviourGraph* graph = heroGraph();
+  if (graph) {
+    graph->SetObject(CURRENT_SKILL, mover()->gameObject());
+    graph->SetInt(Skill::INDEX_SKILL, skill ? skill->indexSkill : -1);
+    target = graph->GetObject(Skill::TARGET);
+  }
+  isOutOfRange = true;
+  if (graph) graph->SendEvent("OutOfSkillRange");
+  if (skill) skill->didFinishAnticipation = true;
+}
+
+void SkillPosition::FollowOpponent(Engine::GameObject* opponentObject) {
+  tmpLocation = opponentObject->transform()->position();
+  parent = opponentObject;
+  if (Engine::BehaviourGraph* graph = GraphOf(opponentObject)) isValid = graph->BoolVariable(IS_VALID);
+  TurnHeroTo(tmpLocation);
+}
+
+void SkillPosition::SetHeroPosition() {
+  const bool forSkill = !(skill && skill->isItem);
+  if (positionType == Skill::typePosition::HeroStay) {
+    updatePosition = true;
+    canUseSkill = false;
+    if (Engine::BehaviourGraph* graph = heroGraph()) isValid = graph->BoolVariable(IS_VALID);
+    Confirm();
+  } else if (positionType == Skill::typePosition::HeroLocal) {
+    if (forSkill) canUseSkill = false;
+    Confirm();
+  }
+}
+
+void SkillPosition::SetPositions() {
+  Engine::Transform* area = mover();
+  const Engine::Vector3 heroAt = hero ? hero->transform()->position() : area->position();
+  auto lookAtAim = [&] {
+    if (Engine::Vector3::Distance(area->position(), tmpLocation) > 1e-4f) area->LookAt(tmpLocation);
+  };
+  switch (positionType) {
+    case Skill::typePosition::Rotation:
+      if (!hero) return;
+      area->SetPosition(heroAt);
+      lookAtAim();
+      break;
+    case Skill::typePosition::Opponent:
+      area->SetPosition(tmpLocation);
+      isParent = true;
+      break;
+    case Skill::typePosition::HeroLocal:
+      area->SetPosition(heroAt);
+      break;
+    case Skill::typePosition::HeroStay:
+      if (!hero) return;
+      area->SetPosition(heroAt);
+      isParent = true;
+      break;
+    case Skill::typePosition::Local:
+      area->SetPosition(tmpLocation);
+      break;
+    case Skill::typePosition::WaveOpponent:
+      area->SetPosition(heroAt);
+      isParent = true;
+      break;
+    case Skill::typePosition::WaveRotation:
+    case Skill::typePosition::WaveLocal:
+      area->SetPosition(heroAt);
+      lookAtAim();
+      waveTimer = 0;
+      break;
+  }
+}
+
+void SkillPosition::Follow() {
+  Engine::Transform* area = mover();
+  if (!parent) {
+    isWaveMoving = false;
+    return;
+  }
+  const Engine::Vector3 goal = parent->transform()->position();
+  if (positionType != Skill::typePosition::WaveOpponent) {
+    area->SetPosition(goal);
+  } else if (isWaveMoving) {
+    if (Engine::Vector3::Distance(area->position(), goal) <= skill->waveMinDistance) {
+      area->SetPosition(goal);
+      isWaveMoving = false;
+    } else {
+      area->LookAt(goal);
+      area->SetPosition(area->position() + area->forward() * (skill->waveSpeed * Engine::Time::smoothDeltaTime()));
+    }
+  }
+  if (isValid.defined() && !isValid.get()) parent = nullptr;
+}
+
+void SkillPosition::Travel() {
+  if (positionType == Skill::typePosition::WaveRotation || positionType == Skill::typePosition::WaveLocal) {
+    Engine::Transform* area = mover();
+    area->SetPosition(area->position() + area->forward() * (skill->waveSpeed * Engine::Time::smoothDeltaTime()));
+    waveTimer += Engine::Time::deltaTime();
+    if (waveTimer > skill->waveDuration) StopWave();
+  } else if (!isParent) {
+    isWaveMoving = false;
+  }
+}
+
+void SkillPosition::Update() {
+  if (!skill) return;
+  if (updatePosition && hero) mover()->SetPosition(hero->transform()->position());
+  if (isParent) Follow();
+  if (isWaveMoving) Travel();
+  if (canUseSkill) {
+    if (IsOpponent(positionType)) SetOpponentTarget();
+    else if (IsDirection(positionType)) SetRotationTarget();
+    else if (IsGround(positionType)) SetLocationTarget();
+  }
+}
+
+void SkillPosition::FixedUpdate() {
+  if (!isOutOfRange || !skill) return;
+  if (IsOpponent(positionType) && myOpponent) {
+    tmpLocation = myOpponent->transform()->position();
+    if (target) target->transform()->SetPosition(tmpLocation);
+  }
+  if (target && hero) {
+    tmpDist = Engine::Vector3::Distance(hero->transform()->position(), target->transform()->position());
+    const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+    if (!joystick && tmpDist <= skill->skillRange) {
+      if (Engine::BehaviourGraph* graph = heroGraph()) graph->SendEvent("OnSkillRange");
+      isOutOfRange = false;
+      skill->HideFeedback();
+    }
+  }
+}
+
+void SkillPosition::SetLocationTarget() {
+  const bool forSkill = !skill->isItem;
+  if (heroIsComputer()) {
+    if (forSkill) canUseSkill = false;
+    tmpLocation.y = 0;
+    TurnHeroTo(tmpLocation);
+    Confirm();
+    skill->didFinishAnticipation = true;
+    return;
+  }
+  std::optional<Engine::Vector3> hit = Skill::playerAimPoint ? Skill::playerAimPoint() : std::nullopt;
+  if (!hit) return;
+  const int32_t obstacles = Engine::LayerMask::FromLayer(obstaculoLayer);
+  if (obstaculoLayer >= 0 && !Engine::Physics::OverlapSphere(*hit, kObstacleRadius, obstacles).empty()) {
+    if (forSkill) canUseSkill = false;
+    skill->FailSKill();
+    return;
+  }
+  tmpLocation = *hit;
+  TurnHeroTo(tmpLocation);
+  const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+  const bool inRange = (forSkill && joystick) ||
+                       (hero && Engine::Vector3::Distance(hero->transform()->position(), *hit) <= skill->skillRange);
+  if (inRange) {
+    canUseSkill = false;
+    Confirm();
+    skill->didFinishAnticipation = true;
+    skill->HideFeedback();
+  } else {
+    if (forSkill) canUseSkill = false;
+    WalkIntoRange();
+  }
+}
+
+void SkillPosition::SetRotationTarget() {
+  const bool forSkill = !skill->isItem;
+  if (heroIsComputer()) {
+    if (forSkill) canUseSkill = false;
+    tmpLocation.y = 0;
+    skill->didFinishAnticipation = true;
+    TurnHeroTo(tmpLocation);
+    if (skill->skillTargets) skill->skillTargets->SetCanUseSkill(true);
+    Confirm();
+    return;
+  }
+  std::optional<Engine::Vector3> hit = Skill::playerAimPoint ? Skill::playerAimPoint() : std::nullopt;
+  if (!hit) return;
+  tmpLocation = {hit->x, 0, hit->z};
+  TurnHeroTo(tmpLocation);
+  const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+  const bool tooFar = hero && Engine::Vector3::Distance(hero->transform()->position(), *hit) > skill->skillRange;
+  if (skill->limitedWaveRange && (!joystick || !forSkill) && tooFar) {
+    if (forSkill) canUseSkill = false;
+    Engine::BehaviourGraph* graph = heroGraph();
+    if (graph) {
+      if (Engine::GameObject* marker = graph->GetObject(Skill::TARGET)) marker->transform()->SetPosition(tmpLocation);
+    }
+    WalkIntoRange();
+    return;
+  }
+  if (skill->limitedWaveRange || forSkill) canUseSkill = false;
+  skill->didFinishAnticipation = true;
+  if (skill->skillTargets) skill->skillTargets->SetCanUseSkill(true);
+  Confirm();
+  skill->HideFeedback();
+}
+
+void SkillPosition::SetOpponentTarget() {
+  const bool forSkill = !skill->isItem;
+  if (heroIsComputer()) {
+    Engine::BehaviourGraph* graph = heroGraph();
+    myOpponent = graph ? graph->GetObject("Opponent") : nullptr;
+    if (myOpponent && myOpponent->layer() != redSideLayer && myOpponent->layer() != blueSideLayer) {
+      skill->FailSKill();
+      return;
+    }
+    if (myOpponent && GraphValid(myOpponent.get())) {
+      if (forSkill) canUseSkill = false;
+      FollowOpponent(myOpponent.get());
+      Confirm();
+    } else {
+      skill->FailSKill();
+    }
+    return;
+  }
+  std::optional<Engine::Vector3> hit = Skill::playerAimPoint ? Skill::playerAimPoint() : std::nullopt;
+  if (!hit) return;
+  tmpLayer = oppositeSide();
+  myOpponent = nullptr;
+  distance = 100000;
+  for (Engine::Collider* collider : Engine::Physics::OverlapSphere(*hit, kTouchPickRadius)) {
+    Engine::GameObject* candidate = collider->gameObject();
+    if (candidate->layer() != tmpLayer || !GraphValid(candidate)) continue;
+    tmpDist = Engine::Vector3::Distance(candidate->transform()->position(), *hit);
+    if (tmpDist < distance) {
+      distance = tmpDist;
+      myOpponent = candidate;
+    }
+  }
+  if (myOpponent) {
+    auto* unit = myOpponent->GetComponent<AttributesController>();
+    if (myOpponent->layer() == Engine::LayerMask::NameToLayer("Morto") || (unit && (unit->isInvisible || unit->isInvincible))) {
+      myOpponent = nullptr;
+    }
+  }
+  if (forSkill) canUseSkill = false;
+  if (!myOpponent) {
+    skill->FailSKill();
+    isOutOfRange = false;
+    return;
+  }
+  skill->opponent = myOpponent;
+  const float away = hero ? Engine::Vector3::Distance(myOpponent->transform()->position(), hero->transform()->position()) : 0;
+  if (away > skill->skillRange) {
+    skill->didFinishAnticipation = true;
+    FollowOpponent(myOpponent.get());
+    WalkIntoRange();
+    return;
+  }
+  canUseSkill = false;
+  if (!forSkill && hero && Engine::Vector3::Distance(hero->transform()->position(), *hit) > skill->skillRange) {
+    skill->FailSKill();
+    return;
+  }
+  Confirm();
+  skill->didFinishAnticipation = true;
+  FollowOpponent(myOpponent.get());
+  skill->HideFeedback();
+}
+
+Engine::GameObject* SkillPosition::GetAutoTarget(int layer) {
+  Engine::GameObject* attack = Skill::attackTarget ? Skill::attackTarget() : nullptr;
+  if (attack && GraphValid(attack)) return attack;
+  if (!hero || !skill) return nullptr;
+  // Heroes first, then minions, then structures; the lowest hit points within a kind.
+  auto rank = [](const AttributesController& unit) {
+    return unit.isHero() ? 0 : unit.characterType == CharacterType::Minion ? 1 : 2;
+  };
+  AttributesController* best = nullptr;
+  for (Engine::Collider* collider : Engine::Physics::OverlapSphere(hero->transform()->position(), skill->skillRange)) {
+    Engine::GameObject* candidate = collider->gameObject();
+    auto* unit = candidate->GetComponent<AttributesController>();
+    if (candidate->layer() != layer || !unit || !GraphValid(candidate)) continue;
+    if (!best || rank(*unit) < rank(*best) || (rank(*unit) == rank(*best) && unit->hpCurrent < best->hpCurrent)) {
+      best = unit;
+    }
+  }
+  return best ? best->gameObject() : nullptr;
+}
+
+void SkillPosition::ResetScript() {
+  target = nullptr;
+  canUseSkill = false;
+  parent = nullptr;
+  isParent = false;
+}

@@ -1,0 +1,124 @@
+#include "units/SkillTargets.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Collider.h"
+#include "units/AttributesController.h"
+
+namespace {
+constexpr float kRestartTimerSeconds = 0.5f;
+
+bool Holds(const SkillTargets::UnitList& list, const Engine::GameObject* object) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == object; });
+}
+
+void Remove(SkillTargets::UnitList& list, const Engine::GameObject* object) {
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == object; }), list.end());
+}
+
+bool IsValidUnit(Engine::GameObject* object) {
+  auto* unit = object->GetComponent<AttributesController>();
+  if (!unit) unit = object->GetComponentInParent<AttributesController>();
+  Engine::BehaviourGraph* graph = unit ? unit->behavior() : nullptr;
+  return graph && graph->GetBool(SkillTargets::IS_VALID);
+}
+}  // namespace
+
+void SkillTargets::FindLayers() {
+  blueSideLayer = Engine::LayerMask::NameToLayer("BlueSide");
+  redSideLayer = Engine::LayerMask::NameToLayer("RedSide");
+}
+
+void SkillTargets::Awake() {
+  FindLayers();
+  if (Engine::Transform* up = transform()->parent()) skill = up->GetComponent<Skill>();
+}
+
+void SkillTargets::Start() {
+  FindLayers();
+  if (Engine::Transform* up = transform()->parent()) skill = up->GetComponent<Skill>();
+}
+
+void SkillTargets::SetTargets(Engine::GameObject*, Engine::GameObject* newHero) { hero = newHero; }
+
+int SkillTargets::heroLayer() const {
+  if (skill && skill->hero) return skill->hero->layer();
+  return hero ? hero->layer() : -1;
+}
+
+void SkillTargets::SetCanUseSkill(bool canUse) {
+  canUseSkill = canUse;
+  if (!skill) return;
+  skill->redTeam = redTeam;
+  skill->blueTeam = blueTeam;
+  if (skillType == Skill::typeSkill::Stay) {
+    redTeam->clear();
+    blueTeam->clear();
+  }
+}
+
+void SkillTargets::RestartLists() {
+  redTeam->clear();
+  blueTeam->clear();
+  timeToStop = 0;
+  doTimer = true;
+}
+
+void SkillTargets::ResetScript() {
+  redTeam->clear();
+  blueTeam->clear();
+  doTimer = false;
+  timeToStop = 0;
+}
+
+SkillTargets::UnitList& SkillTargets::GetEnemyTargets(int requesterLayer) {
+  return requesterLayer == blueSideLayer ? *redTeam : *blueTeam;
+}
+SkillTargets::UnitList& SkillTargets::GetEnemyTargets() { return GetEnemyTargets(heroLayer()); }
+SkillTargets::UnitList& SkillTargets::GetAllyTargets(int requesterLayer) {
+  return requesterLayer == redSideLayer ? *redTeam : *blueTeam;
+}
+SkillTargets::UnitList& SkillTargets::GetAllyTargets() { return GetAllyTargets(heroLayer()); }
+
+void SkillTargets::Update() {
+  if (doTimer) {
+    timeToStop += Engine::Time::deltaTime();
+    if (timeToStop >= kRestartTimerSeconds) doTimer = false;
+  }
+  if (skillType == Skill::typeSkill::Start && canUseSkill) {
+    canUseSkill = false;
+    RestartLists();
+  }
+}
+
+void SkillTargets::OnTriggerStay(Engine::Collider* other) {
+  Engine::GameObject* object = other->gameObject();
+  UnitList* list = object->layer() == blueSideLayer ? blueTeam.get()
+                   : object->layer() == redSideLayer ? redTeam.get()
+                                                     : nullptr;
+  if (!list || Holds(*list, object) || !IsValidUnit(object)) return;
+  list->emplace_back(object);
+}
+
+void SkillTargets::OnTriggerEnter(Engine::Collider* other) {
+  Engine::GameObject* object = other->gameObject();
+  if (skillType == Skill::typeSkill::Stay && skill) skill->InsideRadius(object);
+  if (skill) skill->gameObject()->SendMessage(SET_TARGET_IN_AREA, other->transform(), Engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void SkillTargets::OnTriggerExit(Engine::Collider* other) {
+  if (skillType != Skill::typeSkill::Stay) return;
+  Engine::GameObject* object = other->gameObject();
+  otherObject = object;
+  if (skill && Holds(*skill->redTeam, object)) Remove(*redTeam, object);
+  else if (skill && Holds(*skill->blueTeam, object)) Remove(*blueTeam, object);
+  if (skill) {
+    skill->OutOfRadius(object);
+    skill->gameObject()->SendMessage(UNSET_TARGET_IN_AREA, other->transform(), Engine::SendMessageOptions::DontRequireReceiver);
+  }
+}
