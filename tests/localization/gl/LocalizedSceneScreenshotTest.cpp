@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/LocalizationFixture.h"
+#include "support/ScreenCapture.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/render/Window.h"
@@ -44,18 +45,7 @@ class LocalizedSceneScreenshotTest : public LocalizationTest::Fixture {
 
   Image DrawAndSave(const std::string& file) {
     UISystem::UpdateLayout(renderer_->screenSize());
-    RenderFrame frame;
-    RenderCamera background;
-    background.clearFlags = CameraClearFlags::SolidColor;
-    background.backgroundColor = {0.07f, 0.09f, 0.15f, 1};
-    background.cullingMask = 0;
-    background.screenSize = renderer_->screenSize();
-    frame.cameras.push_back(background);
-    UISystem::AppendToFrame(frame, renderer_->screenSize());
-    renderer_->Render(frame);
-    renderer_->Present();
-    Image image;
-    EXPECT_TRUE(renderer_->ReadLastFrame(image));
+    const Image image = TestSupport::DrawGui(*renderer_);
     const std::filesystem::path folder = std::filesystem::path(LocalizationTest::OutputDir()) / "localization-samples";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));

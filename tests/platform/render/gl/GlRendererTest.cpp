@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/ScreenCapture.h"
 #include "platform/base/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/ProceduralMesh.h"
@@ -57,13 +58,7 @@ class GlRendererTest : public ::testing::Test {
     return camera;
   }
 
-  Image RenderAndRead(const RenderFrame& frame) {
-    renderer_->Render(frame);
-    renderer_->Present();
-    Image image;
-    EXPECT_TRUE(renderer_->ReadLastFrame(image));
-    return image;
-  }
+  Image RenderAndRead(const RenderFrame& frame) { return TestSupport::RenderAndRead(*renderer_, frame); }
 
   static Window* window_;
   static GlRenderer* renderer_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "GlUiFixture.h"
+#include "support/ScreenCapture.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
@@ -112,21 +113,7 @@ class UiScreenTest : public UiTest::GlUiFixture {
     grid_->Reposition();
   }
 
-  Image Draw() {
-    RenderFrame frame;
-    RenderCamera background;
-    background.clearFlags = CameraClearFlags::SolidColor;
-    background.backgroundColor = {0.07f, 0.09f, 0.15f, 1};
-    background.cullingMask = 0;
-    background.screenSize = renderer_->screenSize();
-    frame.cameras.push_back(background);
-    UISystem::AppendToFrame(frame, renderer_->screenSize());
-    renderer_->Render(frame);
-    renderer_->Present();
-    Image image;
-    EXPECT_TRUE(renderer_->ReadLastFrame(image));
-    return image;
-  }
+  Image Draw() { return TestSupport::DrawGui(*renderer_); }
 
   UIButton* play_ = nullptr;
   UIButton* store_ = nullptr;
