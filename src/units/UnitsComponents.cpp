@@ -16,6 +16,7 @@
 #include "units/SkinAttributes.h"
 #include "units/UnitRelays.h"
 #include "units/UnitSensor.h"
+#include "units/UnitSpawner.h"
 
 void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
   static bool registered = false;
@@ -55,6 +56,7 @@ void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SkinAttributes>("SkinAttributes");
   registry.Register<AudioManager>("AudioManager");
   registry.Register<UnitSensor>("UnitSensor");
+  registry.Register<UnitSpawner>("UnitSpawner");
   registry.Register<InspireComponent>("InspireComponent");
   registry.Register<CharacterStatus>("CharacterStatus");
   RegisterUnitRelays(registry);

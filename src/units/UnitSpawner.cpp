@@ -1,0 +1,70 @@
+#include "units/UnitSpawner.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Quaternion.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Layers.h"
+#include "units/AttributesController.h"
+#include "units/HealthManager.h"
+
+void UnitSpawner::Entry::Reflect(Engine::Reflector& r) {
+  r.Field("unit", unit);
+  r.Field("position", position);
+  r.Field("yaw", yaw);
+  r.Field("side", side);
+  r.Field("heroSlot", heroSlot);
+}
+
+void UnitSpawner::Reflect(Engine::Reflector& r) {
+  r.Field("units", units);
+  r.Field("heroLevel", heroLevel);
+  r.Field("blueSpawn", blueSpawn);
+  r.Field("redSpawn", redSpawn);
+  r.Field("markerLayer", markerLayer);
+}
+
+void UnitSpawner::Start() {
+  std::vector<AttributesController*> spawned, heroes;
+  for (const Entry& entry : units) {
+    if (!entry.unit) continue;
+    const Engine::Quaternion facing = Engine::Quaternion::Euler(0, entry.yaw, 0);
+    Engine::GameObject* object = Engine::Object::Instantiate(entry.unit.get(), entry.position, facing);
+    auto* unit = object ? object->GetComponent<AttributesController>() : nullptr;
+    if (!unit) {
+      Engine::Debug::LogError("\"" + entry.unit.path() + "\" is not a unit", "UnitSpawner");
+      if (object) Engine::Object::Destroy(object);
+      continue;
+    }
+    if (!entry.side.empty()) unit->SetLayers(entry.side);
+    if (object->CompareTag(AttributesController::TAG_HERO)) {
+      unit->LoadHeroStats(false);
+      unit->heroSlot = entry.heroSlot;
+      Engine::GameObject* spawn = unit->onBlueLayer() ? blueSpawn.get() : redSpawn.get();
+      if (spawn) unit->spawnPoint = spawn->transform();
+      heroes.push_back(unit);
+    }
+    spawned.push_back(unit);
+  }
+  for (auto* unit : spawned) {
+    unit->gameObject()->BroadcastMessage("FindPathManager", {},
+                                         Engine::SendMessageOptions::DontRequireReceiver);
+  }
+  for (auto* unit : spawned) unit->AwakeCharacter();
+  for (auto* hero : heroes) {
+    hero->SetLevel(heroLevel);
+    hero->StartHP();
+  }
+  if (markerLayer.empty()) return;
+  const int layer = Engine::LayerMask::NameToLayer(markerLayer);
+  if (layer < 0) {
+    Engine::Debug::LogError("no layer \"" + markerLayer + "\" for the minimap markers", "UnitSpawner");
+    return;
+  }
+  for (auto* unit : spawned) {
+    const HealthManager* health = unit->healthManager.get();
+    if (health && health->mapX) health->mapX->gameObject()->SetLayer(layer);
+  }
+}
