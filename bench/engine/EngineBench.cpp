@@ -66,14 +66,19 @@ void SendMessage(benchmark::State& state) {
 }
 BENCHMARK(SendMessage);
 
-void InstantiateTemplate(benchmark::State& state) {
+// A clean engine and the 20-object template both instantiate benchmarks copy; null (the benchmark
+// marked as skipped) when the template does not load.
+std::shared_ptr<const Engine::Template> LoadPlatoon(benchmark::State& state) {
   Register();
   Engine::EngineLoop::ResetAll();
   auto platoon = Engine::Resources::LoadTemplate("Test/Platoon20");
-  if (!platoon) {
-    state.SkipWithError("content/resources/Test/Platoon20.json did not load");
-    return;
-  }
+  if (!platoon) state.SkipWithError("content/resources/Test/Platoon20.json did not load");
+  return platoon;
+}
+
+void InstantiateTemplate(benchmark::State& state) {
+  const auto platoon = LoadPlatoon(state);
+  if (!platoon) return;
   for (auto _ : state) {
     Engine::GameObject* copy = Engine::Object::Instantiate(platoon.get());
     state.PauseTiming();
@@ -85,13 +90,8 @@ void InstantiateTemplate(benchmark::State& state) {
 BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
 
 void InstantiateLiveCopy(benchmark::State& state) {
-  Register();
-  Engine::EngineLoop::ResetAll();
-  auto platoon = Engine::Resources::LoadTemplate("Test/Platoon20");
-  if (!platoon) {
-    state.SkipWithError("content/resources/Test/Platoon20.json did not load");
-    return;
-  }
+  const auto platoon = LoadPlatoon(state);
+  if (!platoon) return;
   Engine::GameObject* original = Engine::Object::Instantiate(platoon.get());
   for (auto _ : state) {
     Engine::GameObject* copy = Engine::Object::Instantiate(original);
