@@ -39,7 +39,7 @@ void RegisterAppComponents() {
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);
   // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.
-  FlowHooks::initDamageTable = [] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); };
+  FlowHooks::Install(DamageTableServices{[] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); }});
   registry.Register<TouchMover>("TouchMover");
 }
 

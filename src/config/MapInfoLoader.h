@@ -67,6 +67,10 @@ struct MapInfoLoader {
   inline static Weather weather = Weather::normal;
   inline static TowersAmount towerAmount = TowersAmount::all;
   inline static PrimaryObjective primaryObjective = PrimaryObjective::source;
+  // Tutorial and try-hero matches carry no items and save nothing of the hero.
+  static bool TutorialOrTryHero() {
+    return primaryObjective == PrimaryObjective::tutorial || primaryObjective == PrimaryObjective::tryHero;
+  }
   inline static SecondaryObjective secondaryObjectiveOne = SecondaryObjective::allTowersNoDamage;
   inline static SecondaryObjective secondaryObjectiveTwo = SecondaryObjective::dominance;
   inline static OptionalText enemyHeroNameObjective = "02Paladin";

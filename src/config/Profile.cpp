@@ -167,7 +167,7 @@ void Profile::DeleteSave() {
   _chests = {};
   _cards.clear();
   m_freeNextCharge = false;
-  if (onSaveDeleted) onSaveDeleted();
+  saveDeleted_.onSaveDeleted();
 }
 
 // ---- currencies
@@ -178,7 +178,7 @@ void Profile::AddCrystals(int amount, bool eventSource) { AddCurrency(false, amo
 void Profile::AddCurrency(bool isGold, int amount, bool eventSource) {
   Save(isGold ? SaveKey::GOLD : SaveKey::CRYSTALS, amount, false);
   if (eventSource) AnalyticsController::CurrencySource(isGold, amount);
-  if (refreshCurrencyDisplays) refreshCurrencyDisplays();
+  currencyDisplays_.refreshCurrencyDisplays();
 }
 
 bool Profile::CheckCurrency(bool isGold, int amount) const {

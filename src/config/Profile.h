@@ -7,7 +7,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/base/Hook.h"
+
+// The menus: the set-up screen and the in-match store refresh their currency labels
+// ("UpdateGold", "UpdateCash") after a currency changes.
+struct CurrencyDisplayServices {
+  Engine::Hook<void()> refreshCurrencyDisplays{};
+};
+
+// The match flow: after DeleteSave the game restarts at "SplashScene".
+struct SaveDeletedServices {
+  Engine::Hook<void()> onSaveDeleted{};
+};
 
 // The player's save over the preference store: typed values under the profile prefix, the
 // currencies, statistics, three chest slots and the card inventory (both kept as JSON). Every
@@ -59,11 +73,13 @@ class Profile {
 
   static inline std::string pName = kDefaultProfileName;
 
-  // Run after a currency changes so the set-up screen and the in-match store refresh their
-  // labels ("UpdateGold", "UpdateCash"); installed by the menus.
-  static inline std::function<void()> refreshCurrencyDisplays;
-  // Run after DeleteSave to restart at "SplashScene"; installed by the match flow.
-  static inline std::function<void()> onSaveDeleted;
+  static void Install(CurrencyDisplayServices services) { currencyDisplays_ = std::move(services); }
+  static void Install(SaveDeletedServices services) { saveDeleted_ = std::move(services); }
+  // Both service groups back to absent.
+  static void ClearServices() {
+    currencyDisplays_ = {};
+    saveDeleted_ = {};
+  }
 
   // Typed store
   void Save(const std::string& key, int value, bool reset);
@@ -137,6 +153,8 @@ class Profile {
   std::string Prefixed(const std::string& key) const { return pName + key; }
 
   static inline std::unique_ptr<Profile> instance_;
+  static inline CurrencyDisplayServices currencyDisplays_;
+  static inline SaveDeletedServices saveDeleted_;
   bool bInstance_ = false;
   bool m_freeNextCharge = false;
   std::array<std::optional<ChestInventory::ChestStats>, kChestSlots> _chests;

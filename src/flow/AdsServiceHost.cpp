@@ -7,16 +7,14 @@
 
 void AdsServiceHost::StartAdvertising() {
   instance();
-  if (!AdsManager::onAdDisplayChanged) {
-    AdsManager::onAdDisplayChanged = [](bool displaying) {
-      if (displaying) {
-        TimeManager::Pause();
-      } else {
-        TimeManager::Resume();
-      }
-      Engine::AudioListener::SetPause(displaying);
-    };
-  }
+  AdsManager::Install(AdDisplayServices{[](bool displaying) {
+    if (displaying) {
+      TimeManager::Pause();
+    } else {
+      TimeManager::Resume();
+    }
+    Engine::AudioListener::SetPause(displaying);
+  }});
   AdsManager::Init();
 }
 

@@ -1,26 +1,69 @@
 #pragma once
 
-#include <functional>
+#include <utility>
 
-// Calls the match flow makes of subsystems that plug themselves in when they exist: the back
-// key, player input, the legacy popup manager, the damage table and the loot tables. An empty
-// hook is skipped.
-struct FlowHooks {
-  static inline std::function<void(bool enabled)> setBackKeyEnabled;
-  static inline std::function<void()> resetBackButtonFunction;
-  static inline std::function<void(bool enabled)> setPlayerInput;
-  static inline std::function<void()> dismissLegacyPopup;
+#include "platform/base/Hook.h"
+
+// What the start-up and the loading flow ask of subsystems built above them, one group per
+// subsystem that answers. Each provider installs its whole group in one call; until then every
+// call of the group does nothing.
+
+// The back-key manager.
+struct BackButtonServices {
+  Engine::Hook<void(bool enabled)> setBackKeyEnabled{};
+  // Clears the action the back key runs when no panel or popup is open.
+  Engine::Hook<void()> resetBackButtonFunction{};
+};
+
+// Player control: input off while a scene loads.
+struct PlayerInputServices {
+  Engine::Hook<void(bool enabled)> setPlayerInput{};
+};
+
+// The legacy popup manager.
+struct LegacyPopupServices {
+  Engine::Hook<void()> dismissLegacyPopup{};
+};
+
+// The units' damage table.
+struct DamageTableServices {
   // Loads the table "damageTable" of the splash scene's data asset.
-  static inline std::function<void()> initDamageTable;
-  // The chest opening times, the drop tables and the free chest's gold of the applied configuration.
-  static inline std::function<void()> applyLootConfig;
+  Engine::Hook<void()> initDamageTable{};
+};
 
+// Loot: the chest opening times, the drop tables and the free chest's gold of the applied
+// configuration.
+struct LootServices {
+  Engine::Hook<void()> applyLootConfig{};
+};
+
+class FlowHooks {
+ public:
+  static void Install(BackButtonServices services) { backButton_ = std::move(services); }
+  static void Install(PlayerInputServices services) { playerInput_ = std::move(services); }
+  static void Install(LegacyPopupServices services) { legacyPopups_ = std::move(services); }
+  static void Install(DamageTableServices services) { damageTable_ = std::move(services); }
+  static void Install(LootServices services) { loot_ = std::move(services); }
+
+  static const BackButtonServices& backButton() { return backButton_; }
+  static const PlayerInputServices& playerInput() { return playerInput_; }
+  static const LegacyPopupServices& legacyPopups() { return legacyPopups_; }
+  static const DamageTableServices& damageTable() { return damageTable_; }
+  static const LootServices& loot() { return loot_; }
+
+  // Every group back to absent.
   static void Clear() {
-    setBackKeyEnabled = {};
-    resetBackButtonFunction = {};
-    setPlayerInput = {};
-    dismissLegacyPopup = {};
-    initDamageTable = {};
-    applyLootConfig = {};
+    backButton_ = {};
+    playerInput_ = {};
+    legacyPopups_ = {};
+    damageTable_ = {};
+    loot_ = {};
   }
+
+ private:
+  static inline BackButtonServices backButton_;
+  static inline PlayerInputServices playerInput_;
+  static inline LegacyPopupServices legacyPopups_;
+  static inline DamageTableServices damageTable_;
+  static inline LootServices loot_;
 };

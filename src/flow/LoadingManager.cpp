@@ -31,11 +31,11 @@ std::optional<int>& LastSleep() {
 }
 
 void SetBackKey(bool enabled) {
-  if (FlowHooks::setBackKeyEnabled) FlowHooks::setBackKeyEnabled(enabled);
+  FlowHooks::backButton().setBackKeyEnabled(enabled);
 }
 
 void SetPlayerInput(bool enabled) {
-  if (FlowHooks::setPlayerInput) FlowHooks::setPlayerInput(enabled);
+  FlowHooks::playerInput().setPlayerInput(enabled);
 }
 
 }  // namespace
@@ -82,10 +82,7 @@ SceneTransitionEffect& LoadingManager::transition() {
   return *m_transition;
 }
 
-bool LoadingManager::TutorialOrTryHero() {
-  using Objective = MapInfoLoader::PrimaryObjective;
-  return MapInfoLoader::primaryObjective == Objective::tutorial || MapInfoLoader::primaryObjective == Objective::tryHero;
-}
+bool LoadingManager::TutorialOrTryHero() { return MapInfoLoader::TutorialOrTryHero(); }
 
 void LoadingManager::SetLoadingLevel(const std::string& level, bool showLoadingLabels, bool showItemLabels,
                                      bool fadeOut, bool tutorial) {
@@ -201,7 +198,7 @@ Engine::Routine LoadingManager::DismissLoadingRoutine() {
   Engine::Resources::UnloadUnusedAssets();
   const auto black = std::make_shared<bool>(false);
   transition().FadeToBlack([black] { *black = true; });
-  if (FlowHooks::dismissLegacyPopup) FlowHooks::dismissLegacyPopup();
+  FlowHooks::legacyPopups().dismissLegacyPopup();
   const Engine::WaitUntil untilBlack{[black, fade] { return *black || !fade; }};
   co_await untilBlack;
 

@@ -80,9 +80,7 @@ void SplashScreen::Awake() {
   LiveProfile();
   LoadingManager::Ensure();
   EnsureTimerManager();
-  if (!Profile::onSaveDeleted) {
-    Profile::onSaveDeleted = [] { Engine::SceneManager::LoadScene(LoadSplash::kSplashScene); };
-  }
+  Profile::Install(SaveDeletedServices{[] { Engine::SceneManager::LoadScene(LoadSplash::kSplashScene); }});
 }
 
 void SplashScreen::Start() {
@@ -133,8 +131,8 @@ Engine::Routine SplashScreen::StartRoutine() {
   co_await Engine::EndOfFrame{};
 
   Guarded("card timers", StartupTimers::CreateCardTimers);
-  if (FlowHooks::initDamageTable) {
-    Guarded("damage table", FlowHooks::initDamageTable);
+  if (FlowHooks::damageTable().initDamageTable) {
+    Guarded("damage table", [] { FlowHooks::damageTable().initDamageTable(); });
   } else {
     Engine::Debug::LogWarning("no damage table loader is installed; hero damage stays unmodified", kLogContext);
   }
@@ -249,7 +247,7 @@ void SplashScreen::OnLoaded() {
         freeChest->SetInterval(Vantiry::TimeSpan::FromSeconds(Constants::FREE_CHEST_SPAN));
     }
   }
-  if (FlowHooks::applyLootConfig) Guarded("loot configuration", FlowHooks::applyLootConfig);
+  Guarded("loot configuration", [] { FlowHooks::loot().applyLootConfig(); });
   dlTime = 0;
 }
 
@@ -279,7 +277,7 @@ Engine::Routine SplashScreen::StartGame() {
 
 bool SplashScreen::LoadTutorial() {
   try {
-    if (FlowHooks::resetBackButtonFunction) FlowHooks::resetBackButtonFunction();
+    FlowHooks::backButton().resetBackButtonFunction();
     const MapInformation::StagePtr* stage = MapInformation::campaining.Find(kTutorialStageId);
     if (!stage || !*stage) throw std::runtime_error("the stage table has no tutorial stage");
     MapInfoLoader::hint = Strings::PAUSE_TUTORIAL_HINT.str();
@@ -302,7 +300,7 @@ bool SplashScreen::LoadTutorial() {
 
 bool SplashScreen::LoadLevel() {
   try {
-    if (FlowHooks::resetBackButtonFunction) FlowHooks::resetBackButtonFunction();
+    FlowHooks::backButton().resetBackButtonFunction();
     LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, false, false, false);
     return true;
   } catch (const std::exception& error) {

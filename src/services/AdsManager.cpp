@@ -19,6 +19,8 @@ struct AdsState {
   float waitingLeft = 0;
   bool videoOnScreen = false;
   float videoLeft = 0;
+  AdDisplayServices display;
+  AdMessageServices messages;
 };
 
 AdsState& State() {
@@ -112,8 +114,8 @@ void AdsManager::OnRewardedWatched() {
 
 void AdsManager::Failed() {
   State().waiting = false;
-  if (showMessage) {
-    showMessage(notReadyText);
+  if (const auto& messages = State().messages; messages.showMessage) {
+    messages.showMessage(notReadyText);
   } else {
     Engine::Debug::LogWarning(notReadyText, kLogContext);
   }
@@ -121,7 +123,7 @@ void AdsManager::Failed() {
 
 void AdsManager::OnAdDisplay(bool displaying) {
   if (!displaying) State().waiting = false;
-  if (onAdDisplayChanged) onAdDisplayChanged(displaying);
+  State().display.onAdDisplayChanged(displaying);
 }
 
 int AdsManager::AddRewardedWatched(Action listener) {
@@ -129,6 +131,9 @@ int AdsManager::AddRewardedWatched(Action listener) {
   State().onRewardedWatched[id] = std::move(listener);
   return id;
 }
+
+void AdsManager::Install(AdDisplayServices services) { State().display = std::move(services); }
+void AdsManager::Install(AdMessageServices services) { State().messages = std::move(services); }
 
 void AdsManager::RemoveRewardedWatched(int id) { State().onRewardedWatched.erase(id); }
 void AdsManager::SetRewardedClosed(Action listener) { State().onRewardedClosed = std::move(listener); }
@@ -138,8 +143,6 @@ bool AdsManager::showing() { return State().videoOnScreen; }
 
 void AdsManager::Reset() {
   State() = AdsState{};
-  onAdDisplayChanged = {};
-  showMessage = {};
   simulatedVideoReady = true;
   noAdsButton = false;
 }

@@ -4,6 +4,18 @@
 #include <map>
 #include <string>
 
+#include "platform/base/Hook.h"
+
+// The game clock and sound, paused while an ad is on screen.
+struct AdDisplayServices {
+  Engine::Hook<void(bool displaying)> onAdDisplayChanged{};
+};
+
+// The popups: the not-ready message. Without them it goes to the log.
+struct AdMessageServices {
+  Engine::Hook<void(const std::string&)> showMessage{};
+};
+
 // The advertising facade. Its desktop back-end is a simulated rewarded-video placement: a show
 // opens at once and pays out after `simulatedVideoSeconds` of real time, counted by Update,
 // which the host of the service calls once a frame with the frame's unscaled time.
@@ -49,12 +61,11 @@ class AdsManager {
   static inline float simulatedVideoSeconds = 2.0f;
   static inline bool simulatedVideoReady = true;
   static inline bool noAdsButton = false;
-  // Pause and resume of game time and sound while an ad is on screen.
-  static inline std::function<void(bool displaying)> onAdDisplayChanged;
-  // The not-ready message; without one it goes to the log.
-  static inline std::function<void(const std::string&)> showMessage;
+  static void Install(AdDisplayServices services);
+  static void Install(AdMessageServices services);
   static inline std::string notReadyText = "Sorry, this feature is not available at the moment. Try again later.";
 
+  // The back-end's state, the settings and both service groups back to their start.
   static void Reset();
 
  private:

@@ -35,8 +35,8 @@ void AltarRegeneration::Start() {
   layer = altarTeam == AltarSide::Red ? "RedSide" : "BlueSide";
   const auto* sphere = GetComponent<Engine::SphereCollider>();
   radius = sphere ? sphere->radius * transform()->localScale().x * 1.2f : 0.0f;
-  if (altarTeam == AltarSide::Blue && UnitServices::firstPlayerHero) {
-    if (AttributesController* hero = UnitServices::firstPlayerHero()) {
+  if (altarTeam == AltarSide::Blue) {
+    if (AttributesController* hero = UnitServices::playerControl().firstPlayerHero()) {
       Engine::Ref<AltarRegeneration> self(this);
       hero->onRespawn.Add([self] {
         if (self) self->OnHeroRespawn();
@@ -108,14 +108,14 @@ void AltarRegeneration::SkillPass1() {
     unit->SetCurrentHealth(heal, true, false, nullptr);
     if (unit->isPlayer) continue;
     if (unit->hpCurrent < maximum) {
-      if (UnitServices::brainSetIdle) UnitServices::brainSetIdle(*unit);
+      UnitServices::computerHeroes().brainSetIdle(*unit);
       continue;
     }
-    if ((unit->LaneNumber == 1 || unit->LaneNumber == 2) && UnitServices::laneWaypoint && unit->behavior()) {
+    if ((unit->LaneNumber == 1 || unit->LaneNumber == 2) && unit->behavior()) {
       Engine::GameObject* marker = unit->behavior()->HasVariable("target") ? unit->behavior()->GetObject("target") : nullptr;
-      Engine::GameObject* waypoint = UnitServices::laneWaypoint(unit->LaneNumber, member->layer() == unit->blueLayer, 0);
+      Engine::GameObject* waypoint = UnitServices::lanes().laneWaypoint(unit->LaneNumber, member->layer() == unit->blueLayer, 0);
       if (marker && waypoint) marker->transform()->SetPosition(waypoint->transform()->position());
     }
-    if (UnitServices::brainSetFindMinions) UnitServices::brainSetFindMinions(*unit);
+    UnitServices::computerHeroes().brainSetFindMinions(*unit);
   }
 }

@@ -231,13 +231,13 @@ void AttributesController::CollectGraphs() {
     behavior_ = behaviorPlayer;
     if (isHero()) {
       if (behaviorAI) behaviorAI->SetEnabled(false);
-      if (UnitServices::brainEnable) UnitServices::brainEnable(*this, false);
+      UnitServices::computerHeroes().brainEnable(*this, false);
     }
   } else {
     behavior_ = behaviorAI;
     if (isHero()) {
       if (behaviorPlayer) behaviorPlayer->SetEnabled(false);
-      if (UnitServices::brainEnable) UnitServices::brainEnable(*this, true);
+      UnitServices::computerHeroes().brainEnable(*this, true);
     }
   }
 }
@@ -256,8 +256,8 @@ void AttributesController::StartCharacterModel() {
 void AttributesController::SetCharacterModelPlayMaker() { SetGraphObject("characterModel", characterModel.get()); }
 
 void AttributesController::PlaceTargetOnLaneStart(int lane) {
-  if (!target || !UnitServices::laneWaypoint) return;
-  if (Engine::GameObject* waypoint = UnitServices::laneWaypoint(lane, onBlueLayer(), 0)) {
+  if (!target) return;
+  if (Engine::GameObject* waypoint = UnitServices::lanes().laneWaypoint(lane, onBlueLayer(), 0)) {
     target->transform()->SetPosition(waypoint->transform()->position());
   }
 }
@@ -336,7 +336,7 @@ void AttributesController::SetLayers(std::string sLayer) {
       myViewRange->gameObject()->SetActive(true);
     }
     if (myAttackRange) {
-      const bool joystick = blue && isPlayer && UnitServices::joystickInput && UnitServices::joystickInput();
+      const bool joystick = blue && isPlayer && UnitServices::playerControl().joystickInput();
       myAttackRange->gameObject()->SetLayer(joystick ? Engine::LayerMask::NameToLayer("TriggerBoth") : trigger);
       myAttackRange->gameObject()->SetActive(true);
     }
@@ -345,10 +345,10 @@ void AttributesController::SetLayers(std::string sLayer) {
 }
 
 void AttributesController::StartLane(Engine::GameObject* lane) {
-  if (isPlayer || !target || !lane || !UnitServices::laneEntry) return;
+  if (isPlayer || !target || !lane) return;
   const bool blue = onBlueLayer();
   if (!blue && !onRedLayer()) return;
-  if (Engine::GameObject* entry = UnitServices::laneEntry(lane, blue)) {
+  if (Engine::GameObject* entry = UnitServices::lanes().laneEntry(lane, blue)) {
     target->transform()->SetPosition(entry->transform()->position());
   }
 }
@@ -395,7 +395,7 @@ bool AttributesController::onRedLayer() const { return gameObject()->layer() == 
 bool AttributesController::onMortoLayer() const { return gameObject()->layer() == mortoLayer; }
 
 bool AttributesController::isControlled() const {
-  return UnitServices::controlledUnit && UnitServices::controlledUnit() == this;
+  return UnitServices::playerControl().controlledUnit() == this;
 }
 
 void AttributesController::SetGraphObject(const char* name, Engine::GameObject* value) {

@@ -51,7 +51,7 @@ void AttributesController::SetCurrentHealth(int hpValue, bool ignoreArmor, bool 
   if (h != 0 && !onMortoLayer()) {
     if (h < 0) onReceiveDamage.Fire(h);
     const bool involvesPlayer = isControlled() || (origin && origin->isControlled());
-    if (UnitServices::damageNumber && involvesPlayer) UnitServices::damageNumber(transform()->position(), h, factor);
+    if (involvesPlayer) UnitServices::hud().damageNumber(transform()->position(), h, factor);
   }
   if (hpCurrent < 1) Die();
   if (healthManager) healthManager->SetHp(static_cast<float>(hpCurrent));
@@ -60,9 +60,9 @@ void AttributesController::SetCurrentHealth(int hpValue, bool ignoreArmor, bool 
 
 void AttributesController::Die() {
   if (characterType == CharacterType::Minion && graphIsValid()) {
-    if (UnitServices::minionLeftLane) UnitServices::minionLeftLane(*this);
-    if (onRedLayer() && UnitServices::coinEffect) {
-      UnitServices::coinEffect(transform()->position(), Constants::GOLD_PER_MINION);
+    UnitServices::matchStatistics().minionLeftLane(*this);
+    if (onRedLayer()) {
+      UnitServices::hud().coinEffect(transform()->position(), Constants::GOLD_PER_MINION);
       if (Profile* profile = Profile::instance()) profile->AddGold(Constants::GOLD_PER_MINION, true);
     }
   }
@@ -85,7 +85,7 @@ void AttributesController::Die() {
   SetMinimapMarkerVisible(false);
   if (soundEffect && AudioManager::instance) AudioManager::instance->Stop(soundEffect.get(), true);
   Invoke("DeathFX", 1.0f);
-  if (isHero() && UnitServices::checkDeadHeroes) UnitServices::checkDeadHeroes();
+  if (isHero()) UnitServices::items().checkDeadHeroes();
   DisableOpponentFeedback();
   if (cameraTarget && !onMortoLayer()) cameraTarget->SetPosition(transform()->position());
   ++totalDead;
@@ -93,24 +93,23 @@ void AttributesController::Die() {
 }
 
 void AttributesController::CheckDeathMessages() {
-  if (!UnitServices::showMessage) return;
   const int layer = gameObject()->layer();
   if (characterType == CharacterType::Tower) {
-    UnitServices::showMessage(layer == redStructureLayer ? Strings::EVENT_FEEDBACK_ENEMY_TOWER_DESTROYED.str()
-                                                         : Strings::EVENT_FEEDBACK_ALLY_TOWER_DESTROYED.str());
+    UnitServices::hud().showMessage(layer == redStructureLayer ? Strings::EVENT_FEEDBACK_ENEMY_TOWER_DESTROYED.str()
+                                                               : Strings::EVENT_FEEDBACK_ALLY_TOWER_DESTROYED.str());
   } else if (characterType == CharacterType::Hero) {
     if (layer == redLayer) {
-      UnitServices::showMessage(Strings::EVENT_FEEDBACK_ENEMY_HERO_KILLED.str() + GetLocalizedName());
+      UnitServices::hud().showMessage(Strings::EVENT_FEEDBACK_ENEMY_HERO_KILLED.str() + GetLocalizedName());
     } else if (isControlled()) {
-      UnitServices::showMessage(Strings::EVENT_FEEDBACK_SELECTED_HERO_KILLED.str());
+      UnitServices::hud().showMessage(Strings::EVENT_FEEDBACK_SELECTED_HERO_KILLED.str());
     } else {
-      UnitServices::showMessage(Strings::EVENT_FEEDBACK_ALLY_HERO_KILLED.str() + GetLocalizedName());
+      UnitServices::hud().showMessage(Strings::EVENT_FEEDBACK_ALLY_HERO_KILLED.str() + GetLocalizedName());
     }
   }
 }
 
 void AttributesController::CheckNearDeath() {
-  if (UnitServices::nearDeath) UnitServices::nearDeath();
+  UnitServices::playerControl().nearDeath();
 }
 
 void AttributesController::MoveFarAway() {
@@ -177,7 +176,7 @@ void AttributesController::FixedUpdate() {
   const float dt = Engine::Time::fixedDeltaTime();
   const bool controlled = isControlled();
   if (hpCurrent < 1) {
-    if (controlled && UnitServices::clearPlayerOpponent) UnitServices::clearPlayerOpponent();
+    if (controlled) UnitServices::playerControl().clearPlayerOpponent();
     targetOpponent = nullptr;
   } else if (controlled && myLayer == mortoLayer) {
     myLayer = kMorePlayerLayer;
@@ -187,7 +186,7 @@ void AttributesController::FixedUpdate() {
     auto* opponent = targetOpponent->GetComponent<AttributesController>();
     if (opponent && opponent->hpCurrent < 1) {
       if (controlled) {
-        if (UnitServices::clearPlayerOpponent) UnitServices::clearPlayerOpponent();
+        UnitServices::playerControl().clearPlayerOpponent();
         DisableOpponentFeedback();
         onOpponentDeath.Fire();
       }
@@ -227,14 +226,14 @@ void AttributesController::DeadCountdown() {
   const float dt = Engine::Time::fixedDeltaTime();
   if (GraphBool("isDead")) {
     if (respawnHero > 0) respawnHero -= dt;
-    if (heroSlot >= 1 && UnitServices::heroPortrait) {
+    if (heroSlot >= 1) {
       portraitShowsDead_ = true;
-      UnitServices::heroPortrait(heroSlot, true, std::to_string(RespawnLabel(respawnHero)));
+      UnitServices::playerControl().heroPortrait(heroSlot, true, std::to_string(RespawnLabel(respawnHero)));
     }
   }
   if (heroSlot >= 1 && hpCurrent >= 1 && portraitShowsDead_) {
     portraitShowsDead_ = false;
-    if (UnitServices::heroPortrait) UnitServices::heroPortrait(heroSlot, false, "");
+    UnitServices::playerControl().heroPortrait(heroSlot, false, "");
   }
   if (respawnHero > 0) return;
   if (activeStateName() == "Dead") {
@@ -260,9 +259,9 @@ void AttributesController::RespawnHero() {
   SetLayers(myStringLayer.empty() ? Engine::LayerMask::LayerToName(myLayer) : myStringLayer);
   CancelInvoke();
   const bool blue = onBlueLayer();
-  if (blue && UnitServices::passiveItems) UnitServices::passiveItems(heroSlot - 1, false);
+  if (blue) UnitServices::items().passiveItems(heroSlot - 1, false);
   DebuffAll();
-  if (blue && UnitServices::passiveItems) UnitServices::passiveItems(heroSlot - 1, true);
+  if (blue) UnitServices::items().passiveItems(heroSlot - 1, true);
   hpCurrent = hpMax + hpMaxBuff;
   RefreshHpMax();
   RefreshMovement();
@@ -277,9 +276,9 @@ void AttributesController::RespawnHero() {
   SetMinimapMarkerVisible(true);
   if (isHero()) {
     ActiveHeroRenderer(true);
-    if (heroSlot >= 1 && UnitServices::heroPortrait) {
+    if (heroSlot >= 1) {
       portraitShowsDead_ = false;
-      UnitServices::heroPortrait(heroSlot, false, "");
+      UnitServices::playerControl().heroPortrait(heroSlot, false, "");
     }
     if (isControlled()) {
       if (soundEffect && AudioManager::instance) {
@@ -298,13 +297,13 @@ void AttributesController::RespawnHero() {
 
 void AttributesController::ReturnToAltar(bool showMessage) {
   if (!isControlled() || onMortoLayer()) return;
-  if (showMessage && UnitServices::showMessage) {
-    UnitServices::showMessage(Strings::EVENT_FEEDBACK_RETURN_TO_ALTAR_PLAYER.str());
+  if (showMessage) {
+    UnitServices::hud().showMessage(Strings::EVENT_FEEDBACK_RETURN_TO_ALTAR_PLAYER.str());
   }
   returningToAltar = true;
   SetGraphObject("Opponent", nullptr);
   if (target && spawnPoint) target->transform()->SetPosition(spawnPoint->position());
-  if (UnitServices::chaseTarget) UnitServices::chaseTarget(*this, target.get());
+  UnitServices::computerHeroes().chaseTarget(*this, target.get());
   SendGraphEvent("Target Set");
 }
 
@@ -315,10 +314,8 @@ void AttributesController::ReturnToAltarStep() {
   if (!blue && !onRedLayer()) return;
   if (laneWayPoint < 1) {
     if (spawnPoint) target->transform()->SetPosition(spawnPoint->position());
-  } else if (UnitServices::laneWaypoint) {
-    if (Engine::GameObject* waypoint = UnitServices::laneWaypoint(LaneNumber, blue, laneWayPoint - 1)) {
-      target->transform()->SetPosition(waypoint->transform()->position());
-    }
+  } else if (Engine::GameObject* waypoint = UnitServices::lanes().laneWaypoint(LaneNumber, blue, laneWayPoint - 1)) {
+    target->transform()->SetPosition(waypoint->transform()->position());
   }
   SendGraphEvent("Target Set");
 }
@@ -334,11 +331,9 @@ void AttributesController::OnPathRequestSucceeded() {}
 void AttributesController::CheckDamagedMessages() {
   if (lastTowerSourceAttackedTime > 0 || gameObject()->layer() != blueStructureLayer) return;
   if (characterType != CharacterType::Tower && characterType != CharacterType::Source) return;
-  if (UnitServices::showMessage) {
-    UnitServices::showMessage(characterType == CharacterType::Source
-                                  ? Strings::EVENT_FEEDBACK_ALLY_SOURCE_UNDER_ATTACK.str()
-                                  : Strings::EVENT_FEEDBACK_ALLY_TOWER_UNDER_ATTACK.str());
-  }
+  UnitServices::hud().showMessage(characterType == CharacterType::Source
+                                      ? Strings::EVENT_FEEDBACK_ALLY_SOURCE_UNDER_ATTACK.str()
+                                      : Strings::EVENT_FEEDBACK_ALLY_TOWER_UNDER_ATTACK.str());
   lastTowerSourceAttackedTime = feedbackTowerSourceAttackedInterval;
   if (minimapAlertEnabled) InvokeRepeating("MinimapAttackedFeedback", 0.3f, 0.3f);
 }
@@ -393,7 +388,7 @@ void AttributesController::SetOpponentFeedback(Engine::Transform* opponent) {
     shown->SetLocalRotation(Engine::Quaternion::identity());
     shown->SetLocalPosition({});
   }
-  if (UnitServices::updateTargetPanel) UnitServices::updateTargetPanel(opponent->GetComponent<AttributesController>());
+  UnitServices::playerControl().updateTargetPanel(opponent->GetComponent<AttributesController>());
 }
 
 void AttributesController::DisableOpponentFeedback() {
@@ -401,5 +396,5 @@ void AttributesController::DisableOpponentFeedback() {
   ParkMarker(enemyFeedback.get());
   ParkMarker(towerFeedback.get());
   ParkMarker(sourceFeedback.get());
-  if (UnitServices::updateTargetPanel) UnitServices::updateTargetPanel(nullptr);
+  UnitServices::playerControl().updateTargetPanel(nullptr);
 }

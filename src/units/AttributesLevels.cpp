@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "config/Constants.h"
+#include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "localization/Strings.h"
@@ -20,8 +21,6 @@
 #include "units/UnitServices.h"
 
 namespace {
-
-bool IsTutorialMatch() { return UnitServices::isTutorialMatch && UnitServices::isTutorialMatch(); }
 
 // The graph states in which skill buttons stay grey. Graphs name the dying state both ways.
 bool BlocksSkills(const std::string& state) {
@@ -56,18 +55,18 @@ void AttributesController::IncreaseLevel() {
     RefreshLevelLabel();
     if (isPlayer && skillController) {
       for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
-        if (UnitServices::setSkillLevelUpButton) UnitServices::setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
+        UnitServices::playerControl().setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
       }
     }
     if (isPlayer && soundEffect && AudioManager::instance) {
       AudioManager::instance->Play(soundEffect.get(), AudioManager::LoadClip(levelUpAudio), false);
     }
-    if (heroSlot == 1 && !IsTutorialMatch()) SaveXpLevel();
+    if (heroSlot == 1 && !MapInfoLoader::TutorialOrTryHero()) SaveXpLevel();
     CheckLevelUpMessages();
   }
   if (bAwakened) {
     bLeveledUp = true;
-    if (UnitServices::feedbackLevelUp) UnitServices::feedbackLevelUp();
+    UnitServices::playerControl().feedbackLevelUp();
   }
   onLevelUp.Fire(levelCurrent);
 }
@@ -108,7 +107,7 @@ void AttributesController::SetPerLevel() {
 void AttributesController::SetCurrentXP(float bonusXP) {
   if (Constants::CARDS_SYSTEM) return;
   float bonus = bonusXP;
-  AttributesController* first = UnitServices::firstPlayerHero ? UnitServices::firstPlayerHero() : nullptr;
+  AttributesController* first = UnitServices::playerControl().firstPlayerHero();
   if (first == this && bonusXP > 0) bonus = bonusXP / (static_cast<float>(levelCurrent) * 1.05f) + bonusXP;
   xpCurrent += bonus;
   if (levelCurrent >= Constants::MAX_LEVEL && xpCurrent > xpNextLevel) xpCurrent = xpNextLevel - 1;
@@ -159,11 +158,10 @@ void AttributesController::RefreshLevelLabel() {
 }
 
 void AttributesController::CheckLevelUpMessages() {
-  if (!UnitServices::showMessage) return;
   if (isControlled()) {
-    UnitServices::showMessage(Strings::EVENT_FEEDBACK_SELECTED_HERO_LEVEL_UP.str());
+    UnitServices::hud().showMessage(Strings::EVENT_FEEDBACK_SELECTED_HERO_LEVEL_UP.str());
   } else if (onBlueLayer()) {
-    UnitServices::showMessage(GetLocalizedName() + Strings::EVENT_FEEDBACK_ALLY_HERO_LEVEL_UP.str());
+    UnitServices::hud().showMessage(GetLocalizedName() + Strings::EVENT_FEEDBACK_ALLY_HERO_LEVEL_UP.str());
   }
 }
 
@@ -185,18 +183,18 @@ std::string AttributesController::GetLocalizedName() {
 
 void AttributesController::ChangeUI() {
   if (isPlayer) {
-    if (heroSlot > 0 && UnitServices::framePortrait) UnitServices::framePortrait(heroSlot, true);
+    if (heroSlot > 0) UnitServices::playerControl().framePortrait(heroSlot, true);
     if (!skillController) return;
     for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
-      if (UnitServices::setSkillLevelUpButton) UnitServices::setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
+      UnitServices::playerControl().setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
       const bool learned = skillController->level(slot) > 0;
       const bool ready = skillController->state(slot) == SkillSlotState::Ready;
       skillController->Grayscale(slot, !learned || !ready);
-      if (UnitServices::setSkillCooldownBar) UnitServices::setSkillCooldownBar(slot, learned && ready ? 1.0f : 0.0f);
-      if (UnitServices::setSkillLevelBar) UnitServices::setSkillLevelBar(slot, learned ? LevelFill(*skillController, slot) : 0.0f);
+      UnitServices::playerControl().setSkillCooldownBar(slot, learned && ready ? 1.0f : 0.0f);
+      UnitServices::playerControl().setSkillLevelBar(slot, learned ? LevelFill(*skillController, slot) : 0.0f);
     }
-  } else if (heroSlot > 0 && UnitServices::framePortrait) {
-    UnitServices::framePortrait(heroSlot, false);
+  } else if (heroSlot > 0) {
+    UnitServices::playerControl().framePortrait(heroSlot, false);
   }
 }
 
@@ -204,13 +202,13 @@ void AttributesController::IncreaseSkillLevel(int index) {
   if (!skillController || index < 0 || index >= SkillSlots::kSlots) return;
   if (skillController->level(index) < 1) {
     skillController->Grayscale(index, false);
-    if (isControlled() && UnitServices::setSkillCooldownBar) UnitServices::setSkillCooldownBar(index, 1);
+    if (isControlled()) UnitServices::playerControl().setSkillCooldownBar(index, 1);
   }
   skillController->LevelUpSkill(index);
-  if (UnitServices::setSkillLevelBar && isControlled()) {
-    UnitServices::setSkillLevelBar(index, LevelFill(*skillController, index));
+  if (isControlled()) {
+    UnitServices::playerControl().setSkillLevelBar(index, LevelFill(*skillController, index));
   }
-  if (!IsTutorialMatch()) {
+  if (!MapInfoLoader::TutorialOrTryHero()) {
     if (Profile* profile = Profile::instance()) {
       profile->Save(sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + std::to_string(index), skillController->level(index), true);
     }
@@ -219,9 +217,9 @@ void AttributesController::IncreaseSkillLevel(int index) {
   for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
     const bool can = skillController->CheckLevelUp(slot);
     bLeveledUp = bLeveledUp || can;
-    if (UnitServices::setSkillLevelUpButton && isPlayer) UnitServices::setSkillLevelUpButton(slot, can);
+    if (isPlayer) UnitServices::playerControl().setSkillLevelUpButton(slot, can);
   }
-  if (UnitServices::feedbackLevelUp) UnitServices::feedbackLevelUp();
+  UnitServices::playerControl().feedbackLevelUp();
 }
 
 void AttributesController::SetCooldown(int indexSkill, float coollingTime) {
@@ -250,10 +248,10 @@ void AttributesController::SkillSlotUpkeep() {
   if (!skillController) return;
   const std::string state = activeStateName();
   const bool controlled = isControlled();
-  const bool joystick = controlled && UnitServices::joystickInput && UnitServices::joystickInput();
+  const bool joystick = controlled && UnitServices::playerControl().joystickInput();
   const float dt = Engine::Time::fixedDeltaTime();
   auto bar = [&](int slot, float fill) {
-    if (controlled && UnitServices::setSkillCooldownBar) UnitServices::setSkillCooldownBar(slot, fill);
+    if (controlled) UnitServices::playerControl().setSkillCooldownBar(slot, fill);
   };
   for (int i = 0; i < SkillSlots::kSlots && i < static_cast<int>(cooldownSkills.size()); ++i) {
     if (skillController->level(i) <= 0 && !skillController->inGray(i)) {
@@ -269,8 +267,8 @@ void AttributesController::SkillSlotUpkeep() {
       skillController->Grayscale(i, false);
       if (joystick) bar(i, 0);
     }
-    if (controlled && UnitServices::setSkillCancelIcon) {
-      UnitServices::setSkillCancelIcon(i, skillController->state(i) == SkillSlotState::Anticipation);
+    if (controlled) {
+      UnitServices::playerControl().setSkillCancelIcon(i, skillController->state(i) == SkillSlotState::Anticipation);
     }
     if (skillController->state(i) != SkillSlotState::InCooldown) continue;
     if (cooldownSkills[i] >= cooldownToCast[i]) {

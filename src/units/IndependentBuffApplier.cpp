@@ -3,7 +3,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "units/SkillEffect.h"
-#include "units/SkinAttributes.h"
 
 void IndependentBuffApplier::Awake() { CollectEffects(); }
 
@@ -31,9 +30,3 @@ void IndependentBuffApplier::RemoveBuff(Engine::GameObject* unit) {
     if (effect) effect->RemoveBuff(unit);
   }
 }
-
-void IndependentBuffApplier::ApplySkinBuffs(SkinAttributes& skin, Engine::GameObject* target) {
-  if (auto* buffs = skin.GetComponent<IndependentBuffApplier>()) buffs->ApplyEffectBuffAgent(target, -1);
-}
-
-void IndependentBuffApplier::InstallSkinBuffs() { SkinAttributes::applySkinBuffs = &IndependentBuffApplier::ApplySkinBuffs; }

@@ -176,8 +176,9 @@ void Skill::ShowFeedbackFor(bool withLine) {
 }
 
 void Skill::AimLikeBrain() {
-  if (!brainTargetPos || !heroAttributes || !skillPosition) return;
-  const Engine::Vector3 aim = brainTargetPos(*heroAttributes);
+  const auto& brain = UnitServices::computerHeroes();
+  if (!brain.brainTargetPos || !heroAttributes || !skillPosition) return;
+  const Engine::Vector3 aim = brain.brainTargetPos(*heroAttributes);
   skillPosition->tmpLocation = {aim.x, 0, aim.z};
   if (Engine::BehaviourGraph* graph = heroAttributes->behavior()) {
     if (Engine::GameObject* marker = graph->GetObject(TARGET)) marker->transform()->SetPosition(skillPosition->tmpLocation);
@@ -191,7 +192,7 @@ void Skill::UseSkill(std::pair<Engine::GameObject*, int> args) {
   if (ownerIsPlayer()) SetSlotState(static_cast<int>(SkillSlotState::Anticipation));
   if (isPlayer) ShowFeedbackFor(true);
   if (!isPlayer && isInstantCast()) didFinishAnticipation = true;
-  target = attackTarget ? attackTarget() : nullptr;
+  target = UnitServices::playerControl().attackTarget();
   if (!isPlayer) AimLikeBrain();
   if (heroAttributes) {
     if (Engine::BehaviourGraph* graph = heroAttributes->behavior()) {
@@ -218,7 +219,7 @@ void Skill::UseItem(int team, int itemIndex, Engine::GameObject* userHero) {
   if (feedbackArea) feedbackArea->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
   if (isPlayer) ShowFeedbackFor(false);
   if (isInstantCast()) didFinishAnticipation = true;
-  target = attackTarget ? attackTarget() : nullptr;
+  target = UnitServices::playerControl().attackTarget();
   if (!ownerIsPlayer()) AimLikeBrain();
   gameObject()->SendMessage("SetUserHero", userHero, kOptional);
   gameObject()->SendMessage("SetUserTeam", team, kOptional);
@@ -261,10 +262,10 @@ void Skill::Update() {
 void Skill::SetFinishedSkill() {
   Engine::BehaviourGraph* graph = heroAttributes ? heroAttributes->behavior() : nullptr;
   if (!graph) return;
-  Engine::GameObject* attack = attackTarget ? attackTarget() : nullptr;
+  Engine::GameObject* attack = UnitServices::playerControl().attackTarget();
   auto* attackUnit = attack ? attack->GetComponent<AttributesController>() : nullptr;
   Engine::BehaviourGraph* attackGraph = attackUnit ? attackUnit->behavior() : nullptr;
-  const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+  const bool joystick = UnitServices::playerControl().joystickInput();
   if (joystick && attackGraph && attackGraph->GetBool("isValid")) {
     if (heroAttributes->target) heroAttributes->target->transform()->SetPosition(attack->transform()->position());
     graph->SetState("Attack");

@@ -40,12 +40,6 @@ class Skill : public Engine::Behaviour {
   static constexpr const char* START_FEEDBACK = "StartFeedback";
   static constexpr float kStallSeconds = 1.0f;
 
-  // What the skill asks of player control and the computer heroes' brains; empty means absent.
-  static inline std::function<Engine::GameObject*()> attackTarget;
-  static inline std::function<Engine::Vector3(AttributesController&)> brainTargetPos;
-  // The player's aim on the ground once the touch or the aim stick is released; none while aiming goes on.
-  static inline std::function<std::optional<Engine::Vector3>()> playerAimPoint;
-
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
   void Start() override;

@@ -70,8 +70,8 @@ void SkillController::LevelUpSkill(int slot) {
   attributes = unit();
   const int points = attributes->skillPoints;
   attributes->skillPoints = points - 1;
-  if (points > 1 && attributes->isPlayer && UnitServices::showMessage) {
-    UnitServices::showMessage(std::to_string(points - 1) + Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str());
+  if (points > 1 && attributes->isPlayer) {
+    UnitServices::hud().showMessage(std::to_string(points - 1) + Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str());
   }
   const int learned = skillLevels[slot];
   skillLevels[slot] = learned + 1;
@@ -113,7 +113,7 @@ void SkillController::StartMe() {
 void SkillController::UpdateSkillController() {
   for (int i = 0; i < kSlots; ++i) {
     if (skillScripts[i]) skillObjects[i] = skillScripts[i]->gameObject();
-    if (setSkillCastIcon) setSkillCastIcon(i, false, true);
+    UnitServices::playerControl().setSkillCastIcon(i, false, true);
     maxSkillLevels[i] = i == kSlots - 1 ? kUltimateMaxLevel : kBasicMaxLevel;
   }
 }
@@ -122,7 +122,7 @@ void SkillController::Grayscale(int slot, bool gray) {
   if (!valid(slot)) return;
   attributes = unit();
   inGray_[slot] = gray;
-  if (attributes && attributes->isControlled() && setSkillCastIcon) setSkillCastIcon(slot, gray, false);
+  if (attributes && attributes->isControlled()) UnitServices::playerControl().setSkillCastIcon(slot, gray, false);
 }
 
 bool SkillController::GraphBlocksCast() const {
@@ -155,8 +155,7 @@ void SkillController::UseSkill(int index) {
 }
 
 void SkillController::ForceHideCancel() {
-  if (!UnitServices::setSkillCancelIcon) return;
-  for (int i = 0; i < kSlots; ++i) UnitServices::setSkillCancelIcon(i, false);
+  for (int i = 0; i < kSlots; ++i) UnitServices::playerControl().setSkillCancelIcon(i, false);
 }
 
 void SkillController::CheckDoubleTap() {

@@ -23,9 +23,6 @@ class SkillController : public SkillSlots {
   static constexpr int kBasicMaxLevel = 8;
   static constexpr int kUltimateMaxLevel = 6;
 
-  // The player's skill buttons; empty hooks mean no HUD.
-  static inline std::function<void(int slot, bool gray, bool changeSheet)> setSkillCastIcon;
-
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
   void Start() override;

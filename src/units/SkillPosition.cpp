@@ -194,7 +194,7 @@ void SkillPosition::FixedUpdate() {
   }
   if (target && hero) {
     tmpDist = Engine::Vector3::Distance(hero->transform()->position(), target->transform()->position());
-    const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+    const bool joystick = UnitServices::playerControl().joystickInput();
     if (!joystick && tmpDist <= skill->skillRange) {
       if (Engine::BehaviourGraph* graph = heroGraph()) graph->SendEvent("OnSkillRange");
       isOutOfRange = false;
@@ -213,7 +213,7 @@ void SkillPosition::SetLocationTarget() {
     skill->didFinishAnticipation = true;
     return;
   }
-  std::optional<Engine::Vector3> hit = Skill::playerAimPoint ? Skill::playerAimPoint() : std::nullopt;
+  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
   if (!hit) return;
   const int32_t obstacles = Engine::LayerMask::FromLayer(obstaculoLayer);
   if (obstaculoLayer >= 0 && !Engine::Physics::OverlapSphere(*hit, kObstacleRadius, obstacles).empty()) {
@@ -223,7 +223,7 @@ void SkillPosition::SetLocationTarget() {
   }
   tmpLocation = *hit;
   TurnHeroTo(tmpLocation);
-  const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+  const bool joystick = UnitServices::playerControl().joystickInput();
   const bool inRange = (forSkill && joystick) ||
                        (hero && Engine::Vector3::Distance(hero->transform()->position(), *hit) <= skill->skillRange);
   if (inRange) {
@@ -248,11 +248,11 @@ void SkillPosition::SetRotationTarget() {
     Confirm();
     return;
   }
-  std::optional<Engine::Vector3> hit = Skill::playerAimPoint ? Skill::playerAimPoint() : std::nullopt;
+  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
   if (!hit) return;
   tmpLocation = {hit->x, 0, hit->z};
   TurnHeroTo(tmpLocation);
-  const bool joystick = UnitServices::joystickInput && UnitServices::joystickInput();
+  const bool joystick = UnitServices::playerControl().joystickInput();
   const bool tooFar = hero && Engine::Vector3::Distance(hero->transform()->position(), *hit) > skill->skillRange;
   if (skill->limitedWaveRange && (!joystick || !forSkill) && tooFar) {
     if (forSkill) canUseSkill = false;
@@ -288,7 +288,7 @@ void SkillPosition::SetOpponentTarget() {
     }
     return;
   }
-  std::optional<Engine::Vector3> hit = Skill::playerAimPoint ? Skill::playerAimPoint() : std::nullopt;
+  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
   if (!hit) return;
   tmpLayer = oppositeSide();
   myOpponent = nullptr;
@@ -334,7 +334,7 @@ void SkillPosition::SetOpponentTarget() {
 }
 
 Engine::GameObject* SkillPosition::GetAutoTarget(int layer) {
-  Engine::GameObject* attack = Skill::attackTarget ? Skill::attackTarget() : nullptr;
+  Engine::GameObject* attack = UnitServices::playerControl().attackTarget();
   if (attack && GraphValid(attack)) return attack;
   if (!hero || !skill) return nullptr;
   // Heroes first, then minions, then structures; the lowest hit points within a kind.

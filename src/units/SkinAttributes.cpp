@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/rendering/RenderComponent.h"
+#include "units/IndependentBuffApplier.h"
 
 void SkinAttributes::Reflect(Engine::Reflector& r) {
   r.Field("skinRenders", skinRenders);
@@ -27,7 +28,8 @@ void SkinAttributes::InitSkin(Engine::GameObject* buffTarget) {
   for (const auto& object : objectsToDestroy) {
     if (object) Engine::Object::Destroy(object.get());
   }
-  if (buffTarget && applySkinBuffs) applySkinBuffs(*this, buffTarget);
+  if (!buffTarget) return;
+  if (auto* buffs = GetComponent<IndependentBuffApplier>()) buffs->ApplyEffectBuffAgent(buffTarget, -1);
 }
 
 void SkinAttributes::SwitchMaterial(Engine::MaterialPtr newMaterial) {

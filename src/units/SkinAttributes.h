@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -18,13 +17,11 @@ class SkinAttributes : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
 
-  // Puts the skin on; with a buff target the skin's buff set (when installed) goes to it.
+  // Puts the skin on; with a buff target the buff set on the skin's object (its applier, on the
+  // side of the effect's own skill) goes to it.
   void InitSkin(Engine::GameObject* buffTarget);
   void SwitchMaterial(Engine::MaterialPtr newMaterial);
   std::vector<Engine::RenderComponent*> renderers() const;
-
-  // The skin's buff set, applied with layer -1; installed by the skill framework.
-  static inline std::function<void(SkinAttributes&, Engine::GameObject* target)> applySkinBuffs;
 
   Engine::MaterialPtr skinMaterial;  // the first renderer's material unless set
   std::vector<Engine::Ref<Engine::RenderComponent>> skinRenders;

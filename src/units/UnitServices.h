@@ -1,55 +1,110 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/base/Hook.h"
 #include "platform/base/Vector.h"
 
 namespace Engine {
 class GameObject;
-class Transform;
 }
 class AttributesController;
 
-// What units ask of the match around them: player control, the HUD, the match statistics, the
-// lanes, the computer heroes' brains and the items. Those subsystems install the hooks; an empty
-// hook means the service is absent and the call does nothing.
-struct UnitServices {
-  // Player control.
-  static inline std::function<AttributesController*()> controlledUnit;   // the hero under control
-  static inline std::function<AttributesController*()> firstPlayerHero;  // the player's first hero
-  static inline std::function<bool()> joystickInput;
-  static inline std::function<void()> clearPlayerOpponent;
-  static inline std::function<void()> nearDeath;
-  static inline std::function<void()> feedbackLevelUp;
-  static inline std::function<void(int slot, bool on)> setSkillLevelUpButton;
-  static inline std::function<void(int slot, float fill)> setSkillCooldownBar;
-  static inline std::function<void(int slot, bool on)> setSkillCancelIcon;
-  static inline std::function<void(int slot, float fill)> setSkillLevelBar;
-  static inline std::function<void(int heroSlot, bool selected)> framePortrait;
-  static inline std::function<void(AttributesController*)> updateTargetPanel;
-  // A blue hero's portrait: dead or alive, and the respawn label (empty while alive).
-  static inline std::function<void(int heroSlot, bool dead, const std::string& label)> heroPortrait;
-  // HUD.
-  static inline std::function<void(const std::string&)> showMessage;
-  static inline std::function<void(Engine::Vector3, int value, float multiplier)> damageNumber;
-  static inline std::function<void(Engine::Vector3, int amount)> coinEffect;
-  // Match statistics: a minion leaves its lane list at death.
-  static inline std::function<void(AttributesController&)> minionLeftLane;
-  // Lanes: waypoint `index` of lane 1 (A) or other (B), in the walking order of a side.
-  static inline std::function<Engine::GameObject*(int lane, bool blue, int index)> laneWaypoint;
-  // The first waypoint of a lane object, for a side.
-  static inline std::function<Engine::GameObject*(Engine::GameObject* lane, bool blue)> laneEntry;
-  // Computer heroes.
-  static inline std::function<void(AttributesController&)> brainSetIdle;
-  static inline std::function<void(AttributesController&)> brainSetFindMinions;
-  static inline std::function<void(AttributesController&, bool enabled)> brainEnable;
-  static inline std::function<void(AttributesController&, Engine::GameObject* target)> chaseTarget;
-  // Items.
-  static inline std::function<void()> checkDeadHeroes;
-  static inline std::function<void(int heroIndex, bool active)> passiveItems;
-  // Match kind: tutorial or try-hero matches save nothing.
-  static inline std::function<bool()> isTutorialMatch;
+// What units ask of the match around them, one group per subsystem that answers. Each provider
+// installs its whole group in one call; until then every call of the group does nothing.
 
-  static void Reset();
+// Player control: the controlled hero, its aim and target, and the skill buttons and portraits.
+struct PlayerControlServices {
+  Engine::Hook<AttributesController*()> controlledUnit{};   // the hero under control
+  Engine::Hook<AttributesController*()> firstPlayerHero{};  // the player's first hero
+  Engine::Hook<bool()> joystickInput{};
+  Engine::Hook<void()> clearPlayerOpponent{};
+  Engine::Hook<void()> nearDeath{};
+  Engine::Hook<void()> feedbackLevelUp{};
+  Engine::Hook<void(int slot, bool on)> setSkillLevelUpButton{};
+  Engine::Hook<void(int slot, float fill)> setSkillCooldownBar{};
+  Engine::Hook<void(int slot, bool on)> setSkillCancelIcon{};
+  Engine::Hook<void(int slot, float fill)> setSkillLevelBar{};
+  Engine::Hook<void(int slot, bool gray, bool changeSheet)> setSkillCastIcon{};
+  Engine::Hook<void(int heroSlot, bool selected)> framePortrait{};
+  Engine::Hook<void(AttributesController*)> updateTargetPanel{};
+  // A blue hero's portrait: dead or alive, and the respawn label (empty while alive).
+  Engine::Hook<void(int heroSlot, bool dead, const std::string& label)> heroPortrait{};
+  // The player's current attack target.
+  Engine::Hook<Engine::GameObject*()> attackTarget{};
+  // The aim on the ground once the touch or the aim stick is released; none while aiming goes on.
+  Engine::Hook<std::optional<Engine::Vector3>()> playerAimPoint{};
+};
+
+// The match HUD: banners and the numbers that float up from units.
+struct HudServices {
+  Engine::Hook<void(const std::string&)> showMessage{};
+  Engine::Hook<void(Engine::Vector3, int value, float multiplier)> damageNumber{};
+  Engine::Hook<void(Engine::Vector3, int amount)> coinEffect{};
+};
+
+// Match statistics: a minion leaves its lane list at death.
+struct MatchStatisticsServices {
+  Engine::Hook<void(AttributesController&)> minionLeftLane{};
+};
+
+// Lanes.
+struct LaneServices {
+  // Waypoint `index` of lane 1 (A) or other (B), in the walking order of a side.
+  Engine::Hook<Engine::GameObject*(int lane, bool blue, int index)> laneWaypoint{};
+  // The first waypoint of a lane object, for a side.
+  Engine::Hook<Engine::GameObject*(Engine::GameObject* lane, bool blue)> laneEntry{};
+};
+
+// The computer heroes' brains.
+struct ComputerHeroServices {
+  Engine::Hook<void(AttributesController&)> brainSetIdle{};
+  Engine::Hook<void(AttributesController&)> brainSetFindMinions{};
+  Engine::Hook<void(AttributesController&, bool enabled)> brainEnable{};
+  Engine::Hook<void(AttributesController&, Engine::GameObject* target)> chaseTarget{};
+  // Where a computer hero aims its skill.
+  Engine::Hook<Engine::Vector3(AttributesController&)> brainTargetPos{};
+};
+
+// Items.
+struct ItemServices {
+  Engine::Hook<void()> checkDeadHeroes{};
+  Engine::Hook<void(int heroIndex, bool active)> passiveItems{};
+};
+
+class UnitServices {
+ public:
+  static void Install(PlayerControlServices services) { playerControl_ = std::move(services); }
+  static void Install(HudServices services) { hud_ = std::move(services); }
+  static void Install(MatchStatisticsServices services) { matchStatistics_ = std::move(services); }
+  static void Install(LaneServices services) { lanes_ = std::move(services); }
+  static void Install(ComputerHeroServices services) { computerHeroes_ = std::move(services); }
+  static void Install(ItemServices services) { items_ = std::move(services); }
+
+  static const PlayerControlServices& playerControl() { return playerControl_; }
+  static const HudServices& hud() { return hud_; }
+  static const MatchStatisticsServices& matchStatistics() { return matchStatistics_; }
+  static const LaneServices& lanes() { return lanes_; }
+  static const ComputerHeroServices& computerHeroes() { return computerHeroes_; }
+  static const ItemServices& items() { return items_; }
+
+  // Every group back to absent.
+  static void Reset() {
+    playerControl_ = {};
+    hud_ = {};
+    matchStatistics_ = {};
+    lanes_ = {};
+    computerHeroes_ = {};
+    items_ = {};
+  }
+
+ private:
+  static inline PlayerControlServices playerControl_;
+  static inline HudServices hud_;
+  static inline MatchStatisticsServices matchStatistics_;
+  static inline LaneServices lanes_;
+  static inline ComputerHeroServices computerHeroes_;
+  static inline ItemServices items_;
 };

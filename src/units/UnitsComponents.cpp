@@ -10,7 +10,6 @@
 #include "units/ColliderAttack.h"
 #include "units/HealthBar.h"
 #include "units/HealthManager.h"
-#include "units/IndependentBuffApplier.h"
 #include "units/PlayBaseAttack.h"
 #include "units/SkillComponents.h"
 #include "units/SkinAttributes.h"
@@ -61,6 +60,5 @@ void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<CharacterStatus>("CharacterStatus");
   RegisterUnitRelays(registry);
   RegisterSkillFrameworkComponents(registry);
-  IndependentBuffApplier::InstallSkinBuffs();
   Engine::GraphActionRegistry::instance().Register<PlayBaseAttack>("PlayBaseAttack");
 }

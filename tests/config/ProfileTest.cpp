@@ -69,12 +69,12 @@ TEST_F(ProfileTest, ChargesAndTheFreeNextCharge) {
 TEST_F(ProfileTest, CurrencyEventsCarryTheirParametersInOrder) {
   Profile& p = profile();
   int refreshed = 0;
-  Profile::refreshCurrencyDisplays = [&] { ++refreshed; };
+  Profile::Install(CurrencyDisplayServices{[&] { ++refreshed; }});
   p.AddCrystals(40, true);
   p.AddGold(5, false);
   p.ChargeCurrency(false, 10, true, "");
   p.ChargeCurrency(false, 10, true, "skin");
-  Profile::refreshCurrencyDisplays = nullptr;
+  Profile::ClearServices();
   EXPECT_EQ(refreshed, 2);
 
   const auto earned = EventsNamed("earn_virtual_currency");
@@ -206,12 +206,12 @@ TEST_F(ProfileTest, SmallValues) {
 TEST_F(ProfileTest, DeleteSaveForgetsSlotsAndCardsToo) {
   Profile& p = profile();
   bool restarted = false;
-  Profile::onSaveDeleted = [&] { restarted = true; };
+  Profile::Install(SaveDeletedServices{[&] { restarted = true; }});
   p.AddChest(1, 1, "a");
   p.AddCard(1, 1);
   p.AddGold(10, false);
   p.DeleteSave();
-  Profile::onSaveDeleted = nullptr;
+  Profile::ClearServices();
   EXPECT_TRUE(restarted);
   EXPECT_FALSE(PlayerPrefs::HasKey("Profile00_gold"));
   p.SaveChestData();

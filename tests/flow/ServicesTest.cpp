@@ -11,7 +11,7 @@ class AdsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AdsManager::Reset();
-    AdsManager::showMessage = [this](const std::string& text) { messages.push_back(text); };
+    AdsManager::Install(AdMessageServices{[this](const std::string& text) { messages.push_back(text); }});
   }
   void TearDown() override { AdsManager::Reset(); }
 
@@ -28,7 +28,7 @@ TEST_F(AdsManagerTest, SimulatedVideoPaysItsOwnReceiverOnceAfterItsRunningTime) 
   int immediate = 0, listeners = 0;
   std::vector<bool> displayed;
   AdsManager::AddRewardedWatched([&] { ++listeners; });
-  AdsManager::onAdDisplayChanged = [&](bool on) { displayed.push_back(on); };
+  AdsManager::Install(AdDisplayServices{[&](bool on) { displayed.push_back(on); }});
   ASSERT_TRUE(AdsManager::IsRewardAvailable());
 
   AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_FREE_CHEST_TAG, [&] { ++immediate; }, false);

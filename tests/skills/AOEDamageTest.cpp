@@ -60,8 +60,6 @@ class AOEDamageTest : public ::testing::Test {
     Profile::Destroy();
     UnitServices::Reset();
     DamageTableData::ResetForTests();
-    Skill::attackTarget = nullptr;
-    Skill::brainTargetPos = nullptr;
     loop_ = std::make_unique<Engine::EngineLoop>(true);
     loop_->AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   }

@@ -42,8 +42,8 @@ TEST_F(HealthTest, HeroAgainstHeroUsesTheRoleFactorRoundedToEven) {
   magic->heroStats->characterRole = CharacterSynergy::Magic;
 
   std::vector<float> factors;
-  UnitServices::controlledUnit = [&] { return brave; };
-  UnitServices::damageNumber = [&](Engine::Vector3, int, float m) { factors.push_back(m); };
+  UnitServices::Install(PlayerControlServices{.controlledUnit = [&] { return brave; }});
+  UnitServices::Install(HudServices{.damageNumber = [&](Engine::Vector3, int, float m) { factors.push_back(m); }});
   magic->SetCurrentHealth(-7, true, false, brave);
   EXPECT_EQ(magic->hpCurrent, 490);  // -10.5 goes to the even -10
   brave->SetCurrentHealth(-7, true, false, magic);

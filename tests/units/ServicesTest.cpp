@@ -85,7 +85,7 @@ TEST_F(ServicesTest, AltarHealsItsSideAndADeadMemberDoesNotBlockTheOthers) {
   hurt->hpMax = 455;
   hurt->hpCurrent = 100;
   int idles = 0;
-  UnitServices::brainSetIdle = [&](AttributesController&) { ++idles; };
+  UnitServices::Install(ComputerHeroServices{.brainSetIdle = [&](AttributesController&) { ++idles; }});
   auto* deadCollider = dead->gameObject()->AddComponent<Engine::SphereCollider>();
   auto* hurtCollider = hurt->gameObject()->AddComponent<Engine::SphereCollider>();
   auto* enemyCollider = enemy->gameObject()->AddComponent<Engine::SphereCollider>();
@@ -111,12 +111,12 @@ TEST_F(ServicesTest, FullComputerHeroGoesBackToItsLane) {
   auto* waypoint = Engine::GameObject::Create("B0");
   waypoint->transform()->SetPosition({7, 0, 9});
   bool askedBlue = true;
-  UnitServices::laneWaypoint = [&](int lane, bool blue, int index) -> Engine::GameObject* {
+  UnitServices::Install(LaneServices{.laneWaypoint = [&](int lane, bool blue, int index) -> Engine::GameObject* {
     askedBlue = blue;
     return lane == 2 && index == 0 ? waypoint : nullptr;
-  };
+  }});
   int finds = 0;
-  UnitServices::brainSetFindMinions = [&](AttributesController&) { ++finds; };
+  UnitServices::Install(ComputerHeroServices{.brainSetFindMinions = [&](AttributesController&) { ++finds; }});
   altar->OnTriggerEnter(hero->gameObject()->AddComponent<Engine::SphereCollider>());
   altar->SkillPass1();
   EXPECT_FALSE(askedBlue);
@@ -224,7 +224,7 @@ TEST_F(ServicesTest, StructureUnderAttackWarnsOnceAndBlinksTwelveTimes) {
   tower->AwakeCharacter();
   tower->minimapAlertEnabled = true;
   std::vector<std::string> banners;
-  UnitServices::showMessage = [&](const std::string& text) { banners.push_back(text); };
+  UnitServices::Install(HudServices{.showMessage = [&](const std::string& text) { banners.push_back(text); }});
   tower->CheckDamagedMessages();
   tower->CheckDamagedMessages();
   EXPECT_EQ(banners.size(), 1u);

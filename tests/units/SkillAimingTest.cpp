@@ -19,7 +19,8 @@ class SkillAimingTest : public SkillFixture {
     hero->isPlayer = true;
     hero->AwakeCharacter();
     hero->SetLayers("BlueSide");
-    UnitServices::controlledUnit = [hero] { return hero; };
+    control = PlayerControlServices{.controlledUnit = [hero] { return hero; }};
+    UnitServices::Install(control);
     SkillParts parts = MakeSkill(type);
     SkillController* controller = Controller(hero);
     controller->skillScripts[0] = parts.skill;
@@ -30,13 +31,16 @@ class SkillAimingTest : public SkillFixture {
     Frames(1);
     return parts;
   }
+
+  PlayerControlServices control;
 };
 
 TEST_F(SkillAimingTest, PlayerGroundAimConfirmsInRangeAndWalksWhenFar) {
   AttributesController* hero = nullptr;
   SkillParts parts = PlayerHero(Skill::typePosition::Local, hero);
   std::optional<Engine::Vector3> aim;
-  Skill::playerAimPoint = [&] { return aim; };
+  control.playerAimPoint = [&] { return aim; };
+  UnitServices::Install(control);
   Controller(hero)->UseSkill(0);
   EXPECT_EQ(Controller(hero)->state(0), SkillSlotState::Anticipation);
   Frames(3);  // no release yet: aiming goes on
@@ -113,7 +117,6 @@ TEST_F(SkillAimingTest, SkinBuffSetBuffsItsWearer) {
   skinObject->AddComponent<IndependentBuffApplier>();
   auto* skin = skinObject->AddComponent<SkinAttributes>();
   skinObject->SetActive(true);
-  ASSERT_TRUE(SkinAttributes::applySkinBuffs);
   skin->InitSkin(hero->gameObject());
   ASSERT_EQ(hero->listBuffAttributes.size(), 1u);
   EXPECT_EQ(hero->listBuffAttributes[0].ID, effect->effectID);

@@ -48,7 +48,7 @@ TEST_F(SkillFrameworkTest, LevelUpSpendsPointsAndAnnouncesOnlyWhilePointsRemain)
   hero->isPlayer = true;
   SkillController* controller = Controller(hero);
   std::vector<std::string> banners;
-  UnitServices::showMessage = [&](const std::string& text) { banners.push_back(text); };
+  UnitServices::Install(HudServices{.showMessage = [&](const std::string& text) { banners.push_back(text); }});
   hero->levelCurrent = 5;
   hero->skillPoints = 0;
   EXPECT_FALSE(controller->CheckLevelUp(0));
@@ -250,7 +250,7 @@ TEST_F(SkillFrameworkTest, SetPositionsPlacesTheAreaByType) {
 TEST_F(SkillFrameworkTest, ComputerGroundAimConfirmsAtTheBrainPointWithoutHeight) {
   AttributesController* hero = nullptr;
   SkillParts parts = CastableHero(Skill::typePosition::Local, hero);
-  Skill::brainTargetPos = [](AttributesController&) { return Engine::Vector3{3, 7, 2}; };
+  UnitServices::Install(ComputerHeroServices{.brainTargetPos = [](AttributesController&) { return Engine::Vector3{3, 7, 2}; }});
   Controller(hero)->UseSkill(0);
   Frames(1);
   EXPECT_EQ(parts.position->tmpLocation, (Engine::Vector3{3, 0, 2}));

@@ -53,9 +53,6 @@ void SkillFixture::SetUp() {
     return true;
   }();
   (void)registered;
-  Skill::attackTarget = nullptr;
-  Skill::brainTargetPos = nullptr;
-  Skill::playerAimPoint = nullptr;
 }
 
 SkillParts SkillFixture::MakeSkill(Skill::typePosition type, const std::function<void(SkillEffect&)>& configure) {
