@@ -7,6 +7,7 @@
 
 #include "config/CharacterSynergy.h"
 #include "config/HeroStats.h"
+#include "core/Event.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
@@ -36,22 +37,6 @@ class AttributesController : public Engine::Behaviour {
   static constexpr const char* TAG_HERO = "Hero";
   static constexpr float kGroundHeight = 0.02f;
   static constexpr int kMorePlayerLayer = 8;  // a living controlled unit found on "Morto" goes here
-
-  template <typename... Args>
-  class Event {
-   public:
-    void Add(std::function<void(Args...)> handler) { handlers_.push_back(std::move(handler)); }
-    void Remove(int index) { handlers_.erase(handlers_.begin() + index); }
-    void Clear() { handlers_.clear(); }
-    void Fire(Args... args) const {
-      const auto handlers = handlers_;
-      for (const auto& handler : handlers) handler(args...);
-    }
-    int count() const { return static_cast<int>(handlers_.size()); }
-
-   private:
-    std::vector<std::function<void(Args...)>> handlers_;
-  };
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
@@ -285,13 +270,13 @@ class AttributesController : public Engine::Behaviour {
   std::vector<EffectHealthOverTime> listHealthOverTime, tmpListHealthOverTime;
   bool refreshHealthOverTimeList = false;
 
-  // Events.
-  Event<> onRefreshDamage;
-  Event<int> onLevelUp;
-  Event<int> onAttack;
-  Event<int> onReceiveDamage;
-  Event<> onRespawn;
-  Event<> onOpponentDeath;
+  // Events. A listener is removed by the id its Add gave, so removing one never moves another.
+  Vantiry::Event<> onRefreshDamage;
+  Vantiry::Event<int> onLevelUp;
+  Vantiry::Event<int> onAttack;
+  Vantiry::Event<int> onReceiveDamage;
+  Vantiry::Event<> onRespawn;
+  Vantiry::Event<> onOpponentDeath;
 
  private:
   void FindAnchors();

@@ -49,7 +49,7 @@ void AttributesController::SetCurrentHealth(int hpValue, bool ignoreArmor, bool 
   }
   hpCurrent = std::min(hpCurrent + h, hpMax + hpMaxBuff);
   if (h != 0 && !onMortoLayer()) {
-    if (h < 0) onReceiveDamage.Fire(h);
+    if (h < 0) onReceiveDamage.Invoke(h);
     const bool involvesPlayer = isControlled() || (origin && origin->isControlled());
     if (involvesPlayer) UnitServices::hud().damageNumber(transform()->position(), h, factor);
   }
@@ -140,13 +140,13 @@ void AttributesController::Attack(int idxSound, bool) {
   }
   const int d = ClampBasicAttack(behavior_ ? behavior_->GetInt("damage") : 0);
   victim->SetCurrentHealth(-d, false, false, this);
-  onAttack.Fire(-d);
+  onAttack.Invoke(-d);
 }
 
 void AttributesController::RangedAttack() {
   targetOpponent = GraphObject("Opponent");
   if (!targetOpponent) return;
-  if (FireProjectile(targetOpponent.get())) onAttack.Fire(behavior_ ? behavior_->GetInt("damage") : 0);
+  if (FireProjectile(targetOpponent.get())) onAttack.Invoke(behavior_ ? behavior_->GetInt("damage") : 0);
 }
 
 bool AttributesController::FireProjectile(Engine::GameObject* opponent) {
@@ -188,7 +188,7 @@ void AttributesController::FixedUpdate() {
       if (controlled) {
         UnitServices::playerControl().clearPlayerOpponent();
         DisableOpponentFeedback();
-        onOpponentDeath.Fire();
+        onOpponentDeath.Invoke();
       }
       SendGraphEvent("InvalidOpponent");
       targetOpponent = nullptr;
@@ -292,7 +292,7 @@ void AttributesController::RespawnHero() {
   if (Engine::Transform* shadow = transform()->Find("Graphics/_high/shadow")) {
     if (auto* renderer = shadow->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(true);
   }
-  onRespawn.Fire();
+  onRespawn.Invoke();
 }
 
 void AttributesController::ReturnToAltar(bool showMessage) {

@@ -68,7 +68,7 @@ void AttributesController::IncreaseLevel() {
     bLeveledUp = true;
     UnitServices::playerControl().feedbackLevelUp();
   }
-  onLevelUp.Fire(levelCurrent);
+  onLevelUp.Invoke(levelCurrent);
 }
 
 void AttributesController::IncreaseStats() {
@@ -139,7 +139,7 @@ void AttributesController::RefreshDamage() {
   if (behavior_ && behavior_->HasVariable("damage")) {
     behavior_->SetInt("damage", static_cast<int>(std::floor(damage)) + damageBuff);
   }
-  onRefreshDamage.Fire();
+  onRefreshDamage.Invoke();
 }
 
 void AttributesController::RefreshMovement() {

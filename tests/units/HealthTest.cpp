@@ -98,6 +98,25 @@ TEST_F(HealthTest, DeathTellsTheGraphAndParksMinionsAfterTwoSecondsAndHeroesAfte
   EXPECT_TRUE(health->dead);
 }
 
+TEST_F(HealthTest, RemovingDamageListenersOneAfterAnotherRemovesExactlyThoseTwo) {
+  auto* unit = MakeAwakeUnit("unit", "Minion", "RedSide");
+  std::vector<char> heard;
+  const int a = unit->onReceiveDamage.Add([&](int) { heard.push_back('a'); });
+  const int b = unit->onReceiveDamage.Add([&](int) { heard.push_back('b'); });
+  const int c = unit->onReceiveDamage.Add([&](int) { heard.push_back('c'); });
+  unit->onReceiveDamage.Add([&](int) { heard.push_back('d'); });
+  unit->onReceiveDamage.Remove(b);
+  unit->onReceiveDamage.Remove(c);
+  unit->SetCurrentHealth(-10, true, false, nullptr);
+  EXPECT_EQ(heard, (std::vector<char>{'a', 'd'}));
+
+  heard.clear();
+  unit->onReceiveDamage.Remove(a);
+  unit->onReceiveDamage.Remove(a);  // a second removal of the same id touches no one else
+  unit->SetCurrentHealth(-10, true, false, nullptr);
+  EXPECT_EQ(heard, (std::vector<char>{'d'}));
+}
+
 TEST_F(HealthTest, HeroRespawnsAtItsSpawnPointWithWaitsGrowingToFifteen) {
   auto* hero = MakeAwakeUnit("hero", "Hero", "BlueSide");
   auto* spawn = Engine::GameObject::Create("BlueSpawn1");
