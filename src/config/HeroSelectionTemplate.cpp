@@ -64,7 +64,7 @@ void HeroSelectionTemplate::SetLastSelected(const std::vector<int8_t>& heroes) {
 
 HeroStatsPtr HeroSelectionTemplate::GetHighestLevelHero() {
   if (!allHeroes) return nullptr;
-  const std::vector<int> chosen = heroesInSelectionPanel ? heroesInSelectionPanel() : std::vector<int>{};
+  const std::vector<int> chosen = menus_.heroesInSelectionPanel();
   HeroStatsPtr best;
   for (const HeroStatsPtr& hero : *allHeroes) {
     if (!hero || !hero->playable) continue;
@@ -183,7 +183,7 @@ void HeroSelectionTemplate::SetUnlocked() {
 }
 
 void HeroSelectionTemplate::CheckAchievement() const {
-  if (!myHeroStats || !reportAchievement) return;
+  if (!myHeroStats) return;
   struct Achievement {
     const char* hero;
     const std::string* saveKey;
@@ -199,7 +199,7 @@ void HeroSelectionTemplate::CheckAchievement() const {
   };
   for (const Achievement& achievement : kAchievements) {
     if (myHeroStats->sName == achievement.hero)
-      reportAchievement(*achievement.saveKey, achievement.text->str());
+      achievements_.reportAchievement(*achievement.saveKey, achievement.text->str());
   }
 }
 
@@ -348,7 +348,7 @@ void HeroSelectionTemplate::LevelUpCharacter() {
   HeroStats& copy = *myHeroStats;
   Profile* profile = LiveProfile();
   if (!profile || !profile->ChargeCurrency(false, copy.crystalLevelUp, true, "upgrade_" + copy.sName)) {
-    if (notEnoughCrystals) notEnoughCrystals();
+    menus_.notEnoughCrystals();
     return;
   }
   copy.IncreaseStats();

@@ -6,15 +6,29 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/HeroStats.h"
 #include "config/SkillTemplate.h"
+#include "platform/base/Hook.h"
 
 // The hero catalogue (static side) and one card of the older hero list (instance side). Filling a
 // card makes a working copy of the hero record with the player's progress applied and adds it to
 // the catalogue the menus query. The card's widgets belong to the older UI toolkit; this class
 // holds the card's data and logic.
+// The menus: the hero panel's choices and the not-enough-crystals message.
+struct HeroCardMenuServices {
+  // Hero numbers already chosen in the hero panel while it is on screen.
+  Engine::Hook<std::vector<int>()> heroesInSelectionPanel{};
+  Engine::Hook<void()> notEnoughCrystals{};
+};
+
+// The game-service facade: a hero-unlock achievement (save key, text).
+struct HeroCardAchievementServices {
+  Engine::Hook<void(const std::string& saveKey, const std::string& text)> reportAchievement{};
+};
+
 class HeroSelectionTemplate {
  public:
   // The catalogue: the working copies of the cards; empty until a card exists, dropped when one
@@ -25,12 +39,13 @@ class HeroSelectionTemplate {
 
   // The UTC time while the clock is synchronised, empty otherwise; DateTimeLogic unless replaced.
   inline static std::function<std::optional<std::time_t>()> trustedUtcNow;
-  // Hero numbers already chosen in the hero panel while it is on screen; installed by the menus.
-  inline static std::function<std::vector<int>()> heroesInSelectionPanel;
-  // Reports a hero-unlock achievement (save key, text); installed by the game-service facade.
-  inline static std::function<void(const std::string& saveKey, const std::string& text)> reportAchievement;
-  // Shows the not-enough-crystals message; installed by the menus.
-  inline static std::function<void()> notEnoughCrystals;
+  static void Install(HeroCardMenuServices services) { menus_ = std::move(services); }
+  static void Install(HeroCardAchievementServices services) { achievements_ = std::move(services); }
+  // Both service groups back to absent.
+  static void ClearServices() {
+    menus_ = {};
+    achievements_ = {};
+  }
 
   static HeroStatsPtr GetHeroStats(uint8_t autoID);
   static std::array<int8_t, 3> lastSelected();
@@ -74,4 +89,7 @@ class HeroSelectionTemplate {
   void ApplyTexts(HeroStats& source);
   void UnlockByStage(HeroStats& source);
   void FillSkills();
+
+  static inline HeroCardMenuServices menus_;
+  static inline HeroCardAchievementServices achievements_;
 };

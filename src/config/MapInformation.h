@@ -5,11 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/ArenaInfoLoader.h"
 #include "config/MapsAttributesController.h"
 #include "config/SbyteTable.h"
+#include "platform/base/Hook.h"
 #include "platform/engine/Routine.h"
+
+// The economy: the loot table's check of a drop-list text. Without it every reward text is kept
+// as written.
+struct StageLootServices {
+  Engine::Hook<bool(const std::string& drops, const std::string& separator)> checkDrops{};
+};
 
 // The game's stage tables: campaign stages (with the tutorial and the special stages) from the
 // stage file, and the arenas from the arena file.
@@ -29,10 +37,9 @@ class MapInformation {
   // Packaged text by resource path, empty when missing. Defaults to the engine's resources.
   using PackagedText = std::function<std::optional<std::string>(const std::string& path)>;
   inline static PackagedText packagedText;
-  // The loot table's check of a drop-list text; installed by the economy. Without it every
-  // reward text is kept as written.
-  using DropCheck = std::function<bool(const std::string& drops, const std::string& separator)>;
-  inline static DropCheck checkDrops;
+  static void Install(StageLootServices services) { loot_ = std::move(services); }
+  static const StageLootServices& loot() { return loot_; }
+  static void ClearServices() { loot_ = {}; }
   // Whether "Skills/" + name is a packaged skill template. Defaults to the resources folder.
   inline static std::function<bool(const std::string& name)> skillTemplateExists;
 
@@ -51,4 +58,7 @@ class MapInformation {
 
   static std::optional<std::string> LoadPackagedText(const std::string& path);
   static bool SkillTemplateExists(const std::string& name);
+
+ private:
+  static inline StageLootServices loot_;
 };

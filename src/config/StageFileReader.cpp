@@ -187,7 +187,8 @@ class StageBuilder {
   }
 
   static std::optional<std::string> CheckedDrops(const std::string& drops) {
-    if (drops.empty() || !MapInformation::checkDrops || MapInformation::checkDrops(drops, "||")) return drops;
+    const auto& loot = MapInformation::loot();
+    if (drops.empty() || !loot.checkDrops || loot.checkDrops(drops, "||")) return drops;
     Engine::Debug::LogWarning("reward list \"" + drops + "\" names drops the loot table does not have",
                               kSource);
     return std::nullopt;

@@ -278,9 +278,9 @@ TEST_F(HeroRecordTest, ProgressCountsReadTheProfile) {
   later->AutoID = 3;
   HeroSelectionTemplate::allHeroes = std::vector<HeroStatsPtr>{early, later};
   EXPECT_EQ(HeroSelectionTemplate::GetHighestLevelHero(), early);
-  HeroSelectionTemplate::heroesInSelectionPanel = [] { return std::vector<int>{2}; };
+  HeroSelectionTemplate::Install(HeroCardMenuServices{.heroesInSelectionPanel = [] { return std::vector<int>{2}; }});
   EXPECT_EQ(HeroSelectionTemplate::GetHighestLevelHero(), later);
-  HeroSelectionTemplate::heroesInSelectionPanel = nullptr;
+  HeroSelectionTemplate::ClearServices();
   EXPECT_EQ(HeroSelectionTemplate::GetLockedHeroesCount(), 2);
 }
 

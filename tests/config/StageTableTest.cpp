@@ -37,7 +37,7 @@ class StageTableTest : public ConfigFixture {
   void TearDown() override {
     MapInformation::packagedText = nullptr;
     MapInformation::skillTemplateExists = nullptr;
-    MapInformation::checkDrops = nullptr;
+    MapInformation::ClearServices();
     Constants::VERSION = Constants::kBuildEdition;
     Constants::PREMIUM_REWARD_MULTIPLIER = 1;
     ConfigFixture::TearDown();
@@ -123,7 +123,7 @@ TEST_F(StageTableTest, ReadsAStageAndItsChildren) {
             "<NOTHERO/></HEROES>"
             "<REWARDS FIRST_REWARDS=\"\" REWARDS=\"99,1\"/>") +
       Stage(-1, "<MAP ID=\"Map2_short\" ILLUMINATION=\"day\"/>", "TUTO_RIAL"));
-  MapInformation::checkDrops = [](const std::string& drops, const std::string&) { return drops != "99,1"; };
+  MapInformation::Install(StageLootServices{[](const std::string& drops, const std::string&) { return drops != "99,1"; }});
   Engine::LogCapture log;
   ASSERT_TRUE(MapInformation::LoadStages(false, remote)) << log.text();
   EXPECT_EQ(Constants::STAGES_VERSION, "7");
