@@ -19,11 +19,27 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "core/DebugU.h"
+#include "localization/Language.h"
+#include "localization/LanguageLoader.h"
 
 namespace {
 
 constexpr int kBadOptionExit = 2;
 constexpr int kStartupFailureExit = 1;
+
+const LanguageInfo* LanguageNamed(const std::string& name) {
+  for (const LanguageInfo& info : kLanguagesInFlagOrder)
+    if (info.name == name) return &info;
+  return nullptr;
+}
+
+// --language: the options screen's switch, before any scene, and the choice kept for the start-up.
+void StartInLanguage(const std::string& name) {
+  if (name.empty()) return;
+  LanguageLoader::SwitchLanguage(LanguageNamed(name)->language);
+  Engine::PlayerPrefs::SetInt(LanguageLoader::ProfileKey(kChosenLanguageKey), 1);
+  Engine::PlayerPrefs::Save();
+}
 
 bool PrepareDataDir(const std::string& dataDir) {
   std::error_code error;
@@ -62,6 +78,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
       exitCode = kStartupFailureExit;
     } else {
       loop.Startup();
+      StartInLanguage(options.language);
       Engine::SceneManager::LoadScene(options.scene);
       if (!Engine::SceneManager::GetSceneByName(options.scene).isLoaded()) {
         Engine::Debug::LogError("The first scene \"" + options.scene + "\" could not be loaded");
@@ -90,6 +107,11 @@ int main(int argc, char** argv) {
   std::string error;
   if (!Engine::AppOptions::Parse(arguments, options, error)) {
     std::fprintf(stderr, "brightmarch: %s\nTry 'brightmarch --help' for the options.\n", error.c_str());
+    return kBadOptionExit;
+  }
+  if (!options.language.empty() && !LanguageNamed(options.language)) {
+    std::fprintf(stderr, "brightmarch: unknown language '%s'\nTry 'brightmarch --help' for the options.\n",
+                 options.language.c_str());
     return kBadOptionExit;
   }
   if (options.help) {

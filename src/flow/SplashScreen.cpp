@@ -27,6 +27,7 @@
 #include "flow/SceneTransitionEffect.h"
 #include "flow/StartupSettings.h"
 #include "flow/StartupTimers.h"
+#include "localization/AboutInfo.h"
 #include "localization/LanguageLoader.h"
 #include "localization/Strings.h"
 #include "platform/base/Application.h"
@@ -80,6 +81,9 @@ void SplashScreen::Awake() {
   LiveProfile();
   LoadingManager::Ensure();
   EnsureTimerManager();
+  // The About text of every language shows the stage data's version and the revision.
+  AboutInfo::SetStagesVersionSource([] { return Constants::STAGES_VERSION; });
+  AboutInfo::SetGameRevisionSource([] { return Constants::GAME_REVISION; });
   Profile::Install(SaveDeletedServices{[] { Engine::SceneManager::LoadScene(LoadSplash::kSplashScene); }});
 }
 

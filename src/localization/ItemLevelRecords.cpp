@@ -309,9 +309,11 @@ const FiveLevelItemData kFiveLevelItems[] = {
 
 }  // namespace
 
-ItemStrings StringsRecordBuilder::FiveLevelItem(int index) {
+ItemStrings StringsRecordBuilder::FiveLevelItem(int index, const ItemRecordOptions& options) {
+  constexpr int kNexusSword = 4;
   const FiveLevelItemData& item = kFiveLevelItems[index];
   FiveLevels levels = item.levels();
+  if (options.permanentRowsLikeNexusSword && index < kNexusSword) levels.rows = kFiveLevelItems[kNexusSword].levels().rows;
   return ItemStrings(*item.name, std::move(levels.descriptions), std::move(levels.upgrades), *item.hint,
                      std::move(levels.rows));
 }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "localization/tables/StringsEN.h"
+#include "localization/tables/StringsES.h"
+#include "localization/tables/StringsPT.h"
 
 namespace {
 
@@ -10,6 +12,11 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
   static std::array<LanguageTable, kLanguageCount> tables = [] {
     std::array<LanguageTable, kLanguageCount> all{};
     all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
+    all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
+    all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
+    // Stand-ins until each table lands: the English texts, so the language loads without a warning.
+    all[static_cast<int>(Language::FRENCH)] = LanguageTables::English();
+    all[static_cast<int>(Language::GERMAN)] = LanguageTables::English();
     return all;
   }();
   return tables;

@@ -1,6 +1,8 @@
 #include "localization/StringsRecordBuilder.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "localization/TextComposition.h"
 
@@ -104,7 +106,7 @@ constexpr bool ListedInIndexOrder() {
 }
 static_assert(ListedInIndexOrder(), "single-text items must be listed by index from kFirstSingleTextItem on");
 
-ItemStrings ComposeSingleTextItem(const SingleTextItemData& item) {
+ItemStrings ComposeSingleTextItem(const SingleTextItemData& item, bool shortOrbText) {
   const Text& duration = S::SKILL_EFFECT_DURATION;
   const Text stat = item.stat ? *item.stat : Text();
   const std::string_view d = item.d ? item.d : "";
@@ -149,9 +151,11 @@ ItemStrings ComposeSingleTextItem(const SingleTextItemData& item) {
                         StatLine(S::SKILL_EFFECT_ARMOR, {a})});
       break;
     case Template::H:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_ENTIRE_ARENA, "\n",
-                   S::SKILL_EFFECT_TOTAL_DAMAGE, ": ", v, " \n", S::SKILL_EFFECT_SPECIAL, ": ",
-                   S::SKILL_EFFECT_AFFECTS_STRUCTURES});
+      text = shortOrbText ? Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_ENTIRE_ARENA,
+                                  "\n", S::SKILL_EFFECT_TOTAL_DAMAGE, ": ", v})
+                          : Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_ENTIRE_ARENA,
+                                  "\n", S::SKILL_EFFECT_TOTAL_DAMAGE, ": ", v, " \n", S::SKILL_EFFECT_SPECIAL, ": ",
+                                  S::SKILL_EFFECT_AFFECTS_STRUCTURES});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_DAMAGE, {v})});
       break;
     case Template::I:
@@ -321,7 +325,31 @@ const std::array<EquipmentData, 21>& EquipmentPieces() {
 }
 
 #undef EQUIPMENT
+
+// Equipment fields and the item fields whose text objects they take.
+#define SAME_PIECE(stem) {&S::EQUIPMENT_##stem##_NAME, &S::ITEM_##stem##_NAME}, \
+  {&S::EQUIPMENT_##stem##_DESCRIPTION, &S::ITEM_##stem##_DESCRIPTION}
+
+const std::array<std::pair<Text*, const Text*>, 40>& EquipmentFromItemFields() {
+  static const std::array<std::pair<Text*, const Text*>, 40> fields = {{
+      SAME_PIECE(BLOOD_AMULET), SAME_PIECE(LIFE_PENDANT), SAME_PIECE(SHADOW_DAGGER),
+      SAME_PIECE(NEXUS_SWORD), SAME_PIECE(BOOTS_OF_SPEED), SAME_PIECE(SCROLL_OF_GEOMANCY),
+      SAME_PIECE(MANY_POINTED_CHARM), SAME_PIECE(SILVER_MAIL), SAME_PIECE(PLATE_MAIL),
+      SAME_PIECE(MINOR_HEALING), SAME_PIECE(HEALING), SAME_PIECE(TOWNGATE),
+      SAME_PIECE(TELEPORT_ENGINE), SAME_PIECE(CORROSIVE_POTION), SAME_PIECE(ACID_POTION),
+      SAME_PIECE(DWARVEN_BOMB), SAME_PIECE(GIANT_BOMB), SAME_PIECE(ORB_OF_TREMOR),
+      SAME_PIECE(ORB_OF_EARTHQUAKE),
+      {&S::EQUIPMENT_STAFF_OF_FIRE_NAME, &S::ITEM_FIRE_STAFF_NAME},
+      {&S::EQUIPMENT_STAFF_OF_FIRE_DESCRIPTION, &S::ITEM_FIRE_STAFF_DESCRIPTION},
+  }};
+  return fields;
+}
+
+#undef SAME_PIECE
 #undef ITEM
+
+constexpr std::array<std::string_view, 5> kChestKeys = {"FREE_CHEST", "BASIC_CHEST", "GOLD_CHEST", "BADGE_CHEST",
+                                                        "GEM_GOLD_CHEST"};
 
 }  // namespace
 
@@ -332,24 +360,26 @@ void StringsRecordBuilder::BuildMapDescriptions() {
   MAP_DESCRIPTIONS = maps;
 }
 
-ItemStrings StringsRecordBuilder::SingleTextItem(int index) {
-  return ComposeSingleTextItem(kSingleTextItems[index - kFirstSingleTextItem]);
+ItemStrings StringsRecordBuilder::SingleTextItem(int index, const ItemRecordOptions& options, bool inItemArray) {
+  return ComposeSingleTextItem(kSingleTextItems[index - kFirstSingleTextItem],
+                               inItemArray && options.shortOrbTextsInItemArray);
 }
 
-void StringsRecordBuilder::BuildItemDescriptionsV2() {
+void StringsRecordBuilder::BuildItemDescriptionsV2(const ItemRecordOptions& options) {
   auto items = std::make_shared<ItemStringsByNumber>();
   for (const auto& [key, index] : kItemKeysV2) {
-    items->emplace(key, index < 0 ? OneLevelItemV2(key) : SingleTextItem(index));
+    items->emplace(key, index < 0 ? OneLevelItemV2(key) : SingleTextItem(index, options, false));
   }
   ITEM_DESCRIPTIONV2 = items;
 }
 
-void StringsRecordBuilder::BuildItemDescriptions() {
+void StringsRecordBuilder::BuildItemDescriptions(const ItemRecordOptions& options) {
   constexpr int kItemCount = 54;
   auto items = std::make_shared<ItemStringsArray>();
   items->reserve(kItemCount);
   for (int index = 0; index < kItemCount; ++index) {
-    items->push_back(index < kFirstSingleTextItem ? FiveLevelItem(index) : SingleTextItem(index));
+    items->push_back(index < kFirstSingleTextItem ? FiveLevelItem(index, options)
+                                                  : SingleTextItem(index, options, true));
   }
   ITEM_DESCRIPTION = items;
 }
@@ -362,4 +392,23 @@ void StringsRecordBuilder::BuildEquipmentDescriptions() {
     pieces->emplace_back(*piece.name, *piece.description, EquipmentRows(index));
   }
   EQUIPMENT_DESCRIPTION = pieces;
+}
+
+void StringsRecordBuilder::TakeEquipmentTextsFromItems() {
+  for (const auto& [equipment, item] : EquipmentFromItemFields()) *equipment = *item;
+}
+
+void StringsRecordBuilder::BuildNameTables(const NameTableTexts& texts) {
+  auto chests = std::make_shared<ChestNames>();
+  for (std::size_t i = 0; i < kChestKeys.size(); ++i) chests->emplace(std::string(kChestKeys[i]), Text(texts.chests[i]));
+  CHEST_NAMES = chests;
+
+  auto arenas = std::make_shared<ArenaNames>();
+  const auto arenaName = [&texts](int number) {
+    return Join({texts.arena, number < 10 ? " 0" : " ", std::to_string(number)});
+  };
+  arenas->emplace(static_cast<std::int8_t>(-2), arenaName(1));
+  arenas->emplace(static_cast<std::int8_t>(-1), Text(texts.tutorial));
+  for (int number = 1; number <= 7; ++number) arenas->emplace(static_cast<std::int8_t>(number), arenaName(number));
+  ARENA_NAMES = arenas;
 }

@@ -105,8 +105,8 @@ TEST_F(LanguageLoaderTest, FreshInstallFollowsTheSystemLanguage) {
 
 TEST_F(LanguageLoaderTest, LanguageWithoutTableLoadsEnglishAndSaysSo) {
   Engine::LogCapture log;
-  LanguageLoader::FirstLoad(SystemLanguage::Portuguese);
-  EXPECT_TRUE(log.Contains("no text table for PTBR"));
+  LanguageLoader::FirstLoad(SystemLanguage::Korean);
+  EXPECT_TRUE(log.Contains("no text table for KOREAN"));
   EXPECT_EQ(Strings::CULTURE_NAME, "en-US");
 }
 
@@ -183,7 +183,7 @@ TEST_F(LanguageLoaderTest, PersianDebugOutputCountsTheFields) {
   LanguageLoader::LoadPersian();
   LanguageLoader::SetDebugOutput(false);
   EXPECT_TRUE(
-      log.Contains("persians strings: 836 others: 68\n{ [0]SkillStatsStrings[], [1]map<Text, HeroStrings>"));
+      log.Contains("persians strings: 847 others: 68\n{ [0]SkillStatsStrings[], [1]map<Text, HeroStrings>"));
   EXPECT_TRUE(log.Contains("Language Loaded: PERSIAN"));
 }
 

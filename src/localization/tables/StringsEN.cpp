@@ -1,9 +1,8 @@
 #include "localization/tables/StringsEN.h"
 
 #include "localization/AboutInfo.h"
-#include "localization/StringsRecordBuilder.h"
 #include "localization/TextComposition.h"
-#include "localization/tables/SkillStatsTable.h"
+#include "localization/tables/TableLoadOrder.h"
 
 namespace {
 
@@ -16,29 +15,10 @@ const char* const kCredits =
 
 }  // namespace
 
-// Stat names come before every stat array and item record, and every hero field before SetHeroStrings.
 void StringsEN::LoadLanguage() {
-  LoadIdentity();
-  LoadGeneralTexts();
-  LoadStatNames();
-  LoadSkillTexts();
-  SkillStatsTable::BuildHeroStats(0, SkillStatsTable::kHeroesWithOwnStats - 1);
-  SkillStatsTable::ShareAliceSkills();
-  LoadHeroTexts();
-  SetHeroStrings();
-
-  LoadMatchTexts();
-  LoadMapTexts();
-  StringsRecordBuilder::BuildMapDescriptions();
-
-  LoadItemTexts();
-  StringsRecordBuilder::BuildItemDescriptionsV2();
-  StringsRecordBuilder::BuildItemDescriptions();
-
-  LoadEquipmentTexts();
-  StringsRecordBuilder::BuildEquipmentDescriptions();
-
-  LoadMenuTexts();
+  LoadInOrder({&LoadIdentity, &LoadGeneralTexts, &LoadStatNames, &LoadSkillTexts, &LoadHeroTexts, &LoadMatchTexts,
+               &LoadMapTexts, &LoadItemTexts, &LoadEquipmentTexts, &LoadMenuTexts, nullptr, ItemRecordOptions{},
+               {{"Free Chest", "Basic Chest", "Gold Chest", "Badge Chest", "Golden Chest"}, "Arena", "Tutorial"}});
 }
 
 void StringsEN::LoadIdentity() {

@@ -5,11 +5,16 @@ void StringsEN::LoadGeneralTexts() {
   BACK_TO_MENU = "Do you want to go back to the menu?";
   GOLD = "Gold";
   CRYSTALS = "Crystals";
+  FREE_HERO = "Free Heroes Today";
+  FREE_NEXT_HERO = "Free Tomorrow";
+  FREE_HERO_WARN = "*Free Heroes do NOT save the progress between matches.";
+  FREE_HERO_UNLOCKWARN = "*Unlock this hero to keep its progress.";
   IAP_WAITING = "Please wait...\n Your request is being processed.";
   IAP_FAIL = "We were unable to complete your store request.\n Please make sure you have Internet connectivity and try again later.";
   IAP_SUCCESS = "Your product was purchased successfully";
   IAP_PURCHASED = "Purchased";
   IAP_CONVERSIONERROR = "You do not have enough crystals to convert into gold.";
+  IAP_DISCOUNT = "% off";
   IAP_FREE = "FREE";
 
   // Feedback.

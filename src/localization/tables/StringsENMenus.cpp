@@ -1,7 +1,5 @@
 #include "localization/tables/StringsEN.h"
 
-#include <memory>
-
 void StringsEN::LoadMenuTexts() {
   // Errors and general menu labels.
   ERROR = "Something went wrong.";
@@ -60,6 +58,7 @@ void StringsEN::LoadMenuTexts() {
 
   // Networked-play menu.
   MENU_MULTIPLAYER = "Multiplayer";
+  MENU_MULTIPLAYER_SINGLE_MATCH = "One Match";
   MENU_MULTIPLAYER_LOST_CONNECTION = "Lost connection with server.";
 
   // News popups.
@@ -98,6 +97,7 @@ void StringsEN::LoadMenuTexts() {
   MENU_CARDS_TO_UNLOCK = "+{0} cards to unlock";
   MENU_CARDS_TO_UPGRADE = "+{0} cards to upgrade";
   MENU_MATCHES_LEFT = "matches left";
+  MENU_OFF = "{0}% off!";
 
   // Chest video, skins, control scheme and campaign.
   MENU_WATCH_VIDEO_TO_UNLOCK_CHEST = "[E28E18]Another unlock is still in progress.\nWait or start this unlock by watching a video.";
@@ -115,6 +115,7 @@ void StringsEN::LoadMenuTexts() {
   MENU_NEW_CARDS_AVAILABLE = "New cards are available!";
   MENU_NEW_CARDS_AVAILABLE_NOTIFICATION = "New cards are available in the shop!";
   MENU_DAY_NUMBER = "Day {0}";
+  MENU_DAYS = "days";
 
   // HUD.
   HUD_LV = "Lv.";
@@ -227,25 +228,6 @@ void StringsEN::LoadMenuTexts() {
   FACEBOOK_MESSAGE = "I'm playing Brightmarch, a free lane-battle game for Android phones and tablets. Lead your heroes and destroy the enemy Source! Find it on the Brightmarch website.";
   GAMECENTER_ASK_LOGIN = "Sign in to the game service to see your achievements and leaderboards, or to play multiplayer. Would you like to sign in now?";
 
-  CHEST_NAMES = std::make_shared<const ChestNames>(ChestNames{
-      {"FREE_CHEST", "Free Chest"},
-      {"BASIC_CHEST", "Basic Chest"},
-      {"GOLD_CHEST", "Gold Chest"},
-      {"BADGE_CHEST", "Badge Chest"},
-      {"GEM_GOLD_CHEST", "Golden Chest"},
-  });
-  ARENA_NAMES = std::make_shared<const ArenaNames>(ArenaNames{
-      {-2, "Arena 01"},
-      {-1, "Tutorial"},
-      {1, "Arena 01"},
-      {2, "Arena 02"},
-      {3, "Arena 03"},
-      {4, "Arena 04"},
-      {5, "Arena 05"},
-      {6, "Arena 06"},
-      {7, "Arena 07"},
-  });
-
   // Popups.
   POPUP_FREE_CRYSTAL = "Free @";
   POPUP_OK = "Ok";
@@ -259,6 +241,8 @@ void StringsEN::LoadMenuTexts() {
   POPUP_EXTRAREWARDCONFIRMATION = "Watch a short video to get extra rewards?";
   POPUP_FREECHESTVIDEOCONFIRMATION = "Would you like to watch a video to earn a {0}?";
   POPUP_RECEIVED = "You've received {0}!";
+  POPUP_MAPS_AMOUNT = "{0} map plays";
+  POPUP_CRYSTALS_AMOUNT = "{0} crystals to buy heroes";
   POPUP_CHEST_SLOTS_FULL_TITLE = "Chest slots full!";
   POPUP_CHEST_SLOTS_FULL_TEXT = "You can not receive new chests.\nStart a match anyway?";
   POPUP_CHEST_SLOTS = "Chest slot";
@@ -332,6 +316,7 @@ void StringsEN::LoadMenuTexts() {
   MENU_GOLDEN_CHEST_CONTENT = "Get {0}-{1} cards for {2} heroes:";
   MENU_DROP_RATE_INFO = "Drop rate info";
   MENU_UPGRADE_HEROES = "Upgrade your heroes!";
+  MENU_GO = "Go!";
   MENU_EVENT = "Event!";
   MENU_EVENT_MAIN = "Events";
   MENU_EVENT_BATTLE = "Battle!";

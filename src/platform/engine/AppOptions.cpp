@@ -43,6 +43,7 @@ std::string AppOptions::Usage() {
          "  --input-script FILE feed scripted input (JSON) frame by frame\n"
          "  --remote-config FILE read the remote configuration from a local JSON file\n"
          "  --debug             verbose logging and the debug panels\n"
+         "  --language NAME     start in that text language (ENGLISH, PTBR, SPANISH, FRENCH, GERMAN, ...)\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
@@ -70,6 +71,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--screenshot", [&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }},
       {"--input-script", [&](const std::string& v) { options.inputScriptPath = v; return !v.empty(); }},
       {"--remote-config", [&](const std::string& v) { options.remoteConfigPath = v; return !v.empty(); }},
+      {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},

@@ -20,6 +20,7 @@ struct AppOptions {
   std::string inputScriptPath;  // scripted input fed frame by frame
   std::string remoteConfigPath; // remote configuration read from a local file
   bool debug = false;           // verbose logging and the debug panels
+  std::string language;         // a text language by name, switched to before the first scene
   bool help = false;
   bool version = false;
 
