@@ -4,6 +4,7 @@
 #include "localization/FontResolutionManager.h"
 #include "localization/FontSelector.h"
 #include "localization/LanguageFonts.h"
+#include "localization/LanguageListConfirm.h"
 #include "localization/LanguageMenu.h"
 #include "localization/LanguageOption.h"
 #include "localization/QZLocalize.h"
@@ -13,6 +14,7 @@ void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
   if (registry.Find("QZLocalize")) return;
   registry.Register<QZLocalize>("QZLocalize");
   registry.Register<LanguageMenu>("LanguageMenu");
+  registry.Register<LanguageListConfirm>("LanguageListConfirm").Method("Confirm", &LanguageListConfirm::Confirm);
   registry.Register<LanguageOption>("LanguageOption").Method("SelectLanguage", &LanguageOption::SelectLanguage);
   registry.Register<FontManager>("FontManager");
   registry.Register<FontSelector>("FontSelector");

@@ -1,5 +1,5 @@
-// Draws the localized test scene in English and again after a switch to a right-to-left table, and
-// writes localization-samples/english.png and persian.png.
+// Draws the localized test scene in English, after a switch to a right-to-left table and in each western
+// table, and writes localization-samples/english.png, persian.png and one picture per western language.
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -108,6 +108,23 @@ TEST_F(LocalizedSceneScreenshotTest, EnglishSceneThenPersianAfterTheSwitch) {
   EXPECT_GT(TextPixels(persian, -230, -260, -30, -220), 30);
   // The centred rows differ in width between the two languages: the text really changed.
   EXPECT_NE(TextColumns(english, -270, 100, 270, 140), TextColumns(persian, -270, 100, 270, 140));
+}
+
+TEST_F(LocalizedSceneScreenshotTest, EachWesternTableDrawsItsOwnTexts) {
+  LanguageLoader::LoadEnglish();
+  SceneManager::LoadScene(kScene);
+  Frames(1);
+  const Image english = DrawAndSave("english.png");
+  for (const Language language : {Language::PTBR, Language::SPANISH, Language::FRENCH, Language::GERMAN}) {
+    LanguageSwitch::SwitchTo(language, kScene);
+    Frames(1);
+    const std::string name(InfoOf(language).name);
+    ASSERT_EQ(LabelText("UI Root/PlayNow"), Strings::MENU_PLAY_NOW.str()) << name;
+    EXPECT_EQ(DefaultLabelFont(), "Latin") << name;
+    const Image image = DrawAndSave(name + ".png");
+    EXPECT_GT(TextPixels(image, -270, 100, 270, 140), 150) << name;
+    EXPECT_GT(TextPixels(image, 310, -250, 610, 250), 2000) << name << ": the wrapped paragraph";
+  }
 }
 
 }  // namespace
