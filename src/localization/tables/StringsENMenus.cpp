@@ -1,5 +1,7 @@
 #include "localization/tables/StringsEN.h"
 
+#include "localization/ContactInfo.h"
+
 void StringsEN::LoadMenuTexts() {
   // Errors and general menu labels.
   ERROR = "Something went wrong.";
@@ -66,7 +68,7 @@ void StringsEN::LoadMenuTexts() {
   MENU_UPDATE_2_3 = "[00FF00]Holiday Update![-]\n- New heroes and skins.\n- Christmas special: event heroes for a limited time.\n- Daily rewards: come back every day for a new reward.\n- Balance changes and bug fixes.";
   MENU_UPDATE_3_TITLE = "Update 3.0";
   MENU_UPDATE_3_WELCOME_BACK = "Welcome back!";
-  MENU_UPDATE_3_ENJOY = "Enjoy the new version! Send us your suggestions by e-mail: we read every one of them.";
+  MENU_UPDATE_3_ENJOY = ContactInfo::WithSupportEmail("Enjoy the new version! Send us your suggestions by e-mail, we read every one of them:");
   MENU_UPDATE_3_NEWS_TITLE = "New in version 3.0:";
   MENU_UPDATE_3_NEWS = "- Chests: get heroes, skins, gold, crystals and power-ups from chests.\n\n- Matches have now a time limit. Every hero and tower you destroy will add to your match score.\n\n- Every victory will grant a chest and trophies.\n\n- Trophies are required to unlock new Arenas.";
   MENU_UPDATE_3_BADGE = "Win by getting the higher badge score during the time limit.";
@@ -223,9 +225,9 @@ void StringsEN::LoadMenuTexts() {
 
   // Sharing and sign-in.
   MAIL_SUBJECT = "Check out Brightmarch on your phone";
-  MAIL_MESSAGE = "I'm playing Brightmarch, a free lane-battle game for Android phones and tablets. Lead your heroes and destroy the enemy Source! Find it on the Brightmarch website.";
+  MAIL_MESSAGE = ContactInfo::WithWebsite("I'm playing Brightmarch, a free lane-battle game for Android phones and tablets. Lead your heroes and destroy the enemy Source! Find it on the Brightmarch website:");
   MAIL_NOT_REGISTERED = "You don't have any email account set up.";
-  FACEBOOK_MESSAGE = "I'm playing Brightmarch, a free lane-battle game for Android phones and tablets. Lead your heroes and destroy the enemy Source! Find it on the Brightmarch website.";
+  FACEBOOK_MESSAGE = MAIL_MESSAGE;
   GAMECENTER_ASK_LOGIN = "Sign in to the game service to see your achievements and leaderboards, or to play multiplayer. Would you like to sign in now?";
 
   // Popups.
@@ -258,7 +260,7 @@ void StringsEN::LoadMenuTexts() {
   POPUP_DAILYREWARDSDESC = "Come back every day for a new reward!";
   POPUP_CLAIM = "Claim";
   POPUP_HELPINDONESIA_TITLE = "Let's Help Indonesia!";
-  POPUP_HELPINDONESIA_DESC = "[F3BF19FF]An earthquake has struck Indonesia.[-]\nUntil [00FF00]{0}[-], half of the income of Brightmarch will be donated to the earthquake relief campaign, to help the families who lost their homes.";
+  POPUP_HELPINDONESIA_DESC = ContactInfo::WithCharity("[F3BF19FF]An earthquake has struck Indonesia.[-]\nUntil [00FF00]{0}[-], half of the income of Brightmarch will be donated to the earthquake relief campaign, to help the families who lost their homes. Donations go to:");
   POPUP_HELPINDONESIA_SUB = "Receipts of donations will be posted at Brightmarch site in {0}.";
 
   // In-match store.
@@ -298,7 +300,7 @@ void StringsEN::LoadMenuTexts() {
   MULTIPLAYER_NICKNAME_INFO = "Maximum of 10 characters.";
   MULTIPLAYER_NICKNAME_INVALID = "Your nickname was reduced to the limit of 10 characters, click on it to edit.";
   MULTIPLAYER_CONNECT = "Connect";
-  MULTIPLAYER_BETA_MESSAGE = "Multiplayer is in beta! Tell us what you think on our feedback forum.";
+  MULTIPLAYER_BETA_MESSAGE = ContactInfo::WithForum("Multiplayer is in beta! Tell us what you think on our feedback forum");
 
   // Device-clock warning.
   ANDROID_DATE_TIME_WARN_TITLE = "Warning";

@@ -1,5 +1,7 @@
 #include "localization/tables/StringsES.h"
 
+#include "localization/ContactInfo.h"
+
 void StringsES::LoadMenuTexts() {
   // Errors and general menu labels.
   ERROR = "Algo ha salido mal.";
@@ -66,7 +68,7 @@ void StringsES::LoadMenuTexts() {
   MENU_UPDATE_2_3 = "[00FF00]¡Actualización de Fiestas![-]\n- Nuevos héroes y aspectos.\n- Especial de Navidad: héroes de evento por tiempo limitado.\n- Recompensas diarias: vuelve cada día para conseguir una nueva recompensa.\n- Cambios de equilibrio y corrección de errores.";
   MENU_UPDATE_3_TITLE = "Actualización 3.0";
   MENU_UPDATE_3_WELCOME_BACK = "¡Bienvenido de nuevo!";
-  MENU_UPDATE_3_ENJOY = "¡Disfruta de la nueva versión! Envíanos tus sugerencias por correo: las leemos todas.";
+  MENU_UPDATE_3_ENJOY = ContactInfo::WithSupportEmail("¡Disfruta de la nueva versión! Envíanos tus sugerencias por correo, las leemos todas:");
   MENU_UPDATE_3_NEWS_TITLE = "Novedades de la versión 3.0:";
   MENU_UPDATE_3_NEWS = "- Cofres: consigue héroes, aspectos, oro, cristales y power-ups en los cofres.\n\n- Ahora las partidas tienen un tiempo límite. Cada héroe y torre que destruyas suma puntos a tu puntuación de la partida.\n\n- Cada victoria te da un cofre y trofeos.\n\n- Necesitas trofeos para desbloquear nuevas Arenas.";
   MENU_UPDATE_3_BADGE = "Gana consiguiendo la mayor puntuación de insignias dentro del tiempo límite.";
@@ -223,7 +225,7 @@ void StringsES::LoadMenuTexts() {
 
   // Sharing and sign-in.
   MAIL_SUBJECT = "Prueba Brightmarch en tu móvil";
-  MAIL_MESSAGE = "Estoy jugando a Brightmarch, un juego gratuito de batallas en carriles para móviles y tabletas Android. ¡Dirige a tus héroes y destruye la Fuente enemiga! Encuéntralo en el sitio web de Brightmarch.";
+  MAIL_MESSAGE = ContactInfo::WithWebsite("Estoy jugando a Brightmarch, un juego gratuito de batallas en carriles para móviles y tabletas Android. ¡Dirige a tus héroes y destruye la Fuente enemiga! Encuéntralo en el sitio web de Brightmarch:");
   MAIL_NOT_REGISTERED = "No tienes ninguna cuenta de correo configurada.";
   FACEBOOK_MESSAGE = MAIL_MESSAGE;
   GAMECENTER_ASK_LOGIN = "Inicia sesión en el servicio de juegos para ver tus logros y clasificaciones, o para jugar en multijugador. ¿Quieres iniciar sesión ahora?";
@@ -260,7 +262,7 @@ void StringsES::LoadPopupTexts() {
   POPUP_DAILYREWARDSDESC = "¡Vuelve cada día para conseguir una nueva recompensa!";
   POPUP_CLAIM = "Reclamar";
   POPUP_HELPINDONESIA_TITLE = "¡Ayudemos a Indonesia!";
-  POPUP_HELPINDONESIA_DESC = "[F3BF19FF]Un terremoto ha sacudido Indonesia.[-]\nHasta el [00FF00]{0}[-], la mitad de los ingresos de Brightmarch se donará a la campaña de ayuda por el terremoto, para ayudar a las familias que han perdido sus casas.";
+  POPUP_HELPINDONESIA_DESC = ContactInfo::WithCharity("[F3BF19FF]Un terremoto ha sacudido Indonesia.[-]\nHasta el [00FF00]{0}[-], la mitad de los ingresos de Brightmarch se donará a la campaña de ayuda por el terremoto, para ayudar a las familias que han perdido sus casas. Las donaciones van a:");
   POPUP_HELPINDONESIA_SUB = "Los justificantes de las donaciones se publicarán en el sitio de Brightmarch en {0}.";
 
   // In-match store.
@@ -300,7 +302,7 @@ void StringsES::LoadPopupTexts() {
   MULTIPLAYER_NICKNAME_INFO = "Máximo de 10 caracteres.";
   MULTIPLAYER_NICKNAME_INVALID = "Tu apodo se ha recortado al límite de 10 caracteres, haz clic en él para editarlo.";
   MULTIPLAYER_CONNECT = "Conectar";
-  MULTIPLAYER_BETA_MESSAGE = "¡El multijugador está en beta! Cuéntanos qué te parece en nuestro foro de opiniones.";
+  MULTIPLAYER_BETA_MESSAGE = ContactInfo::WithForum("¡El multijugador está en beta! Cuéntanos qué te parece en nuestro foro de opiniones");
 
   // Device-clock warning.
   ANDROID_DATE_TIME_WARN_TITLE = "Aviso";

@@ -1,5 +1,7 @@
 #include "localization/tables/StringsPT.h"
 
+#include "localization/ContactInfo.h"
+
 void StringsPT::LoadMenuTexts() {
   // Errors and general menu labels.
   ERROR = "Algo deu errado.";
@@ -66,7 +68,7 @@ void StringsPT::LoadMenuTexts() {
   MENU_UPDATE_2_3 = "[00FF00]Atualização de Fim de Ano![-]\n- Novos heróis e aparências.\n- Especial de Natal: heróis de evento por tempo limitado.\n- Recompensas diárias: volte todos os dias para ganhar uma nova recompensa.\n- Ajustes de equilíbrio e correções de erros.";
   MENU_UPDATE_3_TITLE = "Atualização 3.0";
   MENU_UPDATE_3_WELCOME_BACK = "Bem-vindo de volta!";
-  MENU_UPDATE_3_ENJOY = "Aproveite a nova versão! Mande suas sugestões por e-mail: lemos cada uma delas.";
+  MENU_UPDATE_3_ENJOY = ContactInfo::WithSupportEmail("Aproveite a nova versão! Mande suas sugestões por e-mail, lemos cada uma delas:");
   MENU_UPDATE_3_NEWS_TITLE = "Novidades da versão 3.0:";
   MENU_UPDATE_3_NEWS = "- Baús: ganhe heróis, aparências, ouro, cristais e power-ups nos baús.\n\n- Agora as partidas têm tempo limite. Cada herói e torre que você destruir aumenta sua pontuação na partida.\n\n- Cada vitória dá um baú e troféus.\n\n- Os troféus são necessários para desbloquear novas Arenas.";
   MENU_UPDATE_3_BADGE = "Vença conseguindo a maior pontuação de emblemas dentro do tempo limite.";
@@ -223,7 +225,7 @@ void StringsPT::LoadMenuTexts() {
 
   // Sharing and sign-in.
   MAIL_SUBJECT = "Conheça Brightmarch no seu celular";
-  MAIL_MESSAGE = "Estou jogando Brightmarch, um jogo de batalha em rotas grátis para celulares e tablets Android. Lidere seus heróis e destrua a Fonte inimiga! Encontre-o no site do Brightmarch.";
+  MAIL_MESSAGE = ContactInfo::WithWebsite("Estou jogando Brightmarch, um jogo de batalha em rotas grátis para celulares e tablets Android. Lidere seus heróis e destrua a Fonte inimiga! Encontre-o no site do Brightmarch:");
   MAIL_NOT_REGISTERED = "Você não tem nenhuma conta de e-mail configurada.";
   FACEBOOK_MESSAGE = MAIL_MESSAGE;
   GAMECENTER_ASK_LOGIN = "Entre no serviço de jogos para ver suas conquistas e placares, ou para jogar no multijogador. Você gostaria de entrar agora?";
@@ -260,7 +262,7 @@ void StringsPT::LoadPopupTexts() {
   POPUP_DAILYREWARDSDESC = "Volte todos os dias para ganhar uma nova recompensa!";
   POPUP_CLAIM = "Resgatar";
   POPUP_HELPINDONESIA_TITLE = "Vamos Ajudar a Indonésia!";
-  POPUP_HELPINDONESIA_DESC = "[F3BF19FF]Um terremoto atingiu a Indonésia.[-]\nAté [00FF00]{0}[-], metade da receita de Brightmarch será doada à campanha de ajuda às vítimas do terremoto, para ajudar as famílias que perderam suas casas.";
+  POPUP_HELPINDONESIA_DESC = ContactInfo::WithCharity("[F3BF19FF]Um terremoto atingiu a Indonésia.[-]\nAté [00FF00]{0}[-], metade da receita de Brightmarch será doada à campanha de ajuda às vítimas do terremoto, para ajudar as famílias que perderam suas casas. As doações vão para:");
   POPUP_HELPINDONESIA_SUB = "Os comprovantes das doações serão publicados no site de Brightmarch em {0}.";
 
   // In-match store.
@@ -300,7 +302,7 @@ void StringsPT::LoadPopupTexts() {
   MULTIPLAYER_NICKNAME_INFO = "Máximo de 10 caracteres.";
   MULTIPLAYER_NICKNAME_INVALID = "Seu apelido foi reduzido ao limite de 10 caracteres, clique nele para editar.";
   MULTIPLAYER_CONNECT = "Conectar";
-  MULTIPLAYER_BETA_MESSAGE = "O multijogador está em beta! Conte o que você achou no nosso fórum de opiniões.";
+  MULTIPLAYER_BETA_MESSAGE = ContactInfo::WithForum("O multijogador está em beta! Conte o que você achou no nosso fórum de opiniões");
 
   // Device-clock warning.
   ANDROID_DATE_TIME_WARN_TITLE = "Aviso";
