@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -17,7 +18,7 @@ class DateTimeBinding : public Engine::Behaviour {
 
   // Makes the component known by name to scene files (once; a second call does nothing).
   static void Register(Engine::ComponentRegistry& registry);
-  static DateTimeBinding* instance() { return instance_; }
+  static DateTimeBinding* instance() { return instance_.get(); }
   static bool isAutomaticDateTime() { return true; }
 
   void Start() override;
@@ -31,5 +32,5 @@ class DateTimeBinding : public Engine::Behaviour {
   bool showMessage = true;  // the options screen clears it once it has shown the warning
 
  private:
-  static inline DateTimeBinding* instance_ = nullptr;
+  static inline Engine::Ref<DateTimeBinding> instance_;
 };

@@ -24,8 +24,8 @@ class FontSelector : public Engine::Behaviour {
  private:
   void Treat(Engine::SpriteText& label);
 
-  Engine::Transform* myTransform = nullptr;
-  Engine::Transform* myParent = nullptr;
+  Engine::Ref<Engine::Transform> myTransform;
+  Engine::Ref<Engine::Transform> myParent;
 };
 
 // Below 640 lines a wrap width given in pixels shrinks with the screen and stops counting in pixels.

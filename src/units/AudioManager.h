@@ -24,7 +24,7 @@ class AudioManager : public Engine::Behaviour {
     bool clearClip = false;
   };
 
-  static inline AudioManager* instance = nullptr;
+  static inline Engine::Ref<AudioManager> instance;
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;

@@ -200,8 +200,8 @@ void Skill::UseSkill(std::pair<Engine::GameObject*, int> args) {
       graph->SetInt(INDEX_SKILL, indexSkill);
     }
   }
-  if (skillPosition) skillPosition->SetTargets(target, hero);
-  if (skillTargets) skillTargets->SetTargets(target, hero);
+  if (skillPosition) skillPosition->SetTargets(target.get(), hero.get());
+  if (skillTargets) skillTargets->SetTargets(target.get(), hero.get());
   if (skillPosition) {
     skillPosition->SetHeroPosition();
     skillPosition->isParent = false;
@@ -215,7 +215,7 @@ void Skill::UseItem(int team, int itemIndex, Engine::GameObject* userHero) {
   indexSkill = itemIndex;
   didStartAnticipation = true;
   hero = userHero;
-  if (skillTargets) skillTargets->SetTargets(target, userHero);
+  if (skillTargets) skillTargets->SetTargets(target.get(), userHero);
   if (feedbackArea) feedbackArea->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
   if (isPlayer) ShowFeedbackFor(false);
   if (isInstantCast()) didFinishAnticipation = true;
@@ -226,8 +226,8 @@ void Skill::UseItem(int team, int itemIndex, Engine::GameObject* userHero) {
   if (heroAttributes) {
     if (Engine::BehaviourGraph* graph = heroAttributes->behavior()) graph->SendEvent(ON_TAP_SKILL);
   }
-  if (skillPosition) skillPosition->SetTargets(target, hero);
-  if (skillTargets) skillTargets->SetTargets(target, hero);
+  if (skillPosition) skillPosition->SetTargets(target.get(), hero.get());
+  if (skillTargets) skillTargets->SetTargets(target.get(), hero.get());
   if (skillPosition) {
     skillPosition->isParent = false;
     skillPosition->canUseSkill = true;

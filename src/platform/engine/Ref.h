@@ -9,8 +9,9 @@
 namespace Engine {
 
 // A handle to an engine object (a game object or a component) that reads as null once the
-// object has been destroyed. This is the live-object test: `if (target)` before use. Raw
-// pointers from get() are for immediate use only, never for keeping.
+// object has been destroyed. This is the live-object test: `if (target)` before use. A raw
+// pointer comes only from get(), said out loud, and is for immediate use, never for keeping:
+// a member that holds an engine object holds its Ref.
 template <typename T>
 class Ref {
  public:
@@ -24,7 +25,6 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }
 
   // The same object as a more derived type, or null when it is not one.
   template <typename U>

@@ -62,6 +62,9 @@ GameObject* UIScrollList::GetItem(int index) const {
   return items_->transform()->GetChild(index)->gameObject();
 }
 
+UIScrollView* UIScrollList::scrollView() const { return view_.get(); }
+UIGrid* UIScrollList::grid() const { return grid_.get(); }
+
 Vector2 UIScrollList::viewableArea() const { return area_; }
 
 void UIScrollList::SetViewableArea(float width, float height) {
@@ -71,7 +74,7 @@ void UIScrollList::SetViewableArea(float width, float height) {
 }
 
 void UIScrollList::RepositionItems() {
-  if (grid_ == nullptr) return;
+  if (!grid_ || !view_ || !items_) return;
   view_->movement = horizontal ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
   // The first item starts at the view's top (or left) edge, centred across.
   grid_->arrangement = horizontal ? UIGrid::Arrangement::Horizontal : UIGrid::Arrangement::Vertical;

@@ -37,14 +37,14 @@ class UIScrollList : public Behaviour {
   void ScrollListTo(float amount);
   void ScrollToItem(int index);
 
-  UIScrollView* scrollView() const { return view_; }
-  UIGrid* grid() const { return grid_; }
+  UIScrollView* scrollView() const;
+  UIGrid* grid() const;
 
  private:
-  UIPanel* panel_ = nullptr;
-  UIScrollView* view_ = nullptr;
-  UIGrid* grid_ = nullptr;
-  GameObject* items_ = nullptr;
+  Ref<UIPanel> panel_;
+  Ref<UIScrollView> view_;
+  Ref<UIGrid> grid_;
+  Ref<GameObject> items_;
   Vector2 area_{300, 400};
 };
 
