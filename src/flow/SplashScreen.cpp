@@ -28,7 +28,7 @@
 #include "flow/StartupSettings.h"
 #include "flow/StartupTimers.h"
 #include "localization/AboutInfo.h"
-#include "localization/LanguageLoader.h"
+#include "localization/SplashLoadLanguage.h"
 #include "localization/Strings.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
@@ -38,7 +38,6 @@
 #include "platform/engine/Time.h"
 #include "platform/net/Http.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/UILabel.h"
 #include "services/AnalyticsController.h"
 #include "services/AnalyticsStartupEvents.h"
 #include "services/FirebaseController.h"
@@ -70,7 +69,6 @@ void EnsureTimerManager() {
 void SplashScreen::Reflect(Engine::Reflector& r) {
   r.Field("multilanguageGroup", multilanguageGroup);
   r.Field("blackScreenMultiLanguage", blackScreenMultiLanguage);
-  r.Field("loadingText", loadingText);
 }
 
 void SplashScreen::Awake() {
@@ -155,7 +153,7 @@ Engine::Routine SplashScreen::StartRoutine() {
   co_await ConsoleText::PrintAndWait("arenas");
   Guarded("arena table", [] { ArenaInfoLoader::LoadArenas(false); });
   co_await ConsoleText::PrintAndWait("language");
-  Guarded("language table", LanguageLoader::LoadLanguage);
+  Guarded("language table", SplashLoadLanguage::LoadLanguage);
 
   Guarded("advertising", AdsServiceHost::StartAdvertising);
   PushController::Init();
@@ -165,14 +163,7 @@ Engine::Routine SplashScreen::StartRoutine() {
 }
 
 Engine::Routine SplashScreen::LoadFirstLanguage() {
-  Guarded("language", [] { LanguageLoader::FirstLoad(); });
-  if (multilanguageGroup && LiveProfile().RestoreInt(SaveKey::CONFIG_CHOSEN_LANGUAGE) != 1)
-    multilanguageGroup->SetActive(false);
-  if (!loadingText) co_return;
-  co_await Engine::WaitForSecondsRealtime{0.1f};
-  loadingText->SetText(Strings::LOADING.str() + "...");
-  co_await Engine::NextFrame{};
-  if (loadingText) loadingText->SetEnabled(true);
+  if (SplashLoadLanguage* language = SplashLoadLanguage::instance()) co_await language->FirstLoad();
 }
 
 void SplashScreen::SyncClock() {

@@ -10,10 +10,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
-namespace Engine {
-class UILabel;
-}
-
 // The start-up of "SplashScene": language, clock, timers, migrations, remote services and
 // analytics, data tables, the bounded wait for the remote configuration, the hero, stage and
 // arena tables, advertising, and then the first tutorial match or the main menu.
@@ -47,7 +43,6 @@ class SplashScreen : public Engine::Behaviour {
 
   Engine::Ref<Engine::GameObject> multilanguageGroup;
   Engine::Ref<Engine::GameObject> blackScreenMultiLanguage;
-  Engine::Ref<Engine::UILabel> loadingText;
 
  private:
   Engine::Routine StartRoutine();

@@ -35,10 +35,6 @@ LoaderState& State() {
   return state;
 }
 
-int ReadProfileInt(std::string_view key) {
-  return Engine::PlayerPrefs::GetInt(LanguageLoader::ProfileKey(key), 0);
-}
-
 // As the debug log lists things: "{ [0]a, [1]b }".
 std::string ListForLog(const std::vector<std::string_view>& items) {
   std::string text = "{";
@@ -48,10 +44,6 @@ std::string ListForLog(const std::vector<std::string_view>& items) {
     if (i + 1 < items.size()) text += ",";
   }
   return text + " }";
-}
-
-void SwitchFonts() {
-  if (State().switchFonts) State().switchFonts();
 }
 
 }  // namespace
@@ -69,47 +61,6 @@ void LanguageLoader::SaveFlag(std::string_view key, int value) {
   Engine::PlayerPrefs::SetInt(ProfileKey(key), value);
   Engine::PlayerPrefs::Save();
 }
-
-void LanguageLoader::FirstLoad() { FirstLoad(CurrentSystemLanguage()); }
-
-void LanguageLoader::FirstLoad(SystemLanguage systemLanguage) {
-  if (ReadProfileInt(kChosenLanguageKey) != 0) {
-    LoadLanguage();
-    return;
-  }
-  LoadChosen(LanguageForSystem(systemLanguage));
-}
-
-void LanguageLoader::LoadLanguage() {
-  for (const LanguageInfo& info : kLanguagesInFlagOrder) {
-    if (ReadProfileInt(info.flagKey) == 1) {
-      SetLanguage(info.language);
-      break;
-    }
-  }
-  RunTable(language(), State().debugOutput);
-  SwitchFonts();
-  if (State().debugOutput) {
-    Engine::Debug::LogError("Language Loaded: " + std::string(InfoOf(language()).name), kContext);
-  }
-}
-
-void LanguageLoader::LoadChosen(Language language) {
-  SetLanguage(language);
-  SaveFlag(InfoOf(language).flagKey, 1);
-  LoadLanguage();
-}
-
-void LanguageLoader::LoadEnglish() { LoadChosen(Language::ENGLISH); }
-void LanguageLoader::LoadPortuguese() { LoadChosen(Language::PTBR); }
-void LanguageLoader::LoadRussian() { LoadChosen(Language::RUSSIAN); }
-void LanguageLoader::LoadChinese() { LoadChosen(Language::CHINESE); }
-void LanguageLoader::LoadJapanese() { LoadChosen(Language::JAPANESE); }
-void LanguageLoader::LoadFrench() { LoadChosen(Language::FRENCH); }
-void LanguageLoader::LoadSpanish() { LoadChosen(Language::SPANISH); }
-void LanguageLoader::LoadGerman() { LoadChosen(Language::GERMAN); }
-void LanguageLoader::LoadKorean() { LoadChosen(Language::KOREAN); }
-void LanguageLoader::LoadPersian() { LoadChosen(Language::PERSIAN); }
 
 void LanguageLoader::SwitchLanguage(Language language) {
   for (const LanguageInfo& info : kLanguagesInFlagOrder)
@@ -174,3 +125,7 @@ void LanguageLoader::ResetHooks() {
   State().switchFonts = defaults.switchFonts;
 }
 void LanguageLoader::SetDebugOutput(bool enabled) { State().debugOutput = enabled; }
+bool LanguageLoader::debugOutput() { return State().debugOutput; }
+void LanguageLoader::SwitchFonts() {
+  if (State().switchFonts) State().switchFonts();
+}

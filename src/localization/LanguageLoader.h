@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "localization/Language.h"
-#include "localization/SystemLanguage.h"
 
-// Chooses the language table at start-up, remembers the choice in the profile, runs the Persian
-// shaping pass and tells the fonts to follow. The start-up scene's component drives it (its first
-// load, the loading label and the hidden language buttons are the component's); the options screen
-// uses SwitchLanguage.
+// The active language and what both the start-up scene's SplashLoadLanguage and the options
+// screen's switch do with it: run a language's table with the Persian shaping pass, keep the
+// profile's language flags, and tell the fonts to follow.
 class LanguageLoader {
  public:
   // Turns one text (possibly several lines) into its right-to-left display form.
@@ -18,27 +16,6 @@ class LanguageLoader {
 
   static Language language();
   static void SetLanguage(Language language);
-
-  // First step of the start-up: the saved choice once a start-up has completed, else the system language.
-  static void FirstLoad();
-  static void FirstLoad(SystemLanguage systemLanguage);
-
-  // Runs the table of the first saved flag that is 1 (else of the current language), the Persian pass
-  // where due, and the font switch.
-  static void LoadLanguage();
-
-  // Each sets the language, saves its flag as 1 (other flags untouched) and calls LoadLanguage.
-  static void LoadEnglish();
-  static void LoadPortuguese();
-  static void LoadRussian();
-  static void LoadChinese();
-  static void LoadJapanese();
-  static void LoadFrench();
-  static void LoadSpanish();
-  static void LoadGerman();
-  static void LoadKorean();
-  static void LoadPersian();
-  static void LoadChosen(Language language);
 
   // The options screen's switch: clears the ten flags, runs the table with the Persian pass (no debug
   // output), saves the new flag and switches the fonts. Reloading the menu scene is the caller's.
@@ -54,10 +31,12 @@ class LanguageLoader {
   static void SetFontSwitch(std::function<void()> switchFonts);
   static void ResetHooks();
   static void SetDebugOutput(bool enabled);
+  static bool debugOutput();
+  static void SwitchFonts();
 
   static std::string ProfileKey(std::string_view key);  // the profile prefix and the key
+  static void SaveFlag(std::string_view key, int value);
 
  private:
   static void ShapePersianTexts(bool debugOutput);
-  static void SaveFlag(std::string_view key, int value);
 };

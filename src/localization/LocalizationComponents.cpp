@@ -8,6 +8,7 @@
 #include "localization/LanguageMenu.h"
 #include "localization/LanguageOption.h"
 #include "localization/QZLocalize.h"
+#include "localization/SplashLoadLanguage.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
@@ -19,6 +20,7 @@ void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FontManager>("FontManager");
   registry.Register<FontSelector>("FontSelector");
   registry.Register<FontResolutionManager>("FontResolutionManager");
+  registry.Register<SplashLoadLanguage>("SplashLoadLanguage");
   registry.Register<LanguageFonts>("LanguageFonts");
   registry.Register<LanguagesFontCN, LanguageFonts>("LanguagesFontCN");
   registry.Register<LanguagesFontDE, LanguageFonts>("LanguagesFontDE");

@@ -13,6 +13,7 @@
 #include "core/GameDataManager.h"
 #include "flow/ConsoleText.h"
 #include "flow/FlowComponents.h"
+#include "localization/LocalizationComponents.h"
 #include "flow/FlowHooks.h"
 #include "flow/LoadingManager.h"
 #include "flow/SplashScreen.h"
@@ -65,6 +66,7 @@ void RegisterComponentsOnce() {
     RegisterConfigComponents(registry);
     RegisterConfigDataClasses();
     RegisterFlowComponents(registry);
+    RegisterLocalizationComponents(registry);
     return true;
   }();
   (void)registered;

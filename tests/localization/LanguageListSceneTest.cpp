@@ -23,7 +23,7 @@ class LanguageListSceneTest : public LocalizationTest::Fixture {
  protected:
   void SetUp() override {
     Fixture::SetUp();
-    LanguageLoader::LoadEnglish();
+    SplashLanguage()->LoadEnglish();
     Engine::SceneManager::LoadScene(kScene);
     Frames(1);
   }

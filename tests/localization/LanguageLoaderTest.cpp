@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "LocalizationFixture.h"
+#include "localization/FontSelector.h"
 #include "localization/LanguageLoader.h"
 #include "localization/LanguageTables.h"
 #include "localization/StoreReset.h"
@@ -18,21 +20,26 @@ void SetFlag(std::string_view key, int value) {
   Engine::PlayerPrefs::SetInt(LanguageLoader::ProfileKey(key), value);
 }
 
-class LanguageLoaderTest : public ::testing::Test {
+// The start-up scene's language component, alone in the scene.
+class LanguageLoaderTest : public LocalizationTest::Fixture {
  protected:
   void SetUp() override {
-    Engine::PlayerPrefs::DeleteAll();
-    ResetStore();
-    LanguageLoader::SetLanguage(Language::ENGLISH);
+    Fixture::SetUp();
     LanguageLoader::SetFontSwitch([this] { ++fontSwitches_; });
+    splash_ = SplashLanguage();
   }
   void TearDown() override {
     LanguageLoader::SetFontSwitch(nullptr);
     LanguageLoader::SetPersianShaper(nullptr);
     LanguageTables::Register(Language::PERSIAN, {});
-    Engine::PlayerPrefs::DeleteAll();
-    ResetStore();
+    Fixture::TearDown();
   }
+  // Runs the start-up's first load to its end.
+  void FirstLoad(SystemLanguage system) {
+    splash_->StartCoroutine(splash_->FirstLoad(system));
+    Frames(2);
+  }
+  SplashLoadLanguage* splash_ = nullptr;
   int fontSwitches_ = 0;
 };
 
@@ -95,7 +102,7 @@ TEST_F(LanguageLoaderTest, FreshInstallFollowsTheSystemLanguage) {
   for (const auto& [system, expected] : cases) {
     Engine::PlayerPrefs::DeleteAll();
     LanguageLoader::SetLanguage(Language::ENGLISH);
-    LanguageLoader::FirstLoad(system);
+    FirstLoad(system);
     EXPECT_EQ(LanguageLoader::language(), expected);
     EXPECT_EQ(Flag(InfoOf(expected).flagKey), 1);
     EXPECT_EQ(Strings::POPUP_OK, "Ok");  // English until the other tables exist
@@ -105,7 +112,7 @@ TEST_F(LanguageLoaderTest, FreshInstallFollowsTheSystemLanguage) {
 
 TEST_F(LanguageLoaderTest, LanguageWithoutTableLoadsEnglishAndSaysSo) {
   Engine::LogCapture log;
-  LanguageLoader::FirstLoad(SystemLanguage::Korean);
+  FirstLoad(SystemLanguage::Korean);
   EXPECT_TRUE(log.Contains("no text table for KOREAN"));
   EXPECT_EQ(Strings::CULTURE_NAME, "en-US");
 }
@@ -113,26 +120,26 @@ TEST_F(LanguageLoaderTest, LanguageWithoutTableLoadsEnglishAndSaysSo) {
 TEST_F(LanguageLoaderTest, SavedFlagsDecideOnceAStartUpHasCompleted) {
   SetFlag(kChosenLanguageKey, 1);
   SetFlag("_germanLanguage", 1);
-  LanguageLoader::FirstLoad(SystemLanguage::Japanese);
+  FirstLoad(SystemLanguage::Japanese);
   EXPECT_EQ(LanguageLoader::language(), Language::GERMAN);
   EXPECT_EQ(Flag("_japaneseLanguage"), 0);
 
   SetFlag("_englishLanguage", 1);
-  LanguageLoader::LoadLanguage();
+  SplashLoadLanguage::LoadLanguage();
   EXPECT_EQ(LanguageLoader::language(), Language::ENGLISH);  // first flag in reading order wins
 }
 
 TEST_F(LanguageLoaderTest, NoFlagKeepsTheCurrentLanguage) {
   SetFlag(kChosenLanguageKey, 1);
   LanguageLoader::SetLanguage(Language::KOREAN);
-  LanguageLoader::FirstLoad(SystemLanguage::French);
+  FirstLoad(SystemLanguage::French);
   EXPECT_EQ(LanguageLoader::language(), Language::KOREAN);
   EXPECT_EQ(Strings::POPUP_OK, "Ok");
 }
 
 TEST_F(LanguageLoaderTest, HandlersLeaveTheOtherFlagsAndSwitchClearsThem) {
   SetFlag("_frenchLanguage", 1);
-  LanguageLoader::LoadSpanish();
+  splash_->LoadSpanish();
   EXPECT_EQ(Flag("_spanishLanguage"), 1);
   EXPECT_EQ(Flag("_frenchLanguage"), 1);
   EXPECT_EQ(LanguageLoader::language(), Language::FRENCH);  // French is read before Spanish
@@ -142,6 +149,39 @@ TEST_F(LanguageLoaderTest, HandlersLeaveTheOtherFlagsAndSwitchClearsThem) {
   for (const LanguageInfo& info : kLanguagesInFlagOrder) {
     EXPECT_EQ(Flag(info.flagKey), info.language == Language::SPANISH ? 1 : 0) << info.name;
   }
+}
+
+TEST_F(LanguageLoaderTest, WithoutTheComponentInTheSceneNothingIsLoaded) {
+  Engine::Object::DestroyImmediate(splash_->gameObject());
+  SetFlag("_germanLanguage", 1);
+  Strings::POPUP_OK = Text("kept");
+  SplashLoadLanguage::LoadLanguage();
+  EXPECT_EQ(LanguageLoader::language(), Language::ENGLISH);
+  EXPECT_EQ(Strings::POPUP_OK, "kept");
+  EXPECT_EQ(fontSwitches_, 0);
+}
+
+TEST_F(LanguageLoaderTest, FirstLoadHidesTheLanguageChoiceAndShowsTheLoadingLabelInItsFont) {
+  auto* group = Engine::GameObject::Create("MultiLanguage");
+  auto* cover = Engine::GameObject::Create("BlackScreenMultiLanguage");
+  auto* labelObject = Engine::GameObject::Create("LoadingText");
+  auto* label = labelObject->AddComponent<Engine::UILabel>();
+  label->SetEnabled(false);
+  auto* selector = labelObject->AddComponent<FontSelector>();
+  selector->SetEnabled(false);
+  splash_->multilanguageGroup = group;
+  splash_->blackScreenMultiLanguage = cover;
+  splash_->loadingText = label;
+  splash_->loadingTextFontSelector = selector;
+
+  splash_->StartCoroutine(splash_->FirstLoad(SystemLanguage::English));
+  EXPECT_FALSE(group->activeSelf());
+  EXPECT_FALSE(cover->activeSelf());
+  EXPECT_TRUE(selector->enabled());
+  EXPECT_FALSE(label->enabled());
+  for (int frame = 0; frame < 30 && !label->enabled(); ++frame) Frames(1);  // 0.1 s of real time first
+  EXPECT_EQ(label->text(), Strings::LOADING.str() + "...");
+  EXPECT_TRUE(label->enabled());
 }
 
 // A stand-in Persian table: English texts with one record rebuild, to watch the pass.
@@ -158,7 +198,7 @@ TEST_F(LanguageLoaderTest, PersianPassShapesEveryTextAndRebuildsTheRecords) {
   LanguageTables::Register(Language::PERSIAN, {&LoadFakePersian, &ResetFakePersianArrays});
   LanguageLoader::SetPersianShaper([](std::string_view text) { return "<" + std::string(text) + ">"; });
 
-  LanguageLoader::FirstLoad(SystemLanguage::Arabic);
+  FirstLoad(SystemLanguage::Arabic);
 
   EXPECT_EQ(Flag("_persianLanguage"), 1);
   EXPECT_EQ(persianResets, 1);
@@ -180,7 +220,7 @@ TEST_F(LanguageLoaderTest, PersianDebugOutputCountsTheFields) {
   LanguageLoader::SetPersianShaper([](std::string_view text) { return std::string(text); });
   LanguageLoader::SetDebugOutput(true);
   Engine::LogCapture log;
-  LanguageLoader::LoadPersian();
+  splash_->LoadPersian();
   LanguageLoader::SetDebugOutput(false);
   EXPECT_TRUE(
       log.Contains("persians strings: 847 others: 68\n{ [0]SkillStatsStrings[], [1]map<Text, HeroStrings>"));
@@ -193,7 +233,7 @@ TEST_F(LanguageLoaderTest, EnglishFallbackForPersianSkipsTheShapingPass) {
     shaped = true;
     return std::string(text);
   });
-  LanguageLoader::LoadPersian();
+  splash_->LoadPersian();
   EXPECT_FALSE(shaped);
   EXPECT_EQ(Strings::POPUP_OK, "Ok");
 }

@@ -22,7 +22,7 @@ class LanguageSwitchTest : public LocalizationTest::Fixture {
   void SetUp() override {
     Fixture::SetUp();
     TestPersianTable::Register();
-    LanguageLoader::LoadEnglish();
+    SplashLanguage()->LoadEnglish();
     Engine::SceneManager::LoadScene(kScene);
     Frames(1);
   }
@@ -103,7 +103,7 @@ TEST_F(LanguageSwitchTest, PersianDebugOutputListsTheLetterForms) {
   Engine::PlayerPrefs::DeleteAll();  // no English flag to win over the Persian one
   LanguageLoader::SetDebugOutput(true);
   Engine::LogCapture log;
-  LanguageLoader::LoadPersian();
+  SplashLanguage()->LoadPersian();
   LanguageLoader::SetDebugOutput(false);
   EXPECT_TRUE(log.Contains("persians strings: "));
   EXPECT_TRUE(log.Contains("\u0644 <-> ")) << "the shaper's letter table, one line per letter";

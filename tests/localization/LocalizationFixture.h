@@ -10,6 +10,7 @@
 #include "localization/LanguageOption.h"
 #include "localization/LanguageSwitch.h"
 #include "localization/LocalizationComponents.h"
+#include "localization/SplashLoadLanguage.h"
 #include "localization/StoreReset.h"
 #include "platform/base/Application.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -79,6 +80,10 @@ class Fixture : public ::testing::Test {
   static std::string LabelText(const std::string& path) {
     Engine::UILabel* label = Label(path);
     return label ? label->text() : "<no label " + path + ">";
+  }
+  // A start-up language component in the active scene, for its language handlers.
+  static SplashLoadLanguage* SplashLanguage() {
+    return Engine::GameObject::Create("SplashLoadLanguage")->AddComponent<SplashLoadLanguage>();
   }
   // The font a label that names no font of its own draws with.
   static std::string DefaultLabelFont() { return Engine::UIFontSystem::instance().Resolve(""); }

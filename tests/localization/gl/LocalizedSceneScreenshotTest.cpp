@@ -89,7 +89,7 @@ std::pair<int, int> TextColumns(const Image& image, int left, int bottom, int ri
 }
 
 TEST_F(LocalizedSceneScreenshotTest, EnglishSceneThenPersianAfterTheSwitch) {
-  LanguageLoader::LoadEnglish();
+  SplashLanguage()->LoadEnglish();
   SceneManager::LoadScene(kScene);
   Frames(1);
   ASSERT_EQ(LabelText("UI Root/PlayNow"), "Play Now");
@@ -111,7 +111,7 @@ TEST_F(LocalizedSceneScreenshotTest, EnglishSceneThenPersianAfterTheSwitch) {
 }
 
 TEST_F(LocalizedSceneScreenshotTest, EachWesternTableDrawsItsOwnTexts) {
-  LanguageLoader::LoadEnglish();
+  SplashLanguage()->LoadEnglish();
   SceneManager::LoadScene(kScene);
   Frames(1);
   const Image english = DrawAndSave("english.png");
