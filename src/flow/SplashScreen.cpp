@@ -39,7 +39,6 @@
 #include "platform/net/Http.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
-#include "services/AnalyticsStartupEvents.h"
 #include "services/FirebaseController.h"
 #include "services/PlayEvents.h"
 #include "services/PushController.h"
@@ -214,8 +213,8 @@ Engine::Routine SplashScreen::WaitForRemoteServices() {
 }
 
 void SplashScreen::AfterRemoteServicesStarted() {
-  AnalyticsStartupEvents::EnableFirebaseAnalytics();
-  AnalyticsStartupEvents::SendVersionUpdate(Constants::savedVersion, Constants::currentVersion);
+  AnalyticsController::EnableFirebaseAnalytics();
+  AnalyticsController::SendVersionUpdate(Constants::savedVersion, Constants::currentVersion);
   Guarded("remote configuration", [] { Constants::LoadRemoteConfig(OnLoaded); });
 }
 
@@ -279,8 +278,8 @@ bool SplashScreen::LoadTutorial() {
     (*stage)->isArenaMatch = true;
     (*stage)->LoadMap();
     PlayEvents::IncrementLevelPlayEvent(kTutorialStageId);
-    AnalyticsStartupEvents::SendFirstFlowDefaultHero(Constants::defaultCharacterId());
-    AnalyticsStartupEvents::SendLevelPlayed(MapInfoLoader::isArenaMatch, kTutorialStageId,
+    AnalyticsController::SendFirstFlowDefaultHero(Constants::defaultCharacterId());
+    AnalyticsController::SendLevelPlayed(MapInfoLoader::isArenaMatch, kTutorialStageId,
                                             LiveProfile().prematchCount());
     LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_INITIAL_SCENE, false, false, false, false);
     return true;

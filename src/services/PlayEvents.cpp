@@ -4,7 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/AnalyticsStartupEvents.h"
+#include "services/AnalyticsController.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void PlayEvents::IncrementEvent(const std::string& id, int value) {
 
 std::string PlayEvents::LevelPlayEventId(int index) {
   if (index < 0 || index > kLastSharedLevel) return {};
-  if (index < kOwnLevelEvents) return "event_level_" + AnalyticsStartupEvents::TwoDigits(index) + "_play";
+  if (index < kOwnLevelEvents) return "event_level_" + AnalyticsController::TwoDigits(index) + "_play";
   const int first = index - index % 5;
   return "event_level_" + std::to_string(first) + std::to_string(first + 4) + "_play";
 }
@@ -37,7 +37,7 @@ void PlayEvents::IncrementLevelPlayEvent(int index) {
 void PlayEvents::IncrementNewUserEvent() {
   if (Engine::PlayerPrefs::GetInt(kNewUserKey) != 0) return;
   IncrementEvent(eventNewUser);
-  AnalyticsStartupEvents::SendNewUser();
+  AnalyticsController::SendNewUser();
   Engine::PlayerPrefs::SetInt(kNewUserKey, 1);
   Engine::PlayerPrefs::Save();
 }

@@ -1,13 +1,11 @@
-#include "services/AnalyticsStartupEvents.h"
+// AnalyticsController: the events of the start-up and of the first tutorial match.
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 
 #include "platform/base/Application.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
-#include "services/AnalyticsEventLog.h"
 #include "services/FirebaseController.h"
 
 namespace {
@@ -23,63 +21,49 @@ constexpr std::array<const char*, 19> kFirstFlowSteps = {
 constexpr int kPrematch1Start = 14;
 constexpr int kPrematch2Start = 16;
 
-long long NowMilliseconds() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 void SendFirstFlow(int step, const std::string& suffix = {}) {
-  AnalyticsController::SendEvent(AnalyticsStartupEvents::FIRST_FLOW_PREFIX +
-                                 AnalyticsStartupEvents::firstFlowString(step) + suffix);
+  AnalyticsController::SendEvent(AnalyticsController::FIRST_FLOW_PREFIX +
+                                 AnalyticsController::firstFlowString(step) + suffix);
 }
 
 }  // namespace
 
-bool AnalyticsStartupEvents::CanSend() {
-  return FirebaseController::isAvailable() && AnalyticsController::isAvailable();
+bool AnalyticsController::remoteBackendUp() { return FirebaseController::isAvailable() && isAvailable(); }
+
+void AnalyticsController::DispatchWhileRemoteUp(const std::string& name, const Engine::OrderedJson& params) {
+  if (remoteBackendUp()) Dispatch(name, params);
 }
 
-void AnalyticsStartupEvents::Dispatch(const std::string& name, const Engine::OrderedJson& params) {
-  if (!CanSend()) return;
-  AnalyticsEventLog log;
-  if (!log.Open(AnalyticsController::eventLogPath())) return;
-  Engine::OrderedJson record;
-  record["time"] = NowMilliseconds();
-  record["event"] = name;
-  record["params"] = params;
-  log.Append(record);
-}
-
-void AnalyticsStartupEvents::EnableFirebaseAnalytics() {
+void AnalyticsController::EnableFirebaseAnalytics() {
   if (FirebaseController::isAvailable()) s_collectionEnabled = true;
 }
 
-bool AnalyticsStartupEvents::collectionEnabled() { return s_collectionEnabled; }
+bool AnalyticsController::collectionEnabled() { return s_collectionEnabled; }
 
-void AnalyticsStartupEvents::SendNewUser() {
+void AnalyticsController::SendNewUser() {
   Engine::OrderedJson params;
   params["platform"] = Engine::Application::isMobilePlatform() ? "Android" : "LinuxPlayer";
   params["bundleID"] = "com.brightmarch.game";
   params["marketPlace"] = "";
-  Dispatch("v3newUser", params);
+  DispatchWhileRemoteUp("v3newUser", params);
 }
 
-void AnalyticsStartupEvents::SendVersionUpdate(const std::string& savedVersion, const std::string& currentVersion) {
-  if (!CanSend() || savedVersion.empty() || savedVersion == currentVersion) return;
+void AnalyticsController::SendVersionUpdate(const std::string& savedVersion, const std::string& currentVersion) {
+  if (!remoteBackendUp() || savedVersion.empty() || savedVersion == currentVersion) return;
   Engine::OrderedJson params;
   params["curVersion"] = currentVersion;
   params["oldVersion"] = savedVersion;
-  Dispatch("v3newVersion", params);
+  DispatchWhileRemoteUp("v3newVersion", params);
   Engine::PlayerPrefs::SetString(kNewVersionKey, currentVersion);
   Engine::PlayerPrefs::Save();
 }
 
-void AnalyticsStartupEvents::SendFirstFlowDefaultHero(int heroId) {
+void AnalyticsController::SendFirstFlowDefaultHero(int heroId) {
   SendFirstFlow(0);
   SendFirstFlow(0, heroId == 0 ? "ravager" : heroId == 1 ? "crusader" : "shade");
 }
 
-void AnalyticsStartupEvents::SendLevelPlayed(bool isArena, int level, int prematchCount) {
+void AnalyticsController::SendLevelPlayed(bool isArena, int level, int prematchCount) {
   if (isArena && level == -2) {
     if (prematchCount == 2) SendFirstFlow(kPrematch2Start);
     else if (prematchCount == 1) SendFirstFlow(kPrematch1Start);
@@ -87,16 +71,16 @@ void AnalyticsStartupEvents::SendLevelPlayed(bool isArena, int level, int premat
   }
   Engine::OrderedJson params;
   params["level"] = "v3level " + TwoDigits(level);
-  Dispatch(isArena ? "v3arenaStart" : "v3levelStart", params);
+  DispatchWhileRemoteUp(isArena ? "v3arenaStart" : "v3levelStart", params);
 }
 
-std::string AnalyticsStartupEvents::firstFlowString(int step) {
+std::string AnalyticsController::firstFlowString(int step) {
   const std::string number = TwoDigits(step);
   if (step >= 0 && step < static_cast<int>(kFirstFlowSteps.size())) return number + kFirstFlowSteps[step];
   return number + std::to_string(step);
 }
 
-std::string AnalyticsStartupEvents::TwoDigits(int value) {
+std::string AnalyticsController::TwoDigits(int value) {
   std::string digits = std::to_string(std::abs(value));
   if (digits.size() < 2) digits = "0" + digits;
   return value < 0 ? "-" + digits : digits;
