@@ -7,14 +7,16 @@ function(brightmarch_warnings target)
   endif()
 endfunction()
 
-# brightmarch_module(NAME [DEPS lib...]) builds every .cpp under the calling folder into a
-# static library NAME. Headers are included as "platform/engine/GameObject.h", "core/...".
+# brightmarch_module(NAME [DEPS lib...] [LIBS lib...]) builds every .cpp under the calling folder
+# into a static library NAME. Headers are included as "platform/engine/GameObject.h", "core/...".
+# DEPS are our own modules, whose headers reach NAME's users; LIBS are outside libraries that the
+# engine layer builds on, linked privately so that their headers stay inside that module.
 function(brightmarch_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_LIBS})
   brightmarch_warnings(${name})
 endfunction()
 
