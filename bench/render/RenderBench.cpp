@@ -4,8 +4,8 @@
 
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderQueue.h"
-#include "platform/render/TestPlayfield.h"
 #include "platform/render/Window.h"
+#include "support/TestPlayfield.h"
 
 // Frame time of a full match scene (10 heroes, 60 minions, 8 structures, their effects and the
 // HUD) at 1280 x 720. The GL cases need a display: run under xvfb-run for the software rasteriser.

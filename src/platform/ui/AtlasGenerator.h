@@ -38,11 +38,6 @@ class AtlasGenerator {
   // Writes NAME.json and NAME.png into the folder; false (logged) when a file cannot be written.
   bool Write(const std::string& folder, int maxSize = 1024);
 
-  // Every atlas whose sprites the game names: portraits, skill icons, item icons, chests,
-  // frames, buttons, bars and the currency icons.
-  static std::vector<std::string> GameAtlasNames();
-  static bool WriteGameAtlas(const std::string& name, const std::string& folder, FontLibrary& fonts);
-
  private:
   struct Recipe {
     std::string name;

@@ -7,9 +7,9 @@
 #include "platform/base/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/ProceduralMesh.h"
-#include "platform/render/TestPlayfield.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/render/Window.h"
+#include "support/TestPlayfield.h"
 
 using namespace Engine;
 

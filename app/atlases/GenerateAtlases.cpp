@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "GameAtlases.h"
 #include "platform/base/Application.h"
 #include "platform/text/FontLibrary.h"
-#include "platform/ui/AtlasGenerator.h"
 
 int main(int argc, char** argv) {
   const std::string content = argc > 1 ? argv[1] : BRIGHTMARCH_CONTENT_DIR;
   Engine::Application::SetContentPath(content);
   std::vector<std::string> names(argv + std::min(argc, 2), argv + argc);
-  if (names.empty()) names = Engine::AtlasGenerator::GameAtlasNames();
+  if (names.empty()) names = Brightmarch::GameAtlases::Names();
   Engine::FontLibrary fonts(Engine::FontLibrary::LoadContentTable());
   int failures = 0;
   for (const std::string& name : names) {
-    const bool written = Engine::AtlasGenerator::WriteGameAtlas(name, content + "/atlases", fonts);
+    const bool written = Brightmarch::GameAtlases::Write(name, content + "/atlases", fonts);
     std::printf("%s %s\n", written ? "wrote" : "FAILED", name.c_str());
     failures += written ? 0 : 1;
   }

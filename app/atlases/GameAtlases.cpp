@@ -1,12 +1,17 @@
-// The recipes of the generated art for every sprite name the game uses.
+#include "GameAtlases.h"
+
 #include <cmath>
 #include <cstdio>
 
 #include "platform/base/Log.h"
 #include "platform/ui/AtlasGenerator.h"
 
-namespace Engine {
+namespace Brightmarch {
 namespace {
+
+using Engine::AtlasGenerator;
+using Engine::Color;
+using Engine::SpritePainter;
 
 // Hero records in catalogue order; portraits are named by the hero's number.
 constexpr const char* kHeroInitials[] = {"OR", "PA", "SO", "SQ", "ME", "PH", "PB", "RS",
@@ -213,11 +218,11 @@ void AddIcons(AtlasGenerator& atlas) {
 
 }  // namespace
 
-std::vector<std::string> AtlasGenerator::GameAtlasNames() {
+std::vector<std::string> GameAtlases::Names() {
   return {"Heroes", "Skills", "Items", "Chests", "Common", "Icons"};
 }
 
-bool AtlasGenerator::WriteGameAtlas(const std::string& name, const std::string& folder, FontLibrary& fonts) {
+bool GameAtlases::Write(const std::string& name, const std::string& folder, Engine::FontLibrary& fonts) {
   AtlasGenerator atlas(name, fonts);
   if (name == "Heroes") AddHeroes(atlas);
   else if (name == "Skills") AddSkills(atlas);
@@ -226,10 +231,10 @@ bool AtlasGenerator::WriteGameAtlas(const std::string& name, const std::string& 
   else if (name == "Common") AddCommon(atlas);
   else if (name == "Icons") AddIcons(atlas);
   else {
-    Debug::LogError("no generated atlas is called " + name, "AtlasGenerator");
+    Engine::Debug::LogError("no generated atlas is called " + name, "GameAtlases");
     return false;
   }
   return atlas.Write(folder);
 }
 
-}  // namespace Engine
+}  // namespace Brightmarch

@@ -1,4 +1,4 @@
-#include "platform/render/TestPlayfield.h"
+#include "support/TestPlayfield.h"
 
 #include <algorithm>
 #include <array>

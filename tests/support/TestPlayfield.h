@@ -18,8 +18,8 @@ struct PlayfieldCounts {
 
 // A match-like scene made only of procedural shapes: a lit ground with three lanes and a river,
 // blue towers and Nexus on the left, red on the right, heroes and minion waves of both sides,
-// a range ring, tower shots, particles, health bars and a small HUD on the GUI camera. Used as
-// the renderer's demo, by its tests and by the frame-time benchmark.
+// a range ring, tower shots, particles, health bars and a small HUD on the GUI camera. Drawn by
+// the renderer's tests and its frame-time benchmark.
 class TestPlayfield {
  public:
   using Counts = PlayfieldCounts;
