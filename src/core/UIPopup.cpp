@@ -143,7 +143,7 @@ void UIPopup::UnlockedHero(const std::string& text, const std::string& btnText, 
     params->heroSkinSprite->SetSpriteName("skin" + Digits(skinIndex + 1, 2));
   }
   Display(PopupType::UnlockedHero, {text, btnText, hero.displayName});
-  if (params != nullptr && !params->newHeroSound.empty() && services().playSound) {
+  if (params != nullptr && !params->newHeroSound.empty()) {
     services().playSound(params->newHeroSound);
   }
 }
@@ -171,8 +171,7 @@ void UIPopup::AreanStatsDetails(const Arena& arena) {
       child->SetParent(nullptr);  // out of the layout at once; gone at the end of the frame
       Engine::Object::Destroy(child->gameObject());
     }
-    const std::vector<uint32_t> tags =
-        services().heroCardTags ? services().heroCardTags() : std::vector<uint32_t>{};
+    const std::vector<uint32_t> tags = services().heroCardTags();
     for (size_t i = 0; i < tags.size(); ++i) {
       const uint32_t lowestTag = tags[i] & (~tags[i] + 1);
       if (!(arena.lootTag > 31 || lowestTag == arena.lootTag) || !params->arenaCardTemplate) continue;
@@ -222,19 +221,19 @@ void UIPopup::Feedback(std::function<void(bool)> onFinish, Action onSkip) {
 
 bool UIPopup::DailyRewards(bool openOnlyOnReady) {
   const UIPopupServices& game = services();
-  if (!game.dailyRewardsValid || !game.dailyRewardsValid()) return false;
+  if (!game.dailyRewardsValid()) return false;
   const auto show = [this, &game] {
     Display(PopupType::DailyRewards,
             {game.Text("POPUP_DAILYREWARDS"), "[F07800]" + game.Text("POPUP_DAILYREWARDSDESC"),
              game.Text("POPUP_CLAIM") + "!"});
   };
   if (openOnlyOnReady) {
-    if (!game.dailyRewardReady || !game.dailyRewardReady()) return false;
-    if (game.setDailyRewardsForcedOpen) game.setDailyRewardsForcedOpen(false);
+    if (!game.dailyRewardReady()) return false;
+    game.setDailyRewardsForcedOpen(false);
     show();
     return true;
   }
-  if (game.setDailyRewardsForcedOpen) game.setDailyRewardsForcedOpen(true);
+  game.setDailyRewardsForcedOpen(true);
   show();
   return false;
 }
@@ -253,7 +252,7 @@ std::string UIPopup::MonthYear(const UIPopupServices::CivilDate& date) {
 bool UIPopup::HelpIndonesia(const std::string& confirmBtn, const std::string& cancelBtn, Action confirmAction,
                             Action cancelAction) {
   const UIPopupServices& game = services();
-  const auto dates = game.charityEvent ? game.charityEvent() : std::nullopt;
+  const auto dates = game.charityEvent();
   if (!dates) return false;
   // Only the en-US date patterns are built in; every culture name falls back to them.
   Display(PopupType::HelpIndonesia,

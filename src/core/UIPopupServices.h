@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/base/Hook.h"
 
 namespace Vantiry {
 
 // What the popup service needs of the game's higher layers (texts, sound, the drop catalogue,
 // the daily rewards, the charity event, the trusted clock). The game installs these at
-// start-up; until then each answers as if the feature were absent.
+// start-up; until then each answers as if the feature were absent (an empty hook does nothing
+// and answers false, zero or nothing).
 struct UIPopupServices {
   struct CivilDate {
     int year = 1;
@@ -23,17 +25,17 @@ struct UIPopupServices {
   };
 
   // A text of the text store by key; the key itself when absent.
-  std::function<std::string(const std::string& key)> text;
-  std::function<void(const std::string& clip)> playSound;
+  Engine::Hook<std::string(const std::string& key)> text{};
+  Engine::Hook<void(const std::string& clip)> playSound{};
   // The tags of the drop catalogue's hero cards, in list order.
-  std::function<std::vector<uint32_t>()> heroCardTags;
-  std::function<bool()> dailyRewardsValid;
-  std::function<bool()> dailyRewardReady;
-  std::function<void(bool forcedOpen)> setDailyRewardsForcedOpen;
+  Engine::Hook<std::vector<uint32_t>()> heroCardTags{};
+  Engine::Hook<bool()> dailyRewardsValid{};
+  Engine::Hook<bool()> dailyRewardReady{};
+  Engine::Hook<void(bool forcedOpen)> setDailyRewardsForcedOpen{};
   // The charity event's dates while its configuration is valid.
-  std::function<std::optional<CharityEventDates>()> charityEvent;
+  Engine::Hook<std::optional<CharityEventDates>()> charityEvent{};
   // Now on the trusted clock, in the platform's 64-bit binary date form.
-  std::function<int64_t()> nowBinary;
+  Engine::Hook<int64_t()> nowBinary{};
 
   std::string Text(const std::string& key) const { return text ? text(key) : key; }
 };
