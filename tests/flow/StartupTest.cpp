@@ -16,6 +16,8 @@
 #include "flow/SplashScreen.h"
 #include "flow/StartupSettings.h"
 #include "flow/StartupTimers.h"
+#include "localization/LanguageLoader.h"
+#include "localization/Strings.h"
 #include "config/MapInformation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -115,6 +117,20 @@ TEST_F(StartupTest, CompletedTutorialGoesToTheMenuWhichDismissesItsLoadingScreen
                                           "MainMenu_03 (single)", "MainMenu_03UI (additive)"));
   EXPECT_EQ(KeepOnScene::instance(), nullptr);
   EXPECT_EQ(ProfileInt(SaveKey::GOLD), 0);
+}
+
+TEST_F(StartupTest, SavedLanguageLoadsTwiceAndTheSecondAboutCarriesTheStageVersion) {
+  LiveProfile().Save(SaveKey::TUTORIAL_COMPLETED, 1, true);
+  PlayerPrefs::SetInt(LanguageLoader::ProfileKey(kChosenLanguageKey), 1);
+  PlayerPrefs::SetInt(LanguageLoader::ProfileKey("_portugueseLanguage"), 1);
+  StartGame("MainMenu_03");
+  EXPECT_EQ(Strings::CULTURE_NAME, "pt-BR");
+  ASSERT_FALSE(Constants::STAGES_VERSION.empty());
+  const std::string about = Strings::ABOUT.str();
+  EXPECT_NE(about.find(" - " + Constants::STAGES_VERSION + "\n"), std::string::npos) << about;
+  EXPECT_TRUE(about.ends_with(Constants::GAME_REVISION)) << about;
+  LanguageLoader::SetLanguage(Language::ENGLISH);
+  LanguageLoader::RunTable(Language::ENGLISH, false);
 }
 
 TEST_F(StartupTest, OldSaveIsMigratedOnceAndLaterStartsSkipEveryStep) {
