@@ -4,6 +4,7 @@
 
 #include "localization/tables/StringsEN.h"
 #include "localization/tables/StringsES.h"
+#include "localization/tables/StringsFR.h"
 #include "localization/tables/StringsPT.h"
 
 namespace {
@@ -14,8 +15,8 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
     all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
     all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
     all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
-    // Stand-ins until each table lands: the English texts, so the language loads without a warning.
-    all[static_cast<int>(Language::FRENCH)] = LanguageTables::English();
+    all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
+    // Stand-in until its table lands: the English texts, so the language loads without a warning.
     all[static_cast<int>(Language::GERMAN)] = LanguageTables::English();
     return all;
   }();

@@ -226,14 +226,15 @@ const std::vector<TableCase>& Cases() {
         {"GOLD_CHEST", "Coffre Doré"},
         {"BADGE_CHEST", "Coffre Badge"},
         {"GEM_GOLD_CHEST", "Golden Chest"}},
-       {"FEEDBACK_DESC", "TUTO_LESSON_SYNERGY"},
+       {"ABOUT", "FEEDBACK_DESC", "TUTO_LESSON_SYNERGY", "ETECETERA_ASK_REVIEW_MESSAGE_ANDROID", "MAIL_MESSAGE",
+        "FACEBOOK_MESSAGE", "POPUP_HELPINDONESIA_DESC", "MULTIPLAYER_BETA_MESSAGE", "HEROES_SUNBIRD_DESCRIPTION"},
        "GERMAN"},
       {Language::GERMAN,
        std::set<std::string_view>{
            "FEEDBACK_DESC", "FEEDBACK_SUCCESS_REVIEW", "MENU_LEVEL", "GOLD", "FEEDBACK_TITLE", "FEEDBACK_SUCCESS",
            "FEEDBACK_CONNECTION_FAIL", "FEEDBACK_SUGESTION", "FEEDBACK_RATE", "LOADING_MISSION_TUTORIAL",
            "MENU_UNLOCKNOW", "MENU_WEBSITE", "MENU_MULTIPLAYER", "MENU_UPDATE_3_TITLE", "MENU_POWERUPS",
-           "MENU_JOYSTICK_POPUP_TOUCH", "ETECETERA_ASK_REVIEW_MESSAGE", "ACHIEVEMENT_BLITZKRIEG",
+           "MENU_JOYSTICK_POPUP_TOUCH", "ACHIEVEMENT_BLITZKRIEG",
            "ACHIEVEMENT_MINIONS_4", "POPUP_SEND", "INGAME_STORE", "ANDROID_DATE_TIME_WARN_TITLE",
            "ANDROID_DATE_TIME_WARN_MESSAGE", "ANDROID_DATE_TIME_WARN_YES", "ANDROID_DATE_TIME_WARN_NO", "MENU_ARENA",
            "MENU_ARENA_PVP", "MENU_ATTACK", "SYNERGY_NEUTRAL", "SKILL_RAVAGER_REGENERATION_NAME",
@@ -338,7 +339,9 @@ const std::vector<TableCase>& Cases() {
         {"MAP_15_NAME", "15.  Boss: Revolution"},
         {"MAP_24_NAME", "24. Invasion"},
        },
-       {"IAP_DISCOUNT"},
+       {"ABOUT", "IAP_DISCOUNT", "TUTO_LESSON_HERO_RANGED", "MENU_UPDATE_2_3", "ETCETERA_ASK_REVIEW_TITLE",
+        "ETECETERA_ASK_REVIEW_MESSAGE", "ETECETERA_ASK_REVIEW_MESSAGE_ANDROID", "MAIL_MESSAGE", "FACEBOOK_MESSAGE",
+        "POPUP_HELPINDONESIA_DESC", "MULTIPLAYER_BETA_MESSAGE", "HEROES_SUNBIRD_DESCRIPTION"},
        "FRENCH"},
   };
   return cases;
@@ -422,7 +425,8 @@ class LanguageTablesTest : public ::testing::TestWithParam<TableCase> {
 TEST_P(LanguageTablesTest, FirstLoadSetsEveryKeyAndBuildsEveryContainer) {
   for (const auto& [key, text] : loaded_["texts"].items()) {
     ASSERT_FALSE(text.is_null()) << key;
-    if (key == "ETECETERA_ASK_REVIEW_MESSAGE") {
+    // Only the German table fills the general review message, with its Android text.
+    if (key == "ETECETERA_ASK_REVIEW_MESSAGE" && GetParam().language != Language::GERMAN) {
       EXPECT_EQ(text, "");
       continue;
     }
