@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "localization/tables/StringsDE.h"
 #include "localization/tables/StringsEN.h"
 #include "localization/tables/StringsES.h"
 #include "localization/tables/StringsFR.h"
@@ -16,8 +17,7 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
     all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
     all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
     all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
-    // Stand-in until its table lands: the English texts, so the language loads without a warning.
-    all[static_cast<int>(Language::GERMAN)] = LanguageTables::English();
+    all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};
     return all;
   }();
   return tables;
