@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Application.h"
@@ -12,12 +11,12 @@
 #include "platform/debuggui/DebugGui.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
 #include "platform/input/SdlInputTranslator.h"
 #include "platform/net/Http.h"
 #include "platform/physics/PhysicsSubsystem.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/rendering/RenderSystem.h"
+#include "platform/script/ScriptedRun.h"
 #include "platform/ui/UISystem.h"
 
 namespace Brightmarch {
@@ -75,18 +74,6 @@ class DebugGuiSubsystem final : public Engine::Subsystem {
   Engine::DebugConsole console_;
 };
 
-// Feeds a scripted input file, frame by frame from the first frame (0) of the run.
-class InputScriptSubsystem final : public Engine::Subsystem {
- public:
-  explicit InputScriptSubsystem(Engine::InputScript script) : script_(std::move(script)) {}
-  const char* name() const override { return "InputScript"; }
-  void OnFrameBegin() override { script_.Feed(frame_++); }
-
- private:
-  Engine::InputScript script_;
-  int frame_ = 0;
-};
-
 // Finished HTTP requests are handed to the game here, on the main thread, once a frame.
 class HttpSubsystem final : public Engine::Subsystem {
  public:
@@ -132,11 +119,16 @@ std::unique_ptr<Engine::Window> OpenGameWindow(const Engine::AppOptions& options
 }
 
 bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& options, Engine::Window* window) {
-  std::optional<Engine::InputScript> script;
+  std::unique_ptr<Engine::ScriptedRun> script;
   if (!options.inputScriptPath.empty()) {
-    script = Engine::InputScript::Load(options.inputScriptPath);
+    Engine::ScriptedRun::Settings settings;
+    settings.screenshotDir = options.screenshotDir;
+    settings.startScene = options.scriptStartScene;
+    if (window) settings.saveScreenshot = [&loop](const std::string& path) { return SaveScreenshot(loop, path); };
+    std::string error;
+    script = Engine::ScriptedRun::Load(options.inputScriptPath, std::move(settings), error);
     if (!script) {
-      Engine::Debug::LogError("The input script " + options.inputScriptPath + " could not be read");
+      Engine::Debug::LogError(error);
       return false;
     }
   }
@@ -153,7 +145,7 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
   }
   loop.AddSubsystem(std::make_unique<InputSubsystem>());
   if (window) loop.AddSubsystem(std::make_unique<WindowSubsystem>(*window, debugGui));
-  if (script) loop.AddSubsystem(std::make_unique<InputScriptSubsystem>(std::move(*script)));
+  if (script) loop.AddSubsystem(std::move(script));
   // After every source of this frame's touches, so widgets see them before the behaviours update.
   loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
   loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
@@ -167,6 +159,11 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
 bool SaveScreenshot(Engine::EngineLoop& loop, const std::string& path) {
   auto* render = loop.FindSubsystem<Engine::RenderSystem>();
   return render != nullptr && render->SaveScreenshot(path);
+}
+
+bool ScriptFailed(Engine::EngineLoop& loop) {
+  auto* script = loop.FindSubsystem<Engine::ScriptedRun>();
+  return script != nullptr && script->failed();
 }
 
 }  // namespace Brightmarch

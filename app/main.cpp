@@ -85,6 +85,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
         exitCode = kStartupFailureExit;
       } else {
         exitCode = loop.Run(options.frames);
+        if (Brightmarch::ScriptFailed(loop) && exitCode == 0) exitCode = kStartupFailureExit;
         if (!options.screenshotPath.empty() && !Brightmarch::SaveScreenshot(loop, options.screenshotPath) &&
             exitCode == 0)
           exitCode = kStartupFailureExit;

@@ -22,6 +22,16 @@ bool ParseFloat(const std::string& text, float& out) {
   return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+// Where the other names of the scripted run start their script.
+constexpr const char* kMatchScriptScene = "InitialScene";
+constexpr const char* kMenuScriptScene = "MainMenu_03UI";
+
+bool SetScript(AppOptions& options, const std::string& path, const char* startScene) {
+  options.inputScriptPath = path;
+  options.scriptStartScene = startScene;
+  return !path.empty();
+}
+
 }  // namespace
 
 std::string AppOptions::DefaultDataDir() {
@@ -40,7 +50,11 @@ std::string AppOptions::Usage() {
          "  --time-scale X      game time scale, 0 or more (default: 1)\n"
          "  --fullscreen        open the window full screen\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
-         "  --input-script FILE feed scripted input (JSON) frame by frame\n"
+         "  --input-script FILE play a scripted run (JSON): input events by frame, named steps,\n"
+         "                      waits and screenshots (see the README)\n"
+         "  --match-script FILE the same script, started once InitialScene is loaded\n"
+         "  --menu-script FILE  the same script, started once MainMenu_03UI is loaded\n"
+         "  --screenshot-dir DIR where the script's screenshots go (default: beside the script)\n"
          "  --remote-config FILE read the remote configuration from a local JSON file\n"
          "  --debug             verbose logging and the debug panels\n"
          "  --language NAME     start in that text language (ENGLISH, PTBR, SPANISH, FRENCH, GERMAN, ...)\n"
@@ -69,7 +83,10 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
       {"--time-scale", [&](const std::string& v) { return ParseFloat(v, options.timeScale) && options.timeScale >= 0; }},
       {"--screenshot", [&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }},
-      {"--input-script", [&](const std::string& v) { options.inputScriptPath = v; return !v.empty(); }},
+      {"--input-script", [&](const std::string& v) { return SetScript(options, v, ""); }},
+      {"--match-script", [&](const std::string& v) { return SetScript(options, v, kMatchScriptScene); }},
+      {"--menu-script", [&](const std::string& v) { return SetScript(options, v, kMenuScriptScene); }},
+      {"--screenshot-dir", [&](const std::string& v) { options.screenshotDir = v; return !v.empty(); }},
       {"--remote-config", [&](const std::string& v) { options.remoteConfigPath = v; return !v.empty(); }},
       {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
   };
@@ -78,6 +95,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--version", &options.version}, {"--fullscreen", &options.fullscreen},
       {"--debug", &options.debug}};
 
+  std::string scriptOption;
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];
     std::optional<std::string> value;
@@ -104,6 +122,13 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
         return false;
       }
       value = arguments[++i];
+    }
+    if (name == "--input-script" || name == "--match-script" || name == "--menu-script") {
+      if (!scriptOption.empty()) {
+        error = "options " + scriptOption + " and " + name + " both give a script; give one";
+        return false;
+      }
+      scriptOption = name;
     }
     if (!setter->second(*value)) {
       error = "bad value '" + *value + "' for option " + name;

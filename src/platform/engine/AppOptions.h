@@ -17,7 +17,11 @@ struct AppOptions {
   float timeScale = 1.0f;
   bool fullscreen = false;
   std::string screenshotPath;   // the last frame as PNG, written at exit
-  std::string inputScriptPath;  // scripted input fed frame by frame
+  // A scripted run (--input-script, or its other names --match-script and --menu-script, which
+  // start the script once their scene is loaded).
+  std::string inputScriptPath;
+  std::string scriptStartScene;  // empty: the script starts at the first frame
+  std::string screenshotDir;     // the script's screenshots; empty: beside the script
   std::string remoteConfigPath; // remote configuration read from a local file
   bool debug = false;           // verbose logging and the debug panels
   std::string language;         // a text language by name, switched to before the first scene

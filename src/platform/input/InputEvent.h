@@ -8,7 +8,7 @@
 namespace Engine {
 
 // One thing that happened at the device, in screen pixels with the origin at the bottom-left.
-// The window's event pump and the input-script player both speak this.
+// The window's event pump and scripted runs both speak this.
 struct InputEvent {
   enum class Type { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp, Text, FingerDown, FingerMove, FingerUp,
                     FingerCancel, Resize };

@@ -11,7 +11,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
                                  "Map1", "--time-scale", "0.5", "--fullscreen", "--screenshot", "shot.png",
-                                 "--input-script=touch.json", "--remote-config", "remote.json", "--debug"},
+                                 "--input-script=touch.json", "--screenshot-dir", "shots", "--remote-config", "remote.json",
+                                 "--debug"},
                                 options, error))
       << error;
   EXPECT_TRUE(options.headless);
@@ -23,8 +24,18 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(options.fullscreen);
   EXPECT_EQ(options.screenshotPath, "shot.png");
   EXPECT_EQ(options.inputScriptPath, "touch.json");
+  EXPECT_EQ(options.scriptStartScene, "");
+  EXPECT_EQ(options.screenshotDir, "shots");
   EXPECT_EQ(options.remoteConfigPath, "remote.json");
   EXPECT_TRUE(options.debug);
+
+  // The other names of the scripted run start it once their scene is loaded.
+  for (const auto& [option, scene] : {std::pair{"--match-script", "InitialScene"}, {"--menu-script", "MainMenu_03UI"}}) {
+    AppOptions named;
+    ASSERT_TRUE(AppOptions::Parse({option, "steps.json"}, named, error)) << error;
+    EXPECT_EQ(named.inputScriptPath, "steps.json");
+    EXPECT_EQ(named.scriptStartScene, scene);
+  }
 
   AppOptions defaults;
   ASSERT_TRUE(AppOptions::Parse({}, defaults, error));
@@ -51,6 +62,8 @@ TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
       {{"--remote-config"}, "option --remote-config needs a value"},
       {{"--debug=yes"}, "option --debug takes no value"},
       {{"--fullscreen=1"}, "option --fullscreen takes no value"},
+      {{"--input-script", "a.json", "--match-script", "b.json"},
+       "options --input-script and --match-script both give a script; give one"},
   };
   for (const Case& c : cases) {
     AppOptions options;

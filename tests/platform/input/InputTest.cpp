@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
+#include "platform/script/ScriptedRun.h"
 
 using namespace Engine;
 
@@ -13,26 +13,25 @@ class InputTest : public ::testing::Test {
   void SetUp() override { Input::Reset(); }
 
   // Runs one frame: begin, then the script's events for it.
-  void Frame(InputScript& script) {
+  void Frame(ScriptedRun& script) {
     Input::BeginFrame(1.0f / 60.0f);
-    script.Feed(frame_++);
+    script.OnFrameBegin();
   }
 
-  InputScript Script(const std::string& text) {
+  std::unique_ptr<ScriptedRun> Script(const std::string& text) {
     std::string error;
-    auto script = InputScript::Parse(text, "test", error);
-    EXPECT_TRUE(script.has_value()) << error;
-    return script.value_or(InputScript{});
+    auto script = ScriptedRun::Parse(text, "test", {}, error);
+    EXPECT_NE(script, nullptr) << error;
+    return script ? std::move(script) : ScriptedRun::Parse("[]", "test", {}, error);
   }
-
-  int frame_ = 0;
 };
 
 TEST_F(InputTest, ScriptedTouchGoesThroughEveryPhase) {
-  InputScript script = Script(R"([
+  const auto run = Script(R"([
     {"frame": 1, "event": "touchdown", "x": 100, "y": 200},
     {"frame": 3, "event": "touchmove", "x": 130, "y": 200},
     {"frame": 5, "event": "touchup", "x": 130, "y": 200}])");
+  ScriptedRun& script = *run;
   const std::vector<std::pair<int, TouchPhase>> expected = {
       {1, TouchPhase::Began}, {2, TouchPhase::Stationary}, {3, TouchPhase::Moved},
       {4, TouchPhase::Stationary}, {5, TouchPhase::Ended}};
@@ -50,9 +49,10 @@ TEST_F(InputTest, ScriptedTouchGoesThroughEveryPhase) {
 }
 
 TEST_F(InputTest, TapWithinOneFrameStillShowsBegan) {
-  InputScript script = Script(R"([
+  const auto run = Script(R"([
     {"frame": 0, "event": "touchdown", "x": 10, "y": 10},
     {"frame": 0, "event": "touchup", "x": 10, "y": 10}])");
+  ScriptedRun& script = *run;
   Frame(script);
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
@@ -63,10 +63,11 @@ TEST_F(InputTest, TapWithinOneFrameStillShowsBegan) {
 }
 
 TEST_F(InputTest, MouseAndFingerAreTwoTouchesAndCancelIsNotAnEnd) {
-  InputScript script = Script(R"([
+  const auto run = Script(R"([
     {"frame": 0, "event": "touchdown", "x": 100, "y": 100},
     {"frame": 0, "event": "fingerdown", "id": 77, "x": 900, "y": 100},
     {"frame": 2, "event": "fingercancel", "id": 77, "x": 900, "y": 100}])");
+  ScriptedRun& script = *run;
   Frame(script);
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
@@ -78,11 +79,12 @@ TEST_F(InputTest, MouseAndFingerAreTwoTouchesAndCancelIsNotAnEnd) {
 }
 
 TEST_F(InputTest, KeysButtonsAndAxes) {
-  InputScript script = Script(R"([
+  const auto run = Script(R"([
     {"frame": 0, "event": "keydown", "key": "escape"},
     {"frame": 0, "event": "keydown", "key": "d"},
     {"frame": 0, "event": "wheel", "delta": 2},
     {"frame": 1, "event": "keyup", "key": "escape"}])");
+  ScriptedRun& script = *run;
   Frame(script);
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_TRUE(Input::GetButtonDown("Cancel"));
@@ -98,13 +100,7 @@ TEST_F(InputTest, KeysButtonsAndAxes) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
 }
 
-TEST_F(InputTest, BadScriptsAndAxesAreReported) {
-  std::string error;
-  EXPECT_FALSE(InputScript::Parse("[{\"frame\": 1, \"event\": \"explode\"}]", "s.json", error));
-  EXPECT_NE(error.find("explode"), std::string::npos);
-  EXPECT_FALSE(InputScript::Parse("{not json", "s.json", error));
-  EXPECT_NE(error.find("s.json"), std::string::npos);
-
+TEST_F(InputTest, BadAxesAreReported) {
   LogCapture log;
   EXPECT_FALSE(Input::LoadAxes("/nonexistent/input.json"));
   EXPECT_TRUE(log.Contains("/nonexistent/input.json"));

@@ -130,20 +130,50 @@ TEST_F(AppRunTest, ScriptedTouchWalksTheTestObjectToTheTouchedGround) {
   EXPECT_NEAR(std::stof(match[3]), 0.5f * halfHeight, 0.05f);
 }
 
+TEST_F(AppRunTest, ScriptedScreenshotIsWrittenByNameAfterItsFrameIsDrawn) {
+  const fs::path script = dataDir_ / "shots.json";
+  std::ofstream(script) << R"([{"frame": 30, "screenshot": "scripted"}])";
+  const fs::path shots = dataDir_ / "shots";
+  ASSERT_EQ(Run("--frames 40 --scene RenderTestScene --input-script '" + script.string() + "' --screenshot-dir '" +
+                    shots.string() + "'",
+                true),
+            0)
+      << Log();
+  std::string error;
+  const auto image = Engine::ReadPng((shots / "scripted.png").string(), &error);
+  ASSERT_TRUE(image) << error << "\n" << Log();
+  EXPECT_EQ(image->width, 1280);
+  EXPECT_TRUE(Near(image->At(390, 360), {0, 0, 255})) << "the blue side's quad: " << Describe(image->At(390, 360));
+}
+
 TEST_F(AppRunTest, RunsThatCannotDoWhatWasAskedSaySoAndFail) {
   struct Case {
     std::string arguments;
     std::string logged;
   };
+  const fs::path bad = dataDir_ / "bad.json", shot = dataDir_ / "shot.json";
+  std::ofstream(bad) << R"([{"wait": 1, "click": "BtnPlay"}, {"klik": "BtnPlay"}])";
+  std::ofstream(shot) << R"([{"wait": 0.1, "screenshot": "headless"}])";
   const Case cases[] = {
       {"--headless --frames 3 --input-script /nonexistent/touch.json", "could not be read"},
       {"--headless --frames 3 --screenshot shot.png", "no screenshot: a headless run draws nothing"},
+      {"--headless --frames 3 --input-script '" + bad.string() + "'",
+       "The script " + bad.string() + " could not be read: step 2: unknown step \"klik\""},
+      {"--headless --frames 30 --input-script '" + shot.string() + "'",
+       "Script " + shot.string() + ", step 1 (screenshot): no screenshot headless.png"},
+      // The match script's name for the reader starts it once its scene is loaded.
+      {"--headless --frames 30 --scene InitialScene --match-script '" + shot.string() + "'",
+       "Script " + shot.string() + ", step 1 (screenshot): no screenshot headless.png"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
     EXPECT_NE(Log().find(c.logged), std::string::npos) << c.arguments << "\n" << Log();
   }
   EXPECT_EQ(Run("--headless --frames 30"), 0) << Log();
+  EXPECT_EQ(Run("--headless --frames 30 --match-script '" + shot.string() + "'"), 0) << "no match, no script";
+  EXPECT_NE(Log().find("did not finish: the run ended at the wait for scene InitialScene (it has 1 step)"),
+            std::string::npos)
+      << Log();
 
   // No window to be had: the game says why and plays on headless.
   EXPECT_EQ(Run("--frames 30", false, "SDL_VIDEODRIVER=none"), 0) << Log();
