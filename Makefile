@@ -3,9 +3,9 @@ JOBS ?= $(shell nproc)
 GAME := build/release/app/brightmarch
 ARGS ?=
 
-.PHONY: run test deps build-release build-debug build-asan test-debug test-asan bench clean
+.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan bench clean
 
-run: deps build-release
+run: deps build-game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(GAME) $(ARGS); \
 	else \
@@ -17,6 +17,11 @@ test: deps test-debug test-asan
 
 deps:
 	@scripts/install-deps
+
+# The game alone, for `make run`: no tests or benchmarks before the first frame.
+build-game:
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target brightmarch
 
 build-release build-debug build-asan:
 	@cmake --preset $(@:build-%=%) >/dev/null
