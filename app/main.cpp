@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -47,6 +48,20 @@ bool PrepareDataDir(const std::string& dataDir) {
   if (error || !std::filesystem::is_directory(dataDir)) {
     std::fprintf(stderr, "brightmarch: cannot create the data folder %s: %s\n", dataDir.c_str(),
                  error ? error.message().c_str() : "not a folder");
+    return false;
+  }
+  return true;
+}
+
+// A file given on the command line that cannot be read is as wrong as a bad option.
+bool Readable(const std::string& path, std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reason = std::filesystem::exists(path, error) ? "not a file" : "no such file";
+    return false;
+  }
+  if (!std::ifstream(path).is_open()) {
+    reason = "it cannot be opened";
     return false;
   }
   return true;
@@ -122,6 +137,11 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("brightmarch %s\n", Engine::Application::version().c_str());
     return 0;
+  }
+  if (std::string reason; !options.remoteConfigPath.empty() && !Readable(options.remoteConfigPath, reason)) {
+    std::fprintf(stderr, "brightmarch: cannot read the remote configuration %s: %s\n",
+                 options.remoteConfigPath.c_str(), reason.c_str());
+    return kBadOptionExit;
   }
   const std::string dataDir = options.dataDir.empty() ? Engine::AppOptions::DefaultDataDir() : options.dataDir;
   if (dataDir.empty()) {

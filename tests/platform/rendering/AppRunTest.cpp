@@ -47,6 +47,13 @@ class AppRunTest : public ::testing::Test {
     return text.str();
   }
 
+  std::string Output() const {
+    std::ifstream file(dataDir_ / "output.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
   fs::path executable_;
   fs::path dataDir_;
 };
@@ -174,6 +181,12 @@ TEST_F(AppRunTest, RunsThatCannotDoWhatWasAskedSaySoAndFail) {
   EXPECT_NE(Log().find("did not finish: the run ended at the wait for scene InitialScene (it has 1 step)"),
             std::string::npos)
       << Log();
+
+  // A remote configuration that cannot be read is a bad command line, as a bad option is.
+  for (const std::string& path : {std::string("/nonexistent/remote.json"), dataDir_.string()}) {
+    EXPECT_EQ(Run("--headless --frames 3 --remote-config '" + path + "'"), 2) << path;
+    EXPECT_NE(Output().find("cannot read the remote configuration " + path), std::string::npos) << Output();
+  }
 
   // No window to be had: the game says why and plays on headless.
   EXPECT_EQ(Run("--frames 30", false, "SDL_VIDEODRIVER=none"), 0) << Log();
