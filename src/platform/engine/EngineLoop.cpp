@@ -87,8 +87,11 @@ void EngineLoop::RunFixedSteps() {
 }
 
 void EngineLoop::PaceFrame() {
-  if (headless_ || Time::targetFrameRate() <= 0 || lastFrameStart_ < 0) return;
-  const double frameEnd = lastFrameStart_ + 1.0 / Time::targetFrameRate();
+  if (headless_ || lastFrameStart_ < 0) return;
+  // A swap that does not wait for the display (no vsync, a virtual screen) returns at once: the
+  // rest of the frame is slept, so windowed runs keep to their rate, the default one too.
+  const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+  const double frameEnd = lastFrameStart_ + 1.0 / rate;
   const double wait = frameEnd - WallSeconds();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }

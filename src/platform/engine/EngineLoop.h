@@ -9,10 +9,13 @@ namespace Engine {
 
 // The main loop: one frame of the engine in its fixed order (see RunFrame), with the platform's
 // subsystems plugged in at their hooks. Headless runs step a simulated clock by 1/60 s a frame
-// as fast as they can; windowed runs step by the wall clock, paced to targetFrameRate.
+// as fast as they can; windowed runs step by the wall clock, paced to targetFrameRate (60 when
+// left at its default).
 class EngineLoop {
  public:
   static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+  // Windowed runs whose targetFrameRate is the default (-1) keep to this.
+  static constexpr int kDefaultFrameRate = 60;
 
   explicit EngineLoop(bool headless);
   ~EngineLoop();

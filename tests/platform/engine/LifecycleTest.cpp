@@ -86,6 +86,26 @@ TEST_F(LifecycleTest, TimeCountsFramesAndScaledAgainstRealTime) {
   EXPECT_NEAR(Engine::Time::time(), 0.5f, 1e-4f);
 }
 
+// A windowed loop sleeps out the rest of each frame, so no frame is shorter than the target
+// rate's, the default rate included; the sleep only ever lengthens a frame, so this holds on any
+// machine.
+TEST_F(LifecycleTest, WindowedFramesKeepToTheTargetRate) {
+  for (const int rate : {-1, 30}) {
+    Engine::Time::SetTargetFrameRate(rate);
+    const int expected = rate > 0 ? rate : Engine::EngineLoop::kDefaultFrameRate;
+    {
+      Engine::EngineLoop windowed(false);
+      windowed.RunFrame();
+      for (int frame = 1; frame < 6; ++frame) {
+        windowed.RunFrame();
+        EXPECT_GE(Engine::Time::unscaledDeltaTime(), 1.0f / expected - 1e-4f) << "rate " << rate << ", frame " << frame;
+      }
+    }
+    Engine::EngineLoop::ResetAll();
+  }
+  Engine::Time::SetTargetFrameRate(-1);
+}
+
 class HookRecorder : public Engine::Subsystem {
  public:
   const char* name() const override { return "hooks"; }
