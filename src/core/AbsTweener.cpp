@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/Easing.h"
 #include "platform/base/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
@@ -113,20 +114,6 @@ void AbsTweener::Sample(float factor, bool isFinished) {
   OnUpdate(value, isFinished);
 }
 
-float AbsTweener::Bounce(float value) {
-  if (value < 0.363636f) return 7.5625f * value * value;
-  if (value < 0.727272f) {
-    value -= 0.545454f;
-    return 7.5625f * value * value + 0.75f;
-  }
-  if (value < 0.90909f) {
-    value -= 0.818181f;
-    return 7.5625f * value * value + 0.9375f;
-  }
-  value -= 0.9545454f;
-  return 7.5625f * value * value + 0.984375f;
-}
-
 float AbsTweener::Ease(Method method, bool steeperCurves, float factor) {
   constexpr float kPi = std::numbers::pi_v<float>;
   const float v = Engine::Mathf::Clamp01(factor);
@@ -150,9 +137,9 @@ float AbsTweener::Ease(Method method, bool steeperCurves, float factor) {
       return sign * (1 - u * u) * 0.5f + 0.5f;
     }
     case Method::BounceIn:
-      return Bounce(v);
+      return Engine::BounceCurve(v);
     case Method::BounceOut:
-      return 1 - Bounce(1 - v);
+      return 1 - Engine::BounceCurve(1 - v);
   }
   return v;
 }

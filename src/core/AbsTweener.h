@@ -58,7 +58,6 @@ class AbsTweener : public Engine::Behaviour {
 
   // The easing of a factor, clamped to 0..1 first.
   static float Ease(Method method, bool steeperCurves, float factor);
-  static float Bounce(float value);
 
   Method method = Method::Linear;
   Style style = Style::Once;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Easing.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 
@@ -10,13 +11,6 @@ namespace Engine {
 namespace {
 constexpr float kPi = 3.14159265f;
 
-float Bounce(float t) {
-  const auto arc = [](float u, float top) { return 7.5625f * u * u + top; };
-  if (t < 1 / 2.75f) return arc(t, 0);
-  if (t < 2 / 2.75f) return arc(t - 1.5f / 2.75f, 0.75f);
-  if (t < 2.5f / 2.75f) return arc(t - 2.25f / 2.75f, 0.9375f);
-  return arc(t - 2.625f / 2.75f, 0.984375f);
-}
 }  // namespace
 
 UITweener* UITweener::current = nullptr;
@@ -82,8 +76,9 @@ float UITweener::Ease(float t) const {
     case Method::EaseIn: return 1 - std::sin(0.5f * kPi * (1 - t));
     case Method::EaseOut: return std::sin(0.5f * kPi * t);
     case Method::EaseInOut: return t - std::sin(2 * kPi * t) / (2 * kPi);
-    case Method::BounceIn: return 1 - Bounce(1 - t);
-    case Method::BounceOut: return Bounce(t);
+    // As the game's own tweeners name them: BounceIn bounces into the end value, BounceOut away from the start.
+    case Method::BounceIn: return BounceCurve(t);
+    case Method::BounceOut: return 1 - BounceCurve(1 - t);
   }
   return t;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Color.h"
+#include "platform/base/Easing.h"
 #include "platform/base/Matrix4x4.h"
 #include "platform/base/Quaternion.h"
 #include "platform/base/Random.h"
@@ -18,6 +19,19 @@ void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
 TEST(Mathf, RoundsHalfToEven) {
   const struct { float in; int out; } cases[] = {{10.5f, 10}, {11.5f, 12}, {-10.5f, -10}, {-11.5f, -12}, {2.4f, 2}};
   for (const auto& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
+}
+
+// The bounce touches 1 where its arcs meet, falls back to each arc's top between them, and the
+// arcs join without a jump.
+TEST(BounceCurve, ArcsMeetAtOneAndTopOutInTurn) {
+  const struct {
+    float v, value;
+  } points[] = {{0, 0},           {0.25f, 0.47265625f}, {0.363636f, 1},       {0.545454f, 0.75f},
+                {0.727272f, 1},   {0.818181f, 0.9375f}, {0.90909f, 1},        {0.9545454f, 0.984375f},
+                {1, 1}};
+  for (const auto& p : points) EXPECT_NEAR(Engine::BounceCurve(p.v), p.value, 1e-4f) << p.v;
+  for (const float joint : {0.363636f, 0.727272f, 0.90909f})
+    EXPECT_NEAR(Engine::BounceCurve(joint - 1e-5f), Engine::BounceCurve(joint), 1e-3f) << joint;
 }
 
 TEST(Quaternion, YawTurnsForwardToRight) {

@@ -205,3 +205,28 @@ TEST_F(UiFixture, TweensPlayBothWaysAndReportTheirEnd) {
   EXPECT_FLOAT_EQ(sprite->fillAmount(), 0.3f);
   EXPECT_FALSE(fill->enabled());
 }
+
+// The toolkit's bounces mean what the game's tweeners mean by the names: BounceIn bounces into
+// the end value, BounceOut away from the start.
+TEST_F(UiFixture, BounceInBouncesIntoTheEndValue) {
+  GameObject* root = MakeRoot();
+  UISprite* sprite = MakeSprite("Fade", root, {}, 10, 10);
+  auto* tween = sprite->gameObject()->AddComponent<TweenAlpha>();
+  tween->from = 0;
+  tween->to = 1;
+  const struct {
+    UITweener::Method method;
+    float factor, alpha;
+  } cases[] = {
+      {UITweener::Method::BounceIn, 0.25f, 0.47265625f},  // 7.5625 x 0.25^2, on the first arc
+      {UITweener::Method::BounceIn, 0.363636f, 1.0f},
+      {UITweener::Method::BounceIn, 0.545454f, 0.75f},
+      {UITweener::Method::BounceOut, 0.25f, 0.0273446f},  // 1 - bounce(0.75)
+      {UITweener::Method::BounceOut, 0.75f, 0.52734375f},
+  };
+  for (const auto& c : cases) {
+    tween->method = c.method;
+    tween->Sample(c.factor, false);
+    EXPECT_NEAR(sprite->alpha(), c.alpha, 1e-4f) << static_cast<int>(c.method) << " at " << c.factor;
+  }
+}
