@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/render/Image.h"
 
 namespace {
@@ -23,7 +25,9 @@ class AppRunTest : public ::testing::Test {
     executable_ = fs::path(bin) / "app" / "brightmarch";
     ASSERT_TRUE(fs::exists(executable_)) << executable_ << " is not built";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = fs::temp_directory_path() / ("brightmarch-app-" + std::string(test->name()));
+    // The process id keeps apart the runs of several checkouts testing at once.
+    dataDir_ = fs::temp_directory_path() /
+               ("brightmarch-app-" + std::string(test->name()) + "-" + std::to_string(getpid()));
     fs::remove_all(dataDir_);
     fs::create_directories(dataDir_);
   }
