@@ -6,12 +6,14 @@
 #include <system_error>
 #include <vector>
 
-#include "AppComponents.h"
+#include "GameRegistration.h"
 #include "PlatformSubsystems.h"
+#include "TouchMover.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/AppOptions.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -77,7 +79,9 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   if (!options.headless) window = Brightmarch::OpenGameWindow(options);
   const bool headless = window == nullptr;
   Engine::Application::SetHeadless(headless);
-  Brightmarch::RegisterAppComponents();
+  Brightmarch::RegisterGameComponents();
+  Engine::ComponentRegistry::instance().Register<Brightmarch::TouchMover>("TouchMover");
+  Brightmarch::InstallGameServices();
   Engine::Input::LoadAxes(Engine::Application::contentPath() + "/input.json");
   if (options.seed) Engine::Random::InitState(*options.seed);
   Engine::Time::SetTimeScale(options.timeScale);

@@ -7,7 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterConfigComponents(Engine::ComponentRegistry& registry) {
-  if (!registry.Find("GameConfig")) registry.Register<GameConfig>("GameConfig");
+  registry.Register<GameConfig>("GameConfig");
 }
 
 void RegisterConfigDataClasses() {

@@ -18,7 +18,14 @@ Table& table() {
 }  // namespace
 
 void ClassAttributes::Attach(std::type_index type, std::any attribute) {
-  table().attributes[type].push_back(std::move(attribute));
+  std::vector<std::any>& attached = table().attributes[type];
+  for (std::any& held : attached) {
+    if (held.type() == attribute.type()) {
+      held = std::move(attribute);
+      return;
+    }
+  }
+  attached.push_back(std::move(attribute));
 }
 
 void ClassAttributes::SetBase(std::type_index type, std::type_index base) {

@@ -11,6 +11,8 @@ namespace Vantiry {
 // base class, so that inherited look-ups can walk up.
 class ClassAttributes {
  public:
+  // One value of each kind per class: attaching a second of the same kind replaces the first, so
+  // describing the classes again changes nothing.
   static void Attach(std::type_index type, std::any attribute);
   static void SetBase(std::type_index type, std::type_index base);
   static const std::vector<std::any>& Of(std::type_index type);

@@ -34,9 +34,6 @@ void DescribeClasses() {
 }  // namespace
 
 void RegisterCoreComponents(Engine::ComponentRegistry& registry) {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   DescribeClasses();
   registry.Register<CoroutineHelper>("Vantiry.CoroutineHelper");
   registry.Register<CoroutineHelper::TagHost>("Vantiry.CoroutineHelper.TagHost");

@@ -24,9 +24,6 @@
 namespace Vantiry {
 
 void RegisterCoreLibComponents(Engine::ComponentRegistry& registry) {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   registry.Register<SceneLoader>("Vantiry.SceneLoader");
   registry.Register<SceneLoaderTransition>("SceneLoaderTransition");
   registry.Register<SceneLoaderTransitionFade, SceneLoaderTransition>("SceneLoaderTransitionFade");

@@ -14,7 +14,6 @@
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
-  if (registry.Find("SplashScreen")) return;  // already done
   registry.Register<LoadSplash>("LoadSplash")
       .Method("SetBrightmarchLogo", &LoadSplash::SetBrightmarchLogo)
       .Method("StartLoadSplash", &LoadSplash::StartLoadSplash);

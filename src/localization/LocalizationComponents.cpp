@@ -12,7 +12,6 @@
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
-  if (registry.Find("QZLocalize")) return;
   registry.Register<QZLocalize>("QZLocalize");
   registry.Register<LanguageMenu>("LanguageMenu");
   registry.Register<LanguageListConfirm>("LanguageListConfirm").Method("Confirm", &LanguageListConfirm::Confirm);

@@ -16,9 +16,6 @@ Engine::ComponentRegistry::Builder<Script> RegisterScript(Engine::ComponentRegis
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   RegisterScript<AOEDamage>(registry, "AOEDamage")
       .Method("SkillPass1", &AOEDamage::SkillPass1)
       .Method("SkillPass2", &AOEDamage::SkillPass2)

@@ -18,9 +18,6 @@
 #include "units/UnitSpawner.h"
 
 void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   registry.Register<AttributesController>("AttributesController")
       .Method("AwakeCharacter", &AttributesController::AwakeCharacter)
       .Method("StartHP", &AttributesController::StartHP)

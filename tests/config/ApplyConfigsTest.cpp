@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RemoteConfigFixture.h"
+#include "config/HeroesCardsAmount.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {

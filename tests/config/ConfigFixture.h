@@ -12,14 +12,14 @@
 #include "platform/base/Json.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
+#include "support/GameFixture.h"
 
-// An empty in-memory preference store, no live profile, and an event log in a fresh file.
-class ConfigFixture : public ::testing::Test {
+// The game (GameFixture: an empty in-memory preference store, no live profile) with an event log in a
+// fresh file.
+class ConfigFixture : public GameFixture {
  protected:
   void SetUp() override {
-    Engine::PlayerPrefs::DeleteAll();
-    Profile::Destroy();
-    Constants::m_step.clear();
+    GameFixture::SetUp();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     eventLog_ =
         (std::filesystem::temp_directory_path() /
@@ -30,10 +30,8 @@ class ConfigFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    Profile::Destroy();
-    AnalyticsController::CloseEventLog();
+    GameFixture::TearDown();
     std::filesystem::remove(eventLog_);
-    Engine::PlayerPrefs::DeleteAll();
   }
 
   std::vector<Engine::Json> Events() const {

@@ -7,25 +7,11 @@
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class DateTimeBindingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Engine::EngineLoop::ResetAll();
-    loop_ = std::make_unique<Engine::EngineLoop>(true);
-  }
-  void TearDown() override {
-    loop_.reset();
-    Engine::EngineLoop::ResetAll();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
-  }
-
-  std::unique_ptr<Engine::EngineLoop> loop_;
-};
+class DateTimeBindingTest : public GameFixture {};
 
 TEST_F(DateTimeBindingTest, OneBindingLivesAndItsCallsDoNothingHere) {
   DateTimeBinding::Register(Engine::ComponentRegistry::instance());

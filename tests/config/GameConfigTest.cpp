@@ -13,26 +13,7 @@
 
 namespace {
 
-class GameConfigTest : public ConfigFixture {
- protected:
-  void SetUp() override {
-    ConfigFixture::SetUp();
-    RegisterConfigComponents(Engine::ComponentRegistry::instance());
-    Engine::EngineLoop::ResetAll();
-    loop_ = std::make_unique<Engine::EngineLoop>(true);
-  }
-  void TearDown() override {
-    loop_.reset();
-    Engine::EngineLoop::ResetAll();
-    HeroInformation::validHeroes.reset();
-    ConfigFixture::TearDown();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
-  }
-
-  std::unique_ptr<Engine::EngineLoop> loop_;
-};
+class GameConfigTest : public ConfigFixture {};
 
 TEST_F(GameConfigTest, FirstInstanceStaysAndListsTheRecords) {
   auto* first = Engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();

@@ -21,16 +21,7 @@ class HeroRecordTest : public ConfigFixture {
   void SetUp() override {
     ConfigFixture::SetUp();
     Profile::Create();
-    RegisterConfigDataClasses();
-    Vantiry::Game::GameDataManager::Unload();
     HeroesCardsAmount::Registered().m_cardsAmount = HeroesCardsAmount::DefaultTable();
-  }
-  void TearDown() override {
-    HeroSelectionTemplate::allHeroes = std::vector<HeroStatsPtr>{};
-    HeroSelectionTemplate::trustedUtcNow = nullptr;
-    Vantiry::Game::GameDataManager::Unload();
-    Constants::USE_FREEWEEK = false;
-    ConfigFixture::TearDown();
   }
 };
 

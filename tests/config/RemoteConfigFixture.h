@@ -9,23 +9,19 @@
 
 #include "ConfigFixture.h"
 #include "config/Constants.h"
-#include "config/HeroesCardsAmount.h"
+#include "platform/engine/ProcessResets.h"
 #include "platform/remoteconfig/JsonRemoteConfigService.h"
 
-// A fresh store and event log (ConfigFixture), every remote-keyed field of Constants back at its
-// compiled default, and a remote-configuration service without a source.
+// A fresh store and event log (ConfigFixture) and a remote-configuration service without a source.
 class RemoteConfigFixture : public ConfigFixture {
  protected:
   void SetUp() override {
     ConfigFixture::SetUp();
-    RestoreCompiledDefaults();
     Engine::RemoteConfigService::SetInstance(
         std::make_unique<Engine::JsonRemoteConfigService>(Engine::RemoteConfigSource{}));
   }
 
   void TearDown() override {
-    Engine::RemoteConfigService::ResetInstance();
-    RestoreCompiledDefaults();
     std::filesystem::remove(RemoteFile());
     ConfigFixture::TearDown();
   }
@@ -90,51 +86,10 @@ class RemoteConfigFixture : public ConfigFixture {
     return out.str();
   }
 
+  // The constants and data assets as the next start of the process has them, before any
+  // configuration applies.
   static void RestoreCompiledDefaults() {
-    Constants::remoteFetched = false;
-    Constants::remoteTaskFinished = false;
-    Constants::applyingConfigs = false;
-    Constants::VERSION = Constants::kBuildEdition;
-    Constants::VIDEO_SKIP_AMOUNT_LIMIT = 4;
-    Constants::CHEST_NO_SKINS = true;
-    Constants::FREECHEST_TYPE = Constants::FREE_CHEST_TYPE::Normal;
-    Constants::FREE_CHEST_SPAN = 28800;
-    Constants::FREECHEST_CONFIRM_VIDEO = false;
-    Constants::FREECHEST_BASE_GOLD.reset();
-    Constants::ADMEDIATION_TYPE = "heyzap";
-    Constants::PREMATCH_AMOUNT = 0;
-    Constants::HERO_PRICE_CRYSTAL = 400;
-    Constants::HERO_UNLOCK_CARD_AMOUNT = 40;
-    Constants::ARENA_UNLOCK_TROPHIES.clear();
-    Constants::ARENA_UNLOCK_DIFF = 50;
-    Constants::ARENA_TROPHIES_WIN_MIN = 30;
-    Constants::ARENA_TROPHIES_WIN_MAX = 35;
-    Constants::ARENA_TROPHIES_LOSE_MIN = -30;
-    Constants::ARENA_TROPHIES_LOSE_MAX = -25;
-    Constants::USE_FREEWEEK = false;
-    Constants::heroPrices.clear();
-    Constants::heroDailyCardsDeal = {};
-    Constants::dropTableDataJson.reset();
-    Constants::BASIC_CHEST_OPEN_SECONDS = 14400;
-    Constants::PRESTREAK = 5;
-    Constants::WIN_STREAK_TIER_1 = 4;
-    Constants::WIN_STREAK_TIER_2 = 5;
-    Constants::LOSE_STREAK_TIER_1 = 1;
-    Constants::LOSE_STREAK_TIER_2 = 2;
-    Constants::RENT_SKIN_PRICE_RATIO = 0;
-    Constants::DEFAULT_JOYSTICK_CONTROL = true;
-    Constants::GAME_MODES = Constants::GameModes::CAMPAINING | Constants::GameModes::ARENA;
-    Constants::SELECTABLE_STAGES = false;
-    Constants::ARENA_UNLOCK_IN_STAGE = 0;
-    Constants::feedbackConfig.reset();
-    Constants::rewardedVideoCard.reset();
-    Constants::rewardedVideoItem.reset();
-    Constants::dailyRewardConfig.reset();
-    Constants::helpIndonesiaConfig.reset();
-    Constants::arenaPVPConfig.reset();
-    Constants::globalSpeedBuffConfig.reset();
-    Constants::levelUnlockHeroConfig.reset();
-    Constants::goldenChestConfig.reset();
-    HeroesCardsAmount::ResetRegistered();
+    Engine::ProcessResets::instance().Run("Config.Constants");
+    Engine::ProcessResets::instance().Run("Core.GameData");
   }
 };

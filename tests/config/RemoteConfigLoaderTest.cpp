@@ -25,14 +25,6 @@ class RemoteConfigLoaderTest : public RemoteConfigFixture {
     for (const char* name :
          {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
       unsetenv(name);
-    Engine::EngineLoop::ResetAll();
-    loop_ = std::make_unique<Engine::EngineLoop>(true);
-  }
-  void TearDown() override {
-    loop_.reset();
-    Engine::EngineLoop::ResetAll();
-    Engine::Http::Shutdown();
-    RemoteConfigFixture::TearDown();
   }
 
   // Starts the loader and runs frames (polling the HTTP client) until it has applied the values.
@@ -52,7 +44,6 @@ class RemoteConfigLoaderTest : public RemoteConfigFixture {
         Engine::RemoteConfigSource::Url(server_.Url(path))));
   }
 
-  std::unique_ptr<Engine::EngineLoop> loop_;
   TestSupport::LocalHttpServer server_;
 };
 

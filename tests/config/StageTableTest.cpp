@@ -34,14 +34,6 @@ class StageTableTest : public ConfigFixture {
     MapInformation::skillTemplateExists = [](const std::string& name) { return name == "FireBall"; };
     Constants::VERSION = Constants::VERSIONS::FREEMIUM;
   }
-  void TearDown() override {
-    MapInformation::packagedText = nullptr;
-    MapInformation::skillTemplateExists = nullptr;
-    MapInformation::ClearServices();
-    Constants::VERSION = Constants::kBuildEdition;
-    Constants::PREMIUM_REWARD_MULTIPLIER = 1;
-    ConfigFixture::TearDown();
-  }
 
   static std::string Stages(const std::string& body) { return "<STAGES version=\"7\">" + body + "</STAGES>"; }
   static std::string Stage(int id, const std::string& children, const std::string& objective = "source") {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "AppComponents.h"
+#include "GameRegistration.h"
+#include "GameResets.h"
+#include "TouchMover.h"
 #include "config/Arenas.h"
 #include "config/Constants.h"
 #include "config/MapInformation.h"
@@ -132,10 +134,12 @@ void PrepareObject(Json& object, std::vector<std::string>& methods) {
 class ContentNamesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    Engine::EngineLoop::ResetAll();
-    Brightmarch::RegisterAppComponents();
+    Brightmarch::ResetProcess();
+    Brightmarch::RegisterGameComponents();
+    // The render test scenes walk their test object with the executable's own test component.
+    Engine::ComponentRegistry::instance().Register<Brightmarch::TouchMover>("TouchMover");
   }
-  static void TearDownTestSuite() { Engine::EngineLoop::ResetAll(); }
+  static void TearDownTestSuite() { Brightmarch::ResetProcess(); }
 
   // True when some registered type (or the named one) offers `method`.
   static bool Answered(const std::string& method, const std::string& component = {}) {

@@ -1,12 +1,7 @@
 #include "CoreFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "core/DateTimeServerU.h"
-#include "core/DebugU.h"
-#include "core/ServerTimeSettings.h"
-#include "platform/base/Application.h"
 #include "platform/net/Http.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -18,38 +13,18 @@ std::string MakeTempDir() {
   return made ? std::string(made) : std::string();
 }
 
-namespace {
-void UseShippedContent() {
-  if (const char* content = std::getenv("BRIGHTMARCH_CONTENT_DIR")) Engine::Application::SetContentPath(content);
-  Vantiry::ServerTimeSettings::Reload();
-}
-}  // namespace
-
 void CoreFixture::SetUp() {
-  UseShippedContent();
-  Engine::EngineLoop::ResetAll();
-  Vantiry::DateTimeServerU::Reset();
+  GameFixture::SetUp();
   dataDir_ = MakeTempDir();
   Engine::PlayerPrefs::Open(dataDir_);
-  loop_ = std::make_unique<Engine::EngineLoop>(true);
 }
 
 void CoreFixture::TearDown() {
-  loop_.reset();
-  Engine::EngineLoop::ResetAll();
-  Engine::Http::Shutdown();
-  Engine::PlayerPrefs::Close();
+  GameFixture::TearDown();
   std::error_code ignored;
   std::filesystem::remove_all(dataDir_, ignored);
-  Vantiry::DateTimeServerU::Reset();
-  UseShippedContent();
 }
 
-void CoreFixture::Frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    Engine::Http::Poll();
-    loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
-  }
-}
+void CoreFixture::BeforeFrame() { Engine::Http::Poll(); }
 
 }  // namespace CoreTest

@@ -16,14 +16,9 @@ class CrossInputHandlerTest : public CoreTest::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    Engine::Input::Reset();
     handler_ = Engine::GameObject::Create("Input")->AddComponent<CrossInputHandler>();
     // Away from game time 0, where a first press would read as a double tap of the press at 0.
     Frames(60);
-  }
-  void TearDown() override {
-    Engine::Input::Reset();
-    CoreFixture::TearDown();
   }
 
   // A frame with the given key events fed in first, as the window's event pump does.

@@ -47,10 +47,8 @@ class GameDataManagerTest : public CoreFixture {
     std::filesystem::create_directories(contentDir_ + "/resources/GameData");
     Engine::Application::SetContentPath(contentDir_);
     Engine::Resources::UnloadUnusedAssets();
-    GameDataManager::Unload();
   }
   void TearDown() override {
-    GameDataManager::Unload();
     std::filesystem::remove_all(contentDir_);
     CoreFixture::TearDown();
   }

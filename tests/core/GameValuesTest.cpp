@@ -6,6 +6,7 @@
 #include "core/GameServices.h"
 #include "core/GameValues.h"
 #include "platform/base/Log.h"
+#include "support/GameFixture.h"
 
 namespace CoreTest {
 namespace {
@@ -14,15 +15,7 @@ using Vantiry::Game::GameAchievements;
 using Vantiry::Game::GameValues;
 using Vantiry::Game::GVOperationType;
 
-class GameValuesTest : public ::testing::Test {
- protected:
-  void SetUp() override { Clear(); }
-  void TearDown() override { Clear(); }
-  static void Clear() {
-    GameAchievements::Clear();
-    GameValues::Clear();
-  }
-};
+class GameValuesTest : public GameFixture {};
 
 TEST_F(GameValuesTest, CountersReadZeroUntilResetAndResetByTag) {
   GameValues::DefineCounter("kills", 5, 3);

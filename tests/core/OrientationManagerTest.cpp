@@ -21,10 +21,6 @@ class OrientationManagerTest : public CoreTest::CoreFixture {
     OrientationManager::source() = {[this] { return screen_; }, [this] { return device_; },
                                     [] { return true; }, [] { return true; }};
   }
-  void TearDown() override {
-    OrientationManager::source() = OrientationSource::Desktop();
-    CoreFixture::TearDown();
-  }
 
   OrientationManager* Start() {
     OrientationManager::SetEnabled(true);

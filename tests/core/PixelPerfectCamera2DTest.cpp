@@ -21,12 +21,7 @@ class Camera2DTest : public CoreTest::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    screenBefore_ = Engine::Camera::screenSize();
     Engine::Camera::SetScreenSize({1920, 1080});
-  }
-  void TearDown() override {
-    Engine::Camera::SetScreenSize(screenBefore_);
-    CoreFixture::TearDown();
   }
   // An orthographic camera object; the component T is added after the camera.
   template <typename T>
@@ -37,7 +32,6 @@ class Camera2DTest : public CoreTest::CoreFixture {
     if (camera != nullptr) *camera = view;
     return object->AddComponent<T>();
   }
-  Engine::Vector2Int screenBefore_;
 };
 
 TEST_F(Camera2DTest, PixelPerfectFitsTheNativeHeightOrWidth) {

@@ -39,14 +39,10 @@ class SceneLoaderTest : public CoreTest::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    Engine::RegisterUIComponents(Engine::ComponentRegistry::instance());
-    Vantiry::RegisterCoreLibComponents(Engine::ComponentRegistry::instance());
-    SceneLoader::ResetState();
     SceneManager::LoadScene("CoreLibTestStart");
   }
   void TearDown() override {
     if (listener_ != 0) SceneManager::RemoveSceneLoaded(listener_);
-    SceneLoader::ResetState();
     CoreFixture::TearDown();
   }
 

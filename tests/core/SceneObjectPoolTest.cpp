@@ -40,13 +40,8 @@ class SceneObjectPoolTest : public CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     auto& registry = Engine::ComponentRegistry::instance();
-    Vantiry::RegisterCoreComponents(registry);
-    static const bool registered = [&registry] {
-      registry.Register<Bullet, Vantiry::AbsPoolableGO>("Test.Bullet");
-      registry.Register<Trail>("Test.Trail");
-      return true;
-    }();
-    (void)registered;
+    registry.Register<Bullet, Vantiry::AbsPoolableGO>("Test.Bullet");
+    registry.Register<Trail>("Test.Trail");
     Notes().clear();
     prefabObject_ = Engine::GameObject::Create("Bullet");
     prefab_ = prefabObject_->AddComponent<Bullet>();

@@ -51,9 +51,6 @@ class UIPopupScreenTest : public CoreTest::CoreFixture {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; run under xvfb-run to draw the popup";
     ASSERT_NE(renderer_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << error_;
     CoreFixture::SetUp();
-    Engine::RegisterUIComponents(Engine::ComponentRegistry::instance());
-    Vantiry::RegisterCoreLibComponents(Engine::ComponentRegistry::instance());
-    UIPopup::services() = {};
     Engine::UISystem::UpdateLayout(renderer_->screenSize());
     BuildTestScene();
   }

@@ -30,18 +30,11 @@ class UIPopupTest : public CoreTest::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    Engine::RegisterUIComponents(Engine::ComponentRegistry::instance());
-    Vantiry::RegisterCoreLibComponents(Engine::ComponentRegistry::instance());
-    UIPopup::services() = {};
     auto popupTemplate = Engine::Resources::LoadTemplate("UI/UIPopup");
     ASSERT_NE(popupTemplate, nullptr);
     root_ = Engine::Object::Instantiate(popupTemplate.get());
     popup_ = root_->GetComponent<UIPopup>();
     ASSERT_NE(popup_, nullptr);
-  }
-  void TearDown() override {
-    UIPopup::services() = {};
-    CoreFixture::TearDown();
   }
 
   Engine::GameObject* Kind(const std::string& name) const {

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/engine/EngineLoop.h"
+#include "support/GameFixture.h"
 
-// A clean engine on the simulated 1/60 s clock, the game's content, a fresh data folder with its
-// own preference store and event log, and every start-up state of the process back at its start.
-class FlowFixture : public ::testing::Test {
+// The game (GameFixture) on a fresh data folder with its own preference store and event log, a
+// remote configuration without a source and no network.
+class FlowFixture : public GameFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
+  void AddSubsystems(Engine::EngineLoop& loop) override;
 
   // Ends the engine and closes the store, keeping the data folder: the next Restart is a second
   // start of the game on the same save.
   void Restart();
-  void Frames(int count);
   // Runs frames until the scene is the active one or the frame budget is spent; true when it is.
   bool RunUntilScene(const std::string& name, int maxFrames);
   // The scene names of the "Scene loaded" lines, in order.
@@ -29,7 +29,6 @@ class FlowFixture : public ::testing::Test {
   static void PressPrimaryPointer();
 
   std::filesystem::path dataDir_;
-  std::unique_ptr<Engine::EngineLoop> loop_;
   std::unique_ptr<Engine::LogCapture> log_;
 
  private:

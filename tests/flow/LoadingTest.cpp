@@ -26,20 +26,14 @@ class LoadingTest : public FlowFixture {
   void SetUp() override {
     FlowFixture::SetUp();
     LanguageLoader::RunTable(Language::ENGLISH, false);
-    savedObjective_ = MapInfoLoader::primaryObjective;
     MapInfoLoader::primaryObjective = Objective::source;
     manager_ = &LoadingManager::Ensure();
     Frames(1);
-  }
-  void TearDown() override {
-    MapInfoLoader::primaryObjective = savedObjective_;
-    FlowFixture::TearDown();
   }
 
   bool LabelShown(const Engine::Ref<Engine::UILabel>& label) const { return label && label->enabled(); }
 
   LoadingManager* manager_ = nullptr;
-  Objective savedObjective_ = Objective::source;
 };
 
 TEST_F(LoadingTest, TwoRequestsInOneFrameLoadOnlyTheFirstTarget) {

@@ -4,16 +4,16 @@
 
 #include "services/AdsManager.h"
 #include "services/FirebaseController.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class AdsManagerTest : public ::testing::Test {
+class AdsManagerTest : public GameFixture {
  protected:
   void SetUp() override {
-    AdsManager::Reset();
+    GameFixture::SetUp();
     AdsManager::Install(AdMessageServices{[this](const std::string& text) { messages.push_back(text); }});
   }
-  void TearDown() override { AdsManager::Reset(); }
 
   // Real time passing in frames of 1/60 s.
   static void Seconds(float seconds) {
@@ -70,11 +70,7 @@ TEST_F(AdsManagerTest, NoVideoShowsTheNotReadyMessageAndGrantsNothing) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
-class FirebaseControllerTest : public ::testing::Test {
- protected:
-  void SetUp() override { FirebaseController::Reset(); }
-  void TearDown() override { FirebaseController::Reset(); }
-};
+class FirebaseControllerTest : public GameFixture {};
 
 TEST_F(FirebaseControllerTest, ReportsOnceAndNeverChecksAgainAfterSuccess) {
   int checks = 0;

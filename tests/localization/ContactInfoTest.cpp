@@ -9,18 +9,9 @@
 
 namespace {
 
-class ContactInfoTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    Engine::Application::SetContentPath(LocalizationTest::ContentDir());
-    ContactInfo::Reload();
-    ResetStore();
-  }
-};
+class ContactInfoTest : public GameFixture {};
 
 TEST_F(ContactInfoTest, TablesEndTheirMessagesWithTheConfiguredAddresses) {
-  Engine::Application::SetContentPath(LocalizationTest::ContentDir());
-  ContactInfo::Reload();
   StringsEN::LoadLanguage();
   const ContactInfo::Values& contacts = ContactInfo::values();
   ASSERT_FALSE(contacts.website.empty());

@@ -7,11 +7,11 @@
 #include "localization/FontSelector.h"
 #include "localization/LanguageLoader.h"
 #include "localization/LanguageTables.h"
-#include "localization/StoreReset.h"
 #include "localization/StringsFieldTable.h"
 #include "localization/tables/StringsEN.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ class LanguageLoaderTest : public LocalizationTest::Fixture {
     splash_ = SplashLanguage();
   }
   void TearDown() override {
-    LanguageLoader::SetFontSwitch(nullptr);
-    LanguageLoader::SetPersianShaper(nullptr);
     LanguageTables::Register(Language::PERSIAN, {});
     Fixture::TearDown();
   }

@@ -15,9 +15,10 @@
 
 #include "localization/AboutInfo.h"
 #include "localization/LanguageTables.h"
-#include "localization/StoreReset.h"
 #include "localization/TextStoreDump.h"
 #include "localization/tables/StringsEN.h"
+#include "platform/engine/ProcessResets.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -355,8 +356,9 @@ std::optional<Language> LanguageNamed(std::string_view name) {
 
 void Load(Language language) { LanguageTables::Find(language)->load(); }
 
+// The store as a fresh process has it, then one table.
 OrderedJson FreshLoad(Language language) {
-  ResetStore();
+  Engine::ProcessResets::instance().Run("Localization.Strings");
   Load(language);
   return TextStoreDump::ToJson();
 }
@@ -403,19 +405,15 @@ std::string Describe(const Markup& m) {
          std::to_string(m.breaks) + ", edges " + std::to_string(m.leadingBlank) + std::to_string(m.trailingBlank);
 }
 
-class LanguageTablesTest : public ::testing::TestWithParam<TableCase> {
+class LanguageTablesTest : public GameFixture, public ::testing::WithParamInterface<TableCase> {
  protected:
   void SetUp() override {
+    GameFixture::SetUp();
     const LanguageTable* table = LanguageTables::Find(GetParam().language);
     if (!table || table->load == LanguageTables::English().load)
       GTEST_SKIP() << InfoOf(GetParam().language).name << " has no table of its own yet";
     english_ = FreshLoad(Language::ENGLISH);
     loaded_ = FreshLoad(GetParam().language);
-  }
-  void TearDown() override {
-    AboutInfo::SetStagesVersionSource(nullptr);
-    AboutInfo::SetGameRevisionSource(nullptr);
-    ResetStore();
   }
 
   OrderedJson english_;
@@ -554,8 +552,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, LanguageTablesTest, ::testing::ValuesIn(Cases()
                            return std::string(InfoOf(info.param.language).name);
                          });
 
-TEST(PortugueseTable, AboutAndStatLabelsAsGiven) {
-  ResetStore();
+class PortugueseTable : public GameFixture {};
+class SpanishTable : public GameFixture {};
+
+TEST_F(PortugueseTable, AboutAndStatLabelsAsGiven) {
   LanguageTables::Find(Language::PTBR)->load();
   EXPECT_TRUE(Strings::ABOUT.str().starts_with("[FFA500]Brightmarch[FFFFFF] \nVersão "));
   const SkillStatsStrings& cooldown = Strings::SKILL_RAVAGER_VICIOUS_SWING_STATS->at(0);
@@ -566,11 +566,9 @@ TEST(PortugueseTable, AboutAndStatLabelsAsGiven) {
   EXPECT_EQ(Strings::HEROES_R77_DESCRIPTION, Strings::HEROES_BARBARIAN_DESCRIPTION);
   // Rows 0 to 3 of the older item array carry the Nexus Sword's attack row.
   EXPECT_EQ(TextStoreDump::ToJson()["items"][0]["stats"], TextStoreDump::ToJson()["items"][4]["stats"]);
-  ResetStore();
 }
 
-TEST(SpanishTable, OwnBerserkAndSharedRepairText) {
-  ResetStore();
+TEST_F(SpanishTable, OwnBerserkAndSharedRepairText) {
   LanguageTables::Find(Language::SPANISH)->load();
   EXPECT_TRUE(Strings::ABOUT.str().starts_with("[FFA500]Brightmarch[FFFFFF] \nVersión "));
   EXPECT_EQ(Strings::SKILL_RAVAGER_VICIOUS_SWING_STATS->at(1).SkillStatName, "Daño");
@@ -579,7 +577,6 @@ TEST(SpanishTable, OwnBerserkAndSharedRepairText) {
   EXPECT_EQ(Strings::ADCOLONY_NOTREADY, Strings::ADCOLONY_NOTAVAILABLE);
   EXPECT_EQ(Strings::GOLD_NOTENOUGH.str() + Strings::BUY_MORE.str(),
             "No tienes suficiente oro. ¿Quieres comprar más ahora?");
-  ResetStore();
 }
 
 }  // namespace

@@ -4,21 +4,20 @@
 #include <string>
 
 #include "localization/AboutInfo.h"
-#include "localization/StoreReset.h"
 #include "platform/base/Log.h"
 #include "localization/StringsFieldTable.h"
 #include "localization/TextFormat.h"
 #include "localization/tables/StringsEN.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class StringsENTest : public ::testing::Test {
+class StringsENTest : public GameFixture {
  protected:
   void SetUp() override {
-    ResetStore();
+    GameFixture::SetUp();
     StringsEN::LoadLanguage();
   }
-  void TearDown() override { ResetStore(); }
 };
 
 std::vector<std::string> ValuesOf(const SkillStatsStrings& line) {

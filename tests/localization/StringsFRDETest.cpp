@@ -4,20 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "localization/StoreReset.h"
 #include "localization/tables/StringsDE.h"
 #include "localization/tables/StringsEN.h"
 #include "localization/tables/StringsFR.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 // What the French and German tables do beyond the shared table checks: the keys they write that the
 // other tables leave alone, and the record differences between the two.
-class StringsFRDETest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetStore(); }
-  void TearDown() override { ResetStore(); }
-};
+class StringsFRDETest : public GameFixture {};
 
 long LinesOf(const Text& text) { return std::count(text.str().begin(), text.str().end(), '\n') + 1; }
 

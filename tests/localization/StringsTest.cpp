@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "localization/StoreReset.h"
 #include "localization/Strings.h"
 #include "localization/StringsFieldTable.h"
 #include "localization/tables/StringsEN.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class StringsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetStore(); }
-  void TearDown() override { ResetStore(); }
-};
+class StringsTest : public GameFixture {};
 
 TEST_F(StringsTest, GetAnswersChestNamesFieldsAndUnknownKeys) {
   StringsEN::LoadLanguage();

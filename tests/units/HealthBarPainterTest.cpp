@@ -34,18 +34,12 @@ class HealthBarPainterTest : public UnitsFixture {
  protected:
   void SetUp() override {
     UnitsFixture::SetUp();
-    previousScreen_ = Engine::Camera::screenSize();
     Engine::Camera::SetScreenSize(kScreen);
     auto* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     camera_ = cameraObject->AddComponent<Engine::Camera>();
     cameraObject->transform()->SetPosition({0, 12, -10});
     cameraObject->transform()->SetRotation(Engine::Quaternion::Euler(50, 0, 0));
-  }
-  void TearDown() override {
-    UnitsFixture::TearDown();
-    Engine::Camera::SetScreenSize(previousScreen_);
-    HealthBar::deactiveBar = false;
   }
 
   HealthManager* MakeBarUnit(const std::string& name, const std::string& tag, const std::string& layer,
@@ -72,7 +66,6 @@ class HealthBarPainterTest : public UnitsFixture {
   }
 
   Engine::Camera* camera_ = nullptr;
-  Engine::Vector2Int previousScreen_;
 };
 
 TEST_F(HealthBarPainterTest, BarHangsAboveTheAnchorAndFollowsTheUnit) {

@@ -17,15 +17,6 @@ const char* const kHeroTemplates[] = {"01Orc",         "02Paladin",      "03Soul
 
 class MatchSceneTest : public UnitsFixture {
  protected:
-  AttributesController* Spawn(const std::string& path, const std::string& side, Engine::Vector3 at) {
-    auto templ = Engine::Resources::LoadTemplate(path);
-    EXPECT_TRUE(templ) << path;
-    if (!templ) return nullptr;
-    Engine::GameObject* object = Engine::Object::Instantiate(templ.get(), at, Engine::Quaternion::identity());
-    auto* unit = object->GetComponent<AttributesController>();
-    if (!side.empty()) unit->SetLayers(side);
-    return unit;
-  }
   // What the match bootstrap does: heroes get their record, spawn point and slot, then every
   // unit hears "FindPathManager" and "AwakeCharacter".
   void AwakeAll() {
@@ -38,7 +29,7 @@ class MatchSceneTest : public UnitsFixture {
 
 TEST_F(MatchSceneTest, EveryHeroTemplateCarriesTheUnitHierarchy) {
   for (const char* name : kHeroTemplates) {
-    auto* hero = Spawn(std::string("Heroes/") + name, "RedSide", {});
+    auto* hero = SpawnUnit(std::string("Heroes/") + name, "RedSide", {});
     ASSERT_TRUE(hero) << name;
     hero->LoadHeroStats(false);
     for (const char* child : {"SoundEffect", "AttackRange", "ViewRange", "ancora1", "Graphics/stun", "target", "AISensor",
@@ -62,7 +53,7 @@ TEST_F(MatchSceneTest, EveryHeroTemplateCarriesTheUnitHierarchy) {
 }
 
 TEST_F(MatchSceneTest, ProjectilePoolHoldsInactiveCopiesOnly) {
-  auto* tower = Spawn("Structures/RedTower1", "", {});
+  auto* tower = SpawnUnit("Structures/RedTower1", "", {});
   tower->totalAmmunition = 10;
   tower->AwakeCharacter();
   ASSERT_EQ(tower->lstAmmunition.size(), 10u);
@@ -79,10 +70,10 @@ TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
   Frames(1);
   auto* blueSpawn = Engine::GameObject::Find("BlueSpawn1")->transform();
   auto* redSpawn = Engine::GameObject::Find("RedSpawn1")->transform();
-  Spawn("Structures/BlueNexus", "", {2, 0, 10});
-  Spawn("Structures/BlueTower1", "", {12, 0, 10});
-  auto* redTower = Spawn("Structures/RedTower1", "", {30, 0, 10});
-  Spawn("Structures/RedNexus", "", {41, 0, 10});
+  SpawnUnit("Structures/BlueNexus", "", {2, 0, 10});
+  SpawnUnit("Structures/BlueTower1", "", {12, 0, 10});
+  auto* redTower = SpawnUnit("Structures/RedTower1", "", {30, 0, 10});
+  SpawnUnit("Structures/RedNexus", "", {41, 0, 10});
   std::vector<AttributesController*> heroes;
   const std::pair<const char*, const char*> roster[] = {
       {"Heroes/01Orc", "BlueSide"}, {"Heroes/04SandQueen", "BlueSide"}, {"Heroes/13Barbarian", "RedSide"},
@@ -90,7 +81,7 @@ TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
   int slot = 1;
   for (const auto& [path, side] : roster) {
     const bool blue = std::string(side) == "BlueSide";
-    auto* hero = Spawn(path, side, blue ? Engine::Vector3{5, 0, 9.0f + slot} : Engine::Vector3{39, 0, 9.0f + slot});
+    auto* hero = SpawnUnit(path, side, blue ? Engine::Vector3{5, 0, 9.0f + slot} : Engine::Vector3{39, 0, 9.0f + slot});
     hero->LoadHeroStats(false);
     hero->heroSlot = blue ? slot : -slot;
     hero->spawnPoint = blue ? blueSpawn : redSpawn;
@@ -98,8 +89,8 @@ TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
     ++slot;
   }
   for (int i = 0; i < 3; ++i) {
-    Spawn("Minions/MinionBlue", "", {8, 0, 8.0f + 2 * i});
-    Spawn("Minions/MinionRed", "", {36, 0, 8.0f + 2 * i});
+    SpawnUnit("Minions/MinionBlue", "", {8, 0, 8.0f + 2 * i});
+    SpawnUnit("Minions/MinionRed", "", {36, 0, 8.0f + 2 * i});
   }
   AwakeAll();
   for (auto* hero : heroes) {

@@ -42,17 +42,13 @@ const char* const kSkillHeroGraph = R"({
 
 void SkillFixture::SetUp() {
   UnitsFixture::SetUp();
-  static const bool registered = [] {
-    Engine::ComponentRegistry::instance()
-        .Register<RecordingScript>("RecordingScript")
-        .Method("StartMe", &RecordingScript::StartMe)
-        .Method("ActivateSkill", &RecordingScript::ActivateSkill)
-        .Method("ResetScript", &RecordingScript::ResetScript)
-        .Method("SetTarget", &RecordingScript::SetTarget)
-        .Method("UnsetTarget", &RecordingScript::UnsetTarget);
-    return true;
-  }();
-  (void)registered;
+  Engine::ComponentRegistry::instance()
+      .Register<RecordingScript>("RecordingScript")
+      .Method("StartMe", &RecordingScript::StartMe)
+      .Method("ActivateSkill", &RecordingScript::ActivateSkill)
+      .Method("ResetScript", &RecordingScript::ResetScript)
+      .Method("SetTarget", &RecordingScript::SetTarget)
+      .Method("UnsetTarget", &RecordingScript::UnsetTarget);
 }
 
 SkillParts SkillFixture::MakeSkill(Skill::typePosition type, const std::function<void(SkillEffect&)>& configure) {

@@ -1,22 +1,9 @@
 #include "UnitsTestSupport.h"
 
-#include "config/Constants.h"
-#include "config/Profile.h"
-#include "platform/animation/AnimationComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/Resources.h"
-#include "platform/graph/GraphComponents.h"
 #include "platform/graph/GraphDefinition.h"
-#include "platform/nav/NavComponents.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsSubsystem.h"
-#include "platform/rendering/RenderingComponents.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "units/AudioManager.h"
-#include "units/DamageTableData.h"
-#include "units/UnitServices.h"
-#include "units/UnitsComponents.h"
 
 namespace UnitsTest {
 
@@ -50,40 +37,12 @@ const char* const kUnitGraph = R"({
 })";
 
 void UnitsFixture::SetUp() {
-  static const bool registered = [] {
-    auto& registry = Engine::ComponentRegistry::instance();
-    Engine::RegisterGraphComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterNavComponents(registry);
-    Engine::RegisterRenderingComponents(registry);
-    RegisterUnitsComponents(registry);
-    registry.Register<FakeSkillSlots>("FakeSkillSlots");
-    return true;
-  }();
-  (void)registered;
-  Engine::EngineLoop::ResetAll();
-  Engine::PlayerPrefs::DeleteAll();
-  Profile::Destroy();
-  UnitServices::Reset();
-  DamageTableData::ResetForTests();
-  loop_ = std::make_unique<Engine::EngineLoop>(true);
-  loop_->AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
+  GameFixture::SetUp();
+  Engine::ComponentRegistry::instance().Register<FakeSkillSlots>("FakeSkillSlots");
 }
 
-void UnitsFixture::TearDown() {
-  loop_.reset();
-  Engine::EngineLoop::ResetAll();
-  Engine::Resources::UnloadUnusedAssets();
-  Engine::GraphLibrary::Clear();
-  UnitServices::Reset();
-  DamageTableData::ResetForTests();
-  Profile::Destroy();
-  Engine::PlayerPrefs::DeleteAll();
-}
-
-void UnitsFixture::Frames(int count) {
-  for (int i = 0; i < count; ++i) loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
+void UnitsFixture::AddSubsystems(Engine::EngineLoop& loop) {
+  loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
 }
 
 AttributesController* UnitsFixture::MakeUnit(const std::string& name, const std::string& tag,

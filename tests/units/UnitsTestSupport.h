@@ -9,6 +9,7 @@
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/graph/BehaviourGraph.h"
+#include "support/GameFixture.h"
 #include "units/AttributesController.h"
 #include "units/SkillSlots.h"
 
@@ -37,19 +38,15 @@ class FakeSkillSlots : public SkillSlots {
   AttributesController* owner = nullptr;  // spends its skill points when set
 };
 
-// A clean engine with the physics step, the unit types registered and no match services.
-class UnitsFixture : public ::testing::Test {
+// The game (GameFixture) with the physics step and no match services.
+class UnitsFixture : public GameFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
-  void Frames(int count);
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void AddSubsystems(Engine::EngineLoop& loop) override;
 
   // A unit on a side layer, tagged, with the small unit graph below; not awakened yet.
   AttributesController* MakeUnit(const std::string& name, const std::string& tag, const std::string& layer);
   AttributesController* MakeAwakeUnit(const std::string& name, const std::string& tag, const std::string& layer);
-
-  std::unique_ptr<Engine::EngineLoop> loop_;
 };
 
 // The graph contract of a unit, with a death state that sets "isDead".

@@ -27,7 +27,6 @@ namespace Engine {
 // Every component type of the UI toolkit. Touch notifications arrive by message, so each type
 // that reacts to touches lists the notification methods here.
 void RegisterUIComponents(ComponentRegistry& registry) {
-  if (registry.Find("UIWidget") != nullptr) return;
   registry.Register<UIWidget>("UIWidget").Method("MakePixelPerfect", &UIWidget::MakePixelPerfect);
   registry.Register<UISprite, UIWidget>("UISprite");
   registry.Register<UILabel, UIWidget>("UILabel");

@@ -30,13 +30,9 @@ class Relay : public Engine::Behaviour {
 class AnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      auto& registry = Engine::ComponentRegistry::instance();
-      Engine::RegisterAnimationComponents(registry);
-      registry.Register<Relay>("Relay").Method("SkillPass1", &Relay::SkillPass1).Method("OnActivate", &Relay::OnActivate);
-      return true;
-    }();
-    (void)registered;
+    auto& registry = Engine::ComponentRegistry::instance();
+    Engine::RegisterAnimationComponents(registry);
+    registry.Register<Relay>("Relay").Method("SkillPass1", &Relay::SkillPass1).Method("OnActivate", &Relay::OnActivate);
     Engine::EngineLoop::ResetAll();
     Calls().clear();
     loop_ = std::make_unique<Engine::EngineLoop>(true);

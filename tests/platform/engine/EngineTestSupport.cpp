@@ -10,19 +10,15 @@ std::vector<std::string>& Calls() {
 }
 
 void RegisterTestComponents() {
-  static const bool registered = [] {
-    auto& registry = Engine::ComponentRegistry::instance();
-    registry.Register<Recorder>("Recorder")
-        .Method("Ping", &Recorder::Ping)
-        .Method("Hit", &Recorder::Hit)
-        .Method("Scale", &Recorder::Scale)
-        .Method("Say", &Recorder::Say)
-        .Method("Aim", &Recorder::Aim)
-        .Method("Target", &Recorder::Target);
-    registry.Register<Fields>("Fields");
-    return true;
-  }();
-  (void)registered;
+  auto& registry = Engine::ComponentRegistry::instance();
+  registry.Register<Recorder>("Recorder")
+      .Method("Ping", &Recorder::Ping)
+      .Method("Hit", &Recorder::Hit)
+      .Method("Scale", &Recorder::Scale)
+      .Method("Say", &Recorder::Say)
+      .Method("Aim", &Recorder::Aim)
+      .Method("Target", &Recorder::Target);
+  registry.Register<Fields>("Fields");
 }
 
 void EngineFixture::SetUp() {

@@ -36,11 +36,7 @@ class GraphChaseSceneTest : public GraphFixture {
  protected:
   void SetUp() override {
     GraphFixture::SetUp();
-    static const bool registered = [] {
-      Engine::ComponentRegistry::instance().Register<ViewRelay>("GraphTestViewRelay").Method("OnAttack", &ViewRelay::OnAttack);
-      return true;
-    }();
-    (void)registered;
+    Engine::ComponentRegistry::instance().Register<ViewRelay>("GraphTestViewRelay").Method("OnAttack", &ViewRelay::OnAttack);
     loop_->AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   }
 };

@@ -21,31 +21,27 @@ void Note(Engine::GraphAction& action, const char* what) {
 }  // namespace
 
 void RegisterTestTypes() {
-  static const bool registered = [] {
-    auto& components = Engine::ComponentRegistry::instance();
-    Engine::RegisterGraphComponents(components);
-    Engine::RegisterAnimationComponents(components);
-    Engine::RegisterPhysicsComponents(components);
-    Engine::RegisterNavComponents(components);
-    components.Register<Probe>("Probe")
-        .Method("Ping", &Probe::Ping)
-        .Method("Hit", &Probe::Hit)
-        .Method("Say", &Probe::Say)
-        .Method("Aim", &Probe::Aim);
-    auto& actions = Engine::GraphActionRegistry::instance();
-    actions.Register("Note", {[](auto& a) { Note(a, "enter"); }, [](auto& a) { Note(a, "update"); },
-                              [](auto& a) { Note(a, "exit"); }});
-    actions.Register("Shout", {[](Engine::GraphAction& a) {
-                                 Calls().push_back("shout in " + a.state().name());
-                                 a.graph().SendEvent(a.graph().GetString("shout"));
-                                 Calls().push_back("shout returns");
-                                 a.Finish();
-                               },
-                               {},
-                               {}});
-    return true;
-  }();
-  (void)registered;
+  auto& components = Engine::ComponentRegistry::instance();
+  Engine::RegisterGraphComponents(components);
+  Engine::RegisterAnimationComponents(components);
+  Engine::RegisterPhysicsComponents(components);
+  Engine::RegisterNavComponents(components);
+  components.Register<Probe>("Probe")
+      .Method("Ping", &Probe::Ping)
+      .Method("Hit", &Probe::Hit)
+      .Method("Say", &Probe::Say)
+      .Method("Aim", &Probe::Aim);
+  auto& actions = Engine::GraphActionRegistry::instance();
+  actions.Register("Note", {[](auto& a) { Note(a, "enter"); }, [](auto& a) { Note(a, "update"); },
+                            [](auto& a) { Note(a, "exit"); }});
+  actions.Register("Shout", {[](Engine::GraphAction& a) {
+                               Calls().push_back("shout in " + a.state().name());
+                               a.graph().SendEvent(a.graph().GetString("shout"));
+                               Calls().push_back("shout returns");
+                               a.Finish();
+                             },
+                             {},
+                             {}});
 }
 
 std::shared_ptr<const Engine::GraphDefinition> Graph(const std::string& json) {

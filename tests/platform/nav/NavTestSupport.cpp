@@ -8,17 +8,13 @@
 namespace NavTest {
 
 void NavFixture::SetUp() {
-  static const bool registered = [] {
-    auto& registry = Engine::ComponentRegistry::instance();
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterNavComponents(registry);
-    registry.Register<AnswerProbe>("AnswerProbe")
-        .Method("OnNavigationRequestSucceeded", &AnswerProbe::OnNavigationRequestSucceeded)
-        .Method("OnNavigationRequestFailed", &AnswerProbe::OnNavigationRequestFailed)
-        .Method("OnPathRequestSucceeded", &AnswerProbe::OnPathRequestSucceeded);
-    return true;
-  }();
-  (void)registered;
+  auto& registry = Engine::ComponentRegistry::instance();
+  Engine::RegisterPhysicsComponents(registry);
+  Engine::RegisterNavComponents(registry);
+  registry.Register<AnswerProbe>("AnswerProbe")
+      .Method("OnNavigationRequestSucceeded", &AnswerProbe::OnNavigationRequestSucceeded)
+      .Method("OnNavigationRequestFailed", &AnswerProbe::OnNavigationRequestFailed)
+      .Method("OnPathRequestSucceeded", &AnswerProbe::OnPathRequestSucceeded);
   Engine::EngineLoop::ResetAll();
   loop_ = std::make_unique<Engine::EngineLoop>(true);
   loop_->AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());

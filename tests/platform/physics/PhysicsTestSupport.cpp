@@ -22,13 +22,9 @@ std::vector<std::string> ContactsOf(const std::string& receiver) {
 }
 
 void PhysicsFixture::SetUp() {
-  static const bool registered = [] {
-    auto& registry = Engine::ComponentRegistry::instance();
-    Engine::RegisterPhysicsComponents(registry);
-    registry.Register<ContactProbe>("ContactProbe");
-    return true;
-  }();
-  (void)registered;
+  auto& registry = Engine::ComponentRegistry::instance();
+  Engine::RegisterPhysicsComponents(registry);
+  registry.Register<ContactProbe>("ContactProbe");
   Engine::EngineLoop::ResetAll();
   Contacts().clear();
   loop_ = std::make_unique<Engine::EngineLoop>(true);

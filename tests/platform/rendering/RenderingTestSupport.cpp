@@ -10,11 +10,7 @@
 namespace RenderingTest {
 
 void RenderingFixture::SetUp() {
-  static const bool registered = [] {
-    Engine::RegisterRenderingComponents(Engine::ComponentRegistry::instance());
-    return true;
-  }();
-  (void)registered;
+  Engine::RegisterRenderingComponents(Engine::ComponentRegistry::instance());
   Engine::EngineLoop::ResetAll();
   loop_ = std::make_unique<Engine::EngineLoop>(true);
   auto render = std::make_unique<Engine::RenderSystem>(std::make_unique<Engine::NullRenderer>());

@@ -28,7 +28,7 @@ class ClickCounter : public Behaviour {
 
 void RegisterCounter() {
   auto& registry = ComponentRegistry::instance();
-  if (registry.Find("ClickCounter") == nullptr) registry.Register<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count);
+  registry.Register<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
-#include "AppComponents.h"
+#include "GameRegistration.h"
 
-#include "TouchMover.h"
+#include "config/ConfigComponents.h"
+#include "core/CoreComponents.h"
+#include "core/CoreLibComponents.h"
+#include "flow/FlowComponents.h"
+#include "flow/FlowHooks.h"
+#include "localization/LocalizationComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/graph/GraphComponents.h"
@@ -8,12 +13,6 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/rendering/RenderingComponents.h"
 #include "platform/ui/UIComponents.h"
-#include "config/ConfigComponents.h"
-#include "core/CoreComponents.h"
-#include "core/CoreLibComponents.h"
-#include "flow/FlowComponents.h"
-#include "flow/FlowHooks.h"
-#include "localization/LocalizationComponents.h"
 #include "skills/SkillsComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
@@ -21,9 +20,8 @@
 
 namespace Brightmarch {
 
-void RegisterAppComponents() {
+void RegisterGameComponents() {
   Engine::ComponentRegistry& registry = Engine::ComponentRegistry::instance();
-  if (registry.Find("Camera")) return;  // already done
   Engine::RegisterRenderingComponents(registry);
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterNavComponents(registry);
@@ -38,9 +36,11 @@ void RegisterAppComponents() {
   RegisterSkillsComponents(registry);
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);
+}
+
+void InstallGameServices() {
   // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.
   FlowHooks::Install(DamageTableServices{[] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); }});
-  registry.Register<TouchMover>("TouchMover");
 }
 
 }  // namespace Brightmarch

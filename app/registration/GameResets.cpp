@@ -1,0 +1,56 @@
+#include "GameResets.h"
+
+#include "config/ConfigResets.h"
+#include "core/CoreResets.h"
+#include "flow/FlowResets.h"
+#include "localization/LocalizationResets.h"
+#include "platform/engine/ProcessResets.h"
+#include "platform/graph/GraphResets.h"
+#include "platform/input/Input.h"
+#include "platform/net/Http.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
+#include "platform/rendering/RenderingResets.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIResets.h"
+#include "services/ServicesResets.h"
+#include "units/UnitsResets.h"
+
+namespace Brightmarch {
+
+namespace {
+
+// The platform modules below the engine layer cannot see its reset list, so the game lists them.
+void RegisterNetworkResets(Engine::ProcessResets& resets) {
+  resets.Register("Net.Requests", &Engine::Http::Shutdown)
+      .Register("RemoteConfig.Service", &Engine::RemoteConfigService::ResetInstance);
+}
+
+void RegisterStoreAndInputResets(Engine::ProcessResets& resets) {
+  resets.Register("Storage.PlayerPrefs", &Engine::PlayerPrefs::Close).Register("Input.State", &Engine::Input::Reset);
+}
+
+}  // namespace
+
+void RegisterGameResets() {
+  Engine::ProcessResets& resets = Engine::ProcessResets::instance();
+  // After the scenes: outside requests stop first, so that no answer lands in state already put back;
+  // then the layers from the top down; the store closes last, after everything that saves into it.
+  RegisterNetworkResets(resets);
+  RegisterFlowResets(resets);
+  RegisterUnitsResets(resets);
+  RegisterLocalizationResets(resets);
+  RegisterConfigResets(resets);
+  RegisterServicesResets(resets);
+  RegisterCoreResets(resets);
+  Engine::RegisterUIResets(resets);
+  Engine::RegisterGraphResets(resets);
+  Engine::RegisterRenderingResets(resets);
+  RegisterStoreAndInputResets(resets);
+}
+
+void ResetProcess() {
+  RegisterGameResets();
+  Engine::ProcessResets::instance().RunAll();
+}
+
+}  // namespace Brightmarch

@@ -1,0 +1,23 @@
+#include "flow/FlowResets.h"
+
+#include "flow/ConsoleText.h"
+#include "flow/FlowHooks.h"
+#include "flow/LoadingManager.h"
+#include "flow/SplashScreen.h"
+#include "flow/StartupSettings.h"
+
+namespace {
+
+const auto kStart = Engine::ProcessResets::StartValues()
+                        .Keep(LoadingManager::deviceSleepTimeout)
+                        .Keep(SplashScreen::dlTime);
+
+}  // namespace
+
+void RegisterFlowResets(Engine::ProcessResets& resets) {
+  resets.Register("Flow.Hooks", &FlowHooks::Clear)
+      .Register("Flow.Console", &ConsoleText::Clear)
+      .Register("Flow.LastSleep", &LoadingManager::ForgetLastSleep)
+      .Register("Flow.StartupSettings", &StartupSettings::Forget)
+      .Register("Flow.Statics", [] { kStart.Restore(); });
+}

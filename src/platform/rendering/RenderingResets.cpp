@@ -1,0 +1,24 @@
+#include "platform/rendering/RenderingResets.h"
+
+#include "platform/rendering/AudioListener.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/RenderSettings.h"
+
+namespace Engine {
+namespace {
+
+const Vector2Int kStartScreenSize = Camera::screenSize();
+
+}  // namespace
+
+void RegisterRenderingResets(ProcessResets& resets) {
+  resets.Register("Rendering.Lighting", &RenderSettings::Reset)
+      .Register("Rendering.Listener",
+                [] {
+                  AudioListener::SetVolume(1);
+                  AudioListener::SetPause(false);
+                })
+      .Register("Rendering.ScreenSize", [] { Camera::SetScreenSize(kStartScreenSize); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#include "services/ServicesResets.h"
+
+#include "services/AdsManager.h"
+#include "services/AnalyticsController.h"
+#include "services/FirebaseController.h"
+#include "services/SecurePreferences.h"
+
+namespace {
+
+const auto kStart = Engine::ProcessResets::StartValues()
+                        .Keep(AdsManager::simulatedVideoSeconds)
+                        .Keep(AdsManager::notReadyText)
+                        .Keep(AnalyticsController::eventSpendVirtualCurrency)
+                        .Keep(AnalyticsController::paramVirtualCurrencyName)
+                        .Keep(AnalyticsController::paramValue)
+                        .Keep(AnalyticsController::paramItemName)
+                        .Keep(AnalyticsController::eventEarnVirtualCurrency);
+
+}  // namespace
+
+void RegisterServicesResets(Engine::ProcessResets& resets) {
+  resets.Register("Services.Firebase", &FirebaseController::Reset)
+      .Register("Services.Ads", &AdsManager::Reset)
+      .Register("Services.SecurePreferences", &SecurePreferences::Reset)
+      .Register("Services.EventLog", &AnalyticsController::CloseEventLog)
+      .Register("Services.Statics", [] { kStart.Restore(); });
+}

@@ -1,0 +1,82 @@
+#include "SkillScriptFixture.h"
+
+#include <memory>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/graph/GraphDefinition.h"
+#include "platform/physics/PhysicsSubsystem.h"
+#include "platform/physics/SphereCollider.h"
+#include "units/AttributesController.h"
+#include "units/Skill.h"
+#include "units/SkillController.h"
+
+namespace {
+
+// Enough of a minion for a skill to hit: valid, on its side, stunnable.
+const char* const kMinionGraph = R"({
+  "start": "Idle",
+  "events": ["ZeroHP", "ToStun"],
+  "variables": [{"name": "isValid", "type": "bool", "value": true}, {"name": "myLayer", "type": "int"},
+                {"name": "stunTime", "type": "float"}, {"name": "indexSkill", "type": "int"}],
+  "states": [{"name": "Idle"}]
+})";
+
+}  // namespace
+
+void SkillScriptFixture::AddSubsystems(Engine::EngineLoop& loop) {
+  loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
+}
+
+AttributesController* SkillScriptFixture::MakeHero(const std::string& skill, int level, int slot,
+                                                   const std::string& heroTemplate) {
+  hero_ = SpawnUnit(heroTemplate, "", {});
+  if (!hero_) return nullptr;
+  auto* skills = hero_->gameObject()->AddComponent<SkillController>();
+  skills->skillTemplates[slot] = Engine::TemplateRef(Engine::Resources::LoadTemplate(skill));
+  EXPECT_TRUE(skills->skillTemplates[slot]) << "no skill template " << skill;
+  skills->skillLevels[slot] = level;
+  hero_->characterType = CharacterType::Hero;
+  hero_->AwakeCharacter();
+  hero_->SetLayers("BlueSide");
+  return hero_;
+}
+
+SkillController* SkillScriptFixture::controller() const {
+  return hero_ ? hero_->GetComponent<SkillController>() : nullptr;
+}
+
+Skill* SkillScriptFixture::skill(int slot) const {
+  SkillController* skills = controller();
+  return skills ? skills->skillScripts[slot].get() : nullptr;
+}
+
+AttributesController* SkillScriptFixture::PlaceEnemy(Engine::Vector3 at, int hitPoints) {
+  auto* object = Engine::GameObject::Create("RedMinion");
+  object->SetTag("Minion");
+  object->SetLayer(Engine::LayerMask::NameToLayer("RedSide"));
+  object->transform()->SetPosition(at);
+  object->AddComponent<Engine::SphereCollider>()->radius = 0.45f;
+  auto* graph = object->AddComponent<Engine::BehaviourGraph>();
+  std::string error;
+  auto definition = Engine::GraphLoader::ParseText(kMinionGraph, "minion", error);
+  EXPECT_TRUE(definition) << error;
+  graph->Load(definition);
+  auto* unit = object->AddComponent<AttributesController>();
+  unit->characterType = CharacterType::Minion;
+  unit->minionSide = 1;
+  unit->hpMax = unit->hpCurrent = hitPoints;
+  unit->AwakeCharacter();
+  return unit;
+}
+
+bool SkillScriptFixture::StepUntilSlot(int slot, SkillSlotState state, float maxSeconds) {
+  SkillController* skills = controller();
+  if (!skills) return false;
+  return FramesUntil([&] { return skills->state(slot) == state; }, static_cast<int>(maxSeconds * 60.0f + 0.5f));
+}
+
+int SkillScriptFixture::HitPoints(const AttributesController* unit) { return unit->hpCurrent; }

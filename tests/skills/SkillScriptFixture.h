@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/Vector.h"
+#include "support/GameFixture.h"
+#include "units/SkillSlots.h"
+
+class AttributesController;
+class Skill;
+class SkillController;
+
+// What every hero skill script's tests share: a computer hero made from its template, with one
+// skill learned in its SkillController, enemies placed around it, and stepping until a slot
+// reaches a state. Physics runs, so the skills' areas find what stands in them.
+class SkillScriptFixture : public GameFixture {
+ protected:
+  static constexpr const char* kDefaultHero = "Heroes/01Orc";
+
+  void AddSubsystems(Engine::EngineLoop& loop) override;
+
+  // The hero of `heroTemplate` at the origin on the blue side, with the skill template `skill`
+  // ("Skills/AOEDamage") learned at `level` in `slot`; awakened, so its skill objects exist.
+  AttributesController* MakeHero(const std::string& skill, int level, int slot = 0,
+                                 const std::string& heroTemplate = kDefaultHero);
+  SkillController* controller() const;
+  // The skill script in `slot` of the hero's controller; null when none was made.
+  Skill* skill(int slot = 0) const;
+  // A red minion standing at `at` with `hitPoints`; awakened.
+  AttributesController* PlaceEnemy(Engine::Vector3 at, int hitPoints = 300);
+  // A red minion `distance` from the hero along the lane (+x).
+  AttributesController* PlaceEnemyAt(float distance, int hitPoints = 300) { return PlaceEnemy({distance, 0, 0}, hitPoints); }
+
+  // Frames until the slot is in `state` or `maxSeconds` of play have passed; true when it is.
+  bool StepUntilSlot(int slot, SkillSlotState state, float maxSeconds);
+  static int HitPoints(const AttributesController* unit);
+
+  AttributesController* hero_ = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "support/GameFixture.h"
+
+#include <cstdlib>
+
+#include "GameRegistration.h"
+#include "GameResets.h"
+#include "platform/base/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "units/AttributesController.h"
+
+std::string ShippedContentDir() {
+  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
+  return dir != nullptr ? dir : BRIGHTMARCH_CONTENT_DIR;
+}
+
+void GameFixture::SetUp() { StartFresh(); }
+
+void GameFixture::TearDown() { EndRun(); }
+
+void GameFixture::StartFresh() {
+  // Set first: some state is read back from the content as it is put back.
+  Engine::Application::SetContentPath(ShippedContentDir());
+  Brightmarch::ResetProcess();
+  Brightmarch::RegisterGameComponents();
+  Brightmarch::InstallGameServices();
+  loop_ = std::make_unique<Engine::EngineLoop>(true);
+  AddSubsystems(*loop_);
+}
+
+void GameFixture::EndRun() {
+  loop_.reset();
+  Engine::Application::SetContentPath(ShippedContentDir());
+  Brightmarch::ResetProcess();
+}
+
+void GameFixture::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    BeforeFrame();
+    loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
+  }
+}
+
+AttributesController* GameFixture::SpawnUnit(const std::string& path, const std::string& side, Engine::Vector3 at) {
+  auto unitTemplate = Engine::Resources::LoadTemplate(path);
+  EXPECT_TRUE(unitTemplate) << "no template " << path;
+  if (!unitTemplate) return nullptr;
+  Engine::GameObject* object = Engine::Object::Instantiate(unitTemplate.get(), at, Engine::Quaternion::identity());
+  auto* unit = object->GetComponent<AttributesController>();
+  EXPECT_TRUE(unit) << path << " is not a unit";
+  if (unit && !side.empty()) unit->SetLayers(side);
+  return unit;
+}
