@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/Constants.h"
+#include "platform/base/Json.h"
 #include "platform/base/Random.h"
 
 namespace RemoteConfig {

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/Json.h"
-
 namespace RemoteConfig {
 
 // The offline arena ladder: tickets, rewards and the opponents' levels per rank range.

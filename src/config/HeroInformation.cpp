@@ -4,6 +4,7 @@
 
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "platform/base/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 

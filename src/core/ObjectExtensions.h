@@ -1,14 +1,13 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "core/ClassAttributes.h"
-#include "platform/base/Json.h"
 #include "platform/engine/Reflector.h"
 
 namespace Vantiry {
@@ -38,15 +37,16 @@ class ObjectExtensions {
   // step reaches the caller.
   template <typename T>
   static T DeepClone(const T& original) {
-    Engine::Json written = Engine::Json::object();
-    Engine::Reflector writer(written, nullptr);
-    const_cast<T&>(original).Reflect(writer);
     T copy{};
-    Engine::Reflector reader(static_cast<const Engine::Json&>(written), nullptr);
-    copy.Reflect(reader);
-    if (reader.failed()) throw std::runtime_error("DeepClone: " + reader.error());
+    CopyThroughFile([&](Engine::Reflector& writer) { const_cast<T&>(original).Reflect(writer); },
+                    [&](Engine::Reflector& reader) { copy.Reflect(reader); });
     return copy;
   }
+
+ private:
+  // Writes a record with `write` and reads what was written with `read`; a failed read throws.
+  static void CopyThroughFile(const std::function<void(Engine::Reflector&)>& write,
+                              const std::function<void(Engine::Reflector&)>& read);
 };
 
 }  // namespace Vantiry

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/Application.h"
+#include "platform/base/Json.h"
 #include "services/AnalyticsEventLog.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 
 // The single analytics facade. Its back-end is an event log in the data folder; while no log is
 // open the back-end counts as unavailable and every event and property is dropped.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 bool AnalyticsEventLog::Open(const std::string& path) {

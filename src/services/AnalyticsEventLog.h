@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 
 // The local analytics back-end: an append-only file of one JSON object a line. Lines already
 // written are never rewritten, so a killed process loses at most the line being written.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/base/Application.h"
+#include "platform/base/Json.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"

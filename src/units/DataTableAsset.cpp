@@ -1,5 +1,6 @@
 #include "units/DataTableAsset.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -33,7 +34,9 @@ std::shared_ptr<DataTableAsset> DataTableAsset::FromJson(const Engine::Json& jso
     for (const auto& [rowName, cells] : rows.items()) {
       Row row{rowName, {}};
       if (cells.is_object()) {
-        for (const auto& [column, value] : cells.items()) row.cells.emplace_back(column, value);
+        for (const auto& [column, value] : cells.items()) {
+          row.cells.emplace_back(column, value.is_number() ? std::optional(value.get<float>()) : std::nullopt);
+        }
       }
       table.push_back(std::move(row));
     }
@@ -58,7 +61,7 @@ std::optional<float> DataTableAsset::GetFloat(const std::string& table, const st
   for (const auto& r : *rows) {
     if (r.name != row) continue;
     for (const auto& [name, value] : r.cells) {
-      if (name == column && value.is_number()) return value.get<float>();
+      if (name == column && value) return value;
     }
   }
   return std::nullopt;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 
 // A data-table asset: named tables of named entries (rows), each with named cells. Read from a
 // JSON resource {"TABLE": {"ROW": {"COLUMN": value, ...}, ...}}; rows and columns
@@ -17,7 +17,7 @@ class DataTableAsset {
  public:
   struct Row {
     std::string name;
-    std::vector<std::pair<std::string, Engine::Json>> cells;
+    std::vector<std::pair<std::string, std::optional<float>>> cells;  // empty where the cell is no number
   };
 
   // content/resources/PATH.json; null, with the reason logged, when missing or not tables.

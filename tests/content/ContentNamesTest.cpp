@@ -232,7 +232,7 @@ TEST_F(ContentNamesTest, GraphsNameOnlyKnownActionsAndMethods) {
     for (const Engine::GraphStateDef& state : graph->states) {
       for (const Engine::GraphActionSpec& action : state.actions) {
         if (action.type != "CallMethod") continue;
-        const Json& parameters = action.parameters;
+        const Json& parameters = *action.parameters;
         CheckMethod(file + ", state \"" + state.name + "\"", parameters.value("method", std::string()),
                     parameters.value("component", std::string()));
       }

@@ -7,6 +7,7 @@
 #include "core/DebugU.h"
 #include "core/GameDataManager.h"
 #include "platform/base/Application.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Resources.h"

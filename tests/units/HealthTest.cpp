@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitsTestSupport.h"
+#include "platform/base/Json.h"
 #include "platform/engine/Transform.h"
 #include "units/DamageTableData.h"
 #include "units/HealthManager.h"

@@ -3,6 +3,7 @@
 #include "UnitsTestSupport.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "platform/base/Json.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/SphereCollider.h"

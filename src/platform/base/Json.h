@@ -1,10 +1,7 @@
 #pragma once
 
 // JSON documents for records, scene files and saved values. Game code reaches the JSON library
-// only through this header.
+// only through this header (and JsonFwd.h, which names the types without defining them).
 #include <nlohmann/json.hpp>
 
-namespace Engine {
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
-}  // namespace Engine
+#include "platform/base/JsonFwd.h"

@@ -1,4 +1,5 @@
 #include "platform/base/Log.h"
+#include "platform/base/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/ObjectCopier.h"

@@ -1,5 +1,6 @@
 #include "platform/engine/ObjectBuilder.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 #include "platform/engine/Reflector.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,7 +10,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/EnumNames.h"
@@ -35,6 +35,23 @@ class ReferenceContext {
   virtual Json EncodeObject(const GameObject* object) = 0;
 };
 
+class Reflector;
+
+namespace ReflectDetail {
+template <typename T>
+concept Record = !std::is_base_of_v<Component, T> && requires(T& t, Reflector& r) { t.Reflect(r); };
+
+template <typename T>
+int IndexAmongType(const GameObject* object, const T* component) {
+  int index = 0;
+  for (const auto& c : object->components()) {
+    if (c.get() == component) return index;
+    if (dynamic_cast<const T*>(c.get())) ++index;
+  }
+  return 0;
+}
+}  // namespace ReflectDetail
+
 // Reads fields from a component's JSON, or writes them to it. A component's Reflect names each
 // field once (reflector.Field("speed", speed)) and serves both directions. Supported: bool,
 // integers, float, double, string, vectors, quaternion (euler degrees or x,y,z,w), colour
@@ -42,6 +59,11 @@ class ReferenceContext {
 // their own Reflect, std::vector of any of these, Ref<GameObject>, Ref<Component types>,
 // TemplateRef and shared_ptr<const TextAsset> (resource paths), LayerMask (a number, a layer
 // name or a list of names).
+//
+// The leaf types have one reader and one writer each, compiled once in Reflector.cpp; only the
+// shapes that vary with the type (enums, lists, records, component handles) are templates here,
+// and they reach the document through the same compiled helpers, so that a component's Reflect
+// costs no JSON code of its own.
 class Reflector {
  public:
   enum class Mode { Read, Write };
@@ -60,21 +82,109 @@ class Reflector {
   // Keys of the source that no Field named.
   std::vector<std::string> UnknownFields() const;
 
+  // Readers: false, with the reason kept for the field's error, when the value does not fit.
+  bool Decode(const Json& json, bool& value);
+  bool Decode(const Json& json, char& value);
+  bool Decode(const Json& json, signed char& value);
+  bool Decode(const Json& json, unsigned char& value);
+  bool Decode(const Json& json, short& value);
+  bool Decode(const Json& json, unsigned short& value);
+  bool Decode(const Json& json, int& value);
+  bool Decode(const Json& json, unsigned& value);
+  bool Decode(const Json& json, long& value);
+  bool Decode(const Json& json, unsigned long& value);
+  bool Decode(const Json& json, long long& value);
+  bool Decode(const Json& json, unsigned long long& value);
+  bool Decode(const Json& json, float& value);
+  bool Decode(const Json& json, double& value);
+  bool Decode(const Json& json, std::string& value);
+  bool Decode(const Json& json, Vector2& value);
+  bool Decode(const Json& json, Vector3& value);
+  bool Decode(const Json& json, Vector4& value);
+  bool Decode(const Json& json, Vector2Int& value);
+  bool Decode(const Json& json, Rect& value);
+  bool Decode(const Json& json, Quaternion& value);
+  bool Decode(const Json& json, Color& value);
+  bool Decode(const Json& json, TemplateRef& value);
+  bool Decode(const Json& json, LayerMask& value);
+  bool Decode(const Json& json, std::shared_ptr<const TextAsset>& value);
+  bool Decode(const Json& json, Ref<GameObject>& value);
   template <typename T>
+    requires std::is_enum_v<T>
   bool Decode(const Json& json, T& value);
   template <typename T>
-  Json Encode(const T& value);
+  bool Decode(const Json& json, Ref<T>& value);
+  template <typename T, typename A>
+  bool Decode(const Json& json, std::vector<T, A>& value);
+  template <ReflectDetail::Record T>
+  bool Decode(const Json& json, T& value);
+
+  // Writers: each replaces `out` with the value's form in a file.
+  void Encode(const bool& value, Json& out);
+  void Encode(const char& value, Json& out);
+  void Encode(const signed char& value, Json& out);
+  void Encode(const unsigned char& value, Json& out);
+  void Encode(const short& value, Json& out);
+  void Encode(const unsigned short& value, Json& out);
+  void Encode(const int& value, Json& out);
+  void Encode(const unsigned& value, Json& out);
+  void Encode(const long& value, Json& out);
+  void Encode(const unsigned long& value, Json& out);
+  void Encode(const long long& value, Json& out);
+  void Encode(const unsigned long long& value, Json& out);
+  void Encode(const float& value, Json& out);
+  void Encode(const double& value, Json& out);
+  void Encode(const std::string& value, Json& out);
+  void Encode(const Vector2& value, Json& out);
+  void Encode(const Vector3& value, Json& out);
+  void Encode(const Vector4& value, Json& out);
+  void Encode(const Vector2Int& value, Json& out);
+  void Encode(const Rect& value, Json& out);
+  void Encode(const Quaternion& value, Json& out);
+  void Encode(const Color& value, Json& out);
+  void Encode(const TemplateRef& value, Json& out);
+  void Encode(const LayerMask& value, Json& out);
+  void Encode(const std::shared_ptr<const TextAsset>& value, Json& out);
+  void Encode(const Ref<GameObject>& value, Json& out);
+  template <typename T>
+    requires std::is_enum_v<T>
+  void Encode(const T& value, Json& out);
+  template <typename T>
+  void Encode(const Ref<T>& value, Json& out);
+  template <typename T, typename A>
+  void Encode(const std::vector<T, A>& value, Json& out);
+  template <ReflectDetail::Record T>
+  void Encode(const T& value, Json& out);
 
  private:
+  // The source's value for a field still to read; null when absent or after a failure.
+  const Json* Begin(std::string_view name);
+  void End(std::string_view name, bool decoded);
+  // The target's slot for a field being written.
+  Json& Slot(std::string_view name);
   void Fail(std::string_view field, std::string_view reason);
+
+  static const std::string* StringIn(const Json& json);
+  bool UnknownName(const std::string& name);
+  bool DecodeEnumNumber(const Json& json, long long& number);
+  static void EncodeName(std::string_view name, Json& out);
+
   bool DecodeObject(const Json& json, GameObject*& out);
-  bool DecodeTemplate(const Json& json, TemplateRef& out);
-  bool DecodeColor(const Json& json, Color& out);
-  bool DecodeQuaternion(const Json& json, Quaternion& out);
-  bool DecodeLayerMask(const Json& json, LayerMask& out);
-  bool DecodeText(const Json& json, std::shared_ptr<const TextAsset>& out);
-  static Json EncodeText(const std::shared_ptr<const TextAsset>& text);
-  Json EncodeObject(const GameObject* object, int componentIndex);
+  // The object a component handle names and the component's place among those of its type.
+  bool DecodeOwner(const Json& json, GameObject*& object, int& index);
+  bool NoSuchComponent(const GameObject& object);
+  void EncodeObject(const GameObject* object, int componentIndex, Json& out);
+  static void EncodeNull(Json& out);
+
+  bool DecodeListSize(const Json& json, size_t& size);
+  static const Json& Item(const Json& list, size_t index);
+  bool ItemFailed(size_t index);
+  static void MakeList(Json& out);
+  static Json& Append(Json& list);
+
+  bool DecodeRecordStart(const Json& json);
+  bool DecodeRecordEnd(const Reflector& nested);
+  static void MakeRecord(Json& out);
 
   Mode mode_;
   const Json* source_ = nullptr;
@@ -85,197 +195,105 @@ class Reflector {
   std::string reason_;
 };
 
-namespace ReflectDetail {
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <typename T>
-concept Record = !std::is_base_of_v<Component, T> && requires(T& t, Reflector& r) { t.Reflect(r); };
-
-template <typename T>
-int IndexAmongType(const GameObject* object, const T* component) {
-  int index = 0;
-  for (const auto& c : object->components()) {
-    if (c.get() == component) return index;
-    if (dynamic_cast<const T*>(c.get())) ++index;
-  }
-  return 0;
-}
-}  // namespace ReflectDetail
-
 template <typename T>
 void Reflector::Field(std::string_view name, T& value) {
   if (mode_ == Mode::Write) {
-    (*target_)[std::string(name)] = Encode(value);
+    Encode(value, Slot(name));
     return;
   }
-  if (!failed()) {
-    const std::string key(name);
-    visited_.insert(key);
-    auto it = source_->find(key);
-    if (it == source_->end()) return;  // absent fields keep their default
-    reason_.clear();
-    if (!Decode(*it, value)) Fail(name, reason_.empty() ? "wrong value type" : reason_);
-  }
+  if (const Json* json = Begin(name)) End(name, Decode(*json, value));
 }
 
 template <typename T>
+  requires std::is_enum_v<T>
 bool Reflector::Decode(const Json& json, T& value) {
-  using ReflectDetail::IsVector;
-  if constexpr (std::is_same_v<T, bool>) {
-    if (!json.is_boolean()) return reason_ = "expected true or false", false;
-    value = json.get<bool>();
-  } else if constexpr (std::is_enum_v<T>) {
-    if constexpr (NamedEnum<T>) {
-      if (json.is_string()) {
-        for (const auto& [enumName, enumValue] : EnumNames<T>::values) {
-          if (enumName == json.get<std::string>()) return value = enumValue, true;
-        }
-        return reason_ = "unknown name \"" + json.get<std::string>() + "\"", false;
+  if constexpr (NamedEnum<T>) {
+    if (const std::string* name = StringIn(json)) {
+      for (const auto& [enumName, enumValue] : EnumNames<T>::values) {
+        if (enumName == *name) return value = enumValue, true;
       }
+      return UnknownName(*name);
     }
-    if (!json.is_number_integer()) return reason_ = "expected an enumeration name or number", false;
-    value = static_cast<T>(json.get<std::underlying_type_t<T>>());
-  } else if constexpr (std::is_integral_v<T>) {
-    if (!json.is_number_integer()) return reason_ = "expected a whole number", false;
-    value = json.get<T>();
-  } else if constexpr (std::is_floating_point_v<T>) {
-    if (!json.is_number()) return reason_ = "expected a number", false;
-    value = json.get<T>();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!json.is_string()) return reason_ = "expected a string", false;
-    value = json.get<std::string>();
-  } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>) {
-    constexpr size_t n = sizeof(T) / sizeof(float);
-    if (!json.is_array() || json.size() != n) return reason_ = "expected " + std::to_string(n) + " numbers", false;
-    float parts[n];
-    for (size_t i = 0; i < n; ++i) {
-      if (!json[i].is_number()) return reason_ = "expected " + std::to_string(n) + " numbers", false;
-      parts[i] = json[i].get<float>();
-    }
-    std::memcpy(&value, parts, sizeof(parts));
-  } else if constexpr (std::is_same_v<T, Vector2Int>) {
-    if (!json.is_array() || json.size() != 2 || !json[0].is_number_integer() || !json[1].is_number_integer())
-      return reason_ = "expected 2 whole numbers", false;
-    value = {json[0].get<int>(), json[1].get<int>()};
-  } else if constexpr (std::is_same_v<T, Rect>) {
-    if (!json.is_array() || json.size() != 4) return reason_ = "expected [x, y, width, height]", false;
-    for (const auto& part : json) {
-      if (!part.is_number()) return reason_ = "expected [x, y, width, height]", false;
-    }
-    value = Rect(json[0].get<float>(), json[1].get<float>(), json[2].get<float>(), json[3].get<float>());
-  } else if constexpr (std::is_same_v<T, Quaternion>) {
-    return DecodeQuaternion(json, value);
-  } else if constexpr (std::is_same_v<T, Color>) {
-    return DecodeColor(json, value);
-  } else if constexpr (std::is_same_v<T, TemplateRef>) {
-    return DecodeTemplate(json, value);
-  } else if constexpr (std::is_same_v<T, LayerMask>) {
-    return DecodeLayerMask(json, value);
-  } else if constexpr (std::is_same_v<T, std::shared_ptr<const TextAsset>>) {
-    return DecodeText(json, value);
-  } else if constexpr (IsRefType<T>::value) {
-    using Target = typename IsRefType<T>::Target;
-    GameObject* object = nullptr;
-    if (!DecodeObject(json, object)) return false;
-    if (!object) return value = nullptr, true;
-    if constexpr (std::is_same_v<Target, GameObject>) {
-      value = object;
-    } else {
-      const int index = json.is_object() && json.contains("index") && json["index"].is_number_integer()
-                            ? json["index"].get<int>() : 0;
-      const auto found = object->GetComponents<Target>();
-      if (index < 0 || index >= static_cast<int>(found.size()))
-        return reason_ = "object \"" + object->name() + "\" has no such component", false;
-      value = found[index];
-    }
-  } else if constexpr (IsVector<T>::value) {
-    if (!json.is_array()) return reason_ = "expected a list", false;
-    T items(json.size());
-    for (size_t i = 0; i < json.size(); ++i) {
-      if constexpr (std::is_same_v<typename T::value_type, bool>) {
-        if (!json[i].is_boolean()) return reason_ = "item " + std::to_string(i) + ": expected true or false", false;
-        items[i] = json[i].template get<bool>();
-      } else if (!Decode(json[i], items[i])) {
-        reason_ = "item " + std::to_string(i) + ": " + reason_;
-        return false;
-      }
-    }
-    value = std::move(items);
-  } else if constexpr (ReflectDetail::Record<T>) {
-    if (!json.is_object()) return reason_ = "expected an object", false;
-    Reflector nested(json, references_);
-    value.Reflect(nested);
-    if (nested.failed()) return reason_ = nested.error(), false;
-    const auto unknown = nested.UnknownFields();
-    if (!unknown.empty()) return reason_ = "unknown field \"" + unknown.front() + "\"", false;
-  } else {
-    static_assert(sizeof(T) == 0, "Reflector: unsupported field type");
   }
+  long long number = 0;
+  if (!DecodeEnumNumber(json, number)) return false;
+  value = static_cast<T>(static_cast<std::underlying_type_t<T>>(number));
   return true;
 }
 
 template <typename T>
-Json Reflector::Encode(const T& value) {
-  using ReflectDetail::IsVector;
-  if constexpr (std::is_enum_v<T>) {
-    if constexpr (NamedEnum<T>) {
-      for (const auto& [enumName, enumValue] : EnumNames<T>::values) {
-        if (enumValue == value) return std::string(enumName);
-      }
+  requires std::is_enum_v<T>
+void Reflector::Encode(const T& value, Json& out) {
+  if constexpr (NamedEnum<T>) {
+    for (const auto& [enumName, enumValue] : EnumNames<T>::values) {
+      if (enumValue == value) return EncodeName(enumName, out);
     }
-    return static_cast<std::underlying_type_t<T>>(value);
-  } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-    return value;
-  } else if constexpr (std::is_same_v<T, Vector2>) {
-    return Json::array({value.x, value.y});
-  } else if constexpr (std::is_same_v<T, Vector3>) {
-    return Json::array({value.x, value.y, value.z});
-  } else if constexpr (std::is_same_v<T, Vector4>) {
-    return Json::array({value.x, value.y, value.z, value.w});
-  } else if constexpr (std::is_same_v<T, Vector2Int>) {
-    return Json::array({value.x, value.y});
-  } else if constexpr (std::is_same_v<T, Rect>) {
-    return Json::array({value.x, value.y, value.width, value.height});
-  } else if constexpr (std::is_same_v<T, Quaternion>) {
-    return Json::array({value.x, value.y, value.z, value.w});
-  } else if constexpr (std::is_same_v<T, Color>) {
-    return Json::array({value.r, value.g, value.b, value.a});
-  } else if constexpr (std::is_same_v<T, TemplateRef>) {
-    return value ? Json(value.path()) : Json(nullptr);
-  } else if constexpr (std::is_same_v<T, LayerMask>) {
-    return value.value();
-  } else if constexpr (std::is_same_v<T, std::shared_ptr<const TextAsset>>) {
-    return EncodeText(value);
-  } else if constexpr (IsRefType<T>::value) {
-    using Target = typename IsRefType<T>::Target;
-    const Target* target = value.get();
-    if (!target) return nullptr;
-    if constexpr (std::is_same_v<Target, GameObject>) {
-      return EncodeObject(target, -1);
-    } else {
-      return EncodeObject(target->gameObject(), ReflectDetail::IndexAmongType<Target>(target->gameObject(), target));
-    }
-  } else if constexpr (IsVector<T>::value) {
-    Json list = Json::array();
-    for (const auto& item : value) {
-      if constexpr (std::is_same_v<typename T::value_type, bool>) {
-        list.push_back(static_cast<bool>(item));
-      } else {
-        list.push_back(Encode(item));
-      }
-    }
-    return list;
-  } else if constexpr (ReflectDetail::Record<T>) {
-    Json object = Json::object();
-    Reflector nested(object, references_);
-    const_cast<T&>(value).Reflect(nested);
-    return object;
-  } else {
-    static_assert(sizeof(T) == 0, "Reflector: unsupported field type");
   }
+  Encode(static_cast<std::underlying_type_t<T>>(value), out);
+}
+
+template <typename T>
+bool Reflector::Decode(const Json& json, Ref<T>& value) {
+  GameObject* object = nullptr;
+  int index = 0;
+  if (!DecodeOwner(json, object, index)) return false;
+  if (!object) return value = nullptr, true;
+  const auto found = object->GetComponents<T>();
+  if (index < 0 || index >= static_cast<int>(found.size())) return NoSuchComponent(*object);
+  value = found[index];
+  return true;
+}
+
+template <typename T>
+void Reflector::Encode(const Ref<T>& value, Json& out) {
+  const T* target = value.get();
+  if (!target) return EncodeNull(out);
+  EncodeObject(target->gameObject(), ReflectDetail::IndexAmongType<T>(target->gameObject(), target), out);
+}
+
+template <typename T, typename A>
+bool Reflector::Decode(const Json& json, std::vector<T, A>& value) {
+  size_t size = 0;
+  if (!DecodeListSize(json, size)) return false;
+  std::vector<T, A> items(size);
+  for (size_t i = 0; i < size; ++i) {
+    if constexpr (std::is_same_v<T, bool>) {
+      bool item = false;
+      if (!Decode(Item(json, i), item)) return ItemFailed(i);
+      items[i] = item;
+    } else if (!Decode(Item(json, i), items[i])) {
+      return ItemFailed(i);
+    }
+  }
+  value = std::move(items);
+  return true;
+}
+
+template <typename T, typename A>
+void Reflector::Encode(const std::vector<T, A>& value, Json& out) {
+  MakeList(out);
+  for (const auto& item : value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      Encode(static_cast<bool>(item), Append(out));
+    } else {
+      Encode(item, Append(out));
+    }
+  }
+}
+
+template <ReflectDetail::Record T>
+bool Reflector::Decode(const Json& json, T& value) {
+  if (!DecodeRecordStart(json)) return false;
+  Reflector nested(json, references_);
+  value.Reflect(nested);
+  return DecodeRecordEnd(nested);
+}
+
+template <ReflectDetail::Record T>
+void Reflector::Encode(const T& value, Json& out) {
+  MakeRecord(out);
+  Reflector nested(out, references_);
+  const_cast<T&>(value).Reflect(nested);
 }
 
 }  // namespace Engine

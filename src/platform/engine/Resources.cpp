@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/base/Application.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"

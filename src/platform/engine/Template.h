@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 
 namespace Engine {
 
@@ -11,15 +11,15 @@ namespace Engine {
 // a scene file, children included. Instantiate builds live objects from it.
 class Template {
  public:
-  Template(std::string path, Json description) : path_(std::move(path)), description_(std::move(description)) {}
+  Template(std::string path, Json description);
 
   const std::string& path() const { return path_; }
-  const Json& description() const { return description_; }
+  const Json& description() const { return *description_; }
   std::string name() const;
 
  private:
   std::string path_;
-  Json description_;
+  std::shared_ptr<const Json> description_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/graph/ActionReader.h"
 
+#include "platform/base/Json.h"
 #include "platform/graph/GraphDefinition.h"
 
 namespace Engine {
@@ -48,6 +49,22 @@ bool ActionReader::ReadVariableReference(std::string_view key, const Json& json,
     return false;
   }
   variable = name;
+  return true;
+}
+
+bool ActionReader::ReadValue(std::string_view key, GraphValueType type, std::string& variable, GraphValue& value,
+                             bool required) {
+  const Json* json = Take(key, required);
+  if (!json) return false;
+  if (json->is_object()) {
+    ReadVariableReference(key, *json, variable, type);
+    return false;
+  }
+  std::string reason;
+  if (!GraphValueFromJson(*json, type, value, reason)) {
+    Fail(key, reason);
+    return false;
+  }
   return true;
 }
 

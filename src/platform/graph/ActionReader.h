@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 #include "platform/graph/GraphParam.h"
 
 namespace Engine {
@@ -40,6 +40,9 @@ class ActionReader {
 
  private:
   const Json* Take(std::string_view key, bool required);
+  // A plain value of `type`, or (false) a variable reference kept in `variable` or a failure.
+  bool ReadValue(std::string_view key, GraphValueType type, std::string& variable, GraphValue& value,
+                 bool required);
   bool ReadVariableReference(std::string_view key, const Json& json, std::string& variable,
                              std::optional<GraphValueType> type);
 
@@ -51,16 +54,8 @@ class ActionReader {
 
 template <typename T>
 void ActionReader::Param(std::string_view key, GraphParam<T>& param, bool required) {
-  const Json* json = Take(key, required);
-  if (!json) return;
-  if (json->is_object()) {
-    ReadVariableReference(key, *json, param.variable, GraphDetail::TypeFor<T>::value);
-    return;
-  }
   GraphValue value;
-  std::string reason;
-  if (!GraphValueFromJson(*json, GraphDetail::TypeFor<T>::value, value, reason)) return Fail(key, reason);
-  param.Set(std::get<T>(value));
+  if (ReadValue(key, GraphDetail::TypeFor<T>::value, param.variable, value, required)) param.Set(std::get<T>(value));
 }
 
 }  // namespace Engine

@@ -78,7 +78,7 @@ void BehaviourGraph::BuildRuntime() {
       if (!action) continue;  // the loader has checked every type; a registry cleared since is not fatal
       action->graph_ = this;
       action->state_ = state.get();
-      ActionReader reader(spec.parameters, *definition_);
+      ActionReader reader(*spec.parameters, *definition_);
       action->Read(reader);
       state->actions_.push_back(std::move(action));
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 #include "platform/graph/GraphVariable.h"
 
 namespace Engine {
@@ -20,7 +20,7 @@ struct GraphTransitionDef {
 
 struct GraphActionSpec {
   std::string type;
-  Json parameters = Json::object();
+  std::shared_ptr<const Json> parameters;  // the file's entry without its "type"
 };
 
 struct GraphStateDef {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/base/Json.h"
 #include "platform/graph/ActionReader.h"
 #include "platform/graph/GraphActionRegistry.h"
 #include "platform/graph/GraphDefinition.h"
@@ -101,7 +102,7 @@ bool ResolveTransitions(std::vector<GraphTransitionDef>& transitions, const Grap
 bool CheckAction(const GraphActionSpec& spec, const GraphDefinition& graph, std::string& reason) {
   std::unique_ptr<GraphAction> action = GraphActionRegistry::instance().Create(spec.type);
   if (!action) return reason = "unknown action \"" + spec.type + "\"", false;
-  ActionReader reader(spec.parameters, graph);
+  ActionReader reader(*spec.parameters, graph);
   action->Read(reader);
   if (reader.failed()) return reason = "action " + spec.type + ": " + reader.error(), false;
   const auto unknown = reader.UnknownKeys();
@@ -121,9 +122,9 @@ bool ReadState(const Json& json, GraphStateDef& state, std::string& reason) {
       if (!item.is_object() || !item.contains("type") || !item["type"].is_string()) {
         return reason = "each action needs a \"type\"", false;
       }
-      GraphActionSpec spec{item["type"].get<std::string>(), item};
-      spec.parameters.erase("type");
-      state.actions.push_back(std::move(spec));
+      auto parameters = std::make_shared<Json>(item);
+      parameters->erase("type");
+      state.actions.push_back({item["type"].get<std::string>(), std::move(parameters)});
     }
   }
   return !json.contains("transitions") || ReadTransitions(json["transitions"], "transitions", state.transitions, reason);

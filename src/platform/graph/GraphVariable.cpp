@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/Json.h"
+
 namespace Engine {
 
 namespace {

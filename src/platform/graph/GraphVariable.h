@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"

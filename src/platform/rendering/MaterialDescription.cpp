@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Resources.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace Engine {

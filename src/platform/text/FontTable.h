@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 
 namespace Engine {
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/base/Application.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace Engine {

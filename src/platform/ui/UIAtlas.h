@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/Geometry.h"
-#include "platform/base/Json.h"
+#include "platform/base/JsonFwd.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 

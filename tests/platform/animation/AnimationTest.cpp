@@ -3,6 +3,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"

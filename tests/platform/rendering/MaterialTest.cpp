@@ -1,5 +1,6 @@
 #include "RenderingTestSupport.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"

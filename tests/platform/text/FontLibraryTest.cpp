@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "TextTestSupport.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
