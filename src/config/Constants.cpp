@@ -86,7 +86,10 @@ const std::map<std::string_view, Constants::SkinStatList>& Constants::skinStats(
 std::string Constants::HeroPricesConfig::ToString() const {
   std::string text =
       "price:" + std::to_string(price) + " unlock:" + OptionalText(unlockCardsAmount) + " skins:[";
-  for (size_t i = 0; i < skinPrices.size(); ++i) text += (i ? "," : "") + std::to_string(skinPrices[i]);
+  for (size_t i = 0; i < skinPrices.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(skinPrices[i]);
+  }
   return text + "]";
 }
 

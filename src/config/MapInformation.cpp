@@ -110,7 +110,7 @@ bool PrepareStages(bool staging, std::string_view remoteText, std::optional<XmlD
   root = document->FirstNode();
   if (!root.isElement()) {
     root = {};
-    Constants::STAGES_VERSION = "?";
+    Constants::STAGES_VERSION = std::string("?");  // moved in: GCC 12 misreads a literal's copy here at -O3
     Engine::Debug::LogWarning("the stage file must begin with its root element: the stage table stays empty",
                               kSource);
     return true;
