@@ -7,6 +7,7 @@
 #include "flow/FlowHooks.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/animation/AnimationComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/graph/GraphComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -23,6 +24,7 @@ namespace Brightmarch {
 void RegisterGameComponents() {
   Engine::ComponentRegistry& registry = Engine::ComponentRegistry::instance();
   Engine::RegisterRenderingComponents(registry);
+  Engine::RegisterAudioComponents(registry);
   Engine::RegisterPhysicsComponents(registry);
   Engine::RegisterNavComponents(registry);
   Engine::RegisterAnimationComponents(registry);

@@ -4,6 +4,7 @@
 #include "core/CoreResets.h"
 #include "flow/FlowResets.h"
 #include "localization/LocalizationResets.h"
+#include "platform/audio/AudioResets.h"
 #include "platform/engine/ProcessResets.h"
 #include "platform/graph/GraphResets.h"
 #include "platform/input/Input.h"
@@ -45,6 +46,7 @@ void RegisterGameResets() {
   Engine::RegisterUIResets(resets);
   Engine::RegisterGraphResets(resets);
   Engine::RegisterRenderingResets(resets);
+  Engine::RegisterAudioResets(resets);
   RegisterStoreAndInputResets(resets);
 }
 

@@ -1,8 +1,8 @@
 #include "flow/AdsServiceHost.h"
 
 #include "flow/TimeManager.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/Time.h"
-#include "platform/rendering/AudioListener.h"
 #include "services/AdsManager.h"
 
 void AdsServiceHost::StartAdvertising() {

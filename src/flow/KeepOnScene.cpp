@@ -10,12 +10,12 @@
 #include "flow/LoadingManager.h"
 #include "flow/TimeManager.h"
 #include "localization/Strings.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/base/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/rendering/AudioListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 

@@ -1,8 +1,8 @@
 #include "skills/AOEDamage.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
-#include "platform/rendering/AudioSource.h"
 #include "units/AudioManager.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"

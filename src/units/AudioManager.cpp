@@ -5,12 +5,12 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/rendering/AudioSource.h"
 
 namespace {
 

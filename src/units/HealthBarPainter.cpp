@@ -8,8 +8,8 @@
 #include "platform/base/Geometry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/LiveList.h"
 #include "platform/rendering/Camera.h"
-#include "platform/rendering/LiveList.h"
 #include "platform/rendering/RenderSystem.h"
 #include "units/HealthBar.h"
 

@@ -3,16 +3,16 @@
 #include "FlowFixture.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
-#include "flow/LiveProfile.h"
 #include "config/SaveKey.h"
 #include "flow/KeepOnScene.h"
+#include "flow/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "flow/TimeManager.h"
 #include "localization/LanguageLoader.h"
 #include "localization/Strings.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/rendering/AudioListener.h"
 #include "platform/ui/UILabel.h"
 
 namespace {

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "UnitsTestSupport.h"
+#include "config/Constants.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Json.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/rendering/AudioSource.h"
 #include "units/AltarRegeneration.h"
 #include "units/AudioManager.h"
 #include "units/DamageTableData.h"
 #include "units/GameRandom.h"
 #include "units/SkinAttributes.h"
 #include "units/SkinTemplate.h"
-#include "config/Constants.h"
 #include "units/UnitServices.h"
 
 namespace UnitsTest {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/rendering/LiveList.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "platform/rendering/Light.h"
 
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Reflector.h"
-#include "platform/rendering/LiveList.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Reflector.h"
-#include "platform/rendering/LiveList.h"
 
 namespace Engine {
 

@@ -1,12 +1,10 @@
 #include "platform/rendering/RenderingComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/rendering/AudioListener.h"
-#include "platform/rendering/AudioSource.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
-#include "platform/rendering/MeshFilter.h"
 #include "platform/rendering/LineRenderer.h"
+#include "platform/rendering/MeshFilter.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
@@ -28,11 +26,6 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
       .Method("Pause", &ParticleSystem::Pause)
       .Method("Clear", &ParticleSystem::Clear)
       .Method("Emit", &ParticleSystem::Emit);
-  registry.Register<AudioSource>("AudioSource")
-      .Method("Play", &AudioSource::Play)
-      .Method("Stop", &AudioSource::Stop)
-      .Method("Pause", &AudioSource::Pause);
-  registry.Register<AudioListener>("AudioListener");
 }
 
 }  // namespace Engine

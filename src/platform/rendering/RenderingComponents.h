@@ -4,7 +4,7 @@ namespace Engine {
 
 class ComponentRegistry;
 
-// Registers the cameras, renderers, lights and sound components (RenderingComponents.cpp lists them).
+// Registers the cameras, renderers and lights (RenderingComponents.cpp lists them).
 void RegisterRenderingComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #include "platform/rendering/RenderingResets.h"
 
-#include "platform/rendering/AudioListener.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/RenderSettings.h"
 
@@ -13,11 +12,6 @@ const Vector2Int kStartScreenSize = Camera::screenSize();
 
 void RegisterRenderingResets(ProcessResets& resets) {
   resets.Register("Rendering.Lighting", &RenderSettings::Reset)
-      .Register("Rendering.Listener",
-                [] {
-                  AudioListener::SetVolume(1);
-                  AudioListener::SetPause(false);
-                })
       .Register("Rendering.ScreenSize", [] { Camera::SetScreenSize(kStartScreenSize); });
 }
 

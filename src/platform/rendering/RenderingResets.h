@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// Lists the rendering layer's process-wide state in the process's reset list: the lighting, the
-// listener's volume and pause, and the screen size the cameras assume.
+// Lists the rendering layer's process-wide state in the process's reset list: the lighting and
+// the screen size the cameras assume.
 void RegisterRenderingResets(ProcessResets& resets);
 
 }  // namespace Engine

@@ -1,17 +1,19 @@
-#include "RenderingTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
+#include "platform/engine/EngineLoop.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/rendering/AudioListener.h"
-#include "platform/rendering/AudioSource.h"
 
-namespace RenderingTest {
 namespace {
 
 using Engine::AudioListener;
@@ -25,19 +27,25 @@ class AudioClock final : public Engine::Subsystem {
   void OnFrameEnd() override { AudioSystem::Update(Engine::Time::unscaledDeltaTime()); }
 };
 
-class AudioComponentTest : public RenderingFixture {
+class AudioComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RenderingFixture::SetUp();
+    Engine::EngineLoop::ResetAll();
+    loop_ = std::make_unique<Engine::EngineLoop>(true);
     loop_->AddSubsystem(std::make_unique<AudioClock>());
+    loop_->Startup();
     AudioSystem::Init(false);
     AudioSystem::SetListener({});
     AudioListener::SetVolume(1);
     AudioListener::SetPause(false);
   }
   void TearDown() override {
-    RenderingFixture::TearDown();
+    loop_.reset();
+    Engine::EngineLoop::ResetAll();
     AudioSystem::Shutdown();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) loop_->RunFrame();
   }
 
   AudioSource* MakeSource(Engine::Vector3 position) {
@@ -59,6 +67,8 @@ class AudioComponentTest : public RenderingFixture {
     for (float s : samples) peak = std::max(peak, std::fabs(s));
     return peak;
   }
+
+  std::unique_ptr<Engine::EngineLoop> loop_;
 };
 
 TEST_F(AudioComponentTest, PositionalSourcesFadeWithDistanceFromTheListener) {
@@ -134,4 +144,3 @@ TEST_F(AudioComponentTest, OnlyTheFirstListenerIsHeard) {
 }
 
 }  // namespace
-}  // namespace RenderingTest

@@ -1,11 +1,11 @@
-#include "platform/rendering/AudioListener.h"
+#include "platform/audio/AudioListener.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/rendering/LiveList.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/rendering/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include <charconv>
 #include <map>
