@@ -31,9 +31,8 @@ const char* NameOf(DeviceOrientation orientation) {
 }  // namespace
 
 OrientationSource OrientationSource::Desktop() {
-  const int landscape = static_cast<int>(DeviceOrientation::LandscapeLeft);
-  return {[landscape] { return landscape; }, [landscape] { return landscape; }, [] { return false; },
-          [] { return true; }};
+  constexpr int landscape = static_cast<int>(DeviceOrientation::LandscapeLeft);
+  return {[] { return landscape; }, [] { return landscape; }, [] { return false; }, [] { return true; }};
 }
 
 OrientationSource& OrientationManager::source() {

@@ -120,7 +120,7 @@ void NormalInstantiated::Start() { Engine::Object::Destroy(gameObject(), 1.0f); 
 void PooledInstantiated::OnSpawn() { StartCoroutine(DespawnLater()); }
 
 Engine::Routine PooledInstantiated::DespawnLater() {
-  co_await Engine::WaitForSeconds(1.0f);
+  co_await Engine::WaitForSeconds{1.0f};
   Despawn();
 }
 

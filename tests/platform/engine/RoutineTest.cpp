@@ -16,7 +16,7 @@ class Sequencer : public Engine::Behaviour {
     scaledAt = Engine::Time::frameCount();
   }
   Engine::Routine Realtime(float seconds) {
-    co_await Engine::WaitForSecondsRealtime(seconds);
+    co_await Engine::WaitForSecondsRealtime{seconds};
     realtimeAt = Engine::Time::frameCount();
   }
   Engine::Routine Steps() {
