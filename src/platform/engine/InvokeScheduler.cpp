@@ -61,7 +61,8 @@ void InvokeScheduler::Run() {
   std::sort(due.begin(), due.end());
   // A call may schedule or cancel others: find each by its number again before running it.
   for (const auto& [dueTime, sequence] : due) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [sequence](const Call& c) { return c.sequence == sequence; });
+    auto it = std::find_if(calls_.begin(), calls_.end(),
+                           [wanted = sequence](const Call& c) { return c.sequence == wanted; });
     if (it == calls_.end() || it->cancelled || !it->owner) continue;
     Behaviour* owner = it->owner.get();
     const std::string method = it->method;

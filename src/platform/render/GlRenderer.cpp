@@ -66,7 +66,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, const GlRendererS
 }
 
 GlRenderer::GlRenderer(Window& window, const GlRendererSettings& settings, uint32_t context)
-    : window_(window), settings_(settings), context_(context), resources_(context) {}
+    : window_(window), settings_(settings), resources_(context) {}
 
 GlRenderer::~GlRenderer() {
   ReleaseTargets();

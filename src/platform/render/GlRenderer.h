@@ -69,7 +69,6 @@ class GlRenderer final : public Renderer {
 
   Window& window_;
   GlRendererSettings settings_;
-  uint32_t context_;
   GlShaders shaders_;
   GlResources resources_;
   Target multisampled_, resolved_;
