@@ -86,7 +86,8 @@ std::vector<std::string> FilesUnder(const std::string& folder, const std::string
 }
 
 bool OnlyKeys(const Json& object, std::initializer_list<const char*> keys) {
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) return false;
   }
   return true;

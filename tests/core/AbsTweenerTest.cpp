@@ -21,8 +21,6 @@ using Engine::Vector3;
 using Vantiry::TweenPositionU;
 using Vantiry::TweenScaleU;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 class AbsTweenerTest : public CoreTest::CoreFixture {
  protected:
   // A position tweener from (0,0,0) to (1,0,0), placed disabled so the engine does not step it.
