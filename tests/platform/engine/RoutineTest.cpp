@@ -27,7 +27,7 @@ class Sequencer : public Engine::Behaviour {
     log.push_back("end of frame " + std::to_string(Engine::Time::frameCount()));
     co_await Child();
     log.push_back("after child " + std::to_string(Engine::Time::frameCount()));
-    co_await Engine::WaitUntil([this] { return flag; });
+    co_await Engine::WaitUntil{[this] { return flag; }};
     log.push_back("flag " + std::to_string(Engine::Time::frameCount()));
   }
   Engine::Routine Child() {
