@@ -31,8 +31,17 @@ function(brightmarch_tests name)
   brightmarch_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "BRIGHTMARCH_BIN_DIR=${CMAKE_BINARY_DIR};BRIGHTMARCH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+  brightmarch_test_environment(${name})
+endfunction()
+
+# brightmarch_test_environment(TEST [VAR=VALUE...]) gives a registered test the folders it reads and
+# a temporary folder of its own, so that checkouts and presets testing at once never share a file.
+function(brightmarch_test_environment test)
+  set(temp_dir ${CMAKE_BINARY_DIR}/tmp/${test})
+  file(MAKE_DIRECTORY ${temp_dir})
+  set(environment "TMPDIR=${temp_dir}" "BRIGHTMARCH_BIN_DIR=${CMAKE_BINARY_DIR}"
+                  "BRIGHTMARCH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" ${ARGN})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # brightmarch_bench(NAME SOURCES... LIBS lib...)
