@@ -7,6 +7,7 @@
 #include "localization/tables/StringsES.h"
 #include "localization/tables/StringsFR.h"
 #include "localization/tables/StringsPT.h"
+#include "localization/tables/StringsRU.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
     std::array<LanguageTable, kLanguageCount> all{};
     all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
     all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
+    all[static_cast<int>(Language::RUSSIAN)] = {&StringsRU::LoadLanguage, nullptr};
     all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
     all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
     all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};

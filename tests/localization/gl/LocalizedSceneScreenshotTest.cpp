@@ -115,7 +115,8 @@ TEST_F(LocalizedSceneScreenshotTest, EachWesternTableDrawsItsOwnTexts) {
   SceneManager::LoadScene(kScene);
   Frames(1);
   const Image english = DrawAndSave("english.png");
-  for (const Language language : {Language::PTBR, Language::SPANISH, Language::FRENCH, Language::GERMAN}) {
+  for (const Language language :
+       {Language::PTBR, Language::RUSSIAN, Language::SPANISH, Language::FRENCH, Language::GERMAN}) {
     LanguageSwitch::SwitchTo(language, kScene);
     Frames(1);
     const std::string name(InfoOf(language).name);
