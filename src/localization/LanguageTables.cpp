@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "localization/tables/StringsCN.h"
 #include "localization/tables/StringsDE.h"
 #include "localization/tables/StringsEN.h"
 #include "localization/tables/StringsES.h"
@@ -17,6 +18,7 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
     all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
     all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
     all[static_cast<int>(Language::RUSSIAN)] = {&StringsRU::LoadLanguage, nullptr};
+    all[static_cast<int>(Language::CHINESE)] = {&StringsCN::LoadLanguage, nullptr};
     all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
     all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
     all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};

@@ -106,76 +106,90 @@ constexpr bool ListedInIndexOrder() {
 }
 static_assert(ListedInIndexOrder(), "single-text items must be listed by index from kFirstSingleTextItem on");
 
-ItemStrings ComposeSingleTextItem(const SingleTextItemData& item, bool shortOrbText) {
+// How a record's lines are written: ": " and a blank before the closing word, or a table's tighter form.
+struct LineForm {
+  std::string_view colon = ": ";
+  std::string_view gap = " ";
+  std::string_view secondsWord;  // replaces the "s" of a duration in the text; empty keeps it
+
+  std::string Seconds(std::string_view value) const {
+    if (secondsWord.empty() || !value.ends_with('s')) return std::string(value);
+    return std::string(value.substr(0, value.size() - 1)).append(secondsWord);
+  }
+};
+
+ItemStrings ComposeSingleTextItem(const SingleTextItemData& item, bool shortOrbText, const LineForm& form) {
   const Text& duration = S::SKILL_EFFECT_DURATION;
   const Text stat = item.stat ? *item.stat : Text();
   const std::string_view d = item.d ? item.d : "";
+  const std::string dText = form.Seconds(d);
+  const std::string_view c = form.colon, g = form.gap;
   const std::string_view v = item.v ? item.v : "";
   const std::string_view a = item.a ? item.a : "";
   Text text;
   SkillStatsArray rows;
   switch (item.form) {
     case Template::A:
-      text = Join({duration, ": ", d, "\n", stat, ": +", v, " ", S::SKILL_EFFECT_USER});
+      text = Join({duration, c, dText, "\n", stat, c, "+", v, g, S::SKILL_EFFECT_USER});
       rows = StatLines({StatLine(duration, {d}), StatLine(stat, {v})});
       break;
     case Template::B:
       text = Join(
-          {duration, ": ", d, "\n", S::SKILL_EFFECT_HP_CURRENT, ": ", v, " ", S::SKILL_EFFECT_PER_SECOND});
+          {duration, c, dText, "\n", S::SKILL_EFFECT_HP_CURRENT, c, v, g, S::SKILL_EFFECT_PER_SECOND});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_HPS, {v})});
       break;
     case Template::C:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_SKILL_COOLDOWNS, ": +", v});
+      text = Join({duration, c, dText, "\n", S::SKILL_EFFECT_SKILL_COOLDOWNS, c, "+", v});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {v})});
       break;
     case Template::D:
-      text = Join({S::SKILL_EFFECT_CAST_TIME, ": ", d, "\n", stat});
+      text = Join({S::SKILL_EFFECT_CAST_TIME, c, dText, "\n", stat});
       rows = StatLines({StatLine(duration, {d})});
       break;
     case Template::E:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_CIRCLE, ", 6\n", stat,
-                   ": +", v, " ", S::SKILL_EFFECT_ALL_ALLIES});
+      text = Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_CIRCLE, ", 6\n", stat,
+                   c, "+", v, g, S::SKILL_EFFECT_ALL_ALLIES});
       rows = StatLines({StatLine(duration, {d}), StatLine(stat, {v})});
       break;
     case Template::F:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_CIRCLE, ", 6\n",
-                   S::SKILL_EFFECT_HP_CURRENT, ": +", v, " ", S::SKILL_EFFECT_PER_SECOND, " ",
+      text = Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_CIRCLE, ", 6\n",
+                   S::SKILL_EFFECT_HP_CURRENT, c, "+", v, g, S::SKILL_EFFECT_PER_SECOND, " ",
                    S::SKILL_EFFECT_ALL_ALLIES});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_HPS, {v})});
       break;
     case Template::G:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_CIRCLE, ", 6\n",
-                   S::SKILL_EFFECT_DAMAGE, ": ", v, " ", S::SKILL_EFFECT_PER_SECOND, "\n",
-                   S::SKILL_EFFECT_ARMOR, ": ", a});
+      text = Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_CIRCLE, ", 6\n",
+                   S::SKILL_EFFECT_DAMAGE, c, v, g, S::SKILL_EFFECT_PER_SECOND, "\n",
+                   S::SKILL_EFFECT_ARMOR, c, a});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_DAMAGES, {v}),
                         StatLine(S::SKILL_EFFECT_ARMOR, {a})});
       break;
     case Template::H:
-      text = shortOrbText ? Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_ENTIRE_ARENA,
-                                  "\n", S::SKILL_EFFECT_TOTAL_DAMAGE, ": ", v})
-                          : Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_ENTIRE_ARENA,
-                                  "\n", S::SKILL_EFFECT_TOTAL_DAMAGE, ": ", v, " \n", S::SKILL_EFFECT_SPECIAL, ": ",
+      text = shortOrbText ? Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_ENTIRE_ARENA,
+                                  "\n", S::SKILL_EFFECT_TOTAL_DAMAGE, c, v})
+                          : Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_ENTIRE_ARENA,
+                                  "\n", S::SKILL_EFFECT_TOTAL_DAMAGE, c, v, " \n", S::SKILL_EFFECT_SPECIAL, c,
                                   S::SKILL_EFFECT_AFFECTS_STRUCTURES});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_DAMAGE, {v})});
       break;
     case Template::I:
       text = Join(
-          {S::SKILL_EFFECT_DAMAGE, ": ", v, "\n", S::SKILL_EFFECT_SPECIAL, ": ", S::SKILL_EFFECT_PUSH_ENEMY});
+          {S::SKILL_EFFECT_DAMAGE, c, v, "\n", S::SKILL_EFFECT_SPECIAL, c, S::SKILL_EFFECT_PUSH_ENEMY});
       rows = StatLines({StatLine(S::SKILL_EFFECT_DAMAGE, {v})});
       break;
     case Template::J:
-      text = Join({duration, ": ", d, " \n", S::SKILL_EFFECT_ALLIED_BUILDINGS_REPAIRED, ": ", v});
+      text = Join({duration, c, dText, " \n", S::SKILL_EFFECT_ALLIED_BUILDINGS_REPAIRED, c, v});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_REPAIR, {v})});
       break;
     case Template::K:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_CIRCLE, ", 6\n",
-                   S::SKILL_EFFECT_MOVEMENT, ": ", S::SKILL_EFFECT_REDUCED_TO, " 0"});
+      text = Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_CIRCLE, ", 6\n",
+                   S::SKILL_EFFECT_MOVEMENT, c, S::SKILL_EFFECT_REDUCED_TO, " 0"});
       rows = StatLines({StatLine(duration, {d})});
       break;
     case Template::L:
-      text = Join({duration, ": ", d, "\n", S::SKILL_EFFECT_AREA, ": ", S::SKILL_EFFECT_CIRCLE, ", 6\n",
-                   S::SKILL_EFFECT_SPECIAL, ": ", S::SKILL_EFFECT_DRAW_ENEMY, "\n", S::SKILL_EFFECT_DAMAGE,
-                   ": ", v, " ", S::SKILL_EFFECT_PER_SECOND});
+      text = Join({duration, c, dText, "\n", S::SKILL_EFFECT_AREA, c, S::SKILL_EFFECT_CIRCLE, ", 6\n",
+                   S::SKILL_EFFECT_SPECIAL, c, S::SKILL_EFFECT_DRAW_ENEMY, "\n", S::SKILL_EFFECT_DAMAGE,
+                   c, v, g, S::SKILL_EFFECT_PER_SECOND});
       rows = StatLines({StatLine(duration, {d}), StatLine(S::SKILL_EFFECT_DAMAGES, {v})});
       break;
   }
@@ -361,8 +375,22 @@ void StringsRecordBuilder::BuildMapDescriptions() {
 }
 
 ItemStrings StringsRecordBuilder::SingleTextItem(int index, const ItemRecordOptions& options, bool inItemArray) {
+  LineForm form;
+  if (inItemArray && !options.itemArraySecondsWord.empty()) {
+    form = {":", "", options.itemArraySecondsWord};
+  }
   return ComposeSingleTextItem(kSingleTextItems[index - kFirstSingleTextItem],
-                               inItemArray && options.shortOrbTextsInItemArray);
+                               inItemArray && options.shortOrbTextsInItemArray, form);
+}
+
+ItemStrings StringsRecordBuilder::ItemArrayRecord(int index, const ItemRecordOptions& options) {
+  ItemStrings item = index < kFirstSingleTextItem ? FiveLevelItem(index, options) : SingleTextItem(index, options, true);
+  if (options.itemArrayNamesAndHints) {
+    const auto& [name, hint] = (*options.itemArrayNamesAndHints)[index];
+    item.ItemName = Text(name);
+    item.ItemHint = Text(hint);
+  }
+  return item;
 }
 
 void StringsRecordBuilder::BuildItemDescriptionsV2(const ItemRecordOptions& options) {
@@ -378,8 +406,7 @@ void StringsRecordBuilder::BuildItemDescriptions(const ItemRecordOptions& option
   auto items = std::make_shared<ItemStringsArray>();
   items->reserve(kItemCount);
   for (int index = 0; index < kItemCount; ++index) {
-    items->push_back(index < kFirstSingleTextItem ? FiveLevelItem(index, options)
-                                                  : SingleTextItem(index, options, true));
+    items->push_back(ItemArrayRecord(index, options));
   }
   ITEM_DESCRIPTION = items;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "localization/Strings.h"
 
@@ -14,6 +15,13 @@ struct ItemRecordOptions {
   // The orbs of ITEM_DESCRIPTION (44, 45) end after the total damage; ITEM_DESCRIPTIONV2 keeps the
   // line on structures.
   bool shortOrbTextsInItemArray = false;
+  // The single-text records of ITEM_DESCRIPTION write their lines without a blank after the colon or
+  // before the closing word, and seconds with this word in place of the "s" ("45s" -> "45秒"); the stat
+  // values keep "45s". Empty: the lines as ITEM_DESCRIPTIONV2 writes them.
+  std::string_view itemArraySecondsWord = {};
+  // Names and hints of the 54 ITEM_DESCRIPTION records, where the table gives them apart from the item
+  // fields (whose texts ITEM_DESCRIPTIONV2 shows); null: the item fields.
+  const std::array<std::pair<std::string_view, std::string_view>, 54>* itemArrayNamesAndHints = nullptr;
 };
 
 // The five chest names by chest key, and the two words of the arena names.
@@ -41,5 +49,6 @@ class StringsRecordBuilder : public Strings {
 
  private:
   static ItemStrings SingleTextItem(int index, const ItemRecordOptions& options, bool inItemArray);
+  static ItemStrings ItemArrayRecord(int index, const ItemRecordOptions& options);
   static ItemStrings FiveLevelItem(int index, const ItemRecordOptions& options);
 };

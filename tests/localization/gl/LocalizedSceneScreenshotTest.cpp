@@ -1,5 +1,5 @@
-// Draws the localized test scene in English, after a switch to a right-to-left table and in each western
-// table, and writes localization-samples/english.png, persian.png and one picture per western language.
+// Draws the localized test scene in English, after a switch to a right-to-left table, in each western and
+// each CJK table, and writes localization-samples/english.png, persian.png and one picture per language.
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -125,6 +125,25 @@ TEST_F(LocalizedSceneScreenshotTest, EachWesternTableDrawsItsOwnTexts) {
     const Image image = DrawAndSave(name + ".png");
     EXPECT_GT(TextPixels(image, -270, 100, 270, 140), 150) << name;
     EXPECT_GT(TextPixels(image, 310, -250, 610, 250), 2000) << name << ": the wrapped paragraph";
+  }
+}
+
+// The CJK tables draw with their own face, and the paragraph wraps between characters inside its width.
+TEST_F(LocalizedSceneScreenshotTest, EachCjkTableDrawsWithItsFaceAndWrapsTheParagraph) {
+  SplashLanguage()->LoadEnglish();
+  SceneManager::LoadScene(kScene);
+  Frames(1);
+  const std::pair<Language, const char*> tables[] = {{Language::CHINESE, "Chinese"}};
+  for (const auto& [language, face] : tables) {
+    LanguageSwitch::SwitchTo(language, kScene);
+    Frames(1);
+    const std::string name(InfoOf(language).name);
+    ASSERT_EQ(LabelText("UI Root/PlayNow"), Strings::MENU_PLAY_NOW.str()) << name;
+    EXPECT_EQ(DefaultLabelFont(), face) << name;
+    const Image image = DrawAndSave(name + ".png");
+    EXPECT_GT(TextPixels(image, -270, 100, 270, 140), 150) << name;
+    EXPECT_GT(TextPixels(image, 310, -250, 610, 250), 2000) << name << ": the wrapped paragraph";
+    EXPECT_EQ(TextPixels(image, 615, -250, 640, 250), 0) << name << ": nothing runs past the paragraph's width";
   }
 }
 
