@@ -1,6 +1,7 @@
 #include "GameRegistration.h"
 
 #include "config/ConfigComponents.h"
+#include "control/ControlComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
 #include "flow/FlowComponents.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
   RegisterConfigComponents(registry);
   RegisterConfigDataClasses();
   RegisterUnitsComponents(registry);
+  RegisterControlComponents(registry);
   RegisterSkillsComponents(registry);
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);

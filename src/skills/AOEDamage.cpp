@@ -1,12 +1,8 @@
 #include "skills/AOEDamage.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
-#include "units/AudioManager.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
-#include "units/SkillTargets.h"
 
 void AOEDamage::Reflect(Engine::Reflector& r) {
   SkillScript::Reflect(r);
@@ -14,20 +10,28 @@ void AOEDamage::Reflect(Engine::Reflector& r) {
   r.Field("timeToPass2", timeToPass2);
 }
 
-void AOEDamage::OnActivate() { StartCoroutine(TwoWaits()); }
+void AOEDamage::OnActivate() { routine_ = StartCoroutine(SkillRoutine()); }
 
-Engine::Routine AOEDamage::TwoWaits() {
+Engine::Routine AOEDamage::SkillRoutine() {
   co_await Engine::WaitForSeconds{timeToPass1};
   SkillPass1();
   co_await Engine::WaitForSeconds{timeToPass2};
+  inRoutineEnd_ = true;
   SkillPass2();
+  inRoutineEnd_ = false;
 }
 
-void AOEDamage::SkillPass1() {
+void AOEDamage::OnReset() {
+  if (!inRoutineEnd_) StopCoroutine(routine_);
+}
+
+void AOEDamage::RecordAim() {
   if (!skillPosition) return;
   targetPosition = skillPosition->tmpLocation;
   targetPosition.y = 0;
 }
+
+void AOEDamage::SkillPass1() { RecordAim(); }
 
 void AOEDamage::SkillPass2() {
   if (skill) {
@@ -38,10 +42,5 @@ void AOEDamage::SkillPass2() {
 }
 
 void AOEDamage::PlaySound(int index) {
-  if (!isUsed || !skill || index < 0 || index >= static_cast<int>(skill->sounds.size())) return;
-  if (skill->sounds[index].empty() || !skillTargets) return;
-  auto* source = skillTargets->GetComponent<Engine::AudioSource>();
-  if (!source || !AudioManager::instance) return;
-  source->clipName = skill->sounds[index];
-  AudioManager::instance->Play(source, false);
+  if (isUsed) SkillScript::PlaySound(index, SoundSource::TargetsChild);
 }

@@ -5,13 +5,15 @@
 #include "skills/SkillScript.h"
 
 // A plain area hit: the area is placed at once and, after two fixed waits, the skill's effects
-// hit the units collected in it.
+// hit the units collected in it. The Giant's area skills run on the same two waits.
 class AOEDamage : public SkillScript {
  public:
+  AOEDamage() { kinematicOnStart = false; }
+
   void Reflect(Engine::Reflector& r) override;
 
-  void SkillPass1();
-  void SkillPass2();
+  virtual void SkillPass1();
+  virtual void SkillPass2();
   void PlaySound(int index);
 
   Engine::Vector3 targetPosition;
@@ -20,7 +22,12 @@ class AOEDamage : public SkillScript {
 
  protected:
   void OnActivate() override;
+  // An ended use ends its waits too: a stun or death mid-cast deals no late hit.
+  void OnReset() override;
+  void RecordAim();
 
  private:
-  Engine::Routine TwoWaits();
+  Engine::Routine SkillRoutine();
+  Engine::Coroutine routine_;
+  bool inRoutineEnd_ = false;
 };

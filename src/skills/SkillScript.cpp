@@ -3,15 +3,26 @@
 #include <algorithm>
 
 #include "platform/animation/Animation.h"
+#include "platform/animation/ValueTween.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Message.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/RenderComponent.h"
 #include "units/AttributesController.h"
+#include "units/AudioManager.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
 #include "units/SkillSlots.h"
 #include "units/SkillTargets.h"
+
+namespace {
+constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
+}  // namespace
 
 void SkillScript::Reflect(Engine::Reflector& r) { r.Field("cooldown", cooldown); }
 
@@ -39,8 +50,9 @@ void SkillScript::ActivateSkill(int indexSkill) {
   }
   isUsed = true;
   timeToSkill = 0;
-  if (skillPosition) skillPosition->SetPositions();
-  if (skillTargets) skillTargets->SetCanUseSkill(true);
+  if (kinematicOnStart) SetHeroKinematic(true);
+  if (placeOnStart && skillPosition) skillPosition->SetPositions();
+  if (targetsOnStart && skillTargets) skillTargets->SetCanUseSkill(true);
   OnActivate();
 }
 
@@ -54,11 +66,13 @@ void SkillScript::ReleaseHero() {
   if (skill) skill->exitSkillState = true;
 }
 
-float SkillScript::CurrentCooldown() const {
-  if (cooldown.empty() || !skill) return 0;
-  const int index = std::clamp(skill->indexLevel, 0, static_cast<int>(cooldown.size()) - 1);
-  return cooldown[index];
+float SkillScript::LevelValue(const std::vector<float>& perLevel) const {
+  if (perLevel.empty() || !skill) return 0;
+  const int index = std::clamp(skill->indexLevel, 0, static_cast<int>(perLevel.size()) - 1);
+  return perLevel[index];
 }
+
+float SkillScript::CurrentCooldown() const { return LevelValue(cooldown); }
 
 void SkillScript::ResetScript() {
   if (!isUsed) {
@@ -66,9 +80,110 @@ void SkillScript::ResetScript() {
     return;
   }
   OnReset();
-  transform()->SetPosition(parking);
-  if (heroAttributes && skill) heroAttributes->SetCooldown(skill->indexSkill, CurrentCooldown());
+  if (parkOnReset) transform()->SetPosition(parking);
+  if (cooldownOnReset && heroAttributes && skill) heroAttributes->SetCooldown(skill->indexSkill, CurrentCooldown());
   if (skill) skill->ResetScriptz();
   timeToSkill = 0;
   isUsed = false;
+}
+
+bool SkillScript::Once(bool& done, bool reached) {
+  if (done || !reached) return false;
+  done = true;
+  return true;
+}
+
+Engine::AudioSource* SkillScript::AudioOf(SoundSource source) const {
+  switch (source) {
+    case SoundSource::HeroEffect:
+      return heroAttributes ? heroAttributes->soundEffect.get() : nullptr;
+    case SoundSource::TargetsChild:
+      return skillTargets ? skillTargets->GetComponent<Engine::AudioSource>() : nullptr;
+    case SoundSource::PlacementChild:
+      return skillPosition ? skillPosition->GetComponent<Engine::AudioSource>() : nullptr;
+  }
+  return nullptr;
+}
+
+void SkillScript::PlaySound(int index, SoundSource source, bool loop, bool ignoreDistance) {
+  if (!skill || index < 0 || index >= static_cast<int>(skill->sounds.size())) return;
+  const std::string& clip = skill->sounds[index];
+  Engine::AudioSource* audio = AudioOf(source);
+  if (clip.empty() || !audio || !AudioManager::instance) return;
+  AudioManager::instance->Play(audio, AudioManager::LoadClip(clip), loop, ignoreDistance);
+}
+
+void SkillScript::StopSound(SoundSource source) {
+  Engine::AudioSource* audio = AudioOf(source);
+  if (audio && AudioManager::instance) AudioManager::instance->FadeOutSource(audio);
+}
+
+void SkillScript::SetPlacementAudio3D() {
+  Engine::AudioSource* audio = AudioOf(SoundSource::PlacementChild);
+  if (!audio) return;
+  audio->dopplerLevel = 1;
+  audio->minDistance = 3;
+  audio->maxDistance = 22;
+}
+
+void SkillScript::ShowEffect(Engine::GameObject* effect, bool hierarchy) {
+  if (!effect) return;
+  if (!hierarchy) {
+    if (auto* renderer = effect->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(true);
+    effect->SendMessage("Activate", kOptional);
+    return;
+  }
+  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(true);
+  effect->BroadcastMessage("Activate", kOptional);
+}
+
+void SkillScript::HideEffect(Engine::GameObject* effect) {
+  if (!effect) return;
+  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(false);
+  effect->BroadcastMessage("Deactivate", kOptional);
+}
+
+void SkillScript::Tint(Engine::GameObject* effect, float alpha) {
+  if (!effect) return;
+  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) {
+    if (Engine::Material* material = renderer->material()) material->SetColor({0.5f, 0.5f, 0.5f, alpha});
+  }
+}
+
+Engine::GameObject* SkillScript::CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
+                                            Engine::Quaternion rotation) {
+  return original ? Engine::Object::Instantiate(original, position, rotation) : nullptr;
+}
+
+void SkillScript::CrossFade(const std::string& clip, float speed) {
+  if (!heroAnimation) return;
+  if (Engine::AnimationState* state = heroAnimation->GetState(clip)) state->speed = speed;
+  heroAnimation->CrossFade(clip);
+}
+
+void SkillScript::SetHeroKinematic(bool kinematic) {
+  if (!heroAttributes) return;
+  if (Engine::Rigidbody* body = heroAttributes->rigidbody()) body->isKinematic = kinematic;
+}
+
+void SkillScript::ShakeMainCamera(float amount, float seconds, float delay) {
+  Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return;
+  Engine::ValueTween::ShakeVertical(camera->gameObject(), amount, Engine::TweenPlan::Over(seconds).After(delay));
+}
+
+void SkillScript::TweenValue(Engine::Vector3 from, Engine::Vector3 to, const Engine::TweenPlan& plan) {
+  Engine::ValueTween::ValueTo(gameObject(), from, to, plan);
+}
+
+void SkillScript::StopTweens() { Engine::ValueTween::Stop(gameObject()); }
+
+Engine::GameObject* SkillScript::placementChild() const { return skillPosition ? skillPosition->gameObject() : nullptr; }
+
+Engine::GameObject* SkillScript::heroGraphics() const { return heroAnimation ? heroAnimation->gameObject() : nullptr; }
+
+void SkillScript::ReattachToSkill(Engine::Transform* child) {
+  if (!child) return;
+  child->SetParent(transform());
+  child->SetLocalPosition({});
 }

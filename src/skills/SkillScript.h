@@ -1,15 +1,19 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/base/Quaternion.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
 namespace Engine {
 class Animation;
+class AudioSource;
 class GameObject;
 class Transform;
+struct TweenPlan;
 }
 class AttributesController;
 class Skill;
@@ -18,10 +22,14 @@ class SkillTargets;
 
 // The shape every hero skill script shares: one-time set-up on "StartMe", activation by the
 // hero's graph through ActivateSkill(indexSkill), timed passes, and a reset that starts the
-// level's cooldown and parks the skill object. Scripts override the hooks.
+// level's cooldown and parks the skill object. Scripts override the hooks and use the kit below,
+// so no script repeats another's timeline plumbing.
 class SkillScript : public Engine::Behaviour {
  public:
   static constexpr Engine::Vector3 kParking{5000, 0, 0};
+
+  // The audio source a sound of `Skill.sounds` plays on.
+  enum class SoundSource { HeroEffect, TargetsChild, PlacementChild };
 
   void Reflect(Engine::Reflector& r) override;
   void Update() override;
@@ -32,6 +40,8 @@ class SkillScript : public Engine::Behaviour {
 
   // The cooldown of the current level; the last entry when the list is short.
   float CurrentCooldown() const;
+  // Entry `Skill.indexLevel` of a per-level list; the last entry when the list is short.
+  float LevelValue(const std::vector<float>& perLevel) const;
 
   Engine::Ref<Engine::GameObject> hero;
   Engine::Ref<Skill> skill;
@@ -47,6 +57,13 @@ class SkillScript : public Engine::Behaviour {
   Engine::Vector3 parking = kParking;
 
  protected:
+  // What differs between scripts in the shared start and end.
+  bool kinematicOnStart = true;  // the hero's body stops being moved by physics while it plays
+  bool placeOnStart = true;      // SkillPosition.SetPositions at activation
+  bool targetsOnStart = true;    // SkillTargets.SetCanUseSkill(true) at activation
+  bool cooldownOnReset = true;
+  bool parkOnReset = true;
+
   virtual void OnStartMe() {}
   // The skill has started: slot Using, area placed and targets handed over.
   virtual void OnActivate() {}
@@ -56,4 +73,37 @@ class SkillScript : public Engine::Behaviour {
   virtual void OnReset() {}
   // Releases the hero's graph from "Skill" (the framework sends "OnFinishedSkill").
   void ReleaseHero();
+
+  // A pass of a frame timer: true once per use, the first frame `reached` holds.
+  static bool Once(bool& done, bool reached);
+
+  // Entry `index` of `Skill.sounds` on `source`, when the entry is not empty.
+  void PlaySound(int index, SoundSource source, bool loop = false, bool ignoreDistance = false);
+  void StopSound(SoundSource source);
+  Engine::AudioSource* AudioOf(SoundSource source) const;
+  // The placement child's source heard in 3D: doppler 1, from 3 to 22 units.
+  void SetPlacementAudio3D();
+
+  // Shows an effect object (its renderer on, "Activate" sent), or with `hierarchy` every object
+  // below it too; Hide turns the renderers off and sends "Deactivate".
+  static void ShowEffect(Engine::GameObject* effect, bool hierarchy = false);
+  static void HideEffect(Engine::GameObject* effect);
+  // Fades an effect part: its material colour becomes (0.5, 0.5, 0.5, alpha).
+  static void Tint(Engine::GameObject* effect, float alpha);
+  // A copy of `original` at `position`, made once at set-up; null when there is no original.
+  static Engine::GameObject* CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
+                                        Engine::Quaternion rotation);
+
+  void CrossFade(const std::string& clip, float speed = 1.0f);
+  void SetHeroKinematic(bool kinematic);
+  // The main camera's vertical shake of `amount` for `seconds`, after `delay`.
+  static void ShakeMainCamera(float amount, float seconds, float delay);
+  // A value tween on the skill object calling this script's methods by name.
+  void TweenValue(Engine::Vector3 from, Engine::Vector3 to, const Engine::TweenPlan& plan);
+  void StopTweens();
+
+  Engine::GameObject* placementChild() const;
+  Engine::GameObject* heroGraphics() const;
+  // Puts `child` back under the skill object at local (0, 0, 0).
+  void ReattachToSkill(Engine::Transform* child);
 };

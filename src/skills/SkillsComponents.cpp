@@ -1,6 +1,13 @@
 #include "skills/SkillsComponents.h"
 
 #include "skills/AOEDamage.h"
+#include "skills/AnimationEvent.h"
+#include "skills/AnimationSkillEvent.h"
+#include "skills/GenericMeleeAttackEffect.h"
+#include "skills/OrcLeap.h"
+#include "skills/OrcPossession.h"
+#include "skills/OrcRegeneration.h"
+#include "skills/OrcViciousSwing.h"
 #include "skills/SkillScript.h"
 
 namespace {
@@ -13,6 +20,47 @@ Engine::ComponentRegistry::Builder<Script> RegisterScript(Engine::ComponentRegis
       .Method("ResetScript", &Script::ResetScript);
   return builder;
 }
+
+template <typename Script>
+void RegisterRage(Engine::ComponentRegistry& registry, const char* name) {
+  RegisterScript<Script>(registry, name)
+      .Method("SkillPass1", &Script::SkillPass1)
+      .Method("SkillPass2", &Script::SkillPass2)
+      .Method("UpdateScale", &Script::UpdateScale)
+      .Method("Finished", &Script::Finished);
+}
+
+void RegisterRelays(Engine::ComponentRegistry& registry) {
+  registry.Register<AnimationEvent>("AnimationEvent").Method("OnActivate", &AnimationEvent::OnActivate);
+  registry.Register<AnimationSkillEvent>("AnimationSkillEvent")
+      .Method("HitSound", &AnimationSkillEvent::HitSound)
+      .Method("Attack", &AnimationSkillEvent::Attack)
+      .Method("Attack2", &AnimationSkillEvent::Attack2)
+      .Method("RangedAttack", &AnimationSkillEvent::RangedAttack)
+      .Method("RangedAttack2", &AnimationSkillEvent::RangedAttack2);
+  registry.Register<GenericMeleeAttackEffect>("GenericMeleeAttackEffect")
+      .Method("Activate", &GenericMeleeAttackEffect::Activate)
+      .Method("Finish", &GenericMeleeAttackEffect::Finish);
+}
+
+void RegisterOrc(Engine::ComponentRegistry& registry) {
+  RegisterScript<OrcViciousSwing>(registry, "OrcViciousSwing")
+      .Method("SkillPass1", &OrcViciousSwing::SkillPass1)
+      .Method("SkillPass2", &OrcViciousSwing::SkillPass2)
+      .Method("SkillPass3", &OrcViciousSwing::SkillPass3)
+      .Method("SkillPass4", &OrcViciousSwing::SkillPass4);
+  RegisterScript<OrcLeap>(registry, "OrcLeap")
+      .Method("SkillPass1", &OrcLeap::SkillPass1)
+      .Method("SkillPass2", &OrcLeap::SkillPass2)
+      .Method("SkillPass3", &OrcLeap::SkillPass3)
+      .Method("UpdatePosition", &OrcLeap::UpdatePosition)
+      .Method("ShakePosition", &OrcLeap::ShakePosition);
+  RegisterScript<OrcRegeneration>(registry, "OrcRegeneration")
+      .Method("SkillPass1", &OrcRegeneration::SkillPass1)
+      .Method("SkillPass2", &OrcRegeneration::SkillPass2)
+      .Method("SkillPass3", &OrcRegeneration::SkillPass3);
+  RegisterRage<OrcPossession>(registry, "OrcPossession");
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -20,4 +68,6 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
       .Method("SkillPass1", &AOEDamage::SkillPass1)
       .Method("SkillPass2", &AOEDamage::SkillPass2)
       .Method("PlaySound", &AOEDamage::PlaySound);
+  RegisterRelays(registry);
+  RegisterOrc(registry);
 }

@@ -56,17 +56,20 @@ TEST_F(AOEDamageTest, ActivationForAnotherSlotOrWhileRunningIsIgnoredAndIdleRese
   AttributesController* hero = MakeHero(1);
   auto* controller = hero->GetComponent<SkillController>();
   auto* script = controller->skillScripts[0]->GetComponent<AOEDamage>();
+  auto* near = PlaceEnemyAt(1);
   Frames(1);
   controller->UseSkill(0);
   ASSERT_TRUE(script->isUsed);
   script->ActivateSkill(1);
   script->ActivateSkill(0);
   EXPECT_EQ(controller->state(0), SkillSlotState::Using);
-  // An outside reset during the waits starts the cooldown at once; the later hit finds it idle.
+  // An outside reset during the waits starts the cooldown at once and ends the waits: a stun or
+  // death mid-cast deals no late hit.
   script->ResetScript();
   EXPECT_EQ(controller->state(0), SkillSlotState::InCooldown);
   EXPECT_FALSE(script->isUsed);
   Frames(100);
+  EXPECT_EQ(HitPoints(near), 300);
   EXPECT_EQ(controller->state(0), SkillSlotState::InCooldown);
 }
 

@@ -10,9 +10,11 @@
 #include "platform/graph/GraphDefinition.h"
 #include "platform/physics/PhysicsSubsystem.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/rendering/Camera.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillController.h"
+#include "units/UnitServices.h"
 
 namespace {
 
@@ -35,7 +37,10 @@ AttributesController* SkillScriptFixture::MakeHero(const std::string& skill, int
                                                    const std::string& heroTemplate) {
   hero_ = SpawnUnit(heroTemplate, "", {});
   if (!hero_) return nullptr;
-  auto* skills = hero_->gameObject()->AddComponent<SkillController>();
+  // Only the skill under test: a hero template's own kit is cleared.
+  auto* skills = hero_->GetComponent<SkillController>();
+  if (!skills) skills = hero_->gameObject()->AddComponent<SkillController>();
+  skills->skillTemplates = {};
   skills->skillTemplates[slot] = Engine::TemplateRef(Engine::Resources::LoadTemplate(skill));
   EXPECT_TRUE(skills->skillTemplates[slot]) << "no skill template " << skill;
   skills->skillLevels[slot] = level;
@@ -43,6 +48,36 @@ AttributesController* SkillScriptFixture::MakeHero(const std::string& skill, int
   hero_->AwakeCharacter();
   hero_->SetLayers("BlueSide");
   return hero_;
+}
+
+AttributesController* SkillScriptFixture::MakeKitHero(const std::string& heroTemplate, std::array<int, 4> levels,
+                                                       int skin) {
+  camera_ = Engine::GameObject::Create("Main Camera");
+  camera_->SetTag("MainCamera");
+  camera_->AddComponent<Engine::Camera>();
+  camera_->transform()->SetPosition({0, 12, -8});
+  UnitServices::Install(ComputerHeroServices{.brainTargetPos = [this](AttributesController&) { return aimPoint_; }});
+  hero_ = SpawnUnit(heroTemplate, "", {});
+  if (!hero_) return nullptr;
+  auto* skills = hero_->GetComponent<SkillController>();
+  EXPECT_TRUE(skills) << heroTemplate << " has no skill controller";
+  if (!skills) return nullptr;
+  skills->skillLevels = levels;
+  hero_->SetSkinIndex(skin);
+  hero_->characterType = CharacterType::Hero;
+  hero_->AwakeCharacter();
+  hero_->SetLayers("BlueSide");
+  return hero_;
+}
+
+bool SkillScriptFixture::Cast(int slot) {
+  SkillController* skills = controller();
+  if (!skills) return false;
+  if (aimOpponent_) {
+    if (Engine::BehaviourGraph* graph = hero_->behavior()) graph->SetObject("Opponent", aimOpponent_);
+  }
+  skills->UseSkill(slot);
+  return FramesUntil([&] { return skills->state(slot) == SkillSlotState::Using || skills->state(slot) == SkillSlotState::InCooldown; }, 60);
 }
 
 SkillController* SkillScriptFixture::controller() const {

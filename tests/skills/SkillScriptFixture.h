@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/base/Vector.h"
 #include "support/GameFixture.h"
+#include "units/Skill.h"
 #include "units/SkillSlots.h"
 
+namespace Engine {
+class GameObject;
+}
 class AttributesController;
-class Skill;
 class SkillController;
 
 // What every hero skill script's tests share: a computer hero made from its template, with one
@@ -23,6 +27,16 @@ class SkillScriptFixture : public GameFixture {
   // ("Skills/AOEDamage") learned at `level` in `slot`; awakened, so its skill objects exist.
   AttributesController* MakeHero(const std::string& skill, int level, int slot = 0,
                                  const std::string& heroTemplate = kDefaultHero);
+  // The hero of `heroTemplate` with its own skill controller and four skills learned at `levels`,
+  // wearing skin `skin`, aiming where `aimPoint_` says and at `aimOpponent_`, with a main camera.
+  AttributesController* MakeKitHero(const std::string& heroTemplate, std::array<int, 4> levels, int skin = 0);
+  // Casts `slot` and steps until its script runs; false when it did not start within a second.
+  bool Cast(int slot);
+  // The script of `slot` as its own type.
+  template <typename Script>
+  Script* script(int slot) const;
+  Engine::GameObject* mainCamera() const { return camera_; }
+
   SkillController* controller() const;
   // The skill script in `slot` of the hero's controller; null when none was made.
   Skill* skill(int slot = 0) const;
@@ -36,4 +50,13 @@ class SkillScriptFixture : public GameFixture {
   static int HitPoints(const AttributesController* unit);
 
   AttributesController* hero_ = nullptr;
+  Engine::Vector3 aimPoint_{4, 0, 0};
+  Engine::GameObject* aimOpponent_ = nullptr;
+  Engine::GameObject* camera_ = nullptr;
 };
+
+template <typename Script>
+Script* SkillScriptFixture::script(int slot) const {
+  Skill* found = skill(slot);
+  return found ? found->template GetComponent<Script>() : nullptr;
+}

@@ -60,9 +60,9 @@ void BuildRavager() {
       LeapStun(),
   });
   S::SKILL_RAVAGER_REGENERATION_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "12s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "7s"}),
-      StatLine(S::SKILL_EFFECT_HPS, {"8", "10", "12", "14", "16", "18", "20", "22"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "18s", "17s", "15s", "14s", "12s", "11s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "6s", "6s", "6s", "6s", "6s", "6s"}),
+      StatLine(S::SKILL_EFFECT_HPS, {"6", "9", "11", "13", "16", "18", "20", "23"}),
   });
   S::SKILL_RAVAGER_POSSESSION_STATS = RageLines();
 }
@@ -319,37 +319,37 @@ void BuildElectricDemon() {
 
 void BuildGiant() {
   S::SKILL_GIANT_SKILL1_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"28", "37", "46", "55", "64", "73", "82", "91"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"25", "31", "37", "43", "49", "55", "61", "70"}),
   });
   S::SKILL_GIANT_SKILL2_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "0.9s", "1s", "1.1s", "1.2s", "1.3s", "1.4s", "1.5s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "70"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.2s", "0.3s", "0.4s", "0.5s", "0.6s", "0.6s", "0.6s", "0.6s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"24", "32", "40", "48", "56", "64", "72", "80"}),
   });
   S::SKILL_GIANT_SKILL3_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
       StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"22", "28", "34", "40", "46", "52", "58", "70"}),
   });
   S::SKILL_GIANT_SKILL4_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"1.5s", "1.75s", "2s", "2.25s", "2.5s", "2.75s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"80", "110", "140", "170", "200", "230"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "67s", "64s", "61s", "58s", "55s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"2.5s", "2.5s", "2.5s", "2.5s", "2.5s", "2.5s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"36", "50", "61", "76", "88", "102"}),
   });
 }
 
 void BuildBarbarian() {
   S::SKILL_BARBARIAN_SKILL1_STATS = StatLines({LeapCooldown(), LeapDamage(), LeapStun()});
   S::SKILL_BARBARIAN_SKILL2_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"10m", "10m", "10m", "10m", "10m", "10m", "10m", "10m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"22", "30", "38", "46", "54", "62", "70", "78"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "12s", "11s", "10s", "9s", "7s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"15m", "15m", "15m", "15m", "15m", "15m", "15m", "15m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "33", "40", "46", "53", "59", "66"}),
   });
   S::SKILL_BARBARIAN_SKILL3_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "21s", "20s", "19s", "18s", "17s", "16s", "15s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "8s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "18s", "17s", "15s", "14s", "13s", "11s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6.25s", "6.5s", "6.75s", "7s", "7.25s", "7.5", "8s"}),
   });
   S::SKILL_BARBARIAN_SKILL4_STATS = RageLines();
 }

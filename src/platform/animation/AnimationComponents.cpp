@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ValueTween.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void RegisterAnimationComponents(ComponentRegistry& registry) {
       .Method("Play", &Animator::PlayNamed)
       .Method("SetTrigger", &Animator::SetTrigger)
       .Method("ResetTrigger", &Animator::ResetTrigger);
+  registry.Register<ValueTween>("ValueTween");
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
 #include "platform/rendering/LineRenderer.h"
+#include "platform/rendering/TrailRenderer.h"
 #include "platform/rendering/MeshFilter.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
@@ -20,6 +21,7 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
   registry.Register<SkinnedMeshRenderer, RenderComponent>("SkinnedMeshRenderer");
   registry.Register<Light>("Light");
   registry.Register<LineRenderer, RenderComponent>("LineRenderer");
+  registry.Register<TrailRenderer, LineRenderer>("TrailRenderer");
   registry.Register<ParticleSystem, RenderComponent>("ParticleSystem")
       .Method("Play", &ParticleSystem::Play)
       .Method("Stop", &ParticleSystem::Stop)

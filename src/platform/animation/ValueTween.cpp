@@ -1,0 +1,138 @@
+#include "platform/animation/ValueTween.h"
+
+#include <algorithm>
+
+#include "platform/base/Random.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Message.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+
+float ValueTween::Ease(TweenEase ease, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  switch (ease) {
+    case TweenEase::EaseOutCubic: {
+      const float u = t - 1.0f;
+      return u * u * u + 1.0f;
+    }
+    case TweenEase::EaseInCubic:
+      return t * t * t;
+    case TweenEase::Linear:
+      break;
+  }
+  return t;
+}
+
+ValueTween* ValueTween::Make(GameObject* owner, Kind kind, TweenPlan plan) {
+  if (!owner) return nullptr;
+  auto* tween = owner->AddComponent<ValueTween>();
+  tween->kind_ = kind;
+  tween->plan_ = std::move(plan);
+  return tween;
+}
+
+ValueTween* ValueTween::ValueTo(GameObject* owner, Vector3 from, Vector3 to, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::Value, std::move(plan));
+  if (tween) tween->from_ = from, tween->to_ = to;
+  return tween;
+}
+
+ValueTween* ValueTween::ValueTo(GameObject* owner, float from, float to, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::Float, std::move(plan));
+  if (tween) tween->from_ = {from, 0, 0}, tween->to_ = {to, 0, 0};
+  return tween;
+}
+
+ValueTween* ValueTween::MoveBy(GameObject* owner, Vector3 amount, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::MoveBy, std::move(plan));
+  if (tween) tween->to_ = amount;
+  return tween;
+}
+
+ValueTween* ValueTween::ScaleTo(GameObject* owner, Vector3 scale, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::ScaleTo, std::move(plan));
+  if (tween) tween->to_ = scale;
+  return tween;
+}
+
+ValueTween* ValueTween::ShakeVertical(GameObject* owner, float amount, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::Shake, std::move(plan));
+  if (tween) tween->to_ = {0, amount, 0};
+  return tween;
+}
+
+void ValueTween::Stop(GameObject* owner) {
+  if (!owner) return;
+  for (ValueTween* tween : owner->GetComponents<ValueTween>()) {
+    if (tween->finished_) continue;
+    tween->finished_ = true;
+    if (tween->kind_ == Kind::Shake) tween->transform()->SetPosition(tween->transform()->position() - Vector3{0, tween->shakeOffset_, 0});
+    Object::Destroy(tween);
+  }
+}
+
+int ValueTween::Running(const GameObject* owner) {
+  if (!owner) return 0;
+  int count = 0;
+  for (const ValueTween* tween : owner->GetComponents<ValueTween>()) count += tween->finished_ ? 0 : 1;
+  return count;
+}
+
+void ValueTween::Update() {
+  if (finished_) return;
+  elapsed_ += Time::deltaTime();
+  if (elapsed_ < plan_.delay) return;
+  if (!begun_) {
+    begun_ = true;
+    // A scale starts from wherever the object is when its delay is over.
+    if (kind_ == Kind::ScaleTo) from_ = transform()->localScale();
+  }
+  const float progress = plan_.time > 0 ? (elapsed_ - plan_.delay) / plan_.time : 1.0f;
+  Step(std::min(progress, 1.0f));
+  if (progress >= 1.0f) Finish();
+}
+
+void ValueTween::Step(float progress) {
+  const float eased = Ease(plan_.ease, progress);
+  Transform* t = transform();
+  switch (kind_) {
+    case Kind::Value:
+    case Kind::Float:
+      Call(plan_.onUpdate, true, eased);
+      return;
+    case Kind::MoveBy:
+      t->SetPosition(t->position() + to_ * (eased - lastEased_));
+      break;
+    case Kind::ScaleTo:
+      t->SetLocalScale(from_ + (to_ - from_) * eased);
+      break;
+    case Kind::Shake: {
+      const float next = progress >= 1.0f ? 0.0f : Random::Range(-1.0f, 1.0f) * to_.y * (1.0f - progress);
+      t->SetPosition(t->position() + Vector3{0, next - shakeOffset_, 0});
+      shakeOffset_ = next;
+      break;
+    }
+  }
+  lastEased_ = eased;
+  Call(plan_.onUpdate, false, eased);
+}
+
+void ValueTween::Finish() {
+  finished_ = true;
+  Call(plan_.onComplete, false, 1.0f);
+  Object::Destroy(this);
+}
+
+void ValueTween::Call(const std::string& method, bool withValue, float eased) {
+  if (method.empty()) return;
+  GameObject* target = plan_.callbackTarget ? plan_.callbackTarget.get() : gameObject();
+  if (!target) return;
+  MessageArg arg;
+  if (withValue && kind_ == Kind::Float) arg = from_.x + (to_.x - from_.x) * eased;
+  else if (withValue) arg = from_ + (to_ - from_) * eased;
+  target->SendMessage(method, arg, SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/Vector.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+
+class GameObject;
+
+enum class TweenEase { Linear, EaseOutCubic, EaseInCubic };
+
+// How a tween runs: its length and delay in scaled seconds, its curve, and the methods it calls
+// by name on its owner (or on `callbackTarget`): `onUpdate` with the value every frame, and
+// `onComplete` once at the end.
+struct TweenPlan {
+  float time = 1.0f;
+  float delay = 0.0f;
+  TweenEase ease = TweenEase::Linear;
+  std::string onUpdate;
+  std::string onComplete;
+  Ref<GameObject> callbackTarget;
+
+  static TweenPlan Over(float seconds) {
+    TweenPlan plan;
+    plan.time = seconds;
+    return plan;
+  }
+  TweenPlan& After(float seconds) { return delay = seconds, *this; }
+  TweenPlan& Eased(TweenEase curve) { return ease = curve, *this; }
+  TweenPlan& Updating(std::string method) { return onUpdate = std::move(method), *this; }
+  TweenPlan& Completing(std::string method) { return onComplete = std::move(method), *this; }
+};
+
+// One running value tween, a component on the object it belongs to: a value carried from one
+// end to the other, a relative move (overlapping moves add up), a scale, or a vertical shake.
+// It removes itself at its end; Stop ends every tween on an object without a completion call.
+class ValueTween : public Behaviour {
+ public:
+  enum class Kind { Value, Float, MoveBy, ScaleTo, Shake };
+
+  static ValueTween* ValueTo(GameObject* owner, Vector3 from, Vector3 to, TweenPlan plan);
+  static ValueTween* ValueTo(GameObject* owner, float from, float to, TweenPlan plan);
+  static ValueTween* MoveBy(GameObject* owner, Vector3 amount, TweenPlan plan);
+  static ValueTween* ScaleTo(GameObject* owner, Vector3 scale, TweenPlan plan);
+  // Shakes the object's height by up to `amount`, fading out, and puts it back at the end.
+  static ValueTween* ShakeVertical(GameObject* owner, float amount, TweenPlan plan);
+  static void Stop(GameObject* owner);
+  static int Running(const GameObject* owner);
+
+  static float Ease(TweenEase ease, float t);
+
+  void Update() override;
+
+  bool finished() const { return finished_; }
+
+ private:
+  static ValueTween* Make(GameObject* owner, Kind kind, TweenPlan plan);
+  void Step(float progress);
+  void Finish();
+  void Call(const std::string& method, bool withValue, float eased);
+
+  Kind kind_ = Kind::Value;
+  TweenPlan plan_;
+  Vector3 from_, to_;
+  float elapsed_ = 0;
+  float lastEased_ = 0;
+  float shakeOffset_ = 0;
+  bool begun_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace Engine
