@@ -4,6 +4,7 @@
 #include "control/ControlComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
+#include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
 #include "localization/LocalizationComponents.h"
@@ -18,6 +19,7 @@
 #include "skills/SkillsComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
+#include "units/UnitServices.h"
 #include "units/UnitsComponents.h"
 
 namespace Brightmarch {
@@ -45,6 +47,10 @@ void RegisterGameComponents() {
 void InstallGameServices() {
   // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.
   FlowHooks::Install(DamageTableServices{[] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); }});
+  // A dying minion leaves its lane list in the match statistics.
+  UnitServices::Install(MatchStatisticsServices{[](AttributesController& minion) {
+    if (AIStats* stats = AIStats::Current()) stats->RemoveFromLanes(minion);
+  }});
 }
 
 }  // namespace Brightmarch

@@ -1,5 +1,6 @@
 #include "flow/FlowComponents.h"
 
+#include "flow/AIStats.h"
 #include "flow/AdsServiceHost.h"
 #include "flow/BtnStoreGlowEffect.h"
 #include "flow/ConsoleText.h"
@@ -33,6 +34,15 @@ void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ScenePlaceholder>("ScenePlaceholder");
   registry.Register<IconAnimation>("IconAnimation").Method("StartAnimation", &IconAnimation::StartAnimation);
   registry.Register<QualitySettings>("QualitySettings").Method("ChangeScenario", &QualitySettings::ChangeScenario);
+  registry.Register<AIStats>("AIStats")
+      .Method("OnStartMatch", &AIStats::OnStartMatch)
+      .Method("SubTimer", &AIStats::SubTimer)
+      .Method("SetLevels", &AIStats::SetLevels)
+      .Method("SetDeadMinion", &AIStats::SetDeadMinion)
+      .Method("SetDeadHero", &AIStats::SetDeadHero)
+      .Method("SetDeadTower", &AIStats::SetDeadTower)
+      .Method("SetSkillCast", &AIStats::SetSkillCast)
+      .Method("SetMatchWin", &AIStats::SetMatchWin);
   registry.Register<BtnStoreGlowEffect>("BtnStoreGlowEffect")
       .Method("SetEffectActive", &BtnStoreGlowEffect::SetEffectActive);
 }

@@ -3,6 +3,7 @@
 #include "flow/ConsoleText.h"
 #include "flow/FlowHooks.h"
 #include "flow/LoadingManager.h"
+#include "flow/MatchSceneServices.h"
 #include "flow/SplashScreen.h"
 #include "flow/StartupSettings.h"
 
@@ -16,6 +17,7 @@ const auto kStart = Engine::ProcessResets::StartValues()
 
 void RegisterFlowResets(Engine::ProcessResets& resets) {
   resets.Register("Flow.Hooks", &FlowHooks::Clear)
+      .Register("Flow.MatchScene", &MatchScene::Clear)
       .Register("Flow.Console", &ConsoleText::Clear)
       .Register("Flow.LastSleep", &LoadingManager::ForgetLastSleep)
       .Register("Flow.StartupSettings", &StartupSettings::Forget)

@@ -40,9 +40,6 @@ using Engine::Json;
 // Methods the content calls that no registered type offers yet, each with the subsystem that will
 // offer it. An entry leaves this list when its subsystem lands (the test below says when).
 const std::map<std::string, std::string> kAwaitingMethods = {
-    {"SetDeadHero", "AIStats, the match statistics"},
-    {"SetDeadMinion", "AIStats, the match statistics"},
-    {"SetDeadTower", "AIStats, the match statistics"},
     {"DestroyTower", "TowerBehaviour, the match's structures"},
     {"DestroyNexus", "Nexus, the match's structures"},
 };

@@ -71,6 +71,11 @@ bool ActionReader::ReadValue(std::string_view key, GraphValueType type, std::str
 void ActionReader::Any(std::string_view key, AnyParam& param, bool required) {
   const Json* json = Take(key, required);
   if (!json) return;
+  if (json->is_object() && json->size() == 1 && json->contains("object")) {
+    if ((*json)["object"] != "owner") return Fail(key, "expected {\"object\": \"owner\"}");
+    param.owner = true;
+    return;
+  }
   if (json->is_object()) {
     ReadVariableReference(key, *json, param.variable, std::nullopt);
     return;

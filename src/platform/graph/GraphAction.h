@@ -38,7 +38,9 @@ class GraphAction {
   void SendEvent(const std::string& event) const;
   template <typename T>
   T Get(const GraphParam<T>& param) const { return param.Get(variables()); }
-  GraphValue Get(const AnyParam& param) const { return param.Get(variables()); }
+  GraphValue Get(const AnyParam& param) const {
+    return param.owner ? GraphValue(Ref<GameObject>(owner())) : param.Get(variables());
+  }
   GameObject* Get(const ObjectParam& param) const { return param.Resolve(owner(), variables()); }
 
  private:

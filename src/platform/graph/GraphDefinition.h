@@ -58,7 +58,8 @@ struct GraphDefinition {
 //    "states": [{"name": "Idle", "actions": [{"type": "Wait", "seconds": {"var": "delay"}}],
 //                "transitions": [{"event": "FINISHED", "to": "Chase"}]}, ...]}
 // Variable types: bool, int, float, string, vector, object. An action parameter is a value or
-// {"var": NAME}; an object parameter is "owner" (the default), {"var": NAME} or {"child": PATH}.
+// {"var": NAME}; an object parameter is "owner" (the default), {"var": NAME} or {"child": PATH}; a
+// method argument may also be {"object": "owner"}, the graph's own object.
 // Every name a file uses is checked: an unknown state, action, parameter, event, variable or
 // variable type fails the whole graph with a message naming the file and state.
 class GraphLoader {

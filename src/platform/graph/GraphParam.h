@@ -41,15 +41,19 @@ using StringParam = GraphParam<std::string>;
 using VectorParam = GraphParam<Vector3>;
 
 // A value of any kind (a method's argument, a side of a comparison); empty when not given.
+// `owner` stands for the graph's own object ({"object": "owner"} in the file), so a graph can
+// hand its unit to a method on another object.
 struct AnyParam {
   bool given = false;
+  bool owner = false;
   GraphValue value;
   std::string variable;
 
-  bool empty() const { return !given && variable.empty(); }
+  bool empty() const { return !given && !owner && variable.empty(); }
   void Set(GraphValue literal) {
     value = std::move(literal);
     given = true;
+    owner = false;
     variable.clear();
   }
   // The variable's current value, or the literal.

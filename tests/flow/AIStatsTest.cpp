@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FlowFixture.h"
+#include "config/Constants.h"
+#include "config/MapInfoLoader.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "flow/AIStats.h"
+#include "flow/LiveProfile.h"
+#include "flow/MatchSceneServices.h"
+#include "localization/Strings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Object.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/SpriteText.h"
+#include "units/AttributesController.h"
+#include "units/IndependentBuffApplier.h"
+#include "units/SkillEffect.h"
+
+namespace {
+
+using Objective = MapInfoLoader::PrimaryObjective;
+
+struct Banner {
+  std::string text;
+  Engine::Color colour;
+  float seconds;
+  float scale;
+};
+
+// An "AIStats" object with its clock label and counters, and a bootstrap that records what the
+// statistics ask of it.
+class AIStatsTest : public FlowFixture {
+ protected:
+  void SetUp() override {
+    FlowFixture::SetUp();
+    Strings::EVENT_FEEDBACK_TIME_RUNNING_OUT = "30 seconds left!";
+    Strings::MULTIPLAYER_TIME_BUFF = "Last Minute!\nAll units have now double damage!";
+    Strings::MULTIPLAYER_EXTRA_TIME = "Extra time!";
+    Engine::GameObject* object = Engine::GameObject::Create("AIStats");
+    stats_ = object->AddComponent<AIStats>();
+    stats_->timerLabel = Engine::GameObject::Create("Timer", object->transform())->AddComponent<Engine::SpriteText>();
+    stats_->timedSourceStats = Engine::GameObject::Create("TrophyCounters", object->transform());
+    MatchScene::Install(MatchSceneServices{
+        .blueHeroes = [this] { return Objects(blue_); },
+        .redHeroes = [this] { return Objects(red_); },
+        .matchOver = [this] { return matchOver_; },
+        .totalHeroesLevel = [this] { return totalHeroesLevel_; },
+        .minionsArenaLevel = [] { return 3; },
+        .showMessage = [this](const std::string& text, Engine::Color colour, float seconds,
+                              float scale) { banners_.push_back({text, colour, seconds, scale}); },
+        .onTimeOver = [this] { ++timeOvers_; },
+        .onSurvive = [this] { ++survived_; },
+        .onSourceTimeOver = [this] { return sourceDecided_; },
+    });
+    Frames(1);
+  }
+
+  static std::vector<Engine::GameObject*> Objects(const std::vector<AttributesController*>& units) {
+    std::vector<Engine::GameObject*> objects;
+    for (auto* unit : units) objects.push_back(unit->gameObject());
+    return objects;
+  }
+
+  AttributesController* Hero(const std::string& side, int level) {
+    AttributesController* hero = SpawnUnit("Heroes/01Orc", side, {});
+    hero->SetLevel(level);
+    (side == "BlueSide" ? blue_ : red_).push_back(hero);
+    return hero;
+  }
+
+  AttributesController* Minion(const std::string& side, int level) {
+    AttributesController* minion = SpawnUnit(side == "BlueSide" ? "Minions/MinionBlue" : "Minions/MinionRed", side, {});
+    minion->SetLevel(level);
+    return minion;
+  }
+
+  int CountBanners(const std::string& text) const {
+    int count = 0;
+    for (const Banner& banner : banners_) count += banner.text == text ? 1 : 0;
+    return count;
+  }
+
+  AIStats* stats_ = nullptr;
+  std::vector<AttributesController*> blue_, red_;
+  std::vector<Banner> banners_;
+  bool matchOver_ = false;
+  bool sourceDecided_ = false;
+  float totalHeroesLevel_ = 0;
+  int timeOvers_ = 0, survived_ = 0;
+};
+
+TEST(AIStatsClock, LabelTextAndColourFollowTheSecondsLeft) {
+  const std::pair<int, const char*> texts[] = {{0, "@00:00"}, {1, "@00:01"}, {599, "@09:59"}, {3661, "@01:01"}};
+  for (const auto& [seconds, text] : texts) EXPECT_EQ(AIStats::TimerText(seconds), text) << seconds;
+
+  struct Case {
+    int timer, count;
+    Engine::Color colour;
+  };
+  const Case colours[] = {
+      {31, -1, Engine::Color::white()},        {5, 1, Engine::Color::white()},
+      {30, -1, Engine::Color(1, 1, 0)},        {11, -1, Engine::Color(1, 1, 0)},
+      {10, -1, Engine::Color(1, 1, 0)},        {5, -1, Engine::Color::FromBytes(255, 127, 0)},
+      {0, -1, Engine::Color(1, 0, 0)},         {-3, -1, Engine::Color(1, 0, 0)},
+  };
+  for (const Case& c : colours) {
+    const Engine::Color got = AIStats::TimerColor(c.timer, c.count);
+    EXPECT_NEAR(got.r, c.colour.r, 1e-3) << c.timer;
+    EXPECT_NEAR(got.g, c.colour.g, 1e-3) << c.timer;
+    EXPECT_NEAR(got.b, c.colour.b, 1e-3) << c.timer;
+    EXPECT_EQ(got.a, 1.0f);
+  }
+}
+
+TEST_F(AIStatsTest, TimedSourceCountsDownWithWarningsBuffAndExtraTime) {
+  MapInfoLoader::primaryObjective = Objective::timedSource;
+  MapInfoLoader::matchTime = 45;
+  AttributesController* red = Hero("RedSide", 1);
+  AttributesController* blueMinion = Minion("BlueSide", 1);
+  stats_->redHeroes = {red};
+  stats_->blueMinions = {blueMinion};
+  Engine::GameObject* buffObject = Engine::GameObject::Create("TimeBuff");
+  Engine::GameObject* effects = Engine::GameObject::Create("Effects", buffObject->transform());
+  auto* effect = effects->AddComponent<SkillEffect>();
+  effect->ignoreLayer = true;
+  effect->targetType = SkillEffect::typeTarget::AllyTeam;
+  effect->buffType = BuffType::DamageBuff;
+  effect->calculationType = BuffCalculationType::PercentFromBase;
+  effect->effectManagement = EffectManagement::Permanent;
+  effect->effectBuffValue = {100};
+  effect->effectDuration = {0};
+  stats_->timeBuff = buffObject->AddComponent<IndependentBuffApplier>();
+
+  stats_->OnStartMatch();
+  Frames(1);  // the first tick comes at once
+  EXPECT_EQ(stats_->matchTimer, 44);
+  EXPECT_EQ(stats_->timerLabel->Text(), "@00:44");
+  ASSERT_EQ(banners_.size(), 1u);
+  EXPECT_EQ(banners_[0].text, Strings::MULTIPLAYER_TIME_BUFF.str());
+  EXPECT_EQ(banners_[0].seconds, 5);
+  EXPECT_EQ(red->listBuffAttributes.size(), 1u);
+  EXPECT_EQ(blueMinion->listBuffAttributes.size(), 1u);
+
+  Seconds(14);
+  EXPECT_EQ(stats_->matchTimer, 30);
+  EXPECT_EQ(CountBanners("30 seconds left!"), 1);
+  banners_.clear();
+  Seconds(20);
+  EXPECT_EQ(stats_->matchTimer, 10);
+  ASSERT_FALSE(banners_.empty());
+  EXPECT_EQ(banners_.back().text, "10");
+  EXPECT_EQ(banners_.back().scale, 1.42f);
+  EXPECT_NEAR(banners_.back().colour.g, 1.0f, 1e-3);  // yellow at 10
+  Seconds(9);
+  EXPECT_EQ(banners_.back().text, "1");
+  EXPECT_NEAR(banners_.back().colour.g, 25.0f / 255.0f, 1e-3);
+  EXPECT_EQ(banners_.size(), 10u);  // 10 down to 1, one a second
+
+  Seconds(1);  // 0 with equal trophies
+  EXPECT_EQ(banners_.back().text, "Extra time!");
+  EXPECT_EQ(stats_->matchTimer, 30);
+  Seconds(5);
+  EXPECT_EQ(stats_->matchTimer, 25);
+  EXPECT_EQ(CountBanners("30 seconds left!"), 0);
+  EXPECT_EQ(CountBanners(Strings::MULTIPLAYER_TIME_BUFF.str()), 0);
+
+  sourceDecided_ = true;
+  stats_->matchDeadBlueHero = 3;  // red leads
+  Engine::GameObject* redWins = Engine::GameObject::Create("RedVictory");
+  redWins->SetActive(false);
+  stats_->redVictoryEffect = redWins;
+  stats_->matchTimer = 1;
+  Seconds(2);
+  EXPECT_TRUE(redWins->activeSelf());
+  EXPECT_EQ(stats_->matchTimer, 0);  // cancelled
+}
+
+TEST_F(AIStatsTest, OtherModesEndOrCountUp) {
+  MapInfoLoader::primaryObjective = Objective::source;
+  stats_->OnStartMatch();
+  Frames(1);
+  Seconds(1);
+  EXPECT_EQ(stats_->timerLabel->Text(), "@00:02");
+  EXPECT_TRUE(banners_.empty());
+  EXPECT_FALSE(stats_->timedSourceStats->activeSelf());
+  stats_->CancelInvoke();
+
+  MapInfoLoader::primaryObjective = Objective::timeAttack;
+  MapInfoLoader::matchTime = 2;
+  stats_->OnStartMatch();
+  Seconds(3);
+  EXPECT_EQ(timeOvers_, 1);
+  EXPECT_EQ(stats_->matchTimer, 0);
+
+  MapInfoLoader::primaryObjective = Objective::survival;
+  MapInfoLoader::matchTime = 31;
+  stats_->bOutOfAttackWarn = false;
+  banners_.clear();
+  stats_->OnStartMatch();
+  Seconds(32);
+  EXPECT_EQ(CountBanners("30 seconds left!"), 1);
+  EXPECT_EQ(banners_.size(), 1u);  // no countdown numbers, no last minute
+  EXPECT_EQ(survived_, 1);
+
+  MapInfoLoader::primaryObjective = Objective::tutorial;
+  stats_->OnStartMatch();
+  EXPECT_EQ(stats_->timeCount, 0);
+  EXPECT_FALSE(stats_->timerLabel->gameObject()->activeSelf());
+  EXPECT_TRUE(stats_->timedSourceStats->activeSelf());
+}
+
+TEST_F(AIStatsTest, KillingSpreeAndDominanceCountHeroDeaths) {
+  MapInfoLoader::primaryObjective = Objective::source;
+  AttributesController* red = Hero("RedSide", 1);
+  AttributesController* blue = Hero("BlueSide", 1);
+  auto killRed = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      red->gameObject()->SetLayer(stats_->redSideLayer);
+      stats_->SetDeadHero(red->gameObject());
+    }
+  };
+  killRed(3);
+  EXPECT_EQ(red->gameObject()->layer(), stats_->mortoLayer);
+  blue->gameObject()->SetLayer(stats_->blueSideLayer);
+  stats_->SetDeadHero(blue->gameObject());
+  killRed(2);
+  EXPECT_EQ(stats_->GetKillingSpreeBonus(), 3);
+  killRed(2);
+  EXPECT_EQ(stats_->GetKillingSpreeBonus(), 4);
+
+  struct Case {
+    int red, blue;
+    bool dominance;
+  };
+  MapInfoLoader::dominanceObjective = 5;
+  for (const Case& c : {Case{7, 0, true}, Case{7, 2, false}, Case{10, 2, true}, Case{0, 0, false}}) {
+    stats_->matchDeadRedHero = c.red;
+    stats_->matchDeadBlueHero = c.blue;
+    EXPECT_EQ(stats_->GetDominance(), c.dominance) << c.red << "/" << c.blue;
+  }
+}
+
+TEST_F(AIStatsTest, ExperienceShareFollowsTheLevelRatio) {
+  struct Case {
+    int receiver, dead;
+    float share;
+  };
+  // The ratio is rounded to whole percent first: 1 against 3 is 33 %, not a third.
+  for (const Case& c : {Case{5, 5, 10}, Case{10, 5, 7.0711f}, Case{4, 5, 11.1803f}, Case{1, 3, 17.4078f}}) {
+    EXPECT_NEAR(AIStats::ExperienceShare(c.receiver, c.dead, 10), c.share, 1e-3) << c.receiver << "/" << c.dead;
+  }
+  const std::pair<int, float> factors[] = {{1, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 3}};
+  for (const auto& [level, factor] : factors) EXPECT_EQ(AIStats::PlayerExperienceFactor(level), factor) << level;
+
+  // Through a red minion's death, with in-match experience switched on.
+  Constants::CARDS_SYSTEM = false;
+  stats_->xpPerMinion = 10;
+  AttributesController* player = Hero("BlueSide", 5);
+  player->isPlayer = true;
+  AttributesController* ally = Hero("BlueSide", 10);
+  AttributesController* enemy = Hero("RedSide", 5);
+  for (auto* hero : {player, ally, enemy}) {
+    hero->xpCurrent = 0;
+    hero->xpNextLevel = 1000;
+  }
+  AttributesController* minion = Minion("RedSide", 5);
+  stats_->SetDeadMinion(minion->gameObject());
+  EXPECT_NEAR(player->xpCurrent, 20, 1e-3);
+  EXPECT_NEAR(ally->xpCurrent, 7.0711f, 1e-3);
+  EXPECT_EQ(enemy->xpCurrent, 0);
+  EXPECT_EQ(stats_->GetMatchDeadRedMinion(), 1);
+
+  // A share that reaches the threshold gives one level and keeps the rest.
+  ally->xpNextLevel = 10;
+  const int level = ally->levelCurrent;
+  minion->gameObject()->SetLayer(stats_->redSideLayer);
+  stats_->SetDeadMinion(minion->gameObject());
+  EXPECT_EQ(ally->levelCurrent, level + 1);
+  EXPECT_NEAR(ally->xpCurrent, 7.0711f * 2 - 10, 1e-3);
+
+  // Quick matches share nothing.
+  MapInfoLoader::isQuickMatch = true;
+  const float before = player->xpCurrent;
+  minion->gameObject()->SetLayer(stats_->redSideLayer);
+  stats_->SetDeadMinion(minion->gameObject());
+  EXPECT_EQ(player->xpCurrent, before);
+}
+
+TEST_F(AIStatsTest, ProfileTotalsLeaveOutTutorialKills) {
+  AttributesController* minion = Minion("RedSide", 1);
+  MapInfoLoader::primaryObjective = Objective::tutorial;
+  stats_->SetDeadMinion(minion->gameObject());
+  EXPECT_EQ(stats_->GetMatchDeadRedMinion(), 1);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_MINIONS_QUANTITY), 0);
+
+  MapInfoLoader::primaryObjective = Objective::source;
+  for (int i = 0; i < 2; ++i) {
+    minion->gameObject()->SetLayer(stats_->redSideLayer);
+    stats_->SetDeadMinion(minion->gameObject());
+  }
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_MINIONS_QUANTITY), 2);
+  EXPECT_EQ(stats_->GetAchievementDeadRedMinion(), 2);
+  EXPECT_EQ(stats_->GetMatchDeadRedMinion(), 3);
+
+  // A blue death counts for the match only; an object of neither side only goes to "Morto".
+  AttributesController* blueMinion = Minion("BlueSide", 1);
+  stats_->SetDeadMinion(blueMinion->gameObject());
+  EXPECT_EQ(stats_->GetMatchDeadBlueMinion(), 1);
+  Engine::GameObject* neutral = Engine::GameObject::Create("Neutral");
+  stats_->SetDeadMinion(neutral);
+  EXPECT_EQ(neutral->layer(), stats_->mortoLayer);
+  EXPECT_EQ(stats_->GetMatchDeadBlueMinion() + stats_->GetMatchDeadRedMinion(), 4);
+}
+
+TEST_F(AIStatsTest, SkillCastsOutsideOneToFourTouchNothing) {
+  Engine::LogCapture log;
+  stats_->SetSkillCast(2);
+  stats_->SetSkillCast(2);
+  stats_->SetSkillCast(0);
+  stats_->SetSkillCast(5);
+  EXPECT_EQ(stats_->GetMatchRedSkillCast(2), 2);
+  EXPECT_EQ(stats_->GetGlobalRedSkillCast(2), 2);
+  EXPECT_EQ(stats_->GetAchievementRedSkillCast(1), 0);
+  EXPECT_EQ(stats_->GetMatchRedSkillCast(7), 0);
+  EXPECT_EQ(log.Count("is not 1 to 4"), 3);
+  EXPECT_EQ(stats_->matchSkillCast, (std::vector<int>{0, 2, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIStatsTest, AUnitsGraphReportsItsOwnDeath) {
+  Engine::LogCapture log;
+  MapInfoLoader::primaryObjective = Objective::source;
+  AttributesController* minion = Minion("RedSide", 1);
+  minion->gameObject()->BroadcastMessage("FindPathManager", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  minion->AwakeCharacter();
+  stats_->redMinionsInLaneA = {minion};
+  Frames(2);
+  minion->SetCurrentHealth(-100000, true, true, nullptr);
+  FramesUntil([&] { return stats_->GetMatchDeadRedMinion() > 0; }, 120);
+  EXPECT_EQ(stats_->GetMatchDeadRedMinion(), 1);
+  EXPECT_TRUE(stats_->redMinionsInLaneA.empty());
+  EXPECT_EQ(minion->gameObject()->layer(), stats_->mortoLayer);
+  EXPECT_FALSE(log.Contains("target object is empty")) << log.text();
+  EXPECT_FALSE(log.Contains("without the dying unit")) << log.text();
+}
+
+}  // namespace
