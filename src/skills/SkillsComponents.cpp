@@ -4,6 +4,9 @@
 #include "skills/AnimationEvent.h"
 #include "skills/AnimationSkillEvent.h"
 #include "skills/GenericMeleeAttackEffect.h"
+#include "platform/engine/GameObject.h"
+#include "skills/GiantEnrageLand.h"
+#include "skills/GiantRoutineSkill.h"
 #include "skills/OrcLeap.h"
 #include "skills/OrcPossession.h"
 #include "skills/OrcRegeneration.h"
@@ -61,6 +64,26 @@ void RegisterOrc(Engine::ComponentRegistry& registry) {
       .Method("SkillPass3", &OrcRegeneration::SkillPass3);
   RegisterRage<OrcPossession>(registry, "OrcPossession");
 }
+template <typename Script>
+void RegisterGiantRoutine(Engine::ComponentRegistry& registry, const char* name) {
+  RegisterScript<Script>(registry, name)
+      .Method("SkillPass1", &Script::SkillPass1)
+      .Method("SkillPass2", &Script::SkillPass2)
+      .Method("PlaySound", &Script::PlaySound);
+}
+
+void RegisterGiant(Engine::ComponentRegistry& registry) {
+  RegisterGiantRoutine<GiantGroundSpikes>(registry, "GiantGroundSpikes");
+  RegisterGiantRoutine<GiantFloatingRocks>(registry, "GiantFloatingRocks");
+  RegisterGiantRoutine<GiantEruption>(registry, "GiantEruption");
+  RegisterScript<GiantEnrageLand>(registry, "GiantEnrageLand")
+      .Method("SkillPass2", &GiantEnrageLand::SkillPass2)
+      .Method("Final", &GiantEnrageLand::Final)
+      .Method("ToFinish", &GiantEnrageLand::ToFinish)
+      .Method("UpdatePosition", &GiantEnrageLand::UpdatePosition)
+      .Method("StunEffect", &GiantEnrageLand::StunEffect)
+      .Method("PlayAudio", &GiantEnrageLand::PlayAudio);
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -70,4 +93,5 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
       .Method("PlaySound", &AOEDamage::PlaySound);
   RegisterRelays(registry);
   RegisterOrc(registry);
+  RegisterGiant(registry);
 }

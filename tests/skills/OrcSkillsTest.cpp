@@ -52,11 +52,8 @@ class OrcHitTest : public OrcSkillsTest, public ::testing::WithParamInterface<Hi
 TEST_P(OrcHitTest, HitsByTheStatLineOfItsLevel) {
   const HitCase c = GetParam();
   MakeOrc(c.level);
-  AttributesController* near = PlaceEnemyAt(3.5f);
-  AttributesController* far = PlaceEnemyAt(9);
-  aimPoint_ = {3.5f, 0, 0};
-  Frames(2);
-  ASSERT_TRUE(Cast(c.slot));
+  const auto [near, far] = CastAtEnemyAhead(c.slot, 3.5f);
+  ASSERT_TRUE(near);
   Seconds(2.5f);
   EXPECT_EQ(HitPoints(near), 300 - c.damage);
   EXPECT_EQ(HitPoints(far), 300);

@@ -80,6 +80,14 @@ bool SkillScriptFixture::Cast(int slot) {
   return FramesUntil([&] { return skills->state(slot) == SkillSlotState::Using || skills->state(slot) == SkillSlotState::InCooldown; }, 60);
 }
 
+SkillScriptFixture::Pair SkillScriptFixture::CastAtEnemyAhead(int slot, float distance) {
+  Pair pair{PlaceEnemyAt(distance), PlaceEnemyAt(9)};
+  aimPoint_ = {distance, 0, 0};
+  Frames(2);
+  if (!Cast(slot)) pair.near = nullptr;
+  return pair;
+}
+
 SkillController* SkillScriptFixture::controller() const {
   return hero_ ? hero_->GetComponent<SkillController>() : nullptr;
 }

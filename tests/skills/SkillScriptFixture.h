@@ -32,6 +32,13 @@ class SkillScriptFixture : public GameFixture {
   AttributesController* MakeKitHero(const std::string& heroTemplate, std::array<int, 4> levels, int skin = 0);
   // Casts `slot` and steps until its script runs; false when it did not start within a second.
   bool Cast(int slot);
+  // An enemy `distance` ahead, aimed at, and one far off; `slot` cast at them. Null `near` when the
+  // cast did not start.
+  struct Pair {
+    AttributesController* near = nullptr;
+    AttributesController* far = nullptr;
+  };
+  Pair CastAtEnemyAhead(int slot, float distance);
   // The script of `slot` as its own type.
   template <typename Script>
   Script* script(int slot) const;

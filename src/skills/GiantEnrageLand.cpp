@@ -1,0 +1,158 @@
+#include "skills/GiantEnrageLand.h"
+
+#include <string>
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/ValueTween.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Message.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "units/AttributesController.h"
+#include "units/Skill.h"
+#include "units/SkillPosition.h"
+#include "units/SkillSlots.h"
+
+namespace {
+bool CannotBeStunned(const std::string& state) {
+  return state == "Waiting Respawn" || state == "Dead" || state == "Zero HP" || state == "Spawn" ||
+         state == "Check Idle" || state == "start";
+}
+}  // namespace
+
+void GiantEnrageLand::Reflect(Engine::Reflector& r) {
+  SkillScript::Reflect(r);
+  r.Field("skillAnimation", skillAnimation);
+  r.Field("skillAnimation2", skillAnimation2);
+  r.Field("enemyEffectPivot", enemyEffectPivot);
+  r.Field("timeSkillPass2", timeSkillPass2);
+  r.Field("timeFinal", timeFinal);
+  r.Field("timeToFinish", timeToFinish);
+}
+
+Engine::Transform* GiantEnrageLand::anchor2() const {
+  return skillAnimation2 ? skillAnimation2->transform()->parent() : nullptr;
+}
+
+void GiantEnrageLand::OnStartMe() {
+  SetPlacementAudio3D();
+  if (skillAnimation) skillAnimation->gameObject()->SetActive(false);
+  if (skillAnimation2) skillAnimation2->gameObject()->SetActive(false);
+  if (hero) {
+    if (Engine::Transform* found = hero->transform()->Find("skillTarget")) skillTarget = found;
+  }
+}
+
+void GiantEnrageLand::OnActivate() {
+  CrossFade("skill4");
+  if (skillPosition) {
+    targetPosition = skillPosition->tmpLocation;
+    myOpponent = skillPosition->myOpponent;
+  }
+  // Without an aimed enemy there is nothing to grab: the use ends at once, with its cooldown.
+  if (!myOpponent || !myOpponent->GetComponent<AttributesController>()) {
+    myOpponent = nullptr;
+    ReleaseHero();
+    ResetScript();
+    return;
+  }
+  if (enemyEffectPivot) {
+    Engine::Transform* feet = myOpponent->transform()->Find("PivotFeet");
+    enemyEffectPivot->transform()->SetParent(feet ? feet : myOpponent->transform());
+    enemyEffectPivot->transform()->SetLocalPosition({});
+  }
+  if (skillAnimation) {
+    skillAnimation->gameObject()->SetActive(true);
+    skillAnimation->Rewind("spikes_skill4");
+    skillAnimation->Play("spikes_skill4");
+  }
+  fSkillPassDuration = 0;
+  currentPass = SkillPass::Activated;
+}
+
+void GiantEnrageLand::OnRunning() {
+  if (myOpponent && hero) {
+    const Engine::Vector3 at = myOpponent->transform()->position();
+    if (Engine::Vector3::Distance(hero->transform()->position(), at) > 1e-4f) hero->transform()->LookAt(at);
+  }
+  if (currentPass == SkillPass::Activated && fSkillPassDuration >= timeSkillPass2) SkillPass2();
+  else if (currentPass == SkillPass::SkillPass2 && fSkillPassDuration >= timeFinal) Final();
+  else if (currentPass == SkillPass::Final && fSkillPassDuration >= timeToFinish && !bFinished) ToFinish();
+  if (isUsed) fSkillPassDuration += Engine::Time::deltaTime();
+}
+
+void GiantEnrageLand::SkillPass2() {
+  fSkillPassDuration = 0;
+  currentPass = SkillPass::SkillPass2;
+  PlayAudio(0);
+  StunEffect(myOpponent.get());
+  if (myOpponent && skillTarget) {
+    TweenValue(myOpponent->transform()->position(), skillTarget->position(),
+               Engine::TweenPlan::Over(1.5f).Updating("UpdatePosition"));
+  }
+  if (skill) skill->ApplyEffectCurrent();
+}
+
+void GiantEnrageLand::UpdatePosition(Engine::Vector3 v) {
+  if (!isUsed || !myOpponent) return;
+  auto* unit = myOpponent->GetComponent<AttributesController>();
+  if (unit && !unit->isInvincible) myOpponent->transform()->SetPosition(v);
+}
+
+void GiantEnrageLand::Final() {
+  if (skillAnimation) {
+    skillAnimation->Stop();
+    skillAnimation->gameObject()->SetActive(false);
+  }
+  PlayAudio(1);
+  fSkillPassDuration = 0;
+  currentPass = SkillPass::Final;
+  CrossFade("skill2");
+  if (skill) skill->Invoke("ApplyEffectCurrent", 0.1f);
+  if (skillAnimation2) {
+    skillAnimation2->Stop();
+    skillAnimation2->gameObject()->SetActive(true);
+    if (Engine::Transform* anchor = anchor2(); anchor && myOpponent) anchor->SetPosition(myOpponent->transform()->position());
+    skillAnimation2->Play("spikes_skill4_2");
+  }
+}
+
+void GiantEnrageLand::ToFinish() {
+  bFinished = true;
+  ReleaseHero();
+  ResetScript();
+}
+
+void GiantEnrageLand::StunEffect(Engine::GameObject* unit) {
+  auto* attributes = unit ? unit->GetComponent<AttributesController>() : nullptr;
+  if (!attributes) return;
+  Engine::BehaviourGraph* graph = attributes->behavior();
+  const std::string state = attributes->activeStateName();
+  if (CannotBeStunned(state) || attributes->isInvisible || attributes->isInvincible ||
+      unit->layer() == Engine::LayerMask::NameToLayer("Morto")) {
+    return;
+  }
+  if (!graph) return;
+  if (state == "Skill" && attributes->skillController) {
+    if (Engine::GameObject* running = attributes->skillController->skill(graph->GetInt("indexSkill"))) {
+      running->SendMessage("ResetScript", Engine::SendMessageOptions::DontRequireReceiver);
+    }
+  }
+  graph->SetFloat("stunTime", kStunTime);
+  graph->SendEvent("ToStun");
+}
+
+void GiantEnrageLand::PlayAudio(int index) { PlaySound(index, SoundSource::PlacementChild); }
+
+void GiantEnrageLand::OnReset() {
+  StopTweens();
+  if (skillAnimation) skillAnimation->gameObject()->SetActive(false);
+  if (skillAnimation2) skillAnimation2->gameObject()->SetActive(false);
+  fSkillPassDuration = 0;
+  bStartedTrails = bFinishedTrails = bFinished = false;
+  if (enemyEffectPivot) ReattachToSkill(enemyEffectPivot->transform());
+  if (Engine::Transform* anchor = anchor2()) anchor->SetLocalPosition({});
+}
