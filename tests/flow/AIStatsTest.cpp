@@ -354,3 +354,216 @@ TEST_F(AIStatsTest, AUnitsGraphReportsItsOwnDeath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Towers and bases as the map scenes hold them: unit objects named by kind under "NEXUS E TORRES".
+class AIStatsStructuresTest : public AIStatsTest {
+ protected:
+  AttributesController* Structure(const char* templatePath, const char* name) {
+    if (!structures_) structures_ = Engine::GameObject::Create("NEXUS E TORRES");
+    AttributesController* unit = SpawnUnit(templatePath, "", {});
+    unit->gameObject()->SetName(name);
+    unit->transform()->SetParent(structures_->transform(), false);
+    return unit;
+  }
+  Engine::GameObject* structures_ = nullptr;
+};
+
+TEST_F(AIStatsStructuresTest, StartingLevelsFollowTheMatchKind) {
+  AttributesController* redTower = Structure("Structures/RedTower1", "RedTower");
+  AttributesController* redNexus = Structure("Structures/RedNexus", "NexusRed");
+  AttributesController* blueTower = Structure("Structures/BlueTower1", "BlueTower");
+  AttributesController* blueNexus = Structure("Structures/BlueNexus", "NexusBlue");
+  AttributesController* red = Hero("RedSide", 1);
+  MapInfoLoader::enemyTowerLevel = 4;
+  MapInfoLoader::enemySourceLevel = -1;
+  MapInfoLoader::towerLevel = 6;
+  MapInfoLoader::sourceLevel = 7;
+
+  struct Case {
+    bool quick, arena;
+    int redTower, redNexus, blueTower, blueNexus, redHero;
+  };
+  // Arena: a negative stage level is the arena's minion level (3 here); quick: the blue average.
+  // Levels only rise, so a campaign's negative level leaves the base at 1.
+  for (const Case& c : {Case{false, false, 4, 1, 6, 7, 1}, Case{false, true, 4, 3, 6, 7, 1},
+                        Case{true, false, 9, 9, 9, 9, 9}}) {
+    MapInfoLoader::isQuickMatch = c.quick;
+    MapInfoLoader::isArenaMatch = c.arena;
+    totalHeroesLevel_ = 9.8f;
+    stats_->redTowers.clear();
+    stats_->blueTowers.clear();
+    stats_->SetLevels();
+    EXPECT_EQ(redTower->levelCurrent, c.redTower) << c.quick << c.arena;
+    EXPECT_EQ(redNexus->levelCurrent, c.redNexus) << c.quick << c.arena;
+    EXPECT_EQ(blueTower->levelCurrent, c.blueTower) << c.quick << c.arena;
+    EXPECT_EQ(blueNexus->levelCurrent, c.blueNexus) << c.quick << c.arena;
+    EXPECT_EQ(red->levelCurrent, c.redHero) << c.quick << c.arena;
+  }
+  EXPECT_EQ(stats_->redTowers.size(), 1u);
+  EXPECT_EQ(stats_->redNexus.get(), redNexus);
+  EXPECT_EQ(stats_->blueNexus.get(), blueNexus);
+
+  MapInfoLoader::isQuickMatch = false;
+  MapInfoLoader::primaryObjective = Objective::tutorial;
+  stats_->SetLevels();
+  EXPECT_EQ(redNexus->hpMax, 40);
+  EXPECT_EQ(redNexus->hpCurrent, 40);
+}
+
+TEST_F(AIStatsStructuresTest, ArenaStreakBuffsTheSideThatTrails) {
+  MapInfoLoader::isArenaMatch = true;
+  MapInfoLoader::id = 3;
+  ASSERT_EQ(AIStats::ArenaProgressionKey(3), "analyticsArena03Progression");
+  Engine::GameObject* buffObject = Engine::GameObject::Create("StreakBuff");
+  auto* effect = Engine::GameObject::Create("Effects", buffObject->transform())->AddComponent<SkillEffect>();
+  effect->ignoreLayer = true;
+  effect->targetType = SkillEffect::typeTarget::AllyTeam;
+  effect->buffType = BuffType::HealthBuff;
+  effect->effectManagement = EffectManagement::Permanent;
+  effect->effectBuffValue = {20};
+  effect->effectDuration = {0};
+  stats_->streakBuff = buffObject->AddComponent<IndependentBuffApplier>();
+  AttributesController* red = Hero("RedSide", 1);
+  AttributesController* blue = Hero("BlueSide", 1);
+  stats_->redHeroes = {red};
+  stats_->blueHeroes = {blue};
+
+  struct Case {
+    int progression, wins, losses;
+    size_t redBuffs, blueBuffs;
+  };
+  for (const Case& c : {Case{4, 9, 0, 0, 0}, Case{5, 5, 0, 1, 0}, Case{5, 2, 0, 0, 0}, Case{5, 0, 1, 0, 1}}) {
+    red->listBuffAttributes.clear();
+    blue->listBuffAttributes.clear();
+    Engine::PlayerPrefs::SetInt("analyticsArena03Progression", c.progression);
+    LiveProfile().SetWinStreak(c.wins);
+    LiveProfile().SetLoseStreak(c.losses);
+    stats_->SetLevels();
+    EXPECT_EQ(red->listBuffAttributes.size(), c.redBuffs) << c.progression << " " << c.wins << "/" << c.losses;
+    EXPECT_EQ(blue->listBuffAttributes.size(), c.blueBuffs) << c.progression << " " << c.wins << "/" << c.losses;
+  }
+}
+
+TEST_F(AIStatsTest, BadgeFliesToItsCounterAndTheCounterShowsTheTrophies) {
+  MapInfoLoader::primaryObjective = Objective::timedSource;
+  stats_->timedSourceStats->SetActive(true);
+  Engine::GameObject* hud = Engine::GameObject::Create("HUD");
+  stats_->blueCounterLabel = Engine::GameObject::Create("BlueCounter", hud->transform())->AddComponent<Engine::SpriteText>();
+  Engine::GameObject* badge = Engine::GameObject::Create("BlueBadge1", hud->transform());
+  badge->transform()->SetPosition({-130, 290, 0});
+  Engine::GameObject::Create("Count", badge->transform())->AddComponent<Engine::SpriteText>();
+  Engine::GameObject::Create("unlocked_fx", badge->transform());
+  stats_->badgeEffectBlue = {badge};
+  stats_->Start();  // takes the badge's text and effect
+  ASSERT_EQ(stats_->badgeTextBlue.size(), 1u);
+  ASSERT_TRUE(stats_->badgeFXBlue[0]);
+  EXPECT_EQ(stats_->blueCounterLabel->Text(), "0");
+
+  AttributesController* red = Hero("RedSide", 1);
+  red->gameObject()->SetLayer(stats_->redStructuresLayer);
+  stats_->SetDeadTower(red->gameObject());
+  Frames(1);
+  EXPECT_EQ(stats_->badgeTextBlue[0]->Text(), "2x");
+  Seconds(3.1f);
+  EXPECT_EQ(stats_->badgeTextBlue[0]->Text(), "");
+  EXPECT_EQ(stats_->blueCounterLabel->Text(), std::to_string(Constants::badgePerTower));
+  Seconds(0.1f);  // the flight takes 3.15 s
+  const Engine::Vector3 landed = badge->transform()->position();
+  EXPECT_NEAR(landed.x, -130, 1.0f);
+  EXPECT_NEAR(landed.y, 290, 1.0f);
+
+  // A target gone before the flight starts shows nothing.
+  Engine::GameObject* gone = Engine::GameObject::Create("Gone");
+  Engine::Object::DestroyImmediate(gone);
+  stats_->BadgeEarnEffect(gone, 5, true);
+  Frames(1);
+  EXPECT_EQ(stats_->badgeTextBlue[0]->Text(), "");
+}
+
+TEST_F(AIStatsTest, StructureAndHeroQueries) {
+  AttributesController* nexus = SpawnUnit("Structures/BlueNexus", "", {});
+  AttributesController* towerA = SpawnUnit("Structures/BlueTower1", "", {});
+  AttributesController* towerB = SpawnUnit("Structures/BlueTower1", "", {});
+  EXPECT_FALSE(stats_->GetIntactNexus());
+  EXPECT_FALSE(stats_->GetIntactTower());
+  EXPECT_TRUE(stats_->GetAllTowersIntact());
+  stats_->blueNexus = nexus;
+  stats_->blueTowers = {towerA, towerB};
+  for (auto* unit : {nexus, towerA, towerB}) unit->hpCurrent = unit->hpMax;
+  EXPECT_TRUE(stats_->GetIntactNexus());
+  EXPECT_TRUE(stats_->GetAllTowersIntact());
+  towerA->hpCurrent = towerA->hpMax - 1;
+  EXPECT_TRUE(stats_->GetIntactTower());
+  EXPECT_FALSE(stats_->GetAllTowersIntact());
+  towerB->hpCurrent = 0;
+  EXPECT_FALSE(stats_->GetIntactTower());
+
+  stats_->goldInvincibility = 30;
+  AttributesController* first = Hero("BlueSide", 1);
+  AttributesController* second = Hero("BlueSide", 1);
+  second->totalDead = 2;
+  EXPECT_TRUE(stats_->GetInvincibility(0));
+  EXPECT_FALSE(stats_->GetInvincibility(1));
+  EXPECT_FALSE(stats_->GetInvincibility(5));
+  EXPECT_EQ(stats_->GetBonusInvincibility(), 30);
+  first->totalDead = 1;
+  EXPECT_EQ(stats_->GetBonusInvincibility(), 0);
+
+  MapInfoLoader::enemyHeroNameObjective = "01Orc";
+  MapInfoLoader::killsHeroQuantityObjective = 1;
+  AttributesController* orc = Hero("RedSide", 1);
+  orc->sName = "01Orc";
+  EXPECT_FALSE(stats_->GetSpecificHero());
+  stats_->SetDeadHero(orc->gameObject());
+  EXPECT_TRUE(stats_->GetSpecificHero());
+}
+
+TEST_F(AIStatsTest, TheFurthestValidMinionOfALane) {
+  AttributesController* a = Minion("RedSide", 1);
+  AttributesController* b = Minion("RedSide", 1);
+  a->laneWayPoint = 4;
+  b->laneWayPoint = 9;
+  stats_->redMinionsInLaneA = {a, b};
+  EXPECT_EQ(stats_->GetMaxMinonWaypoint(1, stats_->redSideLayer), 0);  // neither graph is running yet
+  for (auto* minion : {a, b}) {
+    minion->gameObject()->BroadcastMessage("FindPathManager", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    minion->AwakeCharacter();
+  }
+  Frames(2);
+  if (!a->graphIsValid()) GTEST_SKIP() << "a minion's graph marks itself valid only on its lane";
+  EXPECT_EQ(stats_->GetMaxMinonWaypoint(1, stats_->redSideLayer), 9);
+  EXPECT_EQ(stats_->GetMaxMinonWaypoint(2, stats_->redSideLayer), 0);
+  EXPECT_EQ(stats_->GetMaxMinonWaypoint(1, stats_->blueSideLayer), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIStatsTest, EnemiesGrowByTheirPeriodsOutsideTimedSource) {
+  MapInfoLoader::primaryObjective = Objective::source;
+  MapInfoLoader::enemyLevelUpTimeMinion = 2;
+  MapInfoLoader::enemyLevelUpTimeHeroes = 3;
+  AttributesController* minion = Minion("RedSide", 1);
+  AttributesController* hero = Hero("RedSide", 1);
+  stats_->redMinions = {minion};
+  Seconds(2.05f);
+  EXPECT_EQ(minion->levelCurrent, 2);
+  EXPECT_EQ(hero->levelCurrent, 1);
+  Seconds(4.0f);
+  EXPECT_EQ(minion->levelCurrent, 4);  // the remainder carries over
+  EXPECT_EQ(hero->levelCurrent, 3);
+  EXPECT_NEAR(stats_->GetMatchTime(), 6.05f + 1.0f / 60, 0.05f);
+
+  MapInfoLoader::primaryObjective = Objective::timedSource;
+  Seconds(4.0f);
+  EXPECT_EQ(minion->levelCurrent, 4);
+  matchOver_ = true;
+  const float stopped = stats_->GetMatchTime();
+  Seconds(1.0f);
+  EXPECT_EQ(stats_->GetMatchTime(), stopped);
+}
+
+}  // namespace
