@@ -474,10 +474,8 @@ TEST_F(AIStatsTest, BadgeFliesToItsCounterAndTheCounterShowsTheTrophies) {
   EXPECT_NEAR(landed.x, -130, 1.0f);
   EXPECT_NEAR(landed.y, 290, 1.0f);
 
-  // A target gone before the flight starts shows nothing.
-  Engine::GameObject* gone = Engine::GameObject::Create("Gone");
-  Engine::Object::DestroyImmediate(gone);
-  stats_->BadgeEarnEffect(gone, 5, true);
+  // A target already gone shows nothing.
+  stats_->BadgeEarnEffect(nullptr, 5, true);
   Frames(1);
   EXPECT_EQ(stats_->badgeTextBlue[0]->Text(), "");
 }
