@@ -7,6 +7,7 @@
 #include "localization/tables/StringsEN.h"
 #include "localization/tables/StringsES.h"
 #include "localization/tables/StringsFR.h"
+#include "localization/tables/StringsJP.h"
 #include "localization/tables/StringsPT.h"
 #include "localization/tables/StringsRU.h"
 
@@ -21,6 +22,7 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
     all[static_cast<int>(Language::CHINESE)] = {&StringsCN::LoadLanguage, nullptr};
     all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
     all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
+    all[static_cast<int>(Language::JAPANESE)] = {&StringsJP::LoadLanguage, nullptr};
     all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};
     return all;
   }();

@@ -324,6 +324,73 @@ const std::vector<TableCase>& Cases() {
         "MENU_UPDATE_2_3", "ITEMPACKAGE_HEALERS_KIT", "MAIL_MESSAGE", "FACEBOOK_MESSAGE", "POPUP_DOUBLEREWARDS",
         "POPUP_DOUBLEGOLDREWARDS", "POPUP_HELPINDONESIA_DESC", "MULTIPLAYER_BETA_MESSAGE", "MENU_CHANGE_TEAM"},
        "RUSSIAN"},
+      {Language::JAPANESE,
+       std::set<std::string_view>{
+       "IAP_CONVERSIONERROR", "FEEDBACK_TITLE", "FEEDBACK_DESC", "FEEDBACK_SUCCESS",
+       "FEEDBACK_SUCCESS_REVIEW", "FEEDBACK_CONNECTION_FAIL", "FEEDBACK_SUGESTION", "FEEDBACK_RATE",
+       "MENU_LEVELUP", "MENU_UNLOCKNOW", "MENU_OR", "HUD_LV", "POSTMATCH_XP", "POPUP_OK", "POPUP_SEND",
+       "MULTIPLAYER_HOLD_FOR_INFO", "MULTIPLAYER_SEARCH_MATCH", "MULTIPLAYER_TAP_CHOOSE",
+       "MULTIPLAYER_PLAYERNAME_WAITING", "MULTIPLAYER_MSG_CONNECTING", "MULTIPLAYER_MSG_CANT_CONNECT",
+       "MULTIPLAYER_POST_MATCH_NEXT", "MULTIPLAYER_TIME_REMAINING", "MULTIPLAYER_GAME_STARTING",
+       "MULTIPLAYER_FREE_MATCHES_AVAILABLE", "MULTIPLAYER_HERO_NOT_AVAILABLE", "MULTIPLAYER_PAUSED",
+       "MULTIPLAYER_ASK_FOR_UNIQUE_LOGIN", "MULTIPLAYER_MAX", "MULTIPLAYER_WAITING_FOR_OTHER_PLAYERS",
+       "MULTIPLAYER_SKIN_HERO_NOT_AVAIBLE", "MULTIPLAYER_ALTAR_TIP", "MULTIPLAYER_NICKNAME",
+       "MULTIPLAYER_NICKNAME_INFO", "MULTIPLAYER_NICKNAME_INVALID", "MULTIPLAYER_CONNECT",
+       "MULTIPLAYER_BETA_MESSAGE", "ANDROID_DATE_TIME_WARN_TITLE", "ANDROID_DATE_TIME_WARN_MESSAGE",
+       "ANDROID_DATE_TIME_WARN_YES", "ANDROID_DATE_TIME_WARN_NO", "SKILL_EFFECT_HP", "HEROES_R77_NAME",
+       "HEROES_ALICE_NAME", "HEROES_ALICE_DESCRIPTION", "MAP_QUICKMATCH_NAME"},
+       {{"CULTURE_NAME", "ja-JP"},
+        {"SKILL_EFFECT_HPS", "HP/sec"},
+        {"SKILL_EFFECT_DAMAGES", "ダメージ/sec"},
+        {"SKILL_EFFECT_PER_SECOND", "/sec"},
+        {"SKILL_EFFECT_ALTAR_COOLDOWN", "Return to アルター\nクールダウン"},
+        {"EVENT_FEEDBACK_BONUS_SPEED", "復活スピードブースト：{0}秒"},
+        {"PM_MINIONS_KILLED", "殺したミニオン数"},
+        {"PM_TOWERS_DESTROYED", "破壊されたタワー数"},
+        {"EVENT_FEEDBACK_ENEMY_HERO_KILLED", "敵のヒーローそうなめ:"},
+        {"EVENT_FEEDBACK_ALLY_HERO_LEVEL_UP", " がレベルを獲得した。"},
+        {"EVENT_FEEDBACK_RETURN_TO_ALTAR", "はアルターへ帰還中"},
+        {"ADCOLONY_RECEIVED", "このビデオを見てゲットされたクリスタル。"},
+        {"BUY_MORE", "今すぐ追加購入する？"},
+        {"COMPLETE_LEVEL", "完全な地図 "},
+        {"LOADING", "読込中"},
+        {"LOADING_SUBMISSION_KILLINGSPREE1", "- 皆殺し - "},
+        {"LOADING_SUBMISSION_KILLHERO2", "回。"},
+        {"TUTO_WELCOME", "[#00FF00]Brightmarch[#FFFFFF]へようこそ！"},
+        {"MAP_QUICKMATCH_NAME", "quickmatch"},
+        {"MAP_TUTORIAL_NAME", "説明書"},
+        {"STATS_PERMANENT_EQUIPMENT", "試合中の恒久的"},
+        {"EQUIPMENT_SPIKE_MAIL_NAME", "Armadura de Espinhos"},
+        {"EQUIPMENT_SPIKE_MAIL_DESCRIPTION",
+         "Quando sua arma não é mais suficiente, você pode vestir isso e piorar o dia dos seus inimigos"},
+        {"MENU_STAGE", "フェーズ {0}"},
+        {"MENU_SKIP_MINUTES", "{0} 分をスキップする"},
+        {"MENU_MINUTES_LIMIT", "{0}分制限"},
+        {"MENU_DAY_NUMBER", "{0}日目"},
+        {"POPUP_DOUBLEREWARDS", "報酬を倍増\nさせてください {0}！"},
+        {"POPUP_DOUBLEGOLDREWARDS", "ダブルゴールド\nリワード！"},
+        {"MENU_GOLDEN_CHEST_CONTENT", "{2}人の英雄のために{0}-{1}枚のカードをゲット:"},
+        {"MENU_GET_MORE", "得る\n# @"},
+        {"POPUP_FREE_CRYSTAL", "無料@"},
+        {"MENU_LEVEL", "レベル"},
+        {"HUD_LV", "Lv."},
+        {"STAGES_SUBMISSION_KILLHERO1", "ボスを打ち負かす:"},
+        {"ACHIEVEMENT", "アチーブメント:"},
+        {"ETCETERA_ASK_REVIEW_TITLE", "Brightmarchは楽しい？"},
+        {"MENU_CHANGE_TEAM", "変更チーム"},
+        {"MULTIPLAYER_SKIN_LIST", "皮肤"},
+        {"MULTIPLAYER_NEXT_LEVEL", "下一个关卡"},
+        {"FREE_CHEST", "フリーチェスト"},
+        {"BADGE_CHEST", "バッジ胸"},
+        {"GEM_GOLD_CHEST", "Golden Chest"}},
+       {"ABOUT", "ADCOLONY_RECEIVED", "TUTO_LESSON_ATTACK_JOYSTICK", "TUTO_LESSON_SELECTSKILL", "TUTO_LESSON_HERO_RANGED",
+        "BUY_MORE", "PM_MINIONS_KILLED", "PM_TOWERS_DESTROYED", "PM_HEROES_KILLED", "EVENT_FEEDBACK_ENEMY_HERO_KILLED",
+        "EVENT_FEEDBACK_ALLY_HERO_KILLED", "EVENT_FEEDBACK_INCREASE_SKILL_LEVEL", "LOADING_SUBMISSION_KILLHERO2",
+        "MENU_LEVEL", "STAGES_SUBMISSION_KILLHERO1", "STAGES_SUBMISSION_KILLHERO2", "STAGES_SUBMISSION_KILLINGSPREE",
+        "ETCETERA_ASK_REVIEW_TITLE", "ETECETERA_ASK_REVIEW_MESSAGE", "ETECETERA_ASK_REVIEW_MESSAGE_ANDROID", "ACHIEVEMENT",
+        "POPUP_DOUBLEGOLDREWARDS", "POPUP_HELPINDONESIA_DESC", "MENU_GOLDEN_CHEST_CONTENT", "MENU_CHANGE_TEAM",
+        "ITEM_MINOR_FOCUS_POTION_NAME"},
+       "CHINESE"},
       {Language::FRENCH,
        std::set<std::string_view>{
            "IAP_CONVERSIONERROR", "FEEDBACK_TITLE", "FEEDBACK_CONNECTION_FAIL", "MENU_SOURCE", "MENU_UNLOCKNOW",
@@ -640,8 +707,9 @@ class LanguageTablesTest : public GameFixture, public ::testing::WithParamInterf
 TEST_P(LanguageTablesTest, FirstLoadSetsEveryKeyAndBuildsEveryContainer) {
   for (const auto& [key, text] : loaded_["texts"].items()) {
     ASSERT_FALSE(text.is_null()) << key;
-    // Only the German table fills the general review message, with its Android text.
-    if (key == "ETECETERA_ASK_REVIEW_MESSAGE" && GetParam().language != Language::GERMAN) {
+    // Only the German and Japanese tables fill the general review message, with their Android text.
+    if (key == "ETECETERA_ASK_REVIEW_MESSAGE" && GetParam().language != Language::GERMAN &&
+        GetParam().language != Language::JAPANESE) {
       EXPECT_EQ(text, "");
       continue;
     }
@@ -847,6 +915,34 @@ TEST_F(ChineseTable, OlderItemRecordsWriteSecondsInChineseAndKeepTheSharedValues
   EXPECT_EQ(Strings::HEROES_SAND_QUEEN_DESCRIPTION, Strings::HEROES_SOULTAKER_DESCRIPTION);
   EXPECT_EQ(Strings::ARENA_NAMES->at(-1), "教程");
   EXPECT_EQ(Strings::ARENA_NAMES->at(3), "竞技场 03");
+}
+
+class JapaneseTable : public GameFixture {};
+
+TEST_F(JapaneseTable, RecordsTakeTheItemTextsAndTheGivenNames) {
+  Load(Language::JAPANESE);
+  using S = Strings;
+  EXPECT_TRUE(S::ABOUT.str().starts_with("[FFA500]Brightmarch[FFFFFF] \nVer "));
+  EXPECT_EQ(S::MAP_DESCRIPTIONS->at(0).MapName, "quickmatch");
+  EXPECT_EQ(S::MAP_DESCRIPTIONS->at(1).MapName, "説明書");
+  EXPECT_EQ(S::ARENA_NAMES->at(-1), "チュートリアル");
+  EXPECT_EQ(S::ARENA_NAMES->at(-2), "アリーナ 01");
+  EXPECT_EQ(S::EQUIPMENT_DESCRIPTION->at(9).EquipmentName, "Armadura de Espinhos");
+  EXPECT_EQ(S::EQUIPMENT_DESCRIPTION->at(6).EquipmentDescription, S::ITEM_MANY_POINTED_CHARM_DESCRIPTION);
+  EXPECT_EQ(S::EQUIPMENT_HEALING_DESCRIPTION, S::ITEM_HEALING_DESCRIPTION) << "every item hint is written";
+  EXPECT_EQ(S::ITEM_DESCRIPTION->at(0).ItemDescription->at(0), "試合中の恒久的\nアタック: +1\n動作: +7");
+  EXPECT_EQ(S::ETECETERA_ASK_REVIEW_MESSAGE, S::ETECETERA_ASK_REVIEW_MESSAGE_ANDROID);
+}
+
+// Every table writes every key, so whatever ran before, a load gives the same store.
+class TablesInTurn : public GameFixture {};
+
+TEST_F(TablesInTurn, EnglishRussianChineseJapaneseThenRussianGiveOneRussianLoad) {
+  const OrderedJson russian = FreshLoad(Language::RUSSIAN);
+  for (const Language language : {Language::ENGLISH, Language::RUSSIAN, Language::CHINESE, Language::JAPANESE})
+    Load(language);
+  Load(Language::RUSSIAN);
+  EXPECT_EQ(TextStoreDump::ToJson(), russian);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "localization/tables/StringsJP.h"
+
+#include "localization/StringsRecordBuilder.h"
+
+// The equipment pieces show their items' texts; the spike mail, which has no item, keeps the Portuguese
+// texts the Japanese table has always shown for it.
+void StringsJP::LoadEquipmentTexts() {
+  StringsRecordBuilder::TakeEquipmentTextsFromItems();
+  EQUIPMENT_SPIKE_MAIL_NAME = "Armadura de Espinhos";
+  EQUIPMENT_SPIKE_MAIL_DESCRIPTION = "Quando sua arma não é mais suficiente, você pode vestir isso e piorar o dia dos seus inimigos";
+}
