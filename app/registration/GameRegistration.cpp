@@ -1,12 +1,15 @@
 #include "GameRegistration.h"
 
 #include "config/ConfigComponents.h"
+#include "config/Constants.h"
+#include "config/StaticDataReports.h"
 #include "control/ControlComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
+#include "flow/LiveProfile.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -16,6 +19,9 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/rendering/RenderingComponents.h"
 #include "platform/ui/UIComponents.h"
+#include "services/AnalyticsController.h"
+#include "services/ServicesComponents.h"
+#include "services/ServicesHooks.h"
 #include "skills/SkillsComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
@@ -42,9 +48,33 @@ void RegisterGameComponents() {
   RegisterSkillsComponents(registry);
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);
+  RegisterServicesComponents(registry);
 }
 
+namespace {
+
+// The facades sit below the configuration and the profile and reach them through these.
+void InstallOutsideServices() {
+  ServicesHooks::Install(ServicesProfile{
+      [](const std::string& key) { return LiveProfile().RestoreInt(key); },
+      [](const std::string& key, int value) { LiveProfile().Save(key, value, true); },
+      [] { return LiveProfile().prematchCount(); },
+      [](int amount) { LiveProfile().AddCrystals(amount, true); }});
+  ServicesHooks::Install(ServicesConfig{[] { return Constants::USEPLAYSERVICES; },
+                                        [] { return Constants::USEPLAYEVENTS; },
+                                        [] { return Constants::CARDS_SYSTEM; },
+                                        [] { return Constants::PREMATCH_AMOUNT; },
+                                        [] { return Constants::HERO_PRICE_CRYSTAL; },
+                                        [] { return Constants::currentVersion; },
+                                        [] { return Constants::savedVersion; },
+                                        [] { return Constants::ipAdress; }});
+  StaticDataReports::Install(IssueReportServices{&AnalyticsController::SendCriticalForm});
+}
+
+}  // namespace
+
 void InstallGameServices() {
+  InstallOutsideServices();
   // Start-up loads the damage table through the flow's hook; the table itself belongs to the units.
   FlowHooks::Install(DamageTableServices{[] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); }});
   // A dying minion leaves its lane list in the match statistics.

@@ -9,6 +9,7 @@
 #include "platform/graph/GraphResets.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/rendering/RenderingResets.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -23,6 +24,7 @@ namespace {
 // The platform modules below the engine layer cannot see its reset list, so the game lists them.
 void RegisterNetworkResets(Engine::ProcessResets& resets) {
   resets.Register("Net.Requests", &Engine::Http::Shutdown)
+      .Register("Net.Reachability", [] { Engine::Network::OverrideReachability(std::nullopt); })
       .Register("RemoteConfig.Service", &Engine::RemoteConfigService::ResetInstance);
 }
 

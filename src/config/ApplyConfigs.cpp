@@ -63,14 +63,6 @@ int ProfileInt(const std::string& key) {
 
 int LowBits(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 
-// The typed senders of these events are not in the analytics facade yet: the events go out
-// without their parameter, whose value the user property set beside each one also carries.
-void SendFreeVideoType(const std::string&) { AnalyticsController::SendEvent("v3freeChestType"); }
-void SendFreeChestTutorialConfirmation(int) {
-  AnalyticsController::SendEvent("v3freeChestTutorialConfirmation");
-}
-void SendHeroUnlockAmount(int) { AnalyticsController::SendEvent("v3heroUnlockAmount"); }
-
 Constants::FREE_CHEST_TYPE FreeChestType(const std::string& word) {
   if (word == "video") return Constants::FREE_CHEST_TYPE::Video;
   if (word == "videoinitial") return Constants::FREE_CHEST_TYPE::VideoInitial;
@@ -89,7 +81,7 @@ void ApplyFreeChest() {
   const std::string word = TextParse::Trim(parts[0]);
   Constants::FREECHEST_TYPE = FreeChestType(word);
   AnalyticsController::SetProperty("freeChest", word);
-  SendFreeVideoType(word);
+  AnalyticsController::SendFreeVideoType(word);
 
   int span = 28800;
   int confirm = 0;
@@ -104,7 +96,7 @@ void ApplyFreeChest() {
   Constants::FREECHEST_CONFIRM_VIDEO = confirm == 1;
   if (Constants::VERSION == Constants::VERSIONS::FREEMIUM) Constants::FREE_CHEST_SPAN = span;
   AnalyticsController::SetProperty("freeChestTutorialConfirm", std::to_string(confirm));
-  SendFreeChestTutorialConfirmation(confirm);
+  AnalyticsController::SendFreeChestTutorialConfirmation(confirm);
 
   Constants::ADMEDIATION_TYPE = "ironsource";
   AnalyticsController::SetProperty("adMediation", "ironsource");
@@ -129,7 +121,7 @@ void ApplyHeroUnlockCards() {
                          Constants::VERSION != Constants::VERSIONS::PREMIUM;
   const int amount = useRemote ? LowBits(Constants::GetRemoteLong("unlockHeroCardAmount")) : 20;
   Constants::HERO_UNLOCK_CARD_AMOUNT = amount;
-  SendHeroUnlockAmount(amount);
+  AnalyticsController::SendHeroUnlockAmount(amount);
   AnalyticsController::SetProperty("unlockHeroCardAmount", std::to_string(amount));
 }
 

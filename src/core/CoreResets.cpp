@@ -4,6 +4,7 @@
 #include "core/DateTimeServerU.h"
 #include "core/GameAchievements.h"
 #include "core/GameDataManager.h"
+#include "core/GameServices.h"
 #include "core/GameValues.h"
 #include "core/OrientationManager.h"
 #include "core/SceneLoader.h"
@@ -29,6 +30,7 @@ void RegisterCoreResets(Engine::ProcessResets& resets) {
       .Register("Core.Pools", &Vantiry::SceneObjectPool::DestroyPools)
       .Register("Core.GameValues", &Vantiry::Game::GameValues::Clear)
       .Register("Core.Achievements", &Vantiry::Game::GameAchievements::Clear)
+      .Register("Core.GameServices", &Vantiry::Game::GameServices::Reset)
       .Register("Core.SceneLoader", &Vantiry::SceneLoader::ResetState)
       .Register("Core.PopupServices", [] { Vantiry::UIPopup::services() = {}; })
       .Register("Core.OrientationSource", [] { Vantiry::OrientationManager::source() = Vantiry::OrientationSource::Desktop(); })

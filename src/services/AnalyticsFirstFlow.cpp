@@ -1,17 +1,12 @@
-// AnalyticsController: the events of the start-up and of the first tutorial match.
+// AnalyticsController: the first-flow funnel and the events that raise its steps.
 
 #include <array>
 #include <cstdlib>
 
-#include "platform/base/Application.h"
-#include "platform/base/Json.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
-#include "services/FirebaseController.h"
+#include "services/ServicesHooks.h"
 
 namespace {
-
-bool s_collectionEnabled = false;
 
 constexpr std::array<const char*, 19> kFirstFlowSteps = {
     "_tutorialHero",       "_welcome",         "_walkingLesson",   "_attackLesson",   "_selectSkillLesson",
@@ -19,60 +14,61 @@ constexpr std::array<const char*, 19> kFirstFlowSteps = {
     "_end",                "_chest",           "_maps",            "_upgradeHero",    "_prematch1Start",
     "_prematch1Finish",    "_prematch2Start",  "_prematch2Finish", "_firstNormalMatch"};
 
+constexpr int kLastTutorialFunnelStep = 12;
 constexpr int kPrematch1Start = 14;
+constexpr int kPrematch1Finish = 15;
 constexpr int kPrematch2Start = 16;
-
-void SendFirstFlow(int step, const std::string& suffix = {}) {
-  AnalyticsController::SendEvent(AnalyticsController::FIRST_FLOW_PREFIX +
-                                 AnalyticsController::firstFlowString(step) + suffix);
-}
+constexpr int kPrematch2Finish = 17;
+constexpr int kFirstNormalMatch = 18;
+constexpr int kArenaPrematch = -2;
+constexpr int kTutorialLevel = -1;
 
 }  // namespace
 
-bool AnalyticsController::remoteBackendUp() { return FirebaseController::isAvailable() && isAvailable(); }
-
-void AnalyticsController::DispatchWhileRemoteUp(const std::string& name, const Engine::OrderedJson& params) {
-  if (remoteBackendUp()) Dispatch(name, params);
+void AnalyticsController::SendFirstFlow(int step, const std::string& suffix) {
+  SendEvent(FIRST_FLOW_PREFIX + firstFlowString(step) + suffix);
 }
 
-void AnalyticsController::EnableFirebaseAnalytics() {
-  if (FirebaseController::isAvailable()) s_collectionEnabled = true;
-}
-
-bool AnalyticsController::collectionEnabled() { return s_collectionEnabled; }
-
-void AnalyticsController::SendNewUser() {
-  Engine::OrderedJson params;
-  params["platform"] = Engine::Application::isMobilePlatform() ? "Android" : "LinuxPlayer";
-  params["bundleID"] = "com.brightmarch.game";
-  params["marketPlace"] = "";
-  DispatchWhileRemoteUp("v3newUser", params);
-}
-
-void AnalyticsController::SendVersionUpdate(const std::string& savedVersion, const std::string& currentVersion) {
-  if (!remoteBackendUp() || savedVersion.empty() || savedVersion == currentVersion) return;
-  Engine::OrderedJson params;
-  params["curVersion"] = currentVersion;
-  params["oldVersion"] = savedVersion;
-  DispatchWhileRemoteUp("v3newVersion", params);
-  Engine::PlayerPrefs::SetString(kNewVersionKey, currentVersion);
-  Engine::PlayerPrefs::Save();
-}
-
-void AnalyticsController::SendFirstFlowDefaultHero(int heroId) {
+void AnalyticsController::SendFirstFlowDefaultHero(int id) {
   SendFirstFlow(0);
-  SendFirstFlow(0, heroId == 0 ? "ravager" : heroId == 1 ? "crusader" : "shade");
+  SendFirstFlow(0, id == 0 ? "ravager" : id == 1 ? "crusader" : "shade");
+}
+
+void AnalyticsController::SendTutorialStep(int step) {
+  SendBoth("v3tutorialStepComplete", {{"step", "v3tutorial " + TwoDigits(step)}});
+  if (step <= kLastTutorialFunnelStep) SendFirstFlow(step + 1);
+}
+
+void AnalyticsController::SendLevelPlayed(bool isArena, int level) {
+  SendLevelPlayed(isArena, level, ServicesHooks::profile().prematchCount());
 }
 
 void AnalyticsController::SendLevelPlayed(bool isArena, int level, int prematchCount) {
-  if (isArena && level == -2) {
+  if (isArena && level == kArenaPrematch) {
     if (prematchCount == 2) SendFirstFlow(kPrematch2Start);
     else if (prematchCount == 1) SendFirstFlow(kPrematch1Start);
     return;
   }
-  Engine::OrderedJson params;
-  params["level"] = "v3level " + TwoDigits(level);
-  DispatchWhileRemoteUp(isArena ? "v3arenaStart" : "v3levelStart", params);
+  SendBoth(isArena ? "v3arenaStart" : "v3levelStart", {{"level", "v3level " + TwoDigits(level)}});
+  const ServicesProfile& profile = ServicesHooks::profile();
+  if (level == kTutorialLevel || profile.getInt(kFirstNormalMatchKey) == 1) return;
+  profile.saveInt(kFirstNormalMatchKey, 1);
+  SendFirstFlow(kFirstNormalMatch);
+}
+
+// The arena post-match raises the pre-match count on a victory before this runs.
+void AnalyticsController::SendPrematchFinished(LevelFinishStatus status) {
+  const bool victory = status == LevelFinishStatus::victory;
+  if (!victory && status != LevelFinishStatus::defeat) return;
+  const int count = ServicesHooks::profile().prematchCount();
+  SendFirstFlow(count == 3 ? kPrematch2Finish : kPrematch1Finish);
+  const bool second = victory ? count == 3 : count == 2;
+  SendFirstFlow(second ? kPrematch2Finish : kPrematch1Finish, victory ? "_won" : "_lost");
+}
+
+void AnalyticsController::SendFirstFreeChest(std::optional<bool> confirmed) {
+  SendEvent("v3firstFlow__firstFreeChest");
+  if (confirmed) SendEvent(std::string("v3firstFlow__firstFreeChest_confirm_") + (*confirmed ? "true" : "false"));
 }
 
 std::string AnalyticsController::firstFlowString(int step) {

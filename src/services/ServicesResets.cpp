@@ -3,6 +3,9 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
+#include "services/PlayEvents.h"
+#include "services/ServicesHooks.h"
+#include "services/ServicesSettings.h"
 #include "services/SecurePreferences.h"
 
 namespace {
@@ -22,6 +25,9 @@ void RegisterServicesResets(Engine::ProcessResets& resets) {
   resets.Register("Services.Firebase", &FirebaseController::Reset)
       .Register("Services.Ads", &AdsManager::Reset)
       .Register("Services.SecurePreferences", &SecurePreferences::Reset)
-      .Register("Services.EventLog", &AnalyticsController::CloseEventLog)
+      .Register("Services.Analytics", &AnalyticsController::Reset)
+      .Register("Services.PlayEvents", &PlayEvents::Reset)
+      .Register("Services.Settings", &ServicesSettings::Forget)
+      .Register("Services.Hooks", &ServicesHooks::Clear)
       .Register("Services.Statics", [] { kStart.Restore(); });
 }

@@ -12,10 +12,11 @@
 #include "platform/base/Json.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
+#include "services/FirebaseController.h"
 #include "support/GameFixture.h"
 
 // The game (GameFixture: an empty in-memory preference store, no live profile) with an event log in a
-// fresh file.
+// fresh file and the remote back-end up.
 class ConfigFixture : public GameFixture {
  protected:
   void SetUp() override {
@@ -27,6 +28,7 @@ class ConfigFixture : public GameFixture {
             .string();
     std::filesystem::remove(eventLog_);
     AnalyticsController::OpenEventLog(eventLog_);
+    FirebaseController::InitAsync({});
   }
 
   void TearDown() override {
@@ -34,10 +36,14 @@ class ConfigFixture : public GameFixture {
     std::filesystem::remove(eventLog_);
   }
 
+  // The backend's lines (events and properties); the engine's carry the same events.
   std::vector<Engine::Json> Events() const {
     std::vector<Engine::Json> lines;
     std::ifstream in(eventLog_);
-    for (std::string line; std::getline(in, line);) lines.push_back(Engine::Json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+      Engine::Json record = Engine::Json::parse(line);
+      if (record.value("service", "") == "backend") lines.push_back(std::move(record));
+    }
     return lines;
   }
 

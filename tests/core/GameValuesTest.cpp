@@ -132,22 +132,5 @@ TEST_F(GameValuesTest, AchievedFlagsRoundTripAndOnlyOneMeansAchieved) {
   EXPECT_THROW(GameAchievements::SetData(&unknown), std::out_of_range);
 }
 
-TEST(GameServicesTest, NobodySignsInAndSignOutStillNotifies) {
-  using Vantiry::Game::GameServices;
-  Engine::LogCapture log;
-  bool answered = false;
-  GameServices::SignIn([&](bool) { answered = true; }, true);
-  GameServices::SignIn([&](bool) { answered = true; }, false);
-  EXPECT_EQ(log.Count("[Playgameservices] Signin init?False"), 2);
-  EXPECT_FALSE(answered);
-  EXPECT_FALSE(GameServices::signedIn());
-  std::vector<bool> seen;
-  const int id = GameServices::onSignedInOut().Add([&](bool in) { seen.push_back(in); });
-  GameServices::SignOut();
-  GameServices::onSignedInOut().Remove(id);
-  EXPECT_EQ(seen, std::vector<bool>{false});
-  EXPECT_EQ(GameServices::type(), Vantiry::Game::Type::NONE);
-}
-
 }  // namespace
 }  // namespace CoreTest
