@@ -55,13 +55,13 @@ class StartupTest : public FlowFixture {
 
   static int ProfileInt(const std::string& key) { return LiveProfile().RestoreInt(key); }
 
-  // "name" or "name level" for each analytics event written so far.
+  // "name" or "name level" for each analytics event written so far (its backend line).
   static std::vector<std::string> Events() {
     std::vector<std::string> events;
     std::ifstream in(AnalyticsController::eventLogPath());
     for (std::string line; std::getline(in, line);) {
       const Engine::Json record = Engine::Json::parse(line, nullptr, false);
-      if (!record.is_object() || !record.contains("event")) continue;
+      if (!record.is_object() || !record.contains("event") || record["service"] != "backend") continue;
       std::string event = record["event"].get<std::string>();
       if (record["params"].contains("level")) event += " " + record["params"]["level"].get<std::string>();
       events.push_back(event);
