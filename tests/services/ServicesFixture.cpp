@@ -5,6 +5,7 @@
 
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
+#include "support/EventLogSchema.h"
 
 void ServicesFixture::SetUp() {
   GameFixture::SetUp();
@@ -55,34 +56,4 @@ Engine::Json ServicesFixture::OnlyEvent(const std::string& name) const {
   return backend[0];
 }
 
-namespace {
-
-std::string ParamsProblem(const Engine::Json& params, bool engine) {
-  if (!params.is_object()) return "params is not an object";
-  for (const auto& [key, value] : params.items()) {
-    const bool allowed = value.is_string() || value.is_number_integer() || (engine && value.is_boolean());
-    if (!allowed) return "parameter " + key + " is of a kind its service does not carry";
-  }
-  return {};
-}
-
-}  // namespace
-
-std::string SchemaProblem(const Engine::Json& record) {
-  if (!record.is_object()) return "not a JSON object";
-  if (!record.contains("time") || !record["time"].is_number_integer() || record["time"].get<int64_t>() <= 0)
-    return "time is not milliseconds since the epoch";
-  const std::string service = record.value("service", "");
-  if (service != "backend" && service != "engine") return "service is neither backend nor engine";
-  if (record.contains("property")) {
-    if (service != "backend") return "a property outside the backend";
-    if (record.size() != 4 || !record["property"].is_string() || !record.contains("value") ||
-        !record["value"].is_string())
-      return "a property record is {time, service, property, value} with texts";
-    return {};
-  }
-  if (record.size() != 4 || !record.contains("event") || !record["event"].is_string() ||
-      record["event"].get<std::string>().empty() || !record.contains("params"))
-    return "an event record is {time, service, event, params}";
-  return ParamsProblem(record["params"], service == "engine");
-}
+std::string SchemaProblem(const Engine::Json& record) { return EventLogSchemaProblem(record); }
