@@ -3,6 +3,10 @@
 #include "skills/AOEDamage.h"
 #include "skills/AnimationEvent.h"
 #include "skills/AnimationSkillEvent.h"
+#include "skills/BarbarianBersek.h"
+#include "skills/BarbarianDash.h"
+#include "skills/BarbarianSlam.h"
+#include "skills/BarbarianVampirism.h"
 #include "skills/GenericMeleeAttackEffect.h"
 #include "platform/engine/GameObject.h"
 #include "skills/GiantEnrageLand.h"
@@ -84,6 +88,29 @@ void RegisterGiant(Engine::ComponentRegistry& registry) {
       .Method("StunEffect", &GiantEnrageLand::StunEffect)
       .Method("PlayAudio", &GiantEnrageLand::PlayAudio);
 }
+
+void RegisterBarbarian(Engine::ComponentRegistry& registry) {
+  RegisterScript<BarbarianSlam>(registry, "BarbarianSlam")
+      .Method("PlaySound", &BarbarianSlam::PlaySound)
+      .Method("SkillPass1", &BarbarianSlam::SkillPass1)
+      .Method("CrackFloor", &BarbarianSlam::CrackFloor)
+      .Method("RemoveRocks", &BarbarianSlam::RemoveRocks)
+      .Method("UpdateAlpha", &BarbarianSlam::UpdateAlpha)
+      .Method("Finished", &BarbarianSlam::Finished);
+  RegisterScript<BarbarianDash>(registry, "BarbarianDash")
+      .Method("SkillPass1", &BarbarianDash::SkillPass1)
+      .Method("SkillPass2", &BarbarianDash::SkillPass2)
+      .Method("SetTarget", &BarbarianDash::SetTarget)
+      .Method("UpdateAlpha", &BarbarianDash::UpdateAlpha)
+      .Method("Finished", &BarbarianDash::Finished);
+  RegisterScript<BarbarianVampirism>(registry, "BarbarianVampirism")
+      .Method("SkillPass1", &BarbarianVampirism::SkillPass1)
+      .Method("OnAttack", &BarbarianVampirism::OnAttack)
+      .Method("FinishedSkill", &BarbarianVampirism::FinishedSkill)
+      .Method("UpdateAlpha", &BarbarianVampirism::UpdateAlpha)
+      .Method("Finished", &BarbarianVampirism::Finished);
+  RegisterRage<BarbarianBersek>(registry, "BarbarianBersek");
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -94,4 +121,5 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterRelays(registry);
   RegisterOrc(registry);
   RegisterGiant(registry);
+  RegisterBarbarian(registry);
 }

@@ -17,11 +17,7 @@ constexpr const char* kGiant = "Heroes/12Giant";
 
 class GiantSkillsTest : public SkillScriptFixture {
  protected:
-  AttributesController* MakeGiant(int level) {
-    const int ultimate = level > 6 ? 6 : level;
-    return MakeKitHero(kGiant, {level, level, level, ultimate});
-  }
-  static float StunOf(const AttributesController* unit) { return unit->behavior()->GetFloat("stunTime"); }
+  AttributesController* MakeGiant(int level) { return MakeKitHero(kGiant, level); }
   // Frames from now until `seconds` after the cast began `elapsed` frames ago.
   static int Until(float seconds, int elapsed) { return static_cast<int>(seconds * 60.0f + 0.5f) - elapsed; }
 

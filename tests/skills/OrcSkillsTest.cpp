@@ -35,7 +35,6 @@ class OrcSkillsTest : public SkillScriptFixture {
     Frames(2);
     return Cast(1) ? enemy : nullptr;
   }
-  static float StunOf(const AttributesController* unit) { return unit->behavior()->GetFloat("stunTime"); }
 
   Engine::LogCapture log_;
 };

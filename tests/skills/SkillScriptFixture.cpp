@@ -57,6 +57,8 @@ AttributesController* SkillScriptFixture::MakeKitHero(const std::string& heroTem
   camera_->AddComponent<Engine::Camera>();
   camera_->transform()->SetPosition({0, 12, -8});
   UnitServices::Install(ComputerHeroServices{.brainTargetPos = [this](AttributesController&) { return aimPoint_; }});
+  // Skill objects made in a running match: their waves take their arrival distance from the frame time.
+  Frames(1);
   hero_ = SpawnUnit(heroTemplate, "", {});
   if (!hero_) return nullptr;
   auto* skills = hero_->GetComponent<SkillController>();
@@ -121,5 +123,7 @@ bool SkillScriptFixture::StepUntilSlot(int slot, SkillSlotState state, float max
   if (!skills) return false;
   return FramesUntil([&] { return skills->state(slot) == state; }, static_cast<int>(maxSeconds * 60.0f + 0.5f));
 }
+
+float SkillScriptFixture::StunOf(const AttributesController* unit) { return unit->behavior()->GetFloat("stunTime"); }
 
 int SkillScriptFixture::HitPoints(const AttributesController* unit) { return unit->hpCurrent; }

@@ -30,6 +30,12 @@ class SkillScriptFixture : public GameFixture {
   // The hero of `heroTemplate` with its own skill controller and four skills learned at `levels`,
   // wearing skin `skin`, aiming where `aimPoint_` says and at `aimOpponent_`, with a main camera.
   AttributesController* MakeKitHero(const std::string& heroTemplate, std::array<int, 4> levels, int skin = 0);
+  // The same with every slot at `level`, the ultimate at most at its top level 6.
+  AttributesController* MakeKitHero(const std::string& heroTemplate, int level, int skin = 0) {
+    return MakeKitHero(heroTemplate, {level, level, level, level > 6 ? 6 : level}, skin);
+  }
+  // The stun a unit's graph was last given.
+  static float StunOf(const AttributesController* unit);
   // Casts `slot` and steps until its script runs; false when it did not start within a second.
   bool Cast(int slot);
   // An enemy `distance` ahead, aimed at, and one far off; `slot` cast at them. Null `near` when the
