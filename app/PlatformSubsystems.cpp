@@ -152,7 +152,7 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
   loop.AddSubsystem(std::make_unique<HttpSubsystem>());
   loop.AddSubsystem(std::make_unique<AudioSubsystem>());
   loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window, debugGui)));
-  Engine::RenderSystem::AddFrameContributor(&Engine::UISystem::AppendToFrame);
+  Engine::RenderSystem::AddFrameContributor(&Engine::UISystem::AppendToFrame, &Engine::UISystem::PrepareUndrawn);
   return true;
 }
 

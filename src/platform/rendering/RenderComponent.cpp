@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LiveList.h"
+#include "platform/rendering/SceneFrameBuilder.h"
 #include "platform/engine/Reflector.h"
 
 namespace Engine {
@@ -75,6 +76,14 @@ std::vector<Material*> RenderComponent::materials() {
     result.push_back(materials_[i].get());
   }
   return result;
+}
+
+bool RenderComponent::isVisible() {
+  if (SceneFrameBuilder::visibilityDeferred() && !watched_) {
+    watched_ = true;
+    visible_ = SceneFrameBuilder::SeenNow(*this);
+  }
+  return visible_;
 }
 
 int RenderComponent::layer() const { return gameObject()->layer(); }

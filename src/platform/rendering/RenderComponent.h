@@ -28,7 +28,8 @@ class RenderComponent : public Behaviour {
   void SetMaterial(MaterialPtr material) { SetSharedMaterial(std::move(material)); }
 
   // Whether any camera drew it last frame: enabled, on a layer the camera sees, inside its view.
-  bool isVisible() const { return visible_; }
+  // Where frames are not drawn, a renderer is followed from the first time it is asked about.
+  bool isVisible();
   // World-space box around what it draws.
   virtual Bounds bounds() = 0;
   // Adds its items to the frame; the frame may point into this component until it is drawn.
@@ -55,6 +56,7 @@ class RenderComponent : public Behaviour {
   std::vector<bool> ownCopy_;
   bool resolved_ = false;
   bool visible_ = false;
+  bool watched_ = false;  // asked about while frames are skipped: its visibility is kept up
 };
 
 }  // namespace Engine

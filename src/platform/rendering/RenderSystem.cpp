@@ -9,14 +9,29 @@ RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::
   if (!renderer_) renderer_ = std::make_unique<NullRenderer>();
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() { SceneFrameBuilder::SetVisibilityDeferred(false); }
 
 void RenderSystem::OnStartup() { Camera::SetScreenSize(renderer_->screenSize()); }
 
 void RenderSystem::OnRender() {
+  if (renderer_->isNull()) {
+    builder_.Skip(renderer_->screenSize());
+    frameGathered_ = false;
+    return;
+  }
   builder_.Build(frame_, renderer_->screenSize());
+  frameGathered_ = true;
   renderer_->Render(frame_);
   rendered_ = true;
+}
+
+const RenderFrame& RenderSystem::lastFrame() {
+  if (!frameGathered_ && renderer_->isNull()) {
+    builder_.Build(frame_, renderer_->screenSize());
+    renderer_->Render(frame_);
+    frameGathered_ = true;
+  }
+  return frame_;
 }
 
 void RenderSystem::OnFrameEnd() {
@@ -27,6 +42,8 @@ void RenderSystem::OnFrameEnd() {
 void RenderSystem::OnShutdown() {
   // The frame points into components that are gone by now.
   frame_ = RenderFrame();
+  frameGathered_ = true;
+  SceneFrameBuilder::SetVisibilityDeferred(false);
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {

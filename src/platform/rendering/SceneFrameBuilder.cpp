@@ -13,9 +13,14 @@ namespace Engine {
 
 namespace {
 
+struct ContributorEntry {
+  SceneFrameBuilder::Contributor draw;
+  SceneFrameBuilder::Undrawn undrawn;
+};
+
 struct Contributors {
   int nextId = 1;
-  std::map<int, SceneFrameBuilder::Contributor> byId;
+  std::map<int, ContributorEntry> byId;
 };
 
 Contributors& ContributorState() {
@@ -25,10 +30,10 @@ Contributors& ContributorState() {
 
 }  // namespace
 
-int SceneFrameBuilder::AddContributor(Contributor contributor) {
+int SceneFrameBuilder::AddContributor(Contributor contributor, Undrawn undrawn) {
   Contributors& state = ContributorState();
   const int id = state.nextId++;
-  state.byId.emplace(id, std::move(contributor));
+  state.byId.emplace(id, ContributorEntry{std::move(contributor), std::move(undrawn)});
   return id;
 }
 
@@ -90,6 +95,7 @@ bool SceneFrameBuilder::InView(const Bounds& bounds, const Matrix4x4& viewProjec
 }
 
 void SceneFrameBuilder::Build(RenderFrame& frame, Vector2Int screenSize) {
+  deferred_ = false;
   frame.ClearItems();
   Camera::SetScreenSize(screenSize);
   AddLighting(frame);
@@ -97,8 +103,52 @@ void SceneFrameBuilder::Build(RenderFrame& frame, Vector2Int screenSize) {
   AddRenderers(frame);
   // Copied first: a contributor may add or remove contributors.
   std::vector<Contributor> contributors;
-  for (const auto& [id, contributor] : ContributorState().byId) contributors.push_back(contributor);
+  for (const auto& [id, entry] : ContributorState().byId) contributors.push_back(entry.draw);
   for (const Contributor& contributor : contributors) contributor(frame, Camera::screenSize());
+}
+
+void SceneFrameBuilder::Skip(Vector2Int screenSize) {
+  deferred_ = true;
+  Camera::SetScreenSize(screenSize);
+  std::vector<Undrawn> steps;
+  for (const auto& [id, entry] : ContributorState().byId)
+    if (entry.undrawn) steps.push_back(entry.undrawn);
+  for (const Undrawn& step : steps) step(Camera::screenSize());
+  UpdateWatched();
+}
+
+std::vector<RenderCamera> SceneFrameBuilder::EnabledCameras() {
+  std::vector<RenderCamera> cameras;
+  for (const OrderedCamera& entry : OrderedCameras()) cameras.push_back(entry.camera->renderCamera());
+  return cameras;
+}
+
+void SceneFrameBuilder::UpdateWatched() {
+  std::vector<RenderCamera> cameras;
+  bool camerasKnown = false;
+  for (RenderComponent* renderer : RenderComponent::all()) {
+    if (!renderer->watched_) continue;
+    if (!camerasKnown) cameras = EnabledCameras(), camerasKnown = true;
+    renderer->visible_ = SeenBy(*renderer, cameras);
+  }
+}
+
+bool SceneFrameBuilder::SeenNow(RenderComponent& renderer) {
+  const std::vector<RenderComponent*>& enabled = RenderComponent::all();
+  if (std::find(enabled.begin(), enabled.end(), &renderer) == enabled.end()) return false;
+  return SeenBy(renderer, EnabledCameras());
+}
+
+bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<RenderCamera>& cameras) {
+  const int layer = renderer.layer();
+  bool boundsKnown = false;
+  Bounds bounds;
+  for (const RenderCamera& camera : cameras) {
+    if (!camera.Sees(layer)) continue;
+    if (!boundsKnown) bounds = renderer.bounds(), boundsKnown = true;
+    if (InView(bounds, camera.viewProjectionMatrix())) return true;
+  }
+  return false;
 }
 
 void SceneFrameBuilder::AddLighting(RenderFrame& frame) {

@@ -9,19 +9,32 @@
 namespace Engine {
 
 class Camera;
+class RenderComponent;
 
 // Turns the scene's enabled cameras, renderers and lights into one RenderFrame. Cameras come in
 // ascending depth, each followed by its stack; a renderer is marked visible when a camera that sees
-// its layer has any of its bounds in view.
+// its layer has any of its bounds in view. A frame nobody draws (the null renderer) is skipped:
+// visibility is then worked out only for the renderers someone asked about.
 class SceneFrameBuilder {
  public:
   using Contributor = std::function<void(RenderFrame&, Vector2Int screenSize)>;
+  using Undrawn = std::function<void(Vector2Int screenSize)>;
 
   void Build(RenderFrame& frame, Vector2Int screenSize);
+  // In place of Build when the frame would not be drawn: the screen size, and what contributors
+  // settle besides their drawing.
+  void Skip(Vector2Int screenSize);
 
   // Drawing that is not made of scene components (the GUI): called after the scene is gathered.
-  static int AddContributor(Contributor contributor);
+  // `undrawn`, if given, runs instead on a skipped frame.
+  static int AddContributor(Contributor contributor, Undrawn undrawn = {});
   static void RemoveContributor(int id);
+
+  // Whether the last frame was skipped, so that a renderer's visibility is worked out on demand.
+  static bool visibilityDeferred() { return deferred_; }
+  static void SetVisibilityDeferred(bool deferred) { deferred_ = deferred; }
+  // Whether an enabled camera that sees the renderer's layer has any of its bounds in view now.
+  static bool SeenNow(RenderComponent& renderer);
 
   // The cameras of the frame in drawing order, stacks included.
   static std::vector<Camera*> CameraOrder();
@@ -34,11 +47,15 @@ class SceneFrameBuilder {
     bool overlay;
   };
   static std::vector<OrderedCamera> OrderedCameras();
+  static std::vector<RenderCamera> EnabledCameras();
+  static void UpdateWatched();
+  static bool SeenBy(RenderComponent& renderer, const std::vector<RenderCamera>& cameras);
   void AddCameras(RenderFrame& frame);
   void AddLighting(RenderFrame& frame);
   void AddRenderers(RenderFrame& frame);
 
   std::vector<Matrix4x4> viewProjections_;
+  static inline bool deferred_ = false;
 };
 
 }  // namespace Engine

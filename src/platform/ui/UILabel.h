@@ -20,6 +20,9 @@ class UILabel : public UIWidget {
 
   void Reflect(Reflector& reflector) override;
   void OnFill(UIDrawList& list) override;
+  void PrepareFill() override {
+    if (!text_.empty()) UpdateLayout();
+  }
   void MakePixelPerfect() override;
   void MarkAsChanged() override { layoutKey_.clear(); }
   void SetWidth(int width) override;

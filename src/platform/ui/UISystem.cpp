@@ -14,6 +14,8 @@
 namespace Engine {
 namespace {
 
+constexpr float kInvisibleAlpha = 0.001f;
+
 struct SortKey {
   int panelDepth;
   int depth;
@@ -29,7 +31,7 @@ Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color
 // Glyph quads are listed in `glyphQuads`: the glyph texture is synced only after every label laid out.
 void AppendWidget(UIWidget& widget, UIDrawList& scratch, std::vector<QuadItem>& out, std::vector<size_t>& glyphQuads) {
   const float alpha = widget.finalAlpha();
-  if (alpha <= 0.001f) return;
+  if (alpha <= kInvisibleAlpha) return;
   scratch.quads.clear();
   widget.OnFill(scratch);
   if (scratch.quads.empty()) return;
@@ -149,6 +151,16 @@ void UISystem::AppendToFrame(RenderFrame& frame, Vector2Int screenSize) {
   for (const QuadItem& quad : quads) camera.cullingMask |= 1u << (quad.layer & 31);
   frame.cameras.push_back(camera);
   frame.quads.insert(frame.quads.end(), quads.begin(), quads.end());
+}
+
+void UISystem::PrepareUndrawn(Vector2Int) {
+  UIFontSystem& fonts = UIFontSystem::instance();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int generation = fonts.atlas().generation();
+    for (UIWidget* widget : SortedWidgets())
+      if (widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
+    if (fonts.atlas().generation() == generation) break;
+  }
 }
 
 void UISubsystem::OnFrameBegin() {

@@ -30,6 +30,8 @@ class UISystem {
   static RenderCamera GuiCamera(Vector2Int screenSize);
   // Adds the GUI camera and the quads of every visible widget.
   static void AppendToFrame(RenderFrame& frame, Vector2Int screenSize);
+  // A frame nobody draws (headless): what AppendToFrame settles besides its quads, without them.
+  static void PrepareUndrawn(Vector2Int screenSize);
 };
 
 // Plugs the GUI into the engine loop: after the input subsystem fed the frame's events, lay out and

@@ -14,6 +14,8 @@ class UITexture : public UIWidget {
  public:
   void Reflect(Reflector& reflector) override;
   void OnFill(UIDrawList& list) override;
+  // Loads (or reports) the texture as a drawn frame would.
+  void PrepareFill() override { mainTexture(); }
   void MakePixelPerfect() override;
 
   const Texture* mainTexture() const;

@@ -61,6 +61,9 @@ class UIWidget : public Behaviour {
   virtual void MarkAsChanged() {}
   // The quads of this widget in local space, before alpha.
   virtual void OnFill(UIDrawList& list) {}
+  // What filling would settle besides the quads (a label's size from its text), for frames that
+  // are not drawn.
+  virtual void PrepareFill() {}
 
   bool raycastTarget = false;
 
