@@ -5,6 +5,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 
 namespace Engine {
@@ -35,6 +36,9 @@ void UIAnchor::Reflect(Reflector& reflector) {
   reflector.Field("runOnlyOnce", runOnlyOnce);
   reflector.Field("container", container);
 }
+
+void UIAnchor::OnEnable() { UISystem::Track(this); }
+void UIAnchor::OnDisable() { UISystem::Untrack(this); }
 
 void UIAnchor::Apply() {
   if (done()) return;

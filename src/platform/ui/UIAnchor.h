@@ -16,6 +16,8 @@ class UIAnchor : public Behaviour {
 
   void Reflect(Reflector& reflector) override;
   void Start() override { Apply(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   Side side = Side::Center;
   Vector2 relativeOffset;

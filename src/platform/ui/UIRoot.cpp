@@ -6,6 +6,7 @@
 #include "platform/base/Application.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UISystem.h"
 
 namespace Engine {
 namespace {
@@ -47,6 +48,9 @@ int UIRoot::activeHeight() const {
 float UIRoot::pixelSizeAdjustment() const {
   return static_cast<float>(activeHeight()) / static_cast<float>(screenSize().y);
 }
+
+void UIRoot::OnEnable() { UISystem::Track(this); }
+void UIRoot::OnDisable() { UISystem::Untrack(this); }
 
 void UIRoot::UpdateScale() {
   const Vector2Int screen = screenSize();

@@ -16,6 +16,8 @@ class UIRoot : public Behaviour {
 
   void Reflect(Reflector& reflector) override;
   void Awake() override { UpdateScale(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   Scaling scalingStyle = Scaling::Constrained;
   int manualWidth = 1280;

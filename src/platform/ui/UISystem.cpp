@@ -1,6 +1,8 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
@@ -65,17 +67,73 @@ void AppendWidget(UIWidget& widget, UIDrawList& scratch, std::vector<QuadItem>& 
   }
 }
 
+// Enabled components of one kind, handed out in the order a scene walk finds them (parents before
+// children, so an anchor inside an anchored widget is placed after it); sorted again only after the
+// list changed.
+template <typename T>
+class LayoutList {
+ public:
+  void Add(T* item) {
+    if (std::find(items_.begin(), items_.end(), item) != items_.end()) return;
+    items_.push_back(item);
+    ordered_ = false;
+  }
+  void Remove(T* item) { std::erase(items_, item); }
+  const std::vector<T*>& InSceneOrder() {
+    if (!ordered_) SortInSceneOrder();
+    return items_;
+  }
+
+ private:
+  void SortInSceneOrder() {
+    std::unordered_map<const GameObject*, size_t> position;
+    const std::vector<GameObject*> walk = GameObject::AllObjects(true);
+    for (size_t i = 0; i < walk.size(); ++i) position.emplace(walk[i], i);
+    const auto key = [&](const T* item) {
+      const GameObject* object = item->gameObject();
+      const auto found = position.find(object);
+      const auto& components = object->components();
+      const auto own = std::find_if(components.begin(), components.end(),
+                                    [&](const auto& component) { return component.get() == item; });
+      return std::pair(found != position.end() ? found->second : walk.size(), own - components.begin());
+    };
+    std::stable_sort(items_.begin(), items_.end(), [&](const T* a, const T* b) { return key(a) < key(b); });
+    ordered_ = true;
+  }
+
+  std::vector<T*> items_;
+  bool ordered_ = true;
+};
+
+LayoutList<UIRoot>& Roots() {
+  static LayoutList<UIRoot> roots;
+  return roots;
+}
+
+LayoutList<UIAnchor>& Anchors() {
+  static LayoutList<UIAnchor> anchors;
+  return anchors;
+}
+
 }  // namespace
 
 void UISystem::UpdateLayout(Vector2Int screenSize) {
   UIRoot::SetScreenSize(screenSize);
-  for (UIRoot* root : GameObject::FindObjectsOfType<UIRoot>()) {
+  // Copied: a root or an anchor may switch others on or off as it moves them.
+  const std::vector<UIRoot*> roots = Roots().InSceneOrder();
+  for (UIRoot* root : roots) {
     if (root->isActiveAndEnabled()) root->UpdateScale();
   }
-  for (UIAnchor* anchor : GameObject::FindObjectsOfType<UIAnchor>()) {
+  const std::vector<UIAnchor*> anchors = Anchors().InSceneOrder();
+  for (UIAnchor* anchor : anchors) {
     if (anchor->isActiveAndEnabled()) anchor->Apply();
   }
 }
+
+void UISystem::Track(UIRoot* root) { Roots().Add(root); }
+void UISystem::Untrack(UIRoot* root) { Roots().Remove(root); }
+void UISystem::Track(UIAnchor* anchor) { Anchors().Add(anchor); }
+void UISystem::Untrack(UIAnchor* anchor) { Anchors().Remove(anchor); }
 
 std::vector<UIWidget*> UISystem::SortedWidgets() {
   const auto& all = UIWidget::activeWidgets();

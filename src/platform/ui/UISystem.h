@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class UIAnchor;
+class UIRoot;
 class UIWidget;
 
 // Gathers the GUI every frame: lays out roots and anchors for the screen, sorts the widgets in
@@ -20,7 +22,13 @@ class UISystem {
  public:
   static constexpr int kGuiLayer = 18;
 
+  // Lays out the enabled roots, then the enabled anchors, each in scene order.
   static void UpdateLayout(Vector2Int screenSize);
+  // Roots and anchors join the layout while enabled.
+  static void Track(UIRoot* root);
+  static void Untrack(UIRoot* root);
+  static void Track(UIAnchor* anchor);
+  static void Untrack(UIAnchor* anchor);
   static std::vector<UIWidget*> SortedWidgets();
   // The topmost widget with raycastTarget under the point, inside every clipping panel above it.
   static UIWidget* Raycast(Vector2 screenPoint);
