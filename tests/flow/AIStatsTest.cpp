@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/Object.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpriteText.h"
+#include "services/Analytics.h"
 #include "units/AttributesController.h"
 #include "units/IndependentBuffApplier.h"
 #include "units/SkillEffect.h"
@@ -562,6 +564,72 @@ TEST_F(AIStatsTest, EnemiesGrowByTheirPeriodsOutsideTimedSource) {
   const float stopped = stats_->GetMatchTime();
   Seconds(1.0f);
   EXPECT_EQ(stats_->GetMatchTime(), stopped);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIStatsTest, KillAchievementsAndTheBlitzOfTheFirstTower) {
+  MapInfoLoader::primaryObjective = Objective::source;
+  AttributesController* red = Hero("RedSide", 1);
+  stats_->SetDeadHero(red->gameObject());
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_HEROES_QUANTITY), 1);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_HEROES_1), 1);  // 1 of 1
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_HEROES_2), 0);
+
+  AttributesController* tower = SpawnUnit("Structures/RedTower1", "", {});
+  auto destroy = [&] {
+    tower->gameObject()->SetLayer(stats_->redStructuresLayer);
+    stats_->SetDeadTower(tower->gameObject());
+  };
+  stats_->timeMatch = 59.9f;
+  destroy();
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_BLITZKRIEG), 1);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_TOWERS_QUANTITY), 1);
+
+  // The second tower never reports it; nor does a first one after a minute.
+  LiveProfile().Save(SaveKey::ACHIEVEMENT_BLITZKRIEG, 0, true);
+  destroy();
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_BLITZKRIEG), 0);
+  stats_->matchDeadRedTower = 0;
+  stats_->timeMatch = 60;
+  destroy();
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_BLITZKRIEG), 0);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_TOWERS_1), 1);  // three towers in all
+
+  // The tutorial's kills stay out of the profile, but its blitz counts.
+  MapInfoLoader::primaryObjective = Objective::tutorial;
+  stats_->matchDeadRedTower = 0;
+  stats_->timeMatch = 10;
+  destroy();
+  stats_->SetDeadHero(red->gameObject());
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_TOWERS_QUANTITY), 3);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_HEROES_QUANTITY), 1);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_BLITZKRIEG), 1);
+}
+
+TEST_F(AIStatsTest, AnalyticsPairsOfALevelUpAndAWin) {
+  Engine::GameObject* object = Engine::GameObject::Create("Analytics");
+  auto* analytics = object->AddComponent<Analytics>();
+  stats_->Start();
+  MapInfoLoader::id = 7;
+  stats_->timeMatch = 250;
+  stats_->SetMatchWin(stats_->redSideLayer);
+  EXPECT_FALSE(stats_->GetMatchWin());
+  stats_->SetMatchWin(stats_->blueSideLayer);
+  EXPECT_TRUE(stats_->GetMatchWin());
+  EXPECT_EQ(stats_->GetGlobalMatchWins(), 1);
+  EXPECT_EQ(analytics->DataToSend, (std::map<std::string, std::string>{{"7", "2"}}));
+
+  AttributesController* hero = Hero("BlueSide", 3);
+  hero->sName = "Orc";
+  hero->xpCurrent = 50;
+  hero->xpNextLevel = 40;
+  AttributesController* minion = Minion("RedSide", 3);
+  stats_->SetDeadMinion(minion->gameObject());
+  EXPECT_EQ(analytics->DataToSend, (std::map<std::string, std::string>{{"Orc", "4"}}));
+  EXPECT_EQ(hero->levelCurrent, 4);
 }
 
 }  // namespace
