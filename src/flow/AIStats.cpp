@@ -185,6 +185,7 @@ void AIStats::CountdownTick(Engine::Color colour) {
     return;
   }
   if (MapInfoLoader::primaryObjective == Objective::timeAttack) {
+    if (!MatchScene::services().onTimeOver) Engine::Debug::LogError("time is over but no match end is installed", kLogContext);
     MatchScene::services().onTimeOver();
     CancelInvoke("SubTimer");
     return;
@@ -211,6 +212,9 @@ void AIStats::GiveLastMinute() {
 }
 
 void AIStats::EndTrophyTime() {
+  if (!MatchScene::services().onSourceTimeOver) {
+    Engine::Debug::LogError("time is over but no match end is installed; the clock goes on", kLogContext);
+  }
   if (!MatchScene::services().onSourceTimeOver()) {
     ShowBanner(Strings::MULTIPLAYER_EXTRA_TIME.str(), kWarningColor, 3, kWarningScale);
     matchTimer = kExtraTimeSeconds;
@@ -227,6 +231,7 @@ void AIStats::EndTrophyTime() {
 void AIStats::SurvivalTick() {
   if (matchTimer < 1 && !MatchScene::services().matchOver()) {
     CancelInvoke("SubTimer");
+    if (!MatchScene::services().onSurvive) Engine::Debug::LogError("survived but no match end is installed", kLogContext);
     MatchScene::services().onSurvive();
   } else if (matchTimer <= kWarningSeconds && !bOutOfAttackWarn) {
     ShowTimeWarning();

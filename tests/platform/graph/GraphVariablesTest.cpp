@@ -146,14 +146,16 @@ TEST_F(GraphVariablesTest, StateCallsComponentMethodsByNameWithArguments) {
       {"type": "CallMethod", "method": "Hit", "argument": {"var": "damage"}},
       {"type": "CallMethod", "component": "Probe", "method": "Say", "argument": "hello"},
       {"type": "CallMethod", "method": "Aim", "argument": {"var": "Opponent"}},
-      {"type": "CallMethod", "target": {"var": "Opponent"}, "method": "Ping"}]}]
+      {"type": "CallMethod", "target": {"var": "Opponent"}, "method": "Ping"},
+      {"type": "CallMethod", "target": {"var": "Opponent"}, "method": "Aim", "argument": {"object": "owner"}}]}]
   })");
   graph->gameObject()->AddComponent<Probe>();
   auto* enemy = Engine::GameObject::Create("enemy");
   enemy->AddComponent<Probe>();
   graph->SetObject("Opponent", enemy);
   graph->SetState("Act");
-  EXPECT_THAT(Calls(), ElementsAre("unit:Ping", "unit:Hit 7", "unit:Say hello", "unit:Aim enemy", "enemy:Ping"));
+  EXPECT_THAT(Calls(), ElementsAre("unit:Ping", "unit:Hit 7", "unit:Say hello", "unit:Aim enemy", "enemy:Ping",
+                                   "enemy:Aim unit"));
 }
 
 TEST_F(GraphVariablesTest, CallingAMethodNobodyHasIsReported) {
