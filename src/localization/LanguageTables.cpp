@@ -8,6 +8,7 @@
 #include "localization/tables/StringsES.h"
 #include "localization/tables/StringsFR.h"
 #include "localization/tables/StringsJP.h"
+#include "localization/tables/StringsKR.h"
 #include "localization/tables/StringsPT.h"
 #include "localization/tables/StringsRU.h"
 
@@ -23,6 +24,7 @@ std::array<LanguageTable, kLanguageCount>& Tables() {
     all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
     all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
     all[static_cast<int>(Language::JAPANESE)] = {&StringsJP::LoadLanguage, nullptr};
+    all[static_cast<int>(Language::KOREAN)] = {&StringsKR::LoadLanguage, nullptr};
     all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};
     return all;
   }();

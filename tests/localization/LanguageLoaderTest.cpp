@@ -109,10 +109,13 @@ TEST_F(LanguageLoaderTest, FreshInstallFollowsTheSystemLanguage) {
 }
 
 TEST_F(LanguageLoaderTest, LanguageWithoutTableLoadsEnglishAndSaysSo) {
+  const LanguageTable korean = *LanguageTables::Find(Language::KOREAN);
+  LanguageTables::Register(Language::KOREAN, {});
   Engine::LogCapture log;
   FirstLoad(SystemLanguage::Korean);
   EXPECT_TRUE(log.Contains("no text table for KOREAN"));
   EXPECT_EQ(Strings::CULTURE_NAME, "en-US");
+  LanguageTables::Register(Language::KOREAN, korean);
 }
 
 TEST_F(LanguageLoaderTest, SavedFlagsDecideOnceAStartUpHasCompleted) {
@@ -132,7 +135,7 @@ TEST_F(LanguageLoaderTest, NoFlagKeepsTheCurrentLanguage) {
   LanguageLoader::SetLanguage(Language::KOREAN);
   FirstLoad(SystemLanguage::French);
   EXPECT_EQ(LanguageLoader::language(), Language::KOREAN);
-  EXPECT_EQ(Strings::POPUP_OK, "Ok");
+  EXPECT_EQ(Strings::CULTURE_NAME, "ko-KR");
 }
 
 TEST_F(LanguageLoaderTest, HandlersLeaveTheOtherFlagsAndSwitchClearsThem) {

@@ -17,6 +17,7 @@
 #include "localization/LanguageTables.h"
 #include "localization/TextStoreDump.h"
 #include "localization/tables/StringsEN.h"
+#include "localization/tables/StringsKR.h"
 #include "platform/engine/ProcessResets.h"
 #include "support/GameFixture.h"
 
@@ -391,6 +392,53 @@ const std::vector<TableCase>& Cases() {
         "POPUP_DOUBLEGOLDREWARDS", "POPUP_HELPINDONESIA_DESC", "MENU_GOLDEN_CHEST_CONTENT", "MENU_CHANGE_TEAM",
         "ITEM_MINOR_FOCUS_POTION_NAME"},
        "CHINESE"},
+      {Language::KOREAN,
+       With({
+       "FEEDBACK_TITLE", "FEEDBACK_DESC", "FEEDBACK_SUCCESS", "FEEDBACK_SUCCESS_REVIEW",
+       "FEEDBACK_CONNECTION_FAIL", "FEEDBACK_SUGESTION", "FEEDBACK_RATE", "ADCOLONY_PLAYVIDEO",
+       "MENU_UNLOCKNOW", "MENU_COMING_SOON", "MENU_CHRISTIMAS_SPECIAL", "POSTMATCH_XP",
+       "ACHIEVEMENT_HEROES_4", "POPUP_SEND", "MULTIPLAYER_PLAYERNAME_WAITING", "MULTIPLAYER_MSG_CONNECTING",
+       "MULTIPLAYER_BETA_MESSAGE", "SKILL_EFFECT_HP"}),
+       {{"CULTURE_NAME", "ko-KR"},
+        {"EVENT_FEEDBACK_BONUS_SPEED", "부활 속도 증가 : {0}초"},
+        {"PM_MINIONS_KILLED", " 적 부하 제거"},
+        {"PM_TOWERS_DESTROYED", " 적 타워 파괴"},
+        {"EVENT_FEEDBACK_ENEMY_HERO_KILLED", "적의 영웅을 무찔렀습니다: "},
+        {"EVENT_FEEDBACK_INCREASE_SKILL_LEVEL", " 스킬 포인트가 남았습니다"},
+        {"ADCOLONY_RECEIVED", " 비디오를 시청해서 크리스탈을 얻었습니다."},
+        {"BUY_MORE", " 지금 구매 하시겠습니까?"},
+        {"COMPLETE_STAGE", "단계 완료 "},
+        {"LOADING", "로딩중"},
+        {"LOADING_SUBMISSION_KILLINGSPREE1", "- 섬멸 : "},
+        {"LOADING_SUBMISSION_KILLHERO1", "- 보스제거 : 보스제거 "},
+        {"TUTO_WELCOME", "[#00FF00]Brightmarch[#FFFFFF]에 오신 것을 환영합니다!"},
+        {"TUTO_INTERFACE_SYNERGY_RULES",
+         "[FF2600]힘[-]이 [00F900]자연[-]을 이긴다, [00F900]자연[-]이 [864EFF]마법[-]을 이긴다, [864EFF]마법[-]이 "
+         "[00FDFF]신성한[-]을 이긴다, [00FDFF]신성한[-]이 [FF2600]힘[-]을 이긴다."},
+        {"MAP_TUTORIAL_NAME", "튜토리얼"},
+        {"MAP_40_NAME", "40. 보스: No Time"},
+        {"ITEM_MINOR_HEALING_NAME", "힐링"},
+        {"ITEM_FINE_WEAPON_NAME", "그레이트 힐링"},
+        {"STATS_PERMANENT_EQUIPMENT", "경기 중 영구"},
+        {"EQUIPMENT_SPIKE_MAIL_NAME", "Armadura de Espinhos"},
+        {"MENU_STAGE", "{0} 단계"},
+        {"MENU_MINUTES_LIMIT", "한도 {0} 분"},
+        {"POPUP_DOUBLEREWARDS", "보상을  두배로\n하십시오 {0}!"},
+        {"POPUP_DOUBLEGOLDREWARDS", "골드 보상을\n두 배로하십시오! {0}"},
+        {"MENU_GOLDEN_CHEST_CONTENT", "{2} 영웅에 대한 {0}-{1} 개 카드를 받기:"},
+        {"MENU_GET_MORE", "상점\n@ #"},
+        {"POPUP_FREE_CRYSTAL", "무료 "},
+        {"HUD_LV", "레벨"},
+        {"STAGES_SUBMISSION_KILLHERO1", "보스 : "},
+        {"MULTIPLAYER_TAP_CHOOSE", "여기를 누르세요\nTHE "},
+        {"ACHIEVEMENT_BOSSMAP_8", "승리자: 백작부인"},
+        {"MENU_CHANGE_TEAM", "팀 변경"},
+        {"FREE_CHEST", "무료 가슴"},
+        {"GOLD_CHEST", "금 가슴"},
+        {"GEM_GOLD_CHEST", "금 가슴"}},
+       {"ABOUT", "TUTO_LESSON_HERO_RANGED", "POPUP_FREE_CRYSTAL", "POPUP_HELPINDONESIA_DESC", "MENU_GOLDEN_CHEST_CONTENT",
+        "MENU_CHANGE_TEAM"},
+       "JAPANESE"},
       {Language::FRENCH,
        std::set<std::string_view>{
            "IAP_CONVERSIONERROR", "FEEDBACK_TITLE", "FEEDBACK_CONNECTION_FAIL", "MENU_SOURCE", "MENU_UNLOCKNOW",
@@ -943,6 +991,29 @@ TEST_F(TablesInTurn, EnglishRussianChineseJapaneseThenRussianGiveOneRussianLoad)
     Load(language);
   Load(Language::RUSSIAN);
   EXPECT_EQ(TextStoreDump::ToJson(), russian);
+}
+
+class KoreanTable : public GameFixture {};
+
+TEST_F(KoreanTable, ConstructingTheTableChangesNothing) {
+  Load(Language::ENGLISH);
+  const OrderedJson before = TextStoreDump::ToJson();
+  [[maybe_unused]] const StringsKR table;
+  EXPECT_EQ(TextStoreDump::ToJson(), before);
+}
+
+TEST_F(KoreanTable, ItemsAndEquipmentShareTheJapaneseShapes) {
+  Load(Language::KOREAN);
+  using S = Strings;
+  EXPECT_TRUE(S::ABOUT.str().starts_with("[FFA500]Brightmarch[FFFFFF] \nVersion "));
+  EXPECT_NE(S::ABOUT.str().find("[FFA500]기술지원 및 고객상담[FFFFFF]\nEmail: "), std::string::npos);
+  EXPECT_EQ(S::ITEM_DESCRIPTION->at(0).ItemDescription->at(0), "경기 중 영구\n공격: +1\n이동속도: +7");
+  EXPECT_EQ(S::ITEM_DESCRIPTION->at(13).ItemName, S::ITEM_DESCRIPTION->at(14).ItemName);
+  EXPECT_EQ(S::EQUIPMENT_DESCRIPTION->at(11).EquipmentName, "힐링");
+  EXPECT_EQ(S::EQUIPMENT_DESCRIPTION->at(9).EquipmentName, "Armadura de Espinhos");
+  EXPECT_EQ(S::MAP_DESCRIPTIONS->at(0).MapName, S::MAP_QUICKMATCH_NAME) << "the quick match is named at a Korean start";
+  EXPECT_EQ(S::ARENA_NAMES->at(-1), "지도 시간");
+  EXPECT_EQ(S::ARENA_NAMES->at(1), "투기장 01");
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(LocalizedSceneScreenshotTest, EachCjkTableDrawsWithItsFaceAndWrapsThePara
   SplashLanguage()->LoadEnglish();
   SceneManager::LoadScene(kScene);
   Frames(1);
-  const std::pair<Language, const char*> tables[] = {{Language::CHINESE, "Chinese"}, {Language::JAPANESE, "Japanese"}};
+  const std::pair<Language, const char*> tables[] = {
+      {Language::CHINESE, "Chinese"}, {Language::JAPANESE, "Japanese"}, {Language::KOREAN, "Korean"}};
   for (const auto& [language, face] : tables) {
     LanguageSwitch::SwitchTo(language, kScene);
     Frames(1);
