@@ -12,6 +12,8 @@
 // level's time it shrinks back and the buff ends. Any end restores scale and material exactly.
 class RageScaling : public SkillScript {
  public:
+  // The effect joins the placement child before the growing places the skill.
+  RageScaling() { placeOnStart = false; }
   void Reflect(Engine::Reflector& r) override;
 
   void SkillPass1();

@@ -16,6 +16,7 @@
 #include "skills/OrcRegeneration.h"
 #include "skills/OrcViciousSwing.h"
 #include "skills/SkillScript.h"
+#include "skills/SkillShowcase.h"
 
 namespace {
 // The named methods every skill script answers.
@@ -122,4 +123,5 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterOrc(registry);
   RegisterGiant(registry);
   RegisterBarbarian(registry);
+  registry.Register<SkillShowcase>("SkillShowcase");
 }

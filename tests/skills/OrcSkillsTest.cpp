@@ -165,6 +165,7 @@ TEST_F(OrcSkillsTest, PossessionRunsItsFullRageAndTheBuffEndsWithIt) {
   EXPECT_NEAR(model->localScale().x, standard.x * 1.3f, 1e-4f);
   EXPECT_EQ(hero->damageBuff, 40);
   EXPECT_EQ(hero->armorBuff, 7);
+  EXPECT_LT(Engine::Vector3::Distance(rage->FX->transform()->position(), hero->transform()->position()), 1.5f);
   EXPECT_NE(hero->activeStateName(), "Skill");  // released at full size
   Seconds(10.5f);  // 0.5 s growing + 11 s + 0.5 s shrinking
   EXPECT_TRUE(rage->isUsed);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/render/Image.h"
+
+namespace {
+
+// A showcase scene, the scripts it casts (with their top levels) and the colour of the effect its
+// first cast keeps on screen.
+struct Showcase {
+  const char* scene;
+  std::array<const char*, 4> casts;
+  Engine::Color32 effect;
+};
+
+const Showcase kShowcases[] = {
+    {"SkillShowcaseOrc",
+     {"OrcPossession level 6", "OrcViciousSwing level 8", "OrcLeap level 8", "OrcRegeneration level 8"},
+     {0xFF, 0x6A, 0x00, 255}},
+    {"SkillShowcaseGiant",
+     {"GiantFloatingRocks level 8", "GiantGroundSpikes level 8", "GiantEruption level 8", "GiantEnrageLand level 6"},
+     {0xFF, 0xD2, 0x4A, 255}},
+    {"SkillShowcaseBarbarian",
+     {"BarbarianVampirism level 8", "BarbarianSlam level 8", "BarbarianDash level 8", "BarbarianBersek level 6"},
+     {0xFF, 0x1E, 0x5A, 255}},
+};
+
+class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {
+ protected:
+  void SetUp() override {
+    const char* binDir = std::getenv("BRIGHTMARCH_BIN_DIR");
+    if (!binDir) GTEST_SKIP() << "BRIGHTMARCH_BIN_DIR is not set";
+    game_ = std::filesystem::path(binDir) / "app" / "brightmarch";
+    if (!std::filesystem::exists(game_)) GTEST_SKIP() << game_ << " is not built";
+    std::string pattern = (std::filesystem::temp_directory_path() / "bm-showcase-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    dir_ = pattern;
+    std::filesystem::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  // Runs the game with `options` on the showcase scene; its output goes to log.txt.
+  int Run(const std::string& prefix, const std::string& options) {
+    const std::string command = prefix + " '" + game_.string() + "' --scene " + GetParam().scene + " " + options +
+                                " --data-dir '" + (dir_ / "data").string() + "' >'" + (dir_ / "log.txt").string() +
+                                "' 2>&1";
+    return std::system(command.c_str());
+  }
+  std::string Log() const {
+    std::ifstream in(dir_ / "log.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path game_, dir_;
+};
+
+TEST_P(SkillShowcaseRunTest, LogsItsFourCastsWithinItsRun) {
+  ASSERT_EQ(Run("timeout 180", "--headless --frames 1500"), 0) << Log();
+  const std::string log = Log();
+  for (const char* cast : GetParam().casts) EXPECT_NE(log.find(std::string("Skill cast: ") + cast), std::string::npos) << cast;
+  EXPECT_EQ(log.find("Skill refused"), std::string::npos) << log;
+}
+
+TEST_P(SkillShowcaseRunTest, ShowsItsFirstCastMidEffectAtFrame120) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path shot = dir_ / "shot.png";
+  // The display and GL libraries leak at exit, which a sanitized build would report as a failure.
+  ASSERT_EQ(Run("ASAN_OPTIONS=detect_leaks=0 timeout 180 xvfb-run -a -s \"-screen 0 1280x720x24\"",
+                "--frames 120 --screenshot '" + shot.string() + "'"),
+            0)
+      << Log();
+  std::string error;
+  const auto image = Engine::ReadPng(shot.string(), &error);
+  ASSERT_TRUE(image) << error;
+  const Engine::Color32 effect = GetParam().effect;
+  const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
+  int effectPixels = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const Engine::Color32 pixel = image->At(x, y);
+      effectPixels += close(pixel.r, effect.r) && close(pixel.g, effect.g) && close(pixel.b, effect.b);
+    }
+  }
+  EXPECT_GT(effectPixels, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeHeroes, SkillShowcaseRunTest, ::testing::ValuesIn(kShowcases),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
