@@ -216,10 +216,61 @@ void AddIcons(AtlasGenerator& atlas) {
   atlas.Add("crystal114", 114, 114, Crystal());
 }
 
+// The campaign map's towers and badges, the trophy, and a splash per arena look: lanes, winter,
+// time of day and, for maps other than the first two, the map.
+void AddMenus(AtlasGenerator& atlas) {
+  const auto tower = [](Color top, Color bottom) {
+    return [top, bottom](SpritePainter& p) {
+      p.canvas.RoundedRect(p.x + 22, p.y + 8, 52, 72, 6, top, bottom);
+      for (int merlon = 0; merlon < 3; ++merlon) {
+        p.canvas.RoundedRect(p.x + 22 + merlon * 20, p.y + 70, 12, 16, 2, top, top);
+      }
+      p.canvas.RoundedRect(p.x + 40, p.y + 8, 16, 24, 6, kOutline, kOutline);
+      p.canvas.RoundedFrame(p.x + 22, p.y + 8, 52, 72, 6, 3, kOutline);
+    };
+  };
+  atlas.Add("map-tower", 96, 96, tower(Color{0.85f, 0.78f, 0.62f, 1}, Color{0.55f, 0.45f, 0.32f, 1}));
+  atlas.Add("map-tower-empty", 96, 96, tower(Color{0.45f, 0.45f, 0.48f, 1}, Color{0.28f, 0.28f, 0.3f, 1}));
+  const auto badge = [](Color inner, Color outer) {
+    return [inner, outer](SpritePainter& p) {
+      p.canvas.Diamond(p.x + 16, p.y + 16, 14, 15, inner, outer);
+      p.canvas.Disc(p.x + 16, p.y + 16, 6, Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0});
+    };
+  };
+  atlas.Add("gold-best", 32, 32, badge(kGold, kGoldDark));
+  atlas.Add("gold-best-grey", 32, 32, badge(Color{0.6f, 0.6f, 0.62f, 1}, Color{0.35f, 0.35f, 0.38f, 1}));
+  atlas.Add("trophy", 48, 48, [](SpritePainter& p) {
+    p.canvas.RoundedRect(p.x + 12, p.y + 18, 24, 24, 10, kGold, kGoldDark);
+    p.canvas.RoundedRect(p.x + 20, p.y + 8, 8, 12, 2, kGoldDark, kGoldDark);
+    p.canvas.RoundedRect(p.x + 12, p.y + 4, 24, 6, 2, kGold, kGoldDark);
+  });
+  for (const char* lanes : {"1_lane_", "2_lanes_"}) {
+    for (const char* winter : {"", "winter_"}) {
+      for (const char* time : {"day", "night"}) {
+        for (const char* map : {"", "_map3", "_map4"}) {
+          const bool night = std::string(time) == "night", snow = *winter != 0;
+          const Color sky = night ? Color{0.1f, 0.12f, 0.3f, 1} : Color{0.45f, 0.7f, 0.95f, 1};
+          const Color ground = snow ? Color{0.9f, 0.92f, 0.97f, 1} : Color{0.3f, 0.6f, 0.25f, 1};
+          const int laneCount = lanes[0] - '0';
+          atlas.Add(std::string(lanes) + winter + time + map + "_small", 192, 108, [=](SpritePainter& p) {
+            p.canvas.RoundedRect(p.x, p.y, p.width, p.height, 8, ground, sky);
+            for (int lane = 0; lane < laneCount; ++lane) {
+              const float y = p.y + p.height * (laneCount == 1 ? 0.35f : 0.22f + lane * 0.3f);
+              p.canvas.RoundedRect(p.x + 10, y, p.width - 20, 10, 4, Color{0.75f, 0.62f, 0.4f, 1}, Color{0.6f, 0.48f, 0.3f, 1});
+            }
+            if (*map) p.Text(std::string(map + 4), 22, Color::white());
+            p.canvas.RoundedFrame(p.x, p.y, p.width, p.height, 8, 3, kOutline);
+          });
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> GameAtlases::Names() {
-  return {"Heroes", "Skills", "Items", "Chests", "Common", "Icons"};
+  return {"Heroes", "Skills", "Items", "Chests", "Common", "Icons", "Menus"};
 }
 
 bool GameAtlases::Write(const std::string& name, const std::string& folder, Engine::FontLibrary& fonts) {
@@ -230,6 +281,7 @@ bool GameAtlases::Write(const std::string& name, const std::string& folder, Engi
   else if (name == "Chests") AddChests(atlas);
   else if (name == "Common") AddCommon(atlas);
   else if (name == "Icons") AddIcons(atlas);
+  else if (name == "Menus") AddMenus(atlas);
   else {
     Engine::Debug::LogError("no generated atlas is called " + name, "GameAtlases");
     return false;

@@ -6,11 +6,13 @@
 #include "control/ControlComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
+#include "economy/EconomyComponents.h"
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
 #include "flow/LiveProfile.h"
 #include "localization/LocalizationComponents.h"
+#include "menus/MenusComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -19,6 +21,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/rendering/RenderingComponents.h"
 #include "platform/ui/UIComponents.h"
+#include "selection/SelectionComponents.h"
 #include "services/AnalyticsController.h"
 #include "services/ServicesComponents.h"
 #include "services/ServicesHooks.h"
@@ -49,6 +52,9 @@ void RegisterGameComponents() {
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);
   RegisterServicesComponents(registry);
+  RegisterSelectionComponents(registry);
+  RegisterEconomyComponents(registry);
+  RegisterMenusComponents(registry);
 }
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include "config/ConfigResets.h"
 #include "core/CoreResets.h"
+#include "economy/EconomyResets.h"
 #include "flow/FlowResets.h"
 #include "localization/LocalizationResets.h"
+#include "menus/MenusResets.h"
 #include "platform/audio/AudioResets.h"
 #include "platform/engine/ProcessResets.h"
 #include "platform/graph/GraphResets.h"
@@ -14,6 +16,7 @@
 #include "platform/rendering/RenderingResets.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIResets.h"
+#include "selection/SelectionResets.h"
 #include "services/ServicesResets.h"
 #include "units/UnitsResets.h"
 
@@ -39,6 +42,9 @@ void RegisterGameResets() {
   // After the scenes: outside requests stop first, so that no answer lands in state already put back;
   // then the layers from the top down; the store closes last, after everything that saves into it.
   RegisterNetworkResets(resets);
+  RegisterMenusResets(resets);
+  RegisterEconomyResets(resets);
+  RegisterSelectionResets(resets);
   RegisterFlowResets(resets);
   RegisterUnitsResets(resets);
   RegisterLocalizationResets(resets);

@@ -71,6 +71,7 @@ SAVE_KEY(PLAYER_HERO_1, "_HeroSlot1")
 SAVE_KEY(PLAYER_HERO_2, "_HeroSlot2")
 SAVE_KEY(PLAYER_HERO_3, "_HeroSlot3")
 SAVE_KEY(PLAYER_TAKEN_ITEM_PREFIX, "_ItemSlot")
+SAVE_KEY(PLAYER_TRY_HERO, "_TryHero")
 
 // Heroes, items and skins
 SAVE_KEY(HERO_UNLOCKED, "_unlocked")

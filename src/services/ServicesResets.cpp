@@ -3,6 +3,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
+#include "services/Notification.h"
 #include "services/PlayEvents.h"
 #include "services/ServicesHooks.h"
 #include "services/ServicesSettings.h"
@@ -29,5 +30,6 @@ void RegisterServicesResets(Engine::ProcessResets& resets) {
       .Register("Services.PlayEvents", &PlayEvents::Reset)
       .Register("Services.Settings", &ServicesSettings::Forget)
       .Register("Services.Hooks", &ServicesHooks::Clear)
+      .Register("Services.Notification", &Notification::Clear)
       .Register("Services.Statics", [] { kStart.Restore(); });
 }

@@ -1,0 +1,5 @@
+#include "economy/EconomyResets.h"
+
+#include "economy/ChestUI.h"
+
+void RegisterEconomyResets(Engine::ProcessResets& resets) { resets.Register("Economy.ChestUI", &ChestUI::ClearStatics); }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/engine/ProcessResets.h"
+
+// Lists the economy's process-wide state: the chest screen's markers.
+void RegisterEconomyResets(Engine::ProcessResets& resets);

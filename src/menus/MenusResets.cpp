@@ -1,0 +1,15 @@
+#include "menus/MenusResets.h"
+
+#include "menus/NGArenaCard.h"
+#include "menus/NGMapBasedStageIcon.h"
+#include "menus/NGMenuTabItem.h"
+#include "menus/Options.h"
+#include "menus/SetUpMatch.h"
+
+void RegisterMenusResets(Engine::ProcessResets& resets) {
+  resets.Register("Menus.SetUpMatch", &SetUpMatch::ClearStatics)
+      .Register("Menus.Tabs", &NGMenuTabItem::ClearStatics)
+      .Register("Menus.ArenaCard", &NGArenaCard::ClearStatics)
+      .Register("Menus.StageIcon", &NGMapBasedStageIcon::ClearStatics)
+      .Register("Menus.Options", &Options::ClearStatics);
+}

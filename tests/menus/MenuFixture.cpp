@@ -1,0 +1,52 @@
+#include "MenuFixture.h"
+
+#include "config/ArenaInfoLoader.h"
+#include "config/MapInformation.h"
+#include "flow/LiveProfile.h"
+#include "flow/LoadingManager.h"
+#include "localization/LanguageLoader.h"
+#include "menus/NGSetupMatch.h"
+#include "menus/SetUpMatch.h"
+#include "platform/base/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UICamera.h"
+
+void MenuFixture::SetUp() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  dataDir_ = std::filesystem::temp_directory_path() /
+             (std::string("brightmarch-menus-") + test->test_suite_name() + "-" + test->name());
+  std::filesystem::remove_all(dataDir_);
+  std::filesystem::create_directories(dataDir_);
+  StartFresh();
+  Engine::Application::SetPersistentDataPath(dataDir_.string());
+  ASSERT_TRUE(Engine::PlayerPrefs::Open(dataDir_.string()));
+  log_ = std::make_unique<Engine::LogCapture>();
+  LanguageLoader::RunTable(Language::ENGLISH, false);
+  ASSERT_TRUE(MapInformation::LoadStages(false));
+  ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
+  LiveProfile();
+}
+
+void MenuFixture::TearDown() {
+  EndRun();
+  log_.reset();
+  std::filesystem::remove_all(dataDir_);
+}
+
+void MenuFixture::EnterMenu() {
+  LoadingManager::Ensure().SetLoadingLevel(LoadingManager::kMenuScene);
+  ASSERT_TRUE(FramesUntil([this] { return Logged("Menu entry: "); }, 600)) << log_->text();
+  Frames(5);
+}
+
+SetUpMatch& MenuFixture::setUp() const { return *SetUpMatch::instance(); }
+
+NGSetupMatch& MenuFixture::hub() const { return *NGSetupMatch::instance(); }
+
+void MenuFixture::Click(const std::string& name) {
+  Engine::GameObject* object = Engine::GameObject::Find(name);
+  ASSERT_NE(object, nullptr) << name;
+  Engine::UICamera::Notify(object, "OnClick");
+  Frames(2);
+}
