@@ -35,6 +35,7 @@ void MenuFixture::TearDown() {
 }
 
 void MenuFixture::EnterMenu() {
+  log_ = std::make_unique<Engine::LogCapture>();
   LoadingManager::Ensure().SetLoadingLevel(LoadingManager::kMenuScene);
   ASSERT_TRUE(FramesUntil([this] { return Logged("Menu entry: "); }, 600)) << log_->text();
   Frames(5);

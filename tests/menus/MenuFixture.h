@@ -12,7 +12,7 @@ class SetUpMatch;
 
 // The game on a fresh data folder, with the stage and arena tables and the English texts loaded;
 // EnterMenu goes into the menu scene through the loading manager, as the game does, and waits for
-// the entry line.
+// the entry line; the log then holds what happened since.
 class MenuFixture : public GameFixture {
  protected:
   void SetUp() override;

@@ -91,7 +91,6 @@ TEST_F(SetUpMatchTest, CameFromFlagsChooseTheScreenAndAreClearedAfter) {
                                     &SaveKey::GAMEFLOW_FROM_TUTORIAL}) {
       EXPECT_EQ(LiveProfile().RestoreInt(*flag, -1), 0) << *flag;
     }
-    log_ = std::make_unique<Engine::LogCapture>();
   }
 }
 
