@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Collider;
+class ComponentKind;
 class GameObject;
 class Reflector;
 class Transform;
@@ -61,9 +62,11 @@ class Component : public Object {
   Component() = default;
 
  private:
+  friend class ComponentKind;
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  mutable ComponentKind* kind_ = nullptr;  // set when attached
   bool awoken_ = false;
   bool destroyRequested_ = false;
   bool destroying_ = false;

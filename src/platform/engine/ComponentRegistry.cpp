@@ -30,6 +30,7 @@ ComponentType& ComponentRegistry::Add(const std::string& name, std::type_index t
     types_.push_back(std::make_unique<ComponentType>());
     entry = types_.back().get();
   }
+  ComponentKind::RegistryChanged();
   entry->name = name;
   entry->type = type;
   if (base) {

@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentKind.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Routine.h"
 
@@ -29,6 +30,7 @@ struct ComponentType {
   const ComponentType* base = nullptr;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::unordered_map<std::string, Method> methods;
+  uint8_t contacts = ComponentKind::AllContacts;  // the contact calls the type overrides
 
   // This type's method or the nearest base type's.
   const Method* FindMethod(std::string_view method) const;
@@ -87,6 +89,7 @@ class ComponentRegistry {
   Builder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentType& type = Add(name, typeid(T), std::is_void_v<Base> ? nullptr : &typeid(Base));
+    type.contacts = ContactsOf<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       type.create = [] { return std::unique_ptr<Component>(new T()); };
     }
@@ -95,7 +98,7 @@ class ComponentRegistry {
 
   const ComponentType* Find(std::string_view name) const;
   const ComponentType* Find(std::type_index type) const;
-  const ComponentType* TypeOf(const Component& component) const { return Find(typeid(component)); }
+  const ComponentType* TypeOf(const Component& component) const { return ComponentKind::Of(component).registered(); }
   std::vector<const ComponentType*> types() const;
 
   // "Call method NAME with ARG on component C", as messages, delayed calls and graph actions do.

@@ -43,6 +43,7 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  ComponentKind::Of(*component);
   components_.push_back(std::move(component));
   return components_.back().get();
 }

@@ -3,10 +3,24 @@
 // Template members of GameObject and Component; included at the end of GameObject.h.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentKind.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
+
+namespace ComponentLookup {
+// The component as a T, or null: by the component's kind for component types, by a cast for
+// anything else (an interface a component also implements).
+template <typename T>
+T* As(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return ComponentKind::Of(*component).template Is<T>(*component) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+}  // namespace ComponentLookup
 
 template <typename T>
 T* GameObject::AddComponent() {
@@ -17,7 +31,7 @@ T* GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_) return found;
+    if (auto* found = ComponentLookup::As<T>(component.get()); found && !component->destroying_) return found;
   }
   return nullptr;
 }
@@ -26,7 +40,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) found.push_back(match);
+    if (auto* match = ComponentLookup::As<T>(component.get()); match && !component->destroying_) found.push_back(match);
   }
   return found;
 }
@@ -48,7 +62,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> found;
   for (const GameObject* object : subtree) {
     for (const auto& component : object->components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) found.push_back(match);
+      if (auto* match = ComponentLookup::As<T>(component.get()); match && !component->destroying_) found.push_back(match);
     }
   }
   return found;
@@ -79,7 +93,7 @@ template <typename T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
   for (GameObject* object : AllObjects(includeInactive)) {
     for (const auto& component : object->components_) {
-      auto* match = dynamic_cast<T*>(component.get());
+      auto* match = ComponentLookup::As<T>(component.get());
       if (match && !component->destroying_) return match;
     }
   }
@@ -91,7 +105,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
   for (GameObject* object : AllObjects(includeInactive)) {
     for (const auto& component : object->components_) {
-      auto* match = dynamic_cast<T*>(component.get());
+      auto* match = ComponentLookup::As<T>(component.get());
       if (match && !component->destroying_) found.push_back(match);
     }
   }
