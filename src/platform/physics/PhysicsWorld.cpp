@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/engine/ComponentKind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -46,6 +47,17 @@ const char* HandlerName(bool trigger, int event) {
       {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
       {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
   return names[trigger ? 1 : 0][event];
+}
+
+// The kind's bit for the call: trigger calls first, Enter, Stay, Exit, as ComponentKind lists them.
+constexpr uint8_t ContactBit(bool trigger, int event) {
+  return static_cast<uint8_t>(1u << ((trigger ? 0 : 3) + event));
+}
+static_assert(ContactBit(true, 1) == ComponentKind::TriggerStay && ContactBit(false, 2) == ComponentKind::CollisionExit);
+
+void AddHandlers(const GameObject& object, uint8_t bit, std::vector<Ref<Component>>& receivers) {
+  for (const auto& component : object.components())
+    if (ComponentKind::Of(*component).contacts() & bit) receivers.emplace_back(component.get());
 }
 
 }  // namespace
@@ -225,13 +237,14 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool tri
   if (receiverPool_.size() <= static_cast<size_t>(notifyDepth_)) receiverPool_.emplace_back();
   std::vector<Ref<Component>>& receivers = receiverPool_[notifyDepth_];
   receivers.clear();
+  // Only the components that handle this call; the others would do nothing.
+  const uint8_t bit = ContactBit(trigger, static_cast<int>(event));
   const GameObject* own = self->gameObject();
-  for (const auto& component : own->components()) receivers.emplace_back(component.get());
+  AddHandlers(*own, bit, receivers);
   // The body found at this step's refresh: the one the contact was found with.
   const Rigidbody* body = self->physicsId_ >= 0 ? entries_[self->physicsId_].body.get() : nullptr;
-  if (body && body->gameObject() != own) {
-    for (const auto& component : body->gameObject()->components()) receivers.emplace_back(component.get());
-  }
+  if (body && body->gameObject() != own) AddHandlers(*body->gameObject(), bit, receivers);
+  if (receivers.empty()) return;
   ++notifyDepth_;
   const Ref<Collider> otherRef(other);
   for (const Ref<Component>& receiver : receivers) {

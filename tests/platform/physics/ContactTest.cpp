@@ -4,6 +4,8 @@
 
 #include "PhysicsTestSupport.h"
 #include "platform/base/Log.h"
+#include "platform/engine/ComponentKind.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -112,6 +114,37 @@ TEST_F(ContactTest, HandlersMayDestroyTheOtherSideAtOnceOrThrow) {
   EXPECT_TRUE(ContactsOf("First").empty());
   EXPECT_EQ(log.Count("OnTriggerEnter failed: crushed"), 2);
   EXPECT_FALSE(GameObject::Find("First") || GameObject::Find("Second"));
+}
+
+// Contact calls go only to the components whose types handle them, wherever the handler is
+// declared: in the type, in a base the registry does not list, or out of the check's sight.
+class EnterNoter : public Engine::Behaviour {
+ public:
+  void OnTriggerEnter(Engine::Collider* other) override { Contacts().push_back(name() + ":EnterNoter"); }
+};
+class InheritedEnter : public EnterNoter {};
+class HiddenExit : public Engine::Behaviour {
+ private:
+  void OnTriggerExit(Engine::Collider* other) override { Contacts().push_back(name() + ":HiddenExit"); }
+};
+
+static_assert(Engine::ContactsOf<InheritedEnter>() == Engine::ComponentKind::TriggerEnter);
+static_assert(Engine::ContactsOf<HiddenExit>() == Engine::ComponentKind::TriggerExit);
+static_assert(Engine::ContactsOf<Engine::Behaviour>() == 0);
+
+TEST_F(ContactTest, CallsReachTheRegisteredTypesThatHandleThem) {
+  auto& registry = Engine::ComponentRegistry::instance();
+  registry.Register<InheritedEnter>("TestInheritedEnter");
+  registry.Register<HiddenExit>("TestHiddenExit");
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  zone->AddComponent<InheritedEnter>();
+  zone->AddComponent<HiddenExit>();
+  GameObject* unit = Unit("Unit", {0.5f, 0, 0});
+  Step(2);
+  unit->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "EnterNoter", "TriggerStay:Unit", "TriggerExit:Unit",
+                                         "HiddenExit"}));
 }
 
 TEST_F(ContactTest, DisablingTheColliderEndsItsContacts) {
