@@ -126,6 +126,7 @@ GraphVariable& GraphVariables::Declare(const std::string& name, GraphValueType t
   if (GraphVariable* existing = Find(name); existing && existing->type() == type) return *existing;
   auto variable = std::make_shared<GraphVariable>(name, type);
   GraphVariable* raw = variable.get();
+  recent_.slots = {};  // the variable replaced may be gone
   std::erase_if(variables_, [&](const auto& v) { return v->name() == name; });
   variables_.push_back(std::move(variable));
   byName_[name] = raw;
@@ -133,8 +134,12 @@ GraphVariable& GraphVariables::Declare(const std::string& name, GraphValueType t
 }
 
 GraphVariable* GraphVariables::Find(std::string_view name) const {
+  Recent::Slot& slot = recent_.slots[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % recent_.slots.size()];
+  if (slot.text == name.data() && slot.variable && slot.variable->name() == name) return slot.variable;
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  if (it == byName_.end()) return nullptr;
+  slot = {name.data(), it->second};
+  return it->second;
 }
 
 std::shared_ptr<GraphVariable> GraphVariables::Share(std::string_view name) const {

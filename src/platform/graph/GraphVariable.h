@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,8 +71,26 @@ class GraphVariables {
     using is_transparent = void;
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
   };
+  // Names asked for again and again (a component's "Opponent" every step) are found by where
+  // the caller's text lives, checked against the variable's name, before the hash is taken.
+  // Copies and moves start empty, and a move empties its source: no slot outlives its variable.
+  struct Recent {
+    struct Slot {
+      const char* text = nullptr;
+      GraphVariable* variable = nullptr;
+    };
+    std::array<Slot, 8> slots{};
+
+    Recent() = default;
+    Recent(const Recent&) {}
+    Recent(Recent&& other) noexcept { other.slots = {}; }
+    Recent& operator=(const Recent&) { return slots = {}, *this; }
+    Recent& operator=(Recent&& other) noexcept { return slots = {}, other.slots = {}, *this; }
+  };
+
   std::vector<std::shared_ptr<GraphVariable>> variables_;
   std::unordered_map<std::string, GraphVariable*, NameHash, std::equal_to<>> byName_;
+  mutable Recent recent_;
 };
 
 namespace GraphDetail {
