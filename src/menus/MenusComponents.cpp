@@ -60,5 +60,9 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("ShowOptions", &Options::ShowOptions)
       .Method("BackToMainMenu", &Options::BackToMainMenu)
       .Method("ShowStoreTab", &Options::ShowStoreTab)
-      .Method("ShowStore", &Options::ShowStore);
+      .Method("ShowStore", &Options::ShowStore)
+      .Method("SignInPlay", &Options::SignInPlay)
+      .Method("SignOutPlay", &Options::SignOutPlay)
+      .Method("GetAchievements", &Options::GetAchievements)
+      .Method("GetLeaderBoards", &Options::GetLeaderBoards);
 }

@@ -130,6 +130,14 @@ void NGMainMenu::BindButtons() {
   for (int i = 0; i < kButtons && i < static_cast<int>(m_buttons.size()); ++i) {
     if (m_buttons[i] && actions[i]) Engine::EventDelegate::Add(m_buttons[i]->onClick, actions[i]);
   }
+  // Twitter (4) is hidden and Facebook (5) has no page configured, so neither gets an action.
+  const std::function<void()> social[] = {onOptions(&Options::SignInPlay), onOptions(&Options::SignOutPlay),
+                                          onOptions(&Options::GetAchievements), onOptions(&Options::GetLeaderBoards),
+                                          nullptr, nullptr, onOptions(&Options::GetAchievements),
+                                          onOptions(&Options::GetLeaderBoards)};
+  for (int i = 0; i < kSocialButtons && i < static_cast<int>(m_gameSocialButtons.size()); ++i) {
+    if (m_gameSocialButtons[i] && social[i]) Engine::EventDelegate::Add(m_gameSocialButtons[i]->onClick, social[i]);
+  }
   if (m_gameSocialButtons.size() > 4 && m_gameSocialButtons[4]) m_gameSocialButtons[4]->gameObject()->SetActive(false);
 }
 

@@ -7,6 +7,8 @@
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "platform/base/Application.h"
+#include "services/GameCenter.h"
+#include "services/PlayGameServices.h"
 
 void Options::Quit() {
   if (!SetUpMatch::canTouchSpriteGUI()) return;
@@ -46,3 +48,21 @@ void Options::ShowStoreTab(int tab) {
 }
 
 void Options::CheckAutoDateTime() { dateTimeChecked_ = true; }
+
+void Options::SignInPlay() {
+  if (SetUpMatch::canTouchSpriteGUI()) PlayGameServices::authenticate();
+}
+
+void Options::SignOutPlay() {
+  if (SetUpMatch::canTouchSpriteGUI()) PlayGameServices::signOut();
+}
+
+void Options::GetAchievements() {
+  if (!SetUpMatch::canTouchSpriteGUI()) return;
+  if (GameCenter* center = GameCenter::instance()) center->GetAchievements();
+}
+
+void Options::GetLeaderBoards() {
+  if (!SetUpMatch::canTouchSpriteGUI()) return;
+  if (GameCenter* center = GameCenter::instance()) center->GetLeaderBoards();
+}

@@ -18,6 +18,11 @@ class Options : public Engine::Behaviour {
   void UpdateGold() {}
   // Once per start-up. The desktop keeps its own clock, so there is nothing to warn about.
   void CheckAutoDateTime();
+  // The game-service row of the main menu.
+  void SignInPlay();
+  void SignOutPlay();
+  void GetAchievements();
+  void GetLeaderBoards();
 
   static bool dateTimeChecked() { return dateTimeChecked_; }
   static void ClearStatics() { dateTimeChecked_ = false; }
