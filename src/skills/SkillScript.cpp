@@ -93,6 +93,13 @@ bool SkillScript::Once(bool& done, bool reached) {
   return true;
 }
 
+bool SkillScript::Every(float& timer, float period) {
+  timer += Engine::Time::deltaTime();
+  if (period <= 0 || timer < period) return false;
+  timer -= period;
+  return true;
+}
+
 Engine::AudioSource* SkillScript::AudioOf(SoundSource source) const {
   switch (source) {
     case SoundSource::HeroEffect:

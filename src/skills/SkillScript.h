@@ -76,6 +76,9 @@ class SkillScript : public Engine::Behaviour {
 
   // A pass of a frame timer: true once per use, the first frame `reached` holds.
   static bool Once(bool& done, bool reached);
+  // A repeated pass: `timer` grows by the frame time and is true once per `period` it fills
+  // (a once-a-second tick with the default), keeping the remainder.
+  static bool Every(float& timer, float period = 1.0f);
 
   // Entry `index` of `Skill.sounds` on `source`, when the entry is not empty.
   void PlaySound(int index, SoundSource source, bool loop = false, bool ignoreDistance = false);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/base/Vector.h"
+
+namespace Engine {
+class Transform;
+}
+
+// A shot that flies at its goal by the smoothed frame time, turning toward it each step. A paused
+// match (time scale 0) holds it, unless it is one of the shots that fly on through a pause.
+struct HomingShot {
+  float speed = 10;
+  float reachDistance = 0.3f;
+  bool movesWhilePaused = false;
+
+  // One frame's flight of `shot` toward `goal`; true once it is there (then it stands on the goal).
+  bool Step(Engine::Transform& shot, Engine::Vector3 goal) const;
+};
