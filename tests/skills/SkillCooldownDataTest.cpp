@@ -15,7 +15,8 @@
 namespace {
 
 // Every hero template that carries its skills: each slot's cooldowns are the ones its skill's
-// Cooldown line tells the player, one per level (8, and 6 for the ultimate).
+// Cooldown line tells the player, one per level (8, and 6 for the ultimate), and an aimed skill
+// has its aiming marker.
 class SkillCooldownDataTest : public SkillScriptFixture {
  protected:
   static std::vector<std::string> HeroTemplates() {
@@ -55,6 +56,8 @@ TEST_F(SkillCooldownDataTest, EverySlotCoolsDownAsItsCooldownLineSays) {
       EXPECT_EQ(lines.front().SkillStatName.str(), Strings::SKILL_EFFECT_COOLDOWN.str());
       EXPECT_EQ(script->cooldown, Seconds(lines.front()));
       EXPECT_EQ(script->cooldown.size(), slot == 3 ? 6u : 8u);
+      // An aimed skill shows the player where it lands.
+      EXPECT_TRUE(!skills->skillScripts[slot]->isAimable() || skills->skillScripts[slot]->feedbackArea);
     }
   }
   EXPECT_GE(heroesWithKits, 1);
