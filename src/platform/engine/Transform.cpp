@@ -10,16 +10,30 @@
 
 namespace Engine {
 
+void Transform::MarkMoved() {
+  kept_ = 0;
+  for (Transform* child : children_) child->MarkMoved();
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!(kept_ & KeptPosition)) {
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    kept_ |= KeptPosition;
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  MarkMoved();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!(kept_ & KeptRotation)) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    kept_ |= KeptRotation;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -27,7 +41,11 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!(kept_ & KeptScale)) {
+    worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    kept_ |= KeptScale;
+  }
+  return worldScale_;
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -91,8 +109,12 @@ Vector3 Transform::TransformVector(Vector3 localVector) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (!(kept_ & KeptMatrix)) {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    kept_ |= KeptMatrix;
+  }
+  return worldMatrix_;
 }
 
 Transform* Transform::root() const {
@@ -178,6 +200,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneRegistry::RemoveRoot(object);
   }
   parent_ = parent;
+  MarkMoved();
   if (parent_) {
     parent_->children_.push_back(this);
     World::SetSceneOfSubtree(object, parent_->gameObject()->scene().handle());
@@ -191,6 +214,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto safeDivide = [](float v, float s) { return std::fabs(s) < 1e-12f ? v : v / s; };
     localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                    safeDivide(worldScale.z, parentScale.z)};
+    MarkMoved();
   }
   World::instance().RefreshActivation(object);
 }
@@ -199,6 +223,7 @@ void Transform::Reflect(Reflector& reflector) {
   reflector.Field("position", localPosition_);
   reflector.Field("rotation", localRotation_);
   reflector.Field("scale", localScale_);
+  if (reflector.reading()) MarkMoved();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,20 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    MarkMoved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.normalized(); }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation.normalized();
+    MarkMoved();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    MarkMoved();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -81,6 +91,17 @@ class Transform final : public Component {
   friend class World;
   Transform() = default;
   Transform* FindChild(std::string_view name) const;
+  // Drops the world values kept for this transform and every descendant.
+  void MarkMoved();
+
+  // The world values, each worked out on first use after a change here or above, by the same
+  // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
+  enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptMatrix = 8 };
+  mutable uint8_t kept_ = 0;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable Matrix4x4 worldMatrix_;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
