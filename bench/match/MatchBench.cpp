@@ -1,0 +1,140 @@
+// Whole runs of the game's own loop, set up as the executable sets it up, with the time of every
+// frame: headless (tests, computer matches, balance runs) and in a window (run it under Xvfb where
+// there is no display). Reported per run: frames, the mean, median, 99th percentile and slowest
+// frame in milliseconds, and how many times faster than real time the simulated clock ran.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameRegistration.h"
+#include "GameResets.h"
+#include "PlatformSubsystems.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/AppOptions.h"
+#include "platform/engine/EngineLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Window.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "units/UnitSpawner.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kWatchMatchFrames = 36000;  // ten simulated minutes
+constexpr int kDenseFrames = 1800;
+
+// One process's worth of game: what main() sets up before its loop, and takes down after.
+class GameRun {
+ public:
+  explicit GameRun(bool windowed) {
+    const std::string dataDir = (std::filesystem::temp_directory_path() / "brightmarch-bench").string();
+    std::filesystem::create_directories(dataDir);
+    Engine::Debug::SetEchoToStderr(false);
+    Engine::Application::SetContentPath(BRIGHTMARCH_CONTENT_DIR);
+    Brightmarch::ResetProcess();
+    Engine::Application::SetPersistentDataPath(dataDir);
+    options_.headless = !windowed;
+    if (windowed) window_ = Brightmarch::OpenGameWindow(options_);
+    Engine::Application::SetHeadless(window_ == nullptr);
+    Brightmarch::RegisterGameComponents();
+    Brightmarch::InstallGameServices();
+    Engine::Input::LoadAxes(Engine::Application::contentPath() + "/input.json");
+    Engine::Random::InitState(1);
+    Engine::PlayerPrefs::Open(dataDir);
+    loop_ = std::make_unique<Engine::EngineLoop>(window_ == nullptr);
+    started_ = Brightmarch::AddPlatformSubsystems(*loop_, options_, window_.get());
+    if (started_) loop_->Startup();
+  }
+  ~GameRun() {
+    loop_->Shutdown();
+    loop_.reset();
+    Engine::PlayerPrefs::Close();
+    Brightmarch::ResetProcess();
+  }
+
+  bool started() const { return started_ && (options_.headless || window_ != nullptr); }
+  // Headless frames step the simulated clock; windowed ones the real one, as the game's run does.
+  double Frame() {
+    const auto begin = std::chrono::steady_clock::now();
+    if (options_.headless) loop_->RunFrame(Engine::EngineLoop::kHeadlessFrameSeconds);
+    else loop_->RunFrame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  }
+
+ private:
+  Engine::AppOptions options_;
+  std::unique_ptr<Engine::Window> window_;
+  std::unique_ptr<Engine::EngineLoop> loop_;
+  bool started_ = false;
+};
+
+void Report(benchmark::State& state, std::vector<double> frameMs) {
+  if (frameMs.empty()) return;
+  double total = 0;
+  for (const double ms : frameMs) total += ms;
+  std::sort(frameMs.begin(), frameMs.end());
+  const auto at = [&](double fraction) { return frameMs[static_cast<size_t>(fraction * (frameMs.size() - 1))]; };
+  state.counters["frames"] = static_cast<double>(frameMs.size());
+  state.counters["mean_ms"] = total / frameMs.size();
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = frameMs.back();
+  state.counters["x_realtime"] = frameMs.size() * kFrameSeconds * 1000.0 / total;
+}
+
+// Ten heroes and sixty minions: the watch match's six heroes and its fighters, and a second
+// spawner that adds four heroes and the minions up to sixty, all meeting in the middle of the lane.
+void AddDenseFight() {
+  auto* spawner = Engine::GameObject::Create("DenseFightSpawner")->AddComponent<UnitSpawner>();
+  spawner->heroLevel = 3;
+  spawner->blueSpawn = Engine::GameObject::Find("BlueSpawn1");
+  spawner->redSpawn = Engine::GameObject::Find("RedSpawn1");
+  const auto add = [&](const std::string& path, Engine::Vector3 at, float yaw, const std::string& side, int slot) {
+    spawner->units.push_back({Engine::Resources::LoadTemplate(path), at, yaw, side, slot});
+  };
+  add("Heroes/05MindEater", {18, 0, 7}, 90, "BlueSide", 4);
+  add("Heroes/12Giant", {18, 0, 13}, 90, "BlueSide", 5);
+  add("Heroes/09GhostEmperor", {26, 0, 7}, -90, "RedSide", -4);
+  add("Heroes/11ElectricDemon", {26, 0, 13}, -90, "RedSide", -5);
+  for (int i = 0; i < 26; ++i) {
+    const float row = 7.0f + (i % 13) * 0.5f, column = static_cast<float>(i / 13);
+    add("Minions/MinionBlue", {19.0f - column, 0, row}, 90, "", 0);
+    add("Minions/MinionRed", {25.0f + column, 0, row}, -90, "", 0);
+  }
+}
+
+void RunScene(benchmark::State& state, bool windowed, bool dense, int frames) {
+  for (auto _ : state) {
+    GameRun run(windowed);
+    if (!run.started()) {
+      state.SkipWithError("the game could not start (no display for a window?)");
+      return;
+    }
+    Engine::SceneManager::LoadScene("UnitsWatchMatch");
+    if (dense) AddDenseFight();
+    std::vector<double> frameMs;
+    frameMs.reserve(frames);
+    for (int frame = 0; frame < frames; ++frame) frameMs.push_back(run.Frame());
+    Report(state, std::move(frameMs));
+  }
+}
+
+void WatchMatchHeadless(benchmark::State& state) { RunScene(state, false, false, kWatchMatchFrames); }
+void DenseFightHeadless(benchmark::State& state) { RunScene(state, false, true, kDenseFrames); }
+void DenseFightWindow(benchmark::State& state) { RunScene(state, true, true, kDenseFrames); }
+
+BENCHMARK(WatchMatchHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DenseFightHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DenseFightWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
