@@ -12,6 +12,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+# Desktop notifications; without the library they are only written to the log.
+pkg_check_modules(LIBNOTIFY IMPORTED_TARGET libnotify)
 
 # stb is header-only for our purposes (stb_image, stb_image_write); the .c glue lives in platform.
 set(STB_INCLUDE_DIR /usr/include/stb)

@@ -11,6 +11,7 @@
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
 #include "flow/LiveProfile.h"
+#include "flow/TimeManager.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenusComponents.h"
 #include "platform/animation/AnimationComponents.h"
@@ -21,8 +22,11 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/rendering/RenderingComponents.h"
 #include "platform/ui/UIComponents.h"
+#include "platform/audio/AudioListener.h"
+#include "services/AdsManager.h"
 #include "selection/SelectionComponents.h"
 #include "services/AnalyticsController.h"
+#include "services/GameServicesPanel.h"
 #include "services/ServicesComponents.h"
 #include "services/ServicesHooks.h"
 #include "skills/SkillsComponents.h"
@@ -65,7 +69,7 @@ void InstallOutsideServices() {
       [](const std::string& key) { return LiveProfile().RestoreInt(key); },
       [](const std::string& key, int value) { LiveProfile().Save(key, value, true); },
       [] { return LiveProfile().prematchCount(); },
-      [](int amount) { LiveProfile().AddCrystals(amount, true); }});
+      [](int amount, bool report) { LiveProfile().AddCrystals(amount, report); }});
   ServicesHooks::Install(ServicesConfig{[] { return Constants::USEPLAYSERVICES; },
                                         [] { return Constants::USEPLAYEVENTS; },
                                         [] { return Constants::CARDS_SYSTEM; },
@@ -75,6 +79,12 @@ void InstallOutsideServices() {
                                         [] { return Constants::savedVersion; },
                                         [] { return Constants::ipAdress; }});
   StaticDataReports::Install(IssueReportServices{&AnalyticsController::SendCriticalForm});
+  AdsManager::Install(AdDisplayServices{[](bool displaying) {
+    if (displaying) TimeManager::Pause();
+    else TimeManager::Resume();
+    Engine::AudioListener::SetPause(displaying);
+  }});
+  GameServicesPanel::Install();
 }
 
 }  // namespace

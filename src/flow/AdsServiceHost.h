@@ -2,11 +2,10 @@
 
 #include "core/AutoSingleton.h"
 
-// The object "_AdsServiceHost", kept across scenes, that starts advertising and passes it the
-// real time of each frame, so simulated videos finish during a pause too.
+// Starts advertising for the start-up: ads pause the game's time and sound while on screen. The
+// mediation service runs on an object of its own, in real time, so ads end during a pause too.
 class AdsServiceHost : public Vantiry::AutoSingleton<AdsServiceHost> {
  public:
-  // AdsManager.Init with its host; ads pause game time and sound while on screen.
+  // AdsManager.Init; the registration tells the ads how to pause the game.
   static void StartAdvertising();
-  void Update() override;
 };

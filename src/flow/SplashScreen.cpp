@@ -41,6 +41,7 @@
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "services/PlayEvents.h"
+#include "services/Notification.h"
 #include "services/PushController.h"
 #include "services/SecurePreferences.h"
 
@@ -156,6 +157,8 @@ Engine::Routine SplashScreen::StartRoutine() {
 
   Guarded("advertising", AdsServiceHost::StartAdvertising);
   PushController::Init();
+  // Local notifications: what fell due while the game was closed goes, the rest are kept.
+  Guarded("notifications", Notification::Start);
   co_await Engine::EndOfFrame{};
   startRoutineDone_ = true;
   StartCoroutine(StartGame());

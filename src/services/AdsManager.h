@@ -4,21 +4,17 @@
 #include <map>
 #include <string>
 
+#include "core/Event.h"
 #include "platform/base/Hook.h"
+#include "platform/engine/Behaviour.h"
 
 // The game clock and sound, paused while an ad is on screen.
 struct AdDisplayServices {
   Engine::Hook<void(bool displaying)> onAdDisplayChanged{};
 };
 
-// The popups: the not-ready message. Without them it goes to the log.
-struct AdMessageServices {
-  Engine::Hook<void(const std::string&)> showMessage{};
-};
-
-// The advertising facade. Its desktop back-end is a simulated rewarded-video placement: a show
-// opens at once and pays out after `simulatedVideoSeconds` of real time, counted by Update,
-// which the host of the service calls once a frame with the frame's unscaled time.
+// The advertising facade: rewarded videos handed to one receiver, paced interstitials, and the
+// offer wall's crystals, over the mediation service (LocalMediationService on the desktop).
 class AdsManager {
  public:
   enum class Type { NotInitiaized = 0, HeyZap, AerServ, Bazaar, IronSource, Yodo, Huawei, Admob, Mar };
@@ -37,39 +33,65 @@ class AdsManager {
   static constexpr const char* HEYZAP_CARD_VIDEO = "card_video";
   static constexpr const char* HEYZAP_ITEM_VIDEO = "free_powerups";
   static constexpr float kWaitingSeconds = 30.0f;
+  // The profile's count of unlocked levels, which keeps the first plays ad-free without cards.
+  static constexpr const char* kUnlockedLevelsKey = "UnlockedLevels";
+  static constexpr int kAdFreeLevels = 3;
 
   using Action = std::function<void()>;
 
-  // Once per run: the back-end becomes the mediation service.
+  // Once per run: the mediation service starts on an object of its own kept across scenes.
   static void Init();
   static Type adType();
+  // An interstitial, when force is set or the pacing rules allow one.
+  static void DisplayAd(bool force);
+  // The reward goes to onRewardWatchedImediate when given, else to the onRewardedWatched
+  // listeners; forceWithoutAd grants at once without a video.
+  static void DisplayRewardVideo(const std::string& tag, Action onRewardWatchedImediate, bool forceWithoutAd);
   static bool IsRewardAvailable();
-  // The reward goes to onWatchedImmediate when given, else to the onRewardedWatched listeners;
-  // forceWithoutAd grants at once without a video.
-  static void DisplayRewardVideo(const std::string& tag, Action onWatchedImmediate, bool forceWithoutAd);
-  static void Update(float unscaledDeltaSeconds);
 
-  static int AddRewardedWatched(Action listener);
-  static void RemoveRewardedWatched(int id);
-  static void SetRewardedClosed(Action listener);
+  static Vantiry::Event<>& onRewardedWatched();
+  // Fired once when a rewarded video closes, then cleared.
+  static Vantiry::Event<>& onRewardedClosed();
+  static Vantiry::Event<>& onInterstitialClosed();
+  static Vantiry::Event<>& onInterstitialFailed();
 
+  // The mediation service's callbacks.
+  static void InterstitialAdReadyEvent();
+  static void RewardedVideoAdShowFailedEvent(int code, const std::string& description);
+  static void RewardedVideoAdOpenedEvent();
+  static void RewardedVideoAdClosedEvent();
+  static void RewardedVideoAdRewardedEvent(const std::string& placement);
+  static void InterstitialAdOpenedEvent();
+  static void InterstitialAdClosedEvent();
+  static void OfferwallAdCreditedEvent(const std::map<std::string, std::string>& credit);
+
+  static bool skipFirst();
   static bool watchedRewarded();
+  static bool rewarded();
   static const std::string& lastTag();
-  static bool showing();
 
-  // Desktop back-end and presentation settings.
-  static inline float simulatedVideoSeconds = 2.0f;
-  static inline bool simulatedVideoReady = true;
+  // The edition without ads (never on in this edition; tests switch it).
   static inline bool noAdsButton = false;
   static void Install(AdDisplayServices services);
-  static void Install(AdMessageServices services);
-  static inline std::string notReadyText = "Sorry, this feature is not available at the moment. Try again later.";
 
-  // The back-end's state, the settings and both service groups back to their start.
+  // The back-end's state, the events and the service group back to their start.
   static void Reset();
 
  private:
   static void OnRewardedWatched();
   static void Failed();
   static void OnAdDisplay(bool displaying);
+  static bool AdAllowed();
+};
+
+// The mediation service's event listener: hands it real time each frame.
+class MediationEventListener : public Engine::Behaviour {
+ public:
+  void Update() override;
+};
+
+// Passes the application's pause state to the mediation service.
+class IronSourceHelper : public Engine::Behaviour {
+ public:
+  void OnApplicationPause(bool paused);
 };

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/Log.h"
+#include "services/AnalyticsController.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ std::string& TokenStore() {
   static std::string token;
   return token;
 }
+
+// The local messaging service has one device, and so one token.
+std::string LocalMessagingToken() { return "local-messaging-device"; }
 
 std::set<std::string>& Topics() {
   static std::set<std::string> topics;
@@ -48,8 +52,8 @@ void FirebaseController::InitAsync(std::function<void(bool)> onInitialized) {
   try {
     check([onInitialized](DependencyStatus status) { OnCheckFinished(status, onInitialized); });
   } catch (const std::exception& error) {
-    Engine::Debug::LogError(std::string("the dependency check could not start: ") + error.what(),
-                            kLogContext);
+    Engine::Debug::LogError(std::string("the dependency check could not start: ") + error.what(), kLogContext);
+    AnalyticsController::SendCriticalForm(error.what());
     if (onInitialized) onInitialized(false);
   }
 }
@@ -57,8 +61,9 @@ void FirebaseController::InitAsync(std::function<void(bool)> onInitialized) {
 void FirebaseController::OnCheckFinished(DependencyStatus status, const std::function<void(bool)>& onInitialized) {
   m_status = status;
   if (status != DependencyStatus::Available) {
-    Engine::Debug::LogError(std::string("Could not resolve all Firebase dependencies: ") + StatusName(status),
-                            kLogContext);
+    const std::string report = std::string("[Firebase] Could not resolve all Firebase dependencies: ") + StatusName(status);
+    Engine::Debug::LogError(report, kLogContext);
+    AnalyticsController::SendCriticalForm(report);
   } else {
     m_initialized = true;
     StartMessaging();
@@ -66,7 +71,14 @@ void FirebaseController::OnCheckFinished(DependencyStatus status, const std::fun
   if (onInitialized) onInitialized(isAvailable());
 }
 
-void FirebaseController::StartMessaging() { ToggleMessagingTopicSubscriotion(kBroadcastTopic, true); }
+// The local messaging service hands out its token at once; received messages are ignored.
+void FirebaseController::StartMessaging() {
+  OnTokenReceived(LocalMessagingToken());
+  ToggleMessagingTopicSubscriotion(kBroadcastTopic, true);
+}
+
+void FirebaseController::OnTokenReceived(const std::string& token) { SetFCMToken(token); }
+void FirebaseController::OnMessageReceived(const std::string&) {}
 
 void FirebaseController::ToggleMessagingTopicSubscriotion(const std::string& topic, bool value) {
   if (!isAvailable()) return;

@@ -6,8 +6,9 @@
 #include <string>
 
 // Start-up and availability of the remote back-end behind event analytics, remote configuration
-// and push messaging. The local back-end's dependency check succeeds at once; a test or another
-// back-end installs its own check, whose completion may come on any thread or never.
+// and push messaging. The local back-end's dependency check succeeds at once, on the calling
+// (main) thread; a test or another back-end installs its own check, whose completion may come on
+// any thread or never. A failed check is reported to the makers (SendCriticalForm).
 class FirebaseController {
  public:
   enum class DependencyStatus { Available = 0, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
@@ -26,6 +27,9 @@ class FirebaseController {
 
   static std::string FCMToken();
   static void SetFCMToken(const std::string& token);
+  // The messaging service's notifications: a new token replaces the last; messages are ignored.
+  static void OnTokenReceived(const std::string& token);
+  static void OnMessageReceived(const std::string& message);
   static std::set<std::string> subscribedTopics();
 
   static void SetDependencyCheck(DependencyCheck check);

@@ -1,6 +1,6 @@
 #include "services/PushController.h"
 
-#include "platform/base/Log.h"
+#include "core/DebugU.h"
 
 namespace {
 int s_initCalls = 0;
@@ -8,7 +8,7 @@ int s_initCalls = 0;
 
 void PushController::Init() {
   ++s_initCalls;
-  Engine::Debug::Log("push messaging start-up (no service behind it)", "PushController");
+  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::LogError("[PushController] Init: push start-up (retired; nothing behind it)");
 }
 
 int PushController::initCalls() { return s_initCalls; }

@@ -17,8 +17,8 @@ struct ServicesProfile {
   // Stores a profile integer, replacing any value, and saves the profile.
   Engine::Hook<void(const std::string& key, int value)> saveInt{};
   Engine::Hook<int()> prematchCount{};
-  // Adds crystals and reports them as earned.
-  Engine::Hook<void(int amount)> addCrystals{};
+  // Adds crystals, reported as earned when asked.
+  Engine::Hook<void(int amount, bool report)> addCrystals{};
 };
 
 // The game's configuration: switches, edition values and what start-up learnt of the device.

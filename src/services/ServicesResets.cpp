@@ -12,8 +12,6 @@
 namespace {
 
 const auto kStart = Engine::ProcessResets::StartValues()
-                        .Keep(AdsManager::simulatedVideoSeconds)
-                        .Keep(AdsManager::notReadyText)
                         .Keep(AnalyticsController::eventSpendVirtualCurrency)
                         .Keep(AnalyticsController::paramVirtualCurrencyName)
                         .Keep(AnalyticsController::paramValue)
@@ -28,8 +26,8 @@ void RegisterServicesResets(Engine::ProcessResets& resets) {
       .Register("Services.SecurePreferences", &SecurePreferences::Reset)
       .Register("Services.Analytics", &AnalyticsController::Reset)
       .Register("Services.PlayEvents", &PlayEvents::Reset)
+      .Register("Services.Notifications", &Notification::Reset)
       .Register("Services.Settings", &ServicesSettings::Forget)
       .Register("Services.Hooks", &ServicesHooks::Clear)
-      .Register("Services.Notification", &Notification::Clear)
       .Register("Services.Statics", [] { kStart.Restore(); });
 }
