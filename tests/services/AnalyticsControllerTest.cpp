@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "config/Constants.h"
 #include "core/DebugU.h"
 #include "flow/LiveProfile.h"
 #include "platform/base/Log.h"
+#include "platform/net/Http.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
 #include "services/ServicesFixture.h"
+#include "services/ServicesSettings.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -149,6 +154,39 @@ TEST_F(AnalyticsControllerTest, CriticalFormIsALogLineWithTheDebugSwitchAndNothi
   EXPECT_TRUE(log.Contains("\nIP: { [0]10.0.0.1, [1]10.0.0.2 }\nHardware: Model: Desktop-"));
   Vantiry::DebugU::SetEnabled(false);
   Constants::ipAdress.clear();
+}
+
+}  // namespace
+
+namespace {
+
+class CriticalFormPostTest : public ServicesFixture {
+ protected:
+  void BeforeFrame() override { Engine::Http::Poll(); }
+};
+
+TEST_F(CriticalFormPostTest, ThePostCarriesTheReportInItsFieldOnlyToASafeAddress) {
+  TestSupport::LocalHttpServer server;
+  server.On("/form", [](const auto&) { return TestSupport::LocalHttpServer::Reply{}; });
+  Engine::Network::OverrideReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ServicesSettings& settings = ServicesSettings::current();
+  settings.issueFormFieldId = "entry.7";
+  Engine::LogCapture log;
+  settings.issueFormAddress = "http://192.0.2.1/form";  // plain http off this machine
+  AnalyticsController::SendCriticalForm("refused");
+  EXPECT_TRUE(log.Contains("is not an https address"));
+
+  settings.issueFormAddress = server.Url("/form");
+  AnalyticsController::SendCriticalForm("broken table");
+  // The request travels in real time, whatever the pace of the frames.
+  for (int i = 0; i < 500 && server.requests().empty(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(server.requests().empty());
+  const auto request = server.requests()[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.body.rfind("entry.7=Issue%3A+broken+table%0ALang%3A+", 0), 0u) << request.body;
 }
 
 }  // namespace
