@@ -48,7 +48,9 @@ std::optional<Notification::Pending> ReadOne(const Engine::Json& entry) {
   if (id == entry.end() || !id->is_number_integer() || due == entry.end() || !due->is_number_integer() ||
       title == entry.end() || !title->is_string() || message == entry.end() || !message->is_string())
     return std::nullopt;
-  return Notification::Pending{id->get<int>(), due->get<int64_t>(), title->get<std::string>(),
+  const auto delay = entry.find("delay");
+  const double delaySeconds = delay != entry.end() && delay->is_number() ? delay->get<double>() : 0.0;
+  return Notification::Pending{id->get<int>(), due->get<int64_t>(), delaySeconds, title->get<std::string>(),
                                message->get<std::string>()};
 }
 
@@ -73,7 +75,11 @@ std::vector<Notification::Pending> Load() {
 void Store(const std::vector<Notification::Pending>& pending) {
   Engine::Json list = Engine::Json::array();
   for (const auto& one : pending)
-    list.push_back({{"id", one.id}, {"due", one.dueMilliseconds}, {"title", one.title}, {"message", one.message}});
+    list.push_back({{"id", one.id},
+                    {"due", one.dueMilliseconds},
+                    {"delay", one.delaySeconds},
+                    {"title", one.title},
+                    {"message", one.message}});
   Engine::PlayerPrefs::SetString(Notification::kStoreKey, list.dump());
   Engine::PlayerPrefs::Save();
 }
@@ -118,7 +124,8 @@ void Notification::SetNotification(int id, double delaySeconds, const std::strin
   if (ServicesHooks::profile().getInt(kNotificationOnKey) != 1) return;
   std::vector<Pending>& pending = Kept();
   std::erase_if(pending, [id](const Pending& one) { return one.id == id; });
-  pending.push_back({id, NowMilliseconds() + static_cast<int64_t>(std::max(delaySeconds, 0.0) * 1000.0), title, message});
+  const double delay = std::max(delaySeconds, 0.0);
+  pending.push_back({id, NowMilliseconds() + static_cast<int64_t>(delay * 1000.0), delay, title, message});
   Store(pending);
   EnsureClock();
 }
@@ -149,6 +156,12 @@ void Notification::ShowDue() {
 }
 
 std::vector<Notification::Pending> Notification::pending() { return Kept(); }
+
+std::optional<Notification::Pending> Notification::Requested(int id) {
+  for (const Pending& one : Kept())
+    if (one.id == id) return one;
+  return std::nullopt;
+}
 
 void Notification::Reset() {
   NotificationState& state = State();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Notification {
   struct Pending {
     int id = 0;
     int64_t dueMilliseconds = 0;  // since the epoch
+    double delaySeconds = 0;      // as asked for
     std::string title;
     std::string message;
   };
@@ -32,6 +34,8 @@ class Notification {
   static void ShowDue();
 
   static std::vector<Pending> pending();
+  // The kept notification of an id, if any.
+  static std::optional<Pending> Requested(int id);
   static int64_t NowMilliseconds();
   // Forgets what was read from the store and the start-up clock (test fixtures).
   static void Reset();

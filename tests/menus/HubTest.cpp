@@ -6,6 +6,7 @@
 
 #include "MenuFixture.h"
 #include "config/Constants.h"
+#include "config/SaveKey.h"
 #include "core/DateTimeServerU.h"
 #include "core/GameTimer.h"
 #include "core/GameTimerManager.h"
@@ -59,6 +60,7 @@ class HubTest : public MenuFixture {
 
 TEST_F(HubTest, BadgeChestOpensAtThreeHundredBadgesAndOneCharge) {
   EnterMenu();
+  LiveProfile().Save(SaveKey::CONFIG_NOTIFICATION_ON, 1, true);  // reminders only with the option on
   MatchChest().Set(1);
   LiveProfile().SetBadges(299);
   hub().OnTimerUpdate(NGSetupMatch::kMatchChestTimer);
