@@ -11,11 +11,25 @@
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
 constexpr std::string_view kContext = "LanguageLoader";
 constexpr std::string_view kProfilePrefix = "Profile00";
+
+// A shaped text holds presentation forms and no base letters (digits and Arabic punctuation stay as they
+// are); shaping it again would reverse its lines back, so the pass leaves such a text alone.
+bool InDisplayForm(std::string_view text) {
+  bool presentationForms = false;
+  for (const char32_t c : Engine::Utf8::Decode(text)) {
+    const bool letter = (c >= 0x0620 && c <= 0x064A) || (c >= 0x066E && c <= 0x06D3) || c == 0x06D5 ||
+                        (c >= 0x06EE && c <= 0x06EF) || (c >= 0x06FA && c <= 0x06FC) || c == 0x06FF;
+    if (letter) return false;
+    if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) presentationForms = true;
+  }
+  return presentationForms;
+}
 
 // The shaper changes a text only while Persian is the active language.
 std::string ShapeWhilePersian(std::string_view text) {
@@ -101,7 +115,7 @@ void LanguageLoader::ShapePersianTexts(bool debugOutput) {
     }
     if (field.text->isNull()) continue;
     ++textFields;
-    if (shaper) *field.text = Text(shaper(field.text->str()));
+    if (shaper && !InDisplayForm(field.text->str())) *field.text = Text(shaper(field.text->str()));
   }
   if (debugOutput) {
     Engine::Debug::Log("persians strings: " + std::to_string(textFields) +
@@ -110,9 +124,13 @@ void LanguageLoader::ShapePersianTexts(bool debugOutput) {
     Engine::Debug::Log(Engine::ArabicShaper::DescribeFormsTable(), kContext);
   }
 
+  // The table's second step builds the records and the hero records from the shaped fields.
   const LanguageTable* table = LanguageTables::Find(Language::PERSIAN);
-  if (table && table->resetArrays) table->resetArrays();
-  Strings::SetHeroStrings();
+  if (table && table->resetArrays) {
+    table->resetArrays();
+  } else {
+    Strings::SetHeroStrings();
+  }
 }
 
 void LanguageLoader::SetPersianShaper(Shaper shaper) { State().persianShaper = std::move(shaper); }

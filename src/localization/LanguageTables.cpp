@@ -7,6 +7,7 @@
 #include "localization/tables/StringsEN.h"
 #include "localization/tables/StringsES.h"
 #include "localization/tables/StringsFR.h"
+#include "localization/tables/StringsIRN.h"
 #include "localization/tables/StringsJP.h"
 #include "localization/tables/StringsKR.h"
 #include "localization/tables/StringsPT.h"
@@ -14,20 +15,23 @@
 
 namespace {
 
+std::array<LanguageTable, kLanguageCount> DefaultTables() {
+  std::array<LanguageTable, kLanguageCount> all{};
+  all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
+  all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::RUSSIAN)] = {&StringsRU::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::CHINESE)] = {&StringsCN::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::JAPANESE)] = {&StringsJP::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::KOREAN)] = {&StringsKR::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};
+  all[static_cast<int>(Language::PERSIAN)] = {&StringsIRN::LoadLanguage, &StringsIRN::ResetArrays};
+  return all;
+}
+
 std::array<LanguageTable, kLanguageCount>& Tables() {
-  static std::array<LanguageTable, kLanguageCount> tables = [] {
-    std::array<LanguageTable, kLanguageCount> all{};
-    all[static_cast<int>(Language::ENGLISH)] = LanguageTables::English();
-    all[static_cast<int>(Language::PTBR)] = {&StringsPT::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::RUSSIAN)] = {&StringsRU::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::CHINESE)] = {&StringsCN::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::SPANISH)] = {&StringsES::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::FRENCH)] = {&StringsFR::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::JAPANESE)] = {&StringsJP::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::KOREAN)] = {&StringsKR::LoadLanguage, nullptr};
-    all[static_cast<int>(Language::GERMAN)] = {&StringsDE::LoadLanguage, nullptr};
-    return all;
-  }();
+  static std::array<LanguageTable, kLanguageCount> tables = DefaultTables();
   return tables;
 }
 
@@ -47,3 +51,5 @@ void LanguageTables::Register(Language language, LanguageTable table) {
   if (language == Language::ENGLISH && !table.load) table = English();
   Tables()[static_cast<int>(language)] = table;
 }
+
+void LanguageTables::Reset() { Tables() = DefaultTables(); }

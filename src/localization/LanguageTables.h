@@ -16,4 +16,6 @@ class LanguageTables {
   static const LanguageTable& English();
   // A table with no load removes the language's table.
   static void Register(Language language, LanguageTable table);
+  // Every language back to its own table.
+  static void Reset();
 };

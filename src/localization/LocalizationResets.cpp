@@ -5,6 +5,7 @@
 #include "localization/LanguageLoader.h"
 #include "localization/LanguageOption.h"
 #include "localization/LanguageSwitch.h"
+#include "localization/LanguageTables.h"
 #include "localization/Strings.h"
 
 namespace {
@@ -39,6 +40,7 @@ void RegisterLocalizationResets(Engine::ProcessResets& resets) {
                   LanguageLoader::ResetHooks();
                   LanguageLoader::SetDebugOutput(false);
                 })
+      .Register("Localization.Tables", &LanguageTables::Reset)
       .Register("Localization.SceneLoader", [] { LanguageSwitch::SetSceneLoader(nullptr); })
       .Register("Localization.AboutSources",
                 [] {

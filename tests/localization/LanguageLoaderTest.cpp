@@ -28,10 +28,6 @@ class LanguageLoaderTest : public LocalizationTest::Fixture {
     LanguageLoader::SetFontSwitch([this] { ++fontSwitches_; });
     splash_ = SplashLanguage();
   }
-  void TearDown() override {
-    LanguageTables::Register(Language::PERSIAN, {});
-    Fixture::TearDown();
-  }
   // Runs the start-up's first load to its end.
   void FirstLoad(SystemLanguage system) {
     splash_->StartCoroutine(splash_->FirstLoad(system));
@@ -103,19 +99,17 @@ TEST_F(LanguageLoaderTest, FreshInstallFollowsTheSystemLanguage) {
     FirstLoad(system);
     EXPECT_EQ(LanguageLoader::language(), expected);
     EXPECT_EQ(Flag(InfoOf(expected).flagKey), 1);
-    EXPECT_EQ(Strings::POPUP_OK, "Ok");  // English until the other tables exist
+    EXPECT_EQ(Strings::CULTURE_NAME, InfoOf(expected).cultureCode);
   }
   EXPECT_EQ(fontSwitches_, 3);
 }
 
 TEST_F(LanguageLoaderTest, LanguageWithoutTableLoadsEnglishAndSaysSo) {
-  const LanguageTable korean = *LanguageTables::Find(Language::KOREAN);
   LanguageTables::Register(Language::KOREAN, {});
   Engine::LogCapture log;
   FirstLoad(SystemLanguage::Korean);
   EXPECT_TRUE(log.Contains("no text table for KOREAN"));
   EXPECT_EQ(Strings::CULTURE_NAME, "en-US");
-  LanguageTables::Register(Language::KOREAN, korean);
 }
 
 TEST_F(LanguageLoaderTest, SavedFlagsDecideOnceAStartUpHasCompleted) {
@@ -192,7 +186,11 @@ void LoadFakePersian() {
   Strings::CULTURE_NAME = "fa-IR";
   Strings::MENU_OPEN = Text();
 }
-void ResetFakePersianArrays() { ++persianResets; }
+// Its second step rebuilds the hero records, as the Persian table's does.
+void ResetFakePersianArrays() {
+  ++persianResets;
+  Strings::SetHeroStrings();
+}
 
 TEST_F(LanguageLoaderTest, PersianPassShapesEveryTextAndRebuildsTheRecords) {
   persianResets = 0;
@@ -229,6 +227,7 @@ TEST_F(LanguageLoaderTest, PersianDebugOutputCountsTheFields) {
 }
 
 TEST_F(LanguageLoaderTest, EnglishFallbackForPersianSkipsTheShapingPass) {
+  LanguageTables::Register(Language::PERSIAN, {});
   bool shaped = false;
   LanguageLoader::SetPersianShaper([&shaped](std::string_view text) {
     shaped = true;

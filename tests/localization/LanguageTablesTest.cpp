@@ -17,7 +17,10 @@
 #include "localization/LanguageTables.h"
 #include "localization/TextStoreDump.h"
 #include "localization/tables/StringsEN.h"
+#include "localization/tables/StringsIRN.h"
 #include "localization/tables/StringsKR.h"
+#include "localization/LanguageLoader.h"
+#include "platform/text/ArabicShaper.h"
 #include "platform/engine/ProcessResets.h"
 #include "support/GameFixture.h"
 
@@ -439,6 +442,48 @@ const std::vector<TableCase>& Cases() {
        {"ABOUT", "TUTO_LESSON_HERO_RANGED", "POPUP_FREE_CRYSTAL", "POPUP_HELPINDONESIA_DESC", "MENU_GOLDEN_CHEST_CONTENT",
         "MENU_CHANGE_TEAM"},
        "JAPANESE"},
+      {Language::PERSIAN,
+       std::set<std::string_view>{"FEEDBACK_TITLE", "FEEDBACK_DESC", "FEEDBACK_SUCCESS", "FEEDBACK_SUCCESS_REVIEW",
+                                  "FEEDBACK_CONNECTION_FAIL", "FEEDBACK_SUGESTION", "FEEDBACK_RATE",
+                                  "ETECETERA_ASK_REVIEW_MESSAGE", "HEROES_R77_NAME", "HEROES_ALICE_NAME",
+                                  "HEROES_ALICE_DESCRIPTION"},
+       {{"CULTURE_NAME", "fa-IR"},
+        {"TUTO_WELCOME", "به [#00FF00]Brightmarch[#FFFFFF] خوش آمدید!"},
+        {"SKILL_EFFECT_COOLDOWN", "زمان آماده سازی"},
+        {"SKILL_EFFECT_HP", "جان"},
+        {"SKILL_EFFECT_ALTAR_COOLDOWN", "زمان آماده سازی بازگشت\nبه قرارگاه"},
+        {"HEROES_PILL_BUG_NAME", "بابانوئل عصبانی"},
+        {"SKILL_RAVAGER_REGENERATION", "جان را در مدت زمان 8 ثانیه،به تدریج\nبهبود میدهد."},
+        {"SKILL_ALICE_SKILL1_NAME", "طلسم"},
+        {"EVENT_FEEDBACK_BONUS_SPEED", "افزایش سرعت رفع شدگی:{0}"},
+        {"LOADING_TAPTOCONTINUE", ">برای ادامه دادن لمس کنید<"},
+        {"MAP_01_NAME", ".1 شروع"},
+        {"MAP_40_NAME", ".40 ارباب: بی زمان"},
+        {"MAP_26_DESCRIPTION", "بعضی مهارت ها )مانند پنهان\nشدن بابانوئل( به قهرمانان\nاجازه بازی خشن را میدهد."},
+        {"BUY_MORE", "به خرید بیشتری نیاز دارید؟"},
+        {"COMPLETE_STAGE", "فاز کامل "},
+        {"EQUIPMENT_MINOR_HEALING_NAME", "بازیابی کم جان"},
+        {"EQUIPMENT_SPIKE_MAIL_NAME", "Armadura de Espinhos"},
+        {"FREE_CHEST", "قفسه سینه آزاد"},
+        {"GEM_GOLD_CHEST", "Golden Chest"}},
+       {"ABOUT", "MENU_UPDATE_3_ENJOY", "MAIL_MESSAGE", "FACEBOOK_MESSAGE", "POPUP_HELPINDONESIA_DESC",
+        "MULTIPLAYER_BETA_MESSAGE", "HEROES_R77_DESCRIPTION", "EQUIPMENT_CORROSIVE_POTION_DESCRIPTION",
+        "EQUIPMENT_ACID_POTION_DESCRIPTION", "EQUIPMENT_DWARVEN_BOMB_DESCRIPTION",
+        "EQUIPMENT_GIANT_BOMB_DESCRIPTION", "EQUIPMENT_ORB_OF_TREMOR_DESCRIPTION",
+        "EQUIPMENT_ORB_OF_EARTHQUAKE_DESCRIPTION", "PM_MINIONS_KILLED", "PM_TOWERS_DESTROYED",
+        "PM_HEROES_KILLED", "EVENT_FEEDBACK_ENEMY_HERO_KILLED", "EVENT_FEEDBACK_ALLY_HERO_KILLED",
+        "EVENT_FEEDBACK_ALLY_HERO_LEVEL_UP", "EVENT_FEEDBACK_INCREASE_SKILL_LEVEL",
+        "LOADING_MISSION_SURVIVAL", "LOADING_MISSION_SOURCE", "LOADING_MISSION_TIMEATTACK",
+        "LOADING_SUBMISSION_SOURCENODAMAGE", "LOADING_SUBMISSION_KILLHERO1", "LOADING_SUBMISSION_KILLHERO2",
+        "LOADING_SUBMISSION_KILLINGSPREE1", "LOADING_SUBMISSION_KILLINGSPREE2", "ADCOLONY_CONFIRMATION",
+        "ADCOLONY_RECEIVED", "TUTO_LESSON_OBJECTIVE", "TUTO_LESSON_ATTACK_JOYSTICK", "BUY_MORE",
+        "DEPRECIATE_WARNING", "COMPLETE_LEVEL", "MAP_02_DESCRIPTION", "MAP_08_DESCRIPTION",
+        "MAP_26_DESCRIPTION", "MAP_34_DESCRIPTION", "MAP_36_DESCRIPTION", "SKILL_EFFECT_TELEPORT_BASE",
+        "SKILL_EFFECT_TELEPORT_RANGE", "SKILL_RAVAGER_LEAP", "SKILL_RAVAGER_REGENERATION",
+        "SKILL_PILL_BUG_CHAKRAM", "SKILL_RED_STORM_SHATTER_BLOW", "SKILL_EMPEROR_CHI_BLAST",
+        "HEROES_GIANT_DESCRIPTION", "HEROES_BARBARIAN_DESCRIPTION",
+        "ITEM_FINE_ARMOR_DESCRIPTION", "ITEM_SUPERIOR_ARMOR_DESCRIPTION", "ITEM_PERFECT_ARMOR_DESCRIPTION", "ITEM_MINOR_HEALING_DESCRIPTION", "ITEM_HEALING_DESCRIPTION", "ITEM_MAJOR_HEALING_DESCRIPTION", "ITEM_FINE_WEAPON_DESCRIPTION", "ITEM_SUPERIOR_WEAPON_DESCRIPTION", "ITEM_PERFECT_WEAPON_DESCRIPTION", "ITEM_FINE_BOOTS_DESCRIPTION", "ITEM_SUPERIOR_BOOTS_DESCRIPTION", "ITEM_PERFECT_BOOTS_DESCRIPTION", "ITEM_MINOR_FOCUS_POTION_DESCRIPTION", "ITEM_FOCUS_POTION_DESCRIPTION", "ITEM_MAJOR_FOCUS_POTION_DESCRIPTION", "ITEM_SYMBOL_OF_CAUTION_DESCRIPTION", "ITEM_MARK_OF_CAUTION_DESCRIPTION", "ITEM_EMBLEM_OF_CAUTION_DESCRIPTION", "ITEM_SYMBOL_OF_LIFE_DESCRIPTION", "ITEM_MARK_OF_LIFE_DESCRIPTION", "ITEM_EMBLEM_OF_LIFE_DESCRIPTION", "ITEM_SYMBOL_OF_WRATH_DESCRIPTION", "ITEM_MARK_OF_WRATH_DESCRIPTION", "ITEM_EMBLEM_OF_WRATH_DESCRIPTION", "ITEM_SYMBOL_OF_SPEED_DESCRIPTION", "ITEM_MARK_OF_SPEED_DESCRIPTION", "ITEM_EMBLEM_OF_SPEED_DESCRIPTION", "ITEM_SYMBOL_OF_FOCUS_DESCRIPTION", "ITEM_MARK_OF_FOCUS_DESCRIPTION", "ITEM_EMBLEM_OF_FOCUS_DESCRIPTION", "ITEM_CORROSIVE_POTION_DESCRIPTION", "ITEM_ACID_POTION_DESCRIPTION", "ITEM_ORB_OF_TREMOR_DESCRIPTION", "ITEM_ORB_OF_EARTHQUAKE_DESCRIPTION", "ITEM_DWARVEN_BOMB_DESCRIPTION", "ITEM_GIANT_BOMB_DESCRIPTION", "ITEM_REPAIR_SPELL_DESCRIPTION", "ITEM_GREATER_REPAIR_DESCRIPTION", "ITEM_EVERFROST_WAND_DESCRIPTION", "ITEM_PERMAFROST_WAND_DESCRIPTION", "ITEM_VACUUM_STAFF_DESCRIPTION", "ITEM_VOID_STAFF_DESCRIPTION"},
+       "KOREAN"},
       {Language::FRENCH,
        std::set<std::string_view>{
            "IAP_CONVERSIONERROR", "FEEDBACK_TITLE", "FEEDBACK_CONNECTION_FAIL", "MENU_SOURCE", "MENU_UNLOCKNOW",
@@ -686,7 +731,12 @@ std::optional<Language> LanguageNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void Load(Language language) { LanguageTables::Find(language)->load(); }
+// The table's own steps; the Persian table's texts stay unshaped, as the checks compare them with English.
+void Load(Language language) {
+  const LanguageTable* table = LanguageTables::Find(language);
+  table->load();
+  if (table->resetArrays) table->resetArrays();
+}
 
 // The store as a fresh process has it, then one table.
 OrderedJson FreshLoad(Language language) {
@@ -867,6 +917,7 @@ TEST_P(LanguageTablesTest, LoadingAgainAfterAnotherTableGivesTheSameStore) {
 }
 
 TEST_P(LanguageTablesTest, AboutTakesTheStageVersionOnlyOnceItIsKnown) {
+  if (GetParam().language == Language::PERSIAN) GTEST_SKIP() << "the Persian about text is checked on its own";
   AboutInfo::SetGameRevisionSource([] { return std::string("\n\n\nRevision 5072 - 30/01/2017 \n\n\n"); });
   Load(GetParam().language);
   const std::string before = Strings::ABOUT.str();
@@ -1014,6 +1065,49 @@ TEST_F(KoreanTable, ItemsAndEquipmentShareTheJapaneseShapes) {
   EXPECT_EQ(S::MAP_DESCRIPTIONS->at(0).MapName, S::MAP_QUICKMATCH_NAME) << "the quick match is named at a Korean start";
   EXPECT_EQ(S::ARENA_NAMES->at(-1), "지도 시간");
   EXPECT_EQ(S::ARENA_NAMES->at(1), "투기장 01");
+}
+
+class PersianTable : public GameFixture {};
+
+TEST_F(PersianTable, TextsFirstThenShapedThenTheRecordsFromTheShapedTexts) {
+  using S = Strings;
+  using Engine::ArabicShaper;
+  Load(Language::ENGLISH);
+  const auto englishMaps = S::MAP_DESCRIPTIONS;
+  StringsIRN::LoadLanguage();
+  const std::string welcome = "به [#00FF00]Brightmarch[#FFFFFF] خوش آمدید!";
+  EXPECT_EQ(S::TUTO_WELCOME, welcome);
+  EXPECT_EQ(S::MAP_DESCRIPTIONS, englishMaps) << "the records wait for the second step";
+  EXPECT_EQ(S::SKILL_RAVAGER_VICIOUS_SWING_STATS->at(0).SkillStatName, "Cooldown");
+  EXPECT_TRUE(S::ABOUT.str().starts_with("[FFA500]Brightmarch[FFFFFF]\nنسخه "));
+  EXPECT_NE(S::ABOUT.str().find(" - \n(c) 2017"), std::string::npos) << "no stage version yet, then the credits";
+
+  LanguageLoader::SwitchLanguage(Language::PERSIAN);
+  EXPECT_EQ(S::TUTO_WELCOME, ArabicShaper::Shape(welcome));
+  const SkillStatsStrings& cooldown = S::SKILL_RAVAGER_VICIOUS_SWING_STATS->at(0);
+  EXPECT_EQ(cooldown.SkillStatName, ArabicShaper::Shape("زمان آماده سازی"));
+  EXPECT_EQ(cooldown.SkillStatValues->front(), "15s");
+  EXPECT_EQ(cooldown.SkillStatValues->back(), "8s");
+  EXPECT_EQ(S::HERO_STRINGS->at("Ravager")->HeroName, ArabicShaper::Shape("ویرانگر"));
+  EXPECT_NE(S::MAP_DESCRIPTIONS, englishMaps);
+  EXPECT_EQ(S::MAP_DESCRIPTIONS->at(2).MapName, ArabicShaper::Shape(".1 شروع"));
+  // The name tables are no text fields: they keep their reading order.
+  EXPECT_EQ(S::Get("FREE_CHEST"), "قفسه سینه آزاد");
+  EXPECT_EQ(S::Get("GEM_GOLD_CHEST"), "Golden Chest");
+  EXPECT_EQ(S::ARENA_NAMES->at(-2), "عرصه 01");
+  EXPECT_EQ(S::ARENA_NAMES->at(-1), "آموزش");
+}
+
+TEST_F(PersianTable, LoadingAgainShapesNothingTwice) {
+  LanguageLoader::SwitchLanguage(Language::PERSIAN);
+  const OrderedJson once = TextStoreDump::ToJson();
+  LanguageLoader::SwitchLanguage(Language::PERSIAN);
+  EXPECT_EQ(TextStoreDump::ToJson(), once);
+  LanguageLoader::SwitchLanguage(Language::ENGLISH);
+  LanguageLoader::SwitchLanguage(Language::PERSIAN);
+  LanguageLoader::SwitchLanguage(Language::PERSIAN);
+  EXPECT_EQ(TextStoreDump::ToJson(), once);
+  EXPECT_EQ(Strings::MENU_OPEN, Engine::ArabicShaper::Shape("باز کردن"));
 }
 
 }  // namespace

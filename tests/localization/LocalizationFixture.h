@@ -11,8 +11,10 @@
 #include "localization/LanguageLoader.h"
 #include "localization/LanguageOption.h"
 #include "localization/LanguageSwitch.h"
+#include "localization/LanguageTables.h"
 #include "localization/LocalizationComponents.h"
 #include "localization/SplashLoadLanguage.h"
+#include "localization/Strings.h"
 #include "platform/base/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/EngineLoop.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/UIFontSystem.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISystem.h"
-#include "localization/TestPersianTable.h"
 
 namespace LocalizationTest {
 
@@ -40,10 +41,6 @@ class Fixture : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Engine::UISystem::UpdateLayout({1280, 720});
-  }
-  void TearDown() override {
-    TestPersianTable::Unregister();
-    GameFixture::TearDown();
   }
 
   static Engine::UILabel* Label(const std::string& path) {

@@ -8,9 +8,11 @@
 namespace Engine {
 
 namespace {
+// Letters only: the shaper leaves digits and Arabic punctuation (the comma, the question mark) as they
+// are, so a shaped text may hold them.
 bool IsBaseArabicLetter(char32_t c) {
-  const bool digit = (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
-  return c >= 0x0600 && c <= 0x06FF && !digit;
+  return (c >= 0x0620 && c <= 0x064A) || (c >= 0x066E && c <= 0x06D3) || c == 0x06D5 ||
+         (c >= 0x06EE && c <= 0x06EF) || (c >= 0x06FA && c <= 0x06FC) || c == 0x06FF;
 }
 
 bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }

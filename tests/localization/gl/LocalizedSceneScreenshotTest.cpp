@@ -40,7 +40,6 @@ class LocalizedSceneScreenshotTest : public LocalizationTest::Fixture {
     // No display or no GL 3.3 is a failure of the machine, never a reason to skip.
     ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
     ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
-    TestPersianTable::Register();
   }
 
   Image DrawAndSave(const std::string& file) {
@@ -106,6 +105,7 @@ TEST_F(LocalizedSceneScreenshotTest, EnglishSceneThenPersianAfterTheSwitch) {
   const Image persian = DrawAndSave("persian.png");
   EXPECT_GT(TextPixels(persian, -270, 100, 270, 140), 150) << "the Persian row shows its letters";
   EXPECT_GT(TextPixels(persian, -230, -260, -30, -220), 30);
+  EXPECT_GT(TextPixels(persian, 310, -250, 610, 250), 1000) << "the wrapped Persian paragraph";
   // The centred rows differ in width between the two languages: the text really changed.
   EXPECT_NE(TextColumns(english, -270, 100, 270, 140), TextColumns(persian, -270, 100, 270, 140));
 }
