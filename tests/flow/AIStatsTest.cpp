@@ -17,8 +17,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpriteText.h"
+#include "platform/ui/UITweener.h"
 #include "services/Analytics.h"
 #include "units/AttributesController.h"
 #include "units/IndependentBuffApplier.h"
@@ -630,6 +632,41 @@ TEST_F(AIStatsTest, AnalyticsPairsOfALevelUpAndAWin) {
   stats_->SetDeadMinion(minion->gameObject());
   EXPECT_EQ(analytics->DataToSend, (std::map<std::string, std::string>{{"Orc", "4"}}));
   EXPECT_EQ(hero->levelCurrent, 4);
+}
+
+}  // namespace
+
+namespace {
+
+class AIStatsContentTest : public FlowFixture {};
+
+TEST_F(AIStatsContentTest, TheMatchSceneCarriesTheStatisticsAndTheirHud) {
+  Engine::SceneManager::LoadScene("InitialScene");
+  ASSERT_TRUE(FramesUntil([] { return AIStats::Current() != nullptr; }, 5));
+  const AIStats& stats = *AIStats::Current();
+  EXPECT_EQ(stats.goldPerHero, 10);
+  EXPECT_EQ(stats.goldPerMinion, 2);
+  EXPECT_EQ(stats.goldPerTower, 15);
+  EXPECT_EQ(stats.xpPerMinion, 10);
+  EXPECT_TRUE(stats.timerLabel && stats.blueCounterLabel && stats.redCounterLabel && stats.timedSourceStats);
+  ASSERT_TRUE(stats.timeBuff && stats.streakBuff);
+  for (IndependentBuffApplier* buff : {stats.timeBuff.get(), stats.streakBuff.get()}) {
+    EXPECT_EQ(buff->gameObject()->GetComponentsInChildren<SkillEffect>(true).size(), 1u) << buff->gameObject()->name();
+  }
+  EXPECT_EQ(stats.tweenScales.size(), 2u);
+  EXPECT_EQ(stats.badgeFx.size(), 2u);
+  for (const auto* side : {&stats.badgeEffectBlue, &stats.badgeEffectRed}) {
+    ASSERT_EQ(side->size(), 3u);
+    for (const auto& badge : *side) EXPECT_TRUE(badge);
+  }
+  for (const auto* texts : {&stats.badgeTextBlue, &stats.badgeTextRed}) {
+    for (const auto& text : *texts) EXPECT_TRUE(text);
+  }
+  for (const auto* effects : {&stats.badgeFXBlue, &stats.badgeFXRed}) {
+    for (const auto& effect : *effects) EXPECT_TRUE(effect);
+  }
+  for (const auto& tween : stats.tweenScales) EXPECT_TRUE(tween);
+  for (const auto& fx : stats.badgeFx) EXPECT_TRUE(fx);
 }
 
 }  // namespace
