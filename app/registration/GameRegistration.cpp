@@ -1,9 +1,11 @@
 #include "GameRegistration.h"
 
+#include "ai/AiComponents.h"
 #include "config/ConfigComponents.h"
 #include "config/Constants.h"
 #include "config/StaticDataReports.h"
 #include "control/ControlComponents.h"
+#include "control/InputController.h"
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
 #include "economy/EconomyComponents.h"
@@ -12,6 +14,7 @@
 #include "flow/FlowHooks.h"
 #include "flow/LiveProfile.h"
 #include "flow/TimeManager.h"
+#include "items/ItemsComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenusComponents.h"
 #include "platform/animation/AnimationComponents.h"
@@ -30,6 +33,7 @@
 #include "services/ServicesComponents.h"
 #include "services/ServicesHooks.h"
 #include "skills/SkillsComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
 #include "units/UnitServices.h"
@@ -53,6 +57,9 @@ void RegisterGameComponents() {
   RegisterUnitsComponents(registry);
   RegisterControlComponents(registry);
   RegisterSkillsComponents(registry);
+  RegisterAiComponents(registry);
+  RegisterItemsComponents(registry);
+  RegisterTutorialComponents(registry);
   RegisterFlowComponents(registry);
   RegisterLocalizationComponents(registry);
   RegisterServicesComponents(registry);
@@ -97,6 +104,11 @@ void InstallGameServices() {
   UnitServices::Install(MatchStatisticsServices{[](AttributesController& minion) {
     if (AIStats* stats = AIStats::Current()) stats->RemoveFromLanes(minion);
   }});
+  FlowHooks::Install(PlayerInputServices{[](bool enabled) {
+    if (InputController* input = InputController::instance()) input->EnableInputs = enabled;
+  }});
+  InstallAiServices();
+  InstallControlServices();
 }
 
 }  // namespace Brightmarch

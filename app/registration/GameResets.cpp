@@ -1,5 +1,6 @@
 #include "GameResets.h"
 
+#include "ai/AiResets.h"
 #include "config/ConfigResets.h"
 #include "core/CoreResets.h"
 #include "economy/EconomyResets.h"
@@ -46,6 +47,7 @@ void RegisterGameResets() {
   RegisterEconomyResets(resets);
   RegisterSelectionResets(resets);
   RegisterFlowResets(resets);
+  RegisterAiResets(resets);
   RegisterUnitsResets(resets);
   RegisterLocalizationResets(resets);
   RegisterConfigResets(resets);

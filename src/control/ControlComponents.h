@@ -4,3 +4,5 @@
 
 // Registers the player-control and presentation components and their methods callable by name.
 void RegisterControlComponents(Engine::ComponentRegistry& registry);
+// The player-control hooks the units ask of it.
+void InstallControlServices();

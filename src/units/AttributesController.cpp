@@ -118,7 +118,10 @@ void AttributesController::FindAnchors() {
 void AttributesController::Start() {}
 
 void AttributesController::AwakeCharacter() {
-  if (!bAwakened) {
+  // The bootstrap wakes heroes itself and again with every unit: the rest is done once, so a hero
+  // gets one "StartMe", one bind to player control and one raise of its camera target.
+  if (bAwakened) return;
+  {
     Engine::GameObject* self = gameObject();
     auto findSound = [&] {
       if (Engine::Transform* child = transform()->Find("SoundEffect")) {
@@ -194,6 +197,7 @@ void AttributesController::AwakeCharacter() {
     bAwakened = true;
   }
   gameObject()->BroadcastMessage("StartMe", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  if (isPlayer) UnitServices::playerControl().startHero();
   if (Engine::Transform* feedback = transform()->Find("Feedback")) {
     feedbackTransform = feedback;
     const bool blue = onBlueLayer();

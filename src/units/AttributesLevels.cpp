@@ -114,7 +114,8 @@ void AttributesController::SetCurrentXP(float bonusXP) {
 }
 
 void AttributesController::SaveXpLevel() {
-  if (!heroStats || !heroStats->unlocked() || Constants::CARDS_SYSTEM) return;
+  // Tutorial and try-hero matches lend the hero: nothing of it is kept.
+  if (!heroStats || !heroStats->unlocked() || Constants::CARDS_SYSTEM || MapInfoLoader::TutorialOrTryHero()) return;
   Profile* profile = Profile::instance();
   if (!profile) return;
   profile->Save(sName + SaveKey::HERO_CURRENT_EXPERIENCE, static_cast<int>(std::floor(xpCurrent)), true);

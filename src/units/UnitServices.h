@@ -19,6 +19,8 @@ class AttributesController;
 struct PlayerControlServices {
   Engine::Hook<AttributesController*()> controlledUnit{};   // the hero under control
   Engine::Hook<AttributesController*()> firstPlayerHero{};  // the player's first hero
+  // Binds the player's hero to the controls on the next frame.
+  Engine::Hook<void()> startHero{};
   Engine::Hook<bool()> joystickInput{};
   Engine::Hook<void()> clearPlayerOpponent{};
   Engine::Hook<void()> nearDeath{};

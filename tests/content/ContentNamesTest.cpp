@@ -41,7 +41,6 @@ using Engine::Json;
 // offer it. An entry leaves this list when its subsystem lands (the test below says when).
 const std::map<std::string, std::string> kAwaitingMethods = {
     {"DestroyTower", "TowerBehaviour, the match's structures"},
-    {"DestroyNexus", "Nexus, the match's structures"},
 };
 
 // Test content: components and methods that only the test program running the file registers.
