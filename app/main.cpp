@@ -22,6 +22,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "core/DebugU.h"
+#include "flow/DeveloperMatch.h"
 #include "localization/Language.h"
 #include "localization/LanguageLoader.h"
 
@@ -88,6 +89,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   if (!Engine::PlayerPrefs::Open(dataDir)) Engine::Debug::LogError("The preference store could not be opened");
   if (options.debug) Vantiry::DebugU::SetEnabled(true);
   if (!options.remoteConfigPath.empty()) Engine::RemoteConfigService::UseLocalFile(options.remoteConfigPath);
+  DeveloperMatch::Request(options.stageId, options.arenaId);
 
   int exitCode = 0;
   {

@@ -1,6 +1,7 @@
 #include "flow/FlowResets.h"
 
 #include "flow/ConsoleText.h"
+#include "flow/DeveloperMatch.h"
 #include "flow/FlowHooks.h"
 #include "flow/LoadingManager.h"
 #include "flow/MatchSceneServices.h"
@@ -19,6 +20,7 @@ void RegisterFlowResets(Engine::ProcessResets& resets) {
   resets.Register("Flow.Hooks", &FlowHooks::Clear)
       .Register("Flow.MatchScene", &MatchScene::Clear)
       .Register("Flow.Console", &ConsoleText::Clear)
+      .Register("Flow.DeveloperMatch", &DeveloperMatch::Forget)
       .Register("Flow.LastSleep", &LoadingManager::ForgetLastSleep)
       .Register("Flow.StartupSettings", &StartupSettings::Forget)
       .Register("Flow.Statics", [] { kStart.Restore(); });

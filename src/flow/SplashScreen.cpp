@@ -20,6 +20,7 @@
 #include "core/GameTimerManager.h"
 #include "flow/AdsServiceHost.h"
 #include "flow/ConsoleText.h"
+#include "flow/DeveloperMatch.h"
 #include "flow/FlowHooks.h"
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
@@ -265,6 +266,7 @@ Engine::Routine SplashScreen::StartGame() {
   PlayerPrefs::Save();
   co_await Engine::EndOfFrame{};
 
+  if (DeveloperMatch::requested() && DeveloperMatch::Start()) co_return;
   if (tutorial && LoadTutorial()) co_return;
   if (LoadLevel()) co_return;
   // Nothing is left to try but the menu scene itself.

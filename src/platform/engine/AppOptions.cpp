@@ -22,6 +22,14 @@ bool ParseFloat(const std::string& text, float& out) {
   return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+// Stage and arena ids are the files' signed bytes.
+bool ParseId(const std::string& text, std::optional<int>& out) {
+  long long value = 0;
+  if (!ParseInt(text, -128, 127, value)) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 // Where the other names of the scripted run start their script.
 constexpr const char* kMatchScriptScene = "InitialScene";
 constexpr const char* kMenuScriptScene = "MainMenu_03UI";
@@ -58,6 +66,8 @@ std::string AppOptions::Usage() {
          "  --remote-config FILE read the remote configuration from a local JSON file\n"
          "  --debug             verbose logging and the debug panels\n"
          "  --language NAME     start in that text language (ENGLISH, PTBR, SPANISH, FRENCH, GERMAN, ...)\n"
+         "  --stage ID          after start-up play that stage, not the tutorial or the menu\n"
+         "  --arena ID          after start-up play that arena, not the tutorial or the menu\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
@@ -89,6 +99,8 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--screenshot-dir", [&](const std::string& v) { options.screenshotDir = v; return !v.empty(); }},
       {"--remote-config", [&](const std::string& v) { options.remoteConfigPath = v; return !v.empty(); }},
       {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
+      {"--stage", [&](const std::string& v) { return ParseId(v, options.stageId); }},
+      {"--arena", [&](const std::string& v) { return ParseId(v, options.arenaId); }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
@@ -134,6 +146,10 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       error = "bad value '" + *value + "' for option " + name;
       return false;
     }
+  }
+  if (options.stageId && options.arenaId) {
+    error = "options --stage and --arena both give a match; give one";
+    return false;
   }
   return true;
 }

@@ -25,6 +25,10 @@ struct AppOptions {
   std::string remoteConfigPath; // remote configuration read from a local file
   bool debug = false;           // verbose logging and the debug panels
   std::string language;         // a text language by name, switched to before the first scene
+  // A match played straight after start-up instead of the tutorial or the menu: a stage or an
+  // arena by id.
+  std::optional<int> stageId;
+  std::optional<int> arenaId;
   bool help = false;
   bool version = false;
 

@@ -43,6 +43,16 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.scene, "LogoScene");
 }
 
+TEST(AppOptionsTest, AMatchByStageOrArenaId) {
+  AppOptions stage, arena;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse({"--stage", "-1"}, stage, error)) << error;
+  EXPECT_EQ(stage.stageId, -1);
+  EXPECT_FALSE(stage.arenaId.has_value());
+  ASSERT_TRUE(AppOptions::Parse({"--arena=3"}, arena, error)) << error;
+  EXPECT_EQ(arena.arenaId, 3);
+}
+
 TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> arguments;
@@ -64,6 +74,9 @@ TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
       {{"--fullscreen=1"}, "option --fullscreen takes no value"},
       {{"--input-script", "a.json", "--match-script", "b.json"},
        "options --input-script and --match-script both give a script; give one"},
+      {{"--stage", "16x"}, "bad value '16x' for option --stage"},
+      {{"--arena", "200"}, "bad value '200' for option --arena"},
+      {{"--stage", "16", "--arena", "2"}, "options --stage and --arena both give a match; give one"},
   };
   for (const Case& c : cases) {
     AppOptions options;
