@@ -56,6 +56,8 @@ std::string AppOptions::Usage() {
          "  --seed N            seed the random generator (default: from entropy)\n"
          "  --scene NAME        first scene (default: LogoScene)\n"
          "  --time-scale X      game time scale, 0 or more (default: 1)\n"
+         "  --stage ID          after start-up play that stage, not the tutorial or the menu\n"
+         "  --arena ID          after start-up play that arena, not the tutorial or the menu\n"
          "  --fullscreen        open the window full screen\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
          "  --input-script FILE play a scripted run (JSON): input events by frame, named steps,\n"
@@ -66,8 +68,6 @@ std::string AppOptions::Usage() {
          "  --remote-config FILE read the remote configuration from a local JSON file\n"
          "  --debug             verbose logging and the debug panels\n"
          "  --language NAME     start in that text language (ENGLISH, PTBR, SPANISH, FRENCH, GERMAN, ...)\n"
-         "  --stage ID          after start-up play that stage, not the tutorial or the menu\n"
-         "  --arena ID          after start-up play that arena, not the tutorial or the menu\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
