@@ -12,6 +12,7 @@
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
+#include "flow/MatchScriptSteps.h"
 #include "flow/LiveProfile.h"
 #include "flow/TimeManager.h"
 #include "items/ItemsComponents.h"
@@ -109,6 +110,7 @@ void InstallGameServices() {
   }});
   InstallAiServices();
   InstallControlServices();
+  RegisterMatchScriptSteps();
 }
 
 }  // namespace Brightmarch

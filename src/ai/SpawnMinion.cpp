@@ -15,8 +15,10 @@ constexpr float kParkRadius = 500;
 
 void SpawnMinion::Reflect(Engine::Reflector& r) { r.Field("maxMinions", maxMinions); }
 
+// Units are kept on the ground, so only the park's place on the map counts, not its depth.
 bool SpawnMinion::Parked(Engine::Vector3 position) {
-  return Engine::Vector3::Distance(position, kParkPosition) < kParkRadius;
+  const Engine::Vector3 offset = position - kParkPosition;
+  return offset.x * offset.x + offset.z * offset.z < kParkRadius * kParkRadius;
 }
 
 // The pool is awakened in the frame the bootstrap sets `maxMinions`; its graphs are held after

@@ -9,6 +9,7 @@
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
 #include "flow/QualitySettings.h"
+#include "flow/SceneInitializer.h"
 #include "flow/ScenePlaceholder.h"
 #include "flow/SceneTransitionEffect.h"
 #include "flow/SplashScreen.h"
@@ -32,6 +33,11 @@ void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
       .Method("UpdateLabels", &KeepOnScene::UpdateLabels);
   registry.Register<AdsServiceHost>("AdsServiceHost");
   registry.Register<ScenePlaceholder>("ScenePlaceholder");
+  registry.Register<SceneInitializer>("SceneInitializer")
+      .Method("DismissLoading", &SceneInitializer::DismissLoading)
+      .Method("HideMessage", static_cast<void (SceneInitializer::*)()>(&SceneInitializer::HideMessage))
+      .Method("ConfigureTowers", &SceneInitializer::ConfigureTowers)
+      .Method("UpdateScene", &SceneInitializer::UpdateScene);
   registry.Register<IconAnimation>("IconAnimation").Method("StartAnimation", &IconAnimation::StartAnimation);
   registry.Register<QualitySettings>("QualitySettings").Method("ChangeScenario", &QualitySettings::ChangeScenario);
   registry.Register<AIStats>("AIStats")

@@ -1,0 +1,137 @@
+// What the bootstrap offers the running match: the banner, the ends of the match and the hooks
+// through which the clock and the structures reach it.
+#include <algorithm>
+#include <cctype>
+
+#include "ai/AiHooks.h"
+#include "flow/AIStats.h"
+#include "flow/MatchSceneServices.h"
+#include "flow/SceneInitializer.h"
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/SpriteText.h"
+#include "units/UnitServices.h"
+
+namespace {
+
+constexpr const char* kLogContext = "SceneInitializer";
+
+std::vector<Engine::GameObject*> Objects(const std::vector<Engine::Ref<Engine::GameObject>>& heroes) {
+  std::vector<Engine::GameObject*> objects;
+  for (const auto& hero : heroes) objects.push_back(hero.get());
+  return objects;
+}
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+void SceneInitializer::InstallMatchServices() {
+  Engine::Ref<SceneInitializer> self = this;
+  MatchSceneServices services;
+  services.blueHeroes = [self] { return self ? Objects(self->Heroes01) : std::vector<Engine::GameObject*>{}; };
+  services.redHeroes = [self] { return self ? Objects(self->Heroes02) : std::vector<Engine::GameObject*>{}; };
+  services.matchOver = [self] { return self && self->matchOver; };
+  services.totalHeroesLevel = [self] { return self ? self->totalHeroesLevel : 0.0f; };
+  services.minionsArenaLevel = [self] { return self ? self->minionsArenaLevel : 0; };
+  services.showMessage = [self](const std::string& text, Engine::Color colour, float seconds, float scale) {
+    if (self) self->ShowMessage(text, colour, seconds, scale);
+  };
+  services.onTimeOver = [self] {
+    if (self) self->OnTimeOver();
+  };
+  services.onSurvive = [self] {
+    if (self) self->OnSurvive();
+  };
+  services.onSourceTimeOver = [self] { return self && self->OnSourceTimeOver(); };
+  MatchScene::Install(std::move(services));
+
+  MatchFlowServices flow;
+  flow.matchOver = [self] { return self && self->matchOver; };
+  flow.onDestroyNexus = [self](int layer) {
+    if (self) self->OnDestroyNexus(layer);
+  };
+  flow.nexusDestroyedInTimedSource = [self](bool blueBase) {
+    if (!self || !self->aiStats) return;
+    (blueBase ? self->aiStats->playerNexusDestroyed : self->aiStats->enemyNexusDestroyed) = true;
+  };
+  AiHooks::Install(std::move(flow));
+
+  HudServices hud = UnitServices::hud();
+  hud.showMessage = [self](const std::string& text) {
+    if (self) self->ShowMessage(text);
+  };
+  UnitServices::Install(std::move(hud));
+}
+
+// The ends belong to the results screen; till it is built each ends the match and says how.
+void SceneInitializer::OnTimeOver() {
+  if (matchOver) return;
+  matchOver = true;
+  Engine::Debug::Log("Match over: time is up", kLogContext);
+}
+
+void SceneInitializer::OnSurvive() {
+  if (matchOver) return;
+  matchOver = true;
+  Engine::Debug::Log("Match over: survived", kLogContext);
+}
+
+bool SceneInitializer::OnSourceTimeOver() {
+  if (matchOver) return true;
+  const int blue = aiStats ? aiStats->GetBlueTrophies() : 0, red = aiStats ? aiStats->GetRedTrophies() : 0;
+  if (blue == red) return false;
+  matchOver = true;
+  Engine::Debug::Log("Match over: trophies " + std::to_string(blue) + " to " + std::to_string(red), kLogContext);
+  return true;
+}
+
+void SceneInitializer::OnDestroyNexus(int layer) {
+  if (matchOver) return;
+  matchOver = true;
+  const bool blueFell = layer == Engine::LayerMask::NameToLayer("BlueStructures");
+  Engine::Debug::Log(std::string("Match over: the ") + (blueFell ? "blue" : "red") + " base fell", kLogContext);
+}
+
+void SceneInitializer::ShowMessage(const std::string& text) { ShowMessage(text, {1, 1, 1, 1}, 3, 1); }
+
+void SceneInitializer::ShowMessage(const std::string& text, Engine::Color colour, float seconds, float scale) {
+  if (!feedbackMessagesLabel) return;
+  Engine::Transform* label = feedbackMessagesLabel->transform();
+  if (!originalMessageScale) originalMessageScale = label->localScale();
+  hideMessage = false;
+  messageColor = colour;
+  feedbackMessagesLabel->SetColor(colour);
+  label->SetLocalScale(*originalMessageScale * scale);
+  messageAlpha = 1;
+  feedbackMessagesLabel->SetText(UpperCase(text));
+  Invoke("HideMessage", seconds);
+}
+
+void SceneInitializer::HideMessage() { hideMessage = true; }
+
+void SceneInitializer::HideMessage(bool hideImmediately) {
+  hideMessage = true;
+  if (!hideImmediately) return;
+  messageAlpha = 0;
+  if (feedbackMessagesLabel) feedbackMessagesLabel->SetText("");
+}
+
+void SceneInitializer::Update() {
+  if (!hideMessage) return;
+  const float step = std::min(1.0f, std::max(0.0f, 2 * Engine::Time::smoothDeltaTime()));
+  messageAlpha -= messageAlpha * step;
+  if (messageAlpha < 0.004f) messageAlpha = 0;
+  if (feedbackMessagesLabel) {
+    Engine::Color colour = messageColor;
+    colour.a = messageAlpha;
+    feedbackMessagesLabel->SetColor(colour);
+  }
+  if (messageAlpha <= 0) hideMessage = false;
+}

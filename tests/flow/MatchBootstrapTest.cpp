@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "MatchFixture.h"
+#include "ai/Nexus.h"
+#include "config/ArenaInfoLoader.h"
+#include "config/Constants.h"
+#include "config/MapInformation.h"
+#include "config/HeroStats.h"
+#include "config/MapInfoLoader.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "flow/LiveProfile.h"
+#include "flow/MatchScriptSteps.h"
+#include "platform/base/Json.h"
+#include "platform/script/ScriptSteps.h"
+#include "flow/SceneInitializer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "units/AttributesController.h"
+#include "units/SkillController.h"
+#include "platform/graph/BehaviourGraph.h"
+
+namespace {
+
+using Objective = MapInfoLoader::PrimaryObjective;
+using Amount = MapInfoLoader::TowersAmount;
+
+class MatchBootstrapTest : public MatchFixture {
+ protected:
+  static bool TowerStands(const char* name) {
+    for (Engine::GameObject* tower : Engine::GameObject::FindGameObjectsWithTag("Tower"))
+      if (tower->name() == name) return true;
+    return false;
+  }
+  static std::array<int, 4> SkillLevels(AttributesController* unit) {
+    const auto* skills = unit->GetComponent<SkillController>();
+    return skills ? skills->skillLevels : std::array<int, 4>{-1, -1, -1, -1};
+  }
+};
+
+TEST_F(MatchBootstrapTest, StageSixteenSetsUpBothTeamsOnMapOneAndStartsTheClock) {
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  SaveLevel("Red Storm", 12);
+  LiveProfile().Save(std::string("Red Storm") + SaveKey::SKIN_ID, 2, true);
+  ASSERT_TRUE(StartMatch());
+  EXPECT_TRUE(log_->Contains("Scene loaded: Map1 (additive)"));
+  EXPECT_TRUE(log_->Contains("Match started: stage 16 timedSource on Map1, minions 8 a side"));
+  EXPECT_TRUE(log_->Contains("Team: blue 1 Red Storm level 12 skin 2"));
+  EXPECT_EQ(log_->Count("Team: "), 6);
+
+  SceneInitializer& scene = Scene();
+  ASSERT_EQ(scene.Heroes01.size(), 3u);
+  ASSERT_EQ(scene.Heroes02.size(), 3u);
+  EXPECT_TRUE(Unit(scene.Heroes01[0])->isPlayer);
+  EXPECT_EQ(Unit(scene.Heroes01[0])->heroSlot, 1);
+  EXPECT_EQ(Unit(scene.Heroes02[2])->heroSlot, -3);
+  EXPECT_EQ(Unit(scene.Heroes02[0])->levelCurrent, 16);  // the stage's own level
+  // Each hero stands at the spawn point of its slot.
+  const auto* spawn = Engine::GameObject::Find("RedSpawn3");
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_EQ(Unit(scene.Heroes02[2])->spawnPoint.get(), spawn->transform());
+  EXPECT_EQ(Minions(true).size(), 8u);
+  EXPECT_EQ(Minions(false).size(), 8u);
+  EXPECT_NE(scene.Nexus01.get(), nullptr);
+  EXPECT_NE(scene.Nexus02.get(), nullptr);
+  EXPECT_TRUE(TowerStands("BlueTower1"));  // a stage past 4 keeps every tower
+}
+
+TEST_F(MatchBootstrapTest, AHeroWokenTwiceIsSetUpOnce) {
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  AttributesController* player = Unit(Scene().Heroes01[0]);
+  ASSERT_NE(player->cameraTarget.get(), nullptr);
+  AttributesController* fresh = SpawnUnit("Heroes/08RedStorm", "BlueSide", {0, 0, 0});
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh->cameraTarget.get(), nullptr);
+  const float unraised = fresh->cameraTarget->position().y - fresh->transform()->position().y;
+  EXPECT_NEAR(player->cameraTarget->position().y - player->transform()->position().y, unraised + 0.84f, 1e-3f);
+}
+
+TEST_F(MatchBootstrapTest, QuickMatchLevelsTheEnemyAtTheBlueAverage) {
+  UseStage(-2);
+  ASSERT_TRUE(MapInfoLoader::isQuickMatch);
+  ChooseHeroes({0, 1, 2});
+  SaveLevel("Ravager", 5);
+  for (const auto& [number, level] : std::vector<std::pair<int, int>>{{1, 6}, {2, 8}}) {
+    const auto record = HeroStats::LoadPackaged("HeroesStats/" + std::string(Constants::heroNames[number]) + "Stats");
+    SaveLevel(record->sName, level);
+  }
+  ASSERT_TRUE(StartMatch());
+  for (const auto& hero : Scene().Heroes02) EXPECT_EQ(Unit(hero)->levelCurrent, 6);
+  for (bool red : {true, false})
+    for (AttributesController* minion : Minions(red)) EXPECT_EQ(minion->levelCurrent, 6);
+  EXPECT_EQ(MapInfoLoader::victoryBonus, 31);
+  EXPECT_TRUE(TowerStands("BlueTower1"));
+}
+
+TEST_F(MatchBootstrapTest, TryHeroLendsALevelSevenHeroAndKeepsNothing) {
+  UseStage(16);
+  MapInfoLoader::primaryObjective = Objective::tryHero;
+  LiveProfile().Save("_TryHero", 0, true);  // a hero with its skill slots
+  ASSERT_TRUE(StartMatch());
+  AttributesController* hero = Unit(Scene().Heroes01.at(0));
+  EXPECT_EQ(hero->levelCurrent, 7);
+  EXPECT_EQ(SkillLevels(hero), (std::array<int, 4>{2, 2, 2, 1}));
+  EXPECT_EQ(Scene().Heroes01.size(), 1u);
+  hero->SetCurrentXP(100000);
+  Frames(5);
+  Profile& profile = LiveProfile();
+  for (const char* key : {"_level", "_xp", "_skillLevel_0"}) EXPECT_FALSE(profile.HasKey(hero->sName + key)) << key;
+}
+
+TEST_F(MatchBootstrapTest, PoolAndTowersFollowTheMatchKind) {
+  struct Case {
+    const char* what;
+    bool arena;
+    int id;
+    std::optional<Amount> towers;
+    int pool;
+    std::vector<const char*> removed, kept;
+  };
+  const std::vector<Case> cases = {
+      {"campaign stage 1", false, 1, std::nullopt, 6, {"BlueTower1", "RedTower1"}, {"BlueTower2", "RedTower2"}},
+      {"arena 1 (6 a team), outer towers", true, 1, Amount::outer, 12, {"BlueTower1", "RedTower1"}, {"BlueTower2"}},
+      {"arena 1, inner towers", true, 1, Amount::inner, 12, {"BlueTower2", "RedTower2"}, {"BlueTower1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.arena) UseArena(c.id);
+    else UseStage(c.id);
+    if (c.towers) MapInfoLoader::towerAmount = *c.towers;
+    ASSERT_TRUE(StartMatch());
+    EXPECT_EQ(Scene().TotalMinionsPerTeam, c.pool);
+    for (const char* name : c.removed) EXPECT_FALSE(TowerStands(name)) << name;
+    for (const char* name : c.kept) EXPECT_TRUE(TowerStands(name)) << name;
+    Restart();
+    ASSERT_TRUE(MapInformation::LoadStages(false));
+    ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
+    LiveProfile();
+  }
+}
+
+TEST_F(MatchBootstrapTest, TheTutorialStageHasNoArenaAndSizesItsPoolByTheMap) {
+  UseStage(-1);
+  MapInfoLoader::isArenaMatch = true;  // as the start-up loads the tutorial
+  ASSERT_TRUE(StartMatch());
+  EXPECT_TRUE(log_->Contains("no arena -1: the minion pool follows the map"));
+  EXPECT_EQ(Scene().TotalMinionsPerTeam, 6);
+  EXPECT_TRUE(log_->Contains("Match started: stage -1 tutorial on Map2_short"));
+}
+
+TEST_F(MatchBootstrapTest, MoreRandomEntriesThanHeroesRepeatOneWithALogLine) {
+  UseStage(-2);
+  auto heroes = std::make_shared<std::vector<HeroConfigPtr>>();
+  for (int i = 0; i < 16; ++i) heroes->push_back(std::make_shared<HeroConfig>("random", 3, 0));
+  MapInfoLoader::enemyHeroes = heroes;
+  ASSERT_TRUE(StartMatch());
+  EXPECT_EQ(log_->Count("plays twice"), 1);
+}
+
+TEST_F(MatchBootstrapTest, AMissingHeroTemplateLeavesForTheMenu) {
+  UseStage(16);
+  auto heroes = std::make_shared<std::vector<HeroConfigPtr>>();
+  heroes->push_back(std::make_shared<HeroConfig>("99Nobody", 3, 0));
+  MapInfoLoader::enemyHeroes = heroes;
+  Engine::SceneManager::LoadScene("InitialScene");
+  EXPECT_TRUE(RunUntilScene("MainMenu_03", 900));
+  EXPECT_TRUE(log_->Contains("The match cannot start without the hero template \"Heroes/99Nobody\""));
+  EXPECT_FALSE(log_->Contains("Match started:"));
+}
+
+// The part of a scripted run a kill step uses: what it reports.
+class ReportingContext final : public Engine::ScriptContext {
+ public:
+  double stepSeconds() const override { return 0; }
+  int stepFrames() const override { return 0; }
+  void Report(std::string_view message) override { reports.emplace_back(message); }
+  void Fail(std::string_view, bool) override {}
+  bool Logged(std::string_view) const override { return false; }
+  void ScreenshotAtFrameEnd(std::string) override {}
+  std::vector<std::string> reports;
+};
+
+TEST_F(MatchBootstrapTest, KillStepsTakeANamedUnitOrATeamHeroToZero) {
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  RegisterMatchScriptSteps();
+  const Engine::ScriptSteps::Kind* kill = Engine::ScriptSteps::Find("kill");
+  ASSERT_NE(kill, nullptr);
+  ReportingContext context;
+  auto run = [&](const char* name) {
+    std::string error;
+    auto step = kill->factory(Engine::Json{{"kill", name}}, error);
+    ASSERT_TRUE(step) << error;
+    step->Run(context);
+  };
+  AttributesController* red1 = Unit(Scene().Heroes02[0]);
+  run("red hero 1");
+  EXPECT_EQ(red1->hpCurrent, 0);
+  auto* tower = Engine::GameObject::Find("RedTower1")->GetComponentInChildren<AttributesController>();
+  run("RedTower1");
+  EXPECT_EQ(tower->hpCurrent, 0);
+  run("red hero 9");
+  run("NoSuchThing");
+  EXPECT_THAT(context.reports, ::testing::ElementsAre("no living unit \"red hero 9\" to kill",
+                                                      "no living unit \"NoSuchThing\" to kill"));
+}
+
+}  // namespace
+namespace {
+
+// The two sides' pools share the park point: held there, they never fight.
+TEST_F(MatchBootstrapTest, ParkedMinionsWaitWithoutFighting) {
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  Seconds(6);
+  for (bool red : {true, false}) {
+    for (AttributesController* minion : Minions(red)) {
+      EXPECT_EQ(minion->hpCurrent, minion->hpMax + minion->hpMaxBuff);
+      ASSERT_NE(minion->behavior(), nullptr);
+      EXPECT_FALSE(minion->behavior()->enabled());
+    }
+  }
+}
+
+}  // namespace
