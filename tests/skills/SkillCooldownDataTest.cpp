@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SkillScriptFixture.h"
+#include "config/Constants.h"
 #include "localization/Strings.h"
 #include "localization/tables/StringsEN.h"
 #include "skills/SkillScript.h"
@@ -19,10 +20,12 @@ namespace {
 // has its aiming marker.
 class SkillCooldownDataTest : public SkillScriptFixture {
  protected:
+  // The fifteen heroes' templates; the bosses beside them share their heroes' skills and texts.
   static std::vector<std::string> HeroTemplates() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(ShippedContentDir() + "/resources/Heroes")) {
-      names.push_back(entry.path().stem().string());
+      const std::string name = entry.path().stem().string();
+      if (std::stoi(name.substr(0, 2)) <= static_cast<int>(Constants::heroNames.size())) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
