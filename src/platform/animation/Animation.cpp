@@ -1,6 +1,7 @@
 #include "platform/animation/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -76,13 +77,21 @@ void Animation::StopState(AnimationState& state) {
   state.playhead_.SetTime(0.0f);
 }
 
+// A clip started at a negative speed from its beginning plays backwards from its end instead.
+void Animation::StartState(AnimationState& state, float weight, bool rewind) {
+  state.enabled_ = true;
+  state.weight_ = weight;
+  if (rewind) state.playhead_.SetTime(0.0f);
+  if (state.speed < 0.0f && state.time() <= 0.0f) state.playhead_.SetTime(state.length());
+}
+
 bool Animation::Play(const std::string& name, PlayMode mode) {
   AnimationState* target = FindOrReport(name);
   if (!target) return false;
   for (auto& state : states_) {
     if (state.get() != target) StopState(*state);
   }
-  target->enabled_ = true;
+  if (!target->enabled_) StartState(*target, 1.0f, false);
   target->weight_ = target->targetWeight_ = 1.0f;
   target->fadeRate_ = 0.0f;
   return true;
@@ -98,13 +107,25 @@ bool Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mo
     state->targetWeight_ = 0.0f;
     state->fadeRate_ = rate;
   }
-  if (!target->enabled_) {
-    target->enabled_ = true;
-    target->weight_ = 0.0f;
-    target->playhead_.SetTime(0.0f);
-  }
+  if (!target->enabled_) StartState(*target, 0.0f, true);
   target->targetWeight_ = 1.0f;
   target->fadeRate_ = rate;
+  return true;
+}
+
+bool Animation::Blend(const std::string& name, float targetWeight, float fadeLength) {
+  AnimationState* target = FindOrReport(name);
+  if (!target) return false;
+  if (!target->enabled_) StartState(*target, 0.0f, true);
+  target->targetWeight_ = std::max(0.0f, targetWeight);
+  const float change = std::abs(target->targetWeight_ - target->weight_);
+  if (fadeLength <= 0.0f || change == 0.0f) {
+    target->weight_ = target->targetWeight_;
+    target->fadeRate_ = 0.0f;
+    if (target->weight_ == 0.0f) StopState(*target);
+  } else {
+    target->fadeRate_ = change / fadeLength;
+  }
   return true;
 }
 
@@ -156,7 +177,7 @@ void Animation::Update() {
       StopState(*state);
       continue;
     }
-    const bool running = state->playhead_.Advance(state->clip_, delta * state->speed, fadingOut ? nullptr : gameObject());
+    const bool running = state->playhead_.Advance(state->clip_, delta * state->speed, fadingOut ? nullptr : gameObject(), wrapMode);
     if (!running) StopState(*state);
   }
 }

@@ -26,6 +26,8 @@ class Animation : public Behaviour {
   bool Play(const std::string& name = {}, PlayMode mode = PlayMode::StopSameLayer);
   // Fades `name` in over `fadeLength` seconds and every other playing clip out, then stops them.
   bool CrossFade(const std::string& name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
+  // Fades `name` towards `targetWeight` over `fadeLength` seconds, leaving every other clip as it is.
+  bool Blend(const std::string& name, float targetWeight = 1.0f, float fadeLength = 0.3f);
   void Stop();
   void Stop(const std::string& name);
   void Rewind();
@@ -41,6 +43,9 @@ class Animation : public Behaviour {
   void AddClip(AnimationClip clip);
   int GetClipCount() const { return static_cast<int>(clips_.size()); }
 
+  // How every clip of this model goes on at its end.
+  WrapMode wrapMode = WrapMode::Default;
+
   const std::string& defaultClip() const { return defaultClip_; }
   bool playAutomatically() const { return playAutomatically_; }
 
@@ -53,6 +58,7 @@ class Animation : public Behaviour {
  private:
   AnimationState* FindOrReport(const std::string& name);
   void StopState(AnimationState& state);
+  static void StartState(AnimationState& state, float weight, bool rewind);
   void BuildStates();
   void AddState(AnimationClip clip);
 

@@ -22,6 +22,10 @@ struct AnimationEvent {
   }
 };
 
+// How a clip goes on at its end. `Default` keeps the clip's own loop flag; `ClampForever` holds the
+// last frame (or the first, played backwards) and keeps the clip playing there.
+enum class WrapMode { Default, Once, Loop, ClampForever };
+
 // No models exist, so a clip is only its length, its loop flag and its events.
 struct AnimationClip {
   std::string name;

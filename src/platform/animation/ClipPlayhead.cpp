@@ -24,23 +24,25 @@ void ClipPlayhead::FireEvents(const AnimationClip& clip, float from, bool includ
   }
 }
 
-bool ClipPlayhead::Advance(const AnimationClip& clip, float delta, GameObject* receiver) {
+bool ClipPlayhead::Advance(const AnimationClip& clip, float delta, GameObject* receiver, WrapMode wrap) {
+  const bool clamp = wrap == WrapMode::ClampForever;
+  const bool loops = wrap == WrapMode::Default ? clip.loops() : wrap == WrapMode::Loop && clip.length > 0.0f;
   if (delta < 0.0f) {
     time_ += delta;  // played backwards: no events
     if (time_ > 0.0f) return true;
-    time_ = clip.loops() ? clip.length + time_ : 0.0f;
-    return clip.loops();
+    time_ = loops ? clip.length + time_ : 0.0f;
+    return loops || clamp;
   }
   const bool fresh = std::exchange(fresh_, false);
   float from = time_;
   float to = time_ + delta;
-  if (!clip.loops()) {
-    if (ended_) return false;
+  if (!loops) {
+    if (ended_) return clamp;
     ended_ = to >= clip.length;
     if (ended_) to = clip.length;
     FireEvents(clip, from, fresh, to, true, receiver);
     time_ = to;
-    return !ended_;
+    return !ended_ || clamp;
   }
   // An event at the very end of a looping clip is the start of the next pass.
   bool includeFrom = fresh;

@@ -19,8 +19,8 @@ class ClipPlayhead {
   // Advances by `delta` seconds; events whose time lies in the passed interval go to
   // `receiver` by message. The interval includes its end and, on the first step after the time
   // was set and at the start of each pass, its beginning. Returns false once a clip that does
-  // not loop has run out.
-  bool Advance(const AnimationClip& clip, float delta, GameObject* receiver);
+  // not loop has run out; a clamped clip never runs out but holds its end.
+  bool Advance(const AnimationClip& clip, float delta, GameObject* receiver, WrapMode wrap = WrapMode::Default);
   bool ended() const { return ended_; }
 
  private:

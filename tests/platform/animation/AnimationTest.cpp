@@ -108,6 +108,60 @@ TEST_F(AnimationTest, PlayRewindAndSampleControlTheTime) {
   EXPECT_FALSE(animation->IsPlaying("attack"));
 }
 
+TEST_F(AnimationTest, ClampForeverHoldsTheEndAndOnceStopsALoopingClip) {
+  animation->wrapMode = Engine::WrapMode::ClampForever;
+  animation->Play("die");
+  Frames(60);
+  EXPECT_TRUE(animation->IsPlaying("die"));
+  EXPECT_FLOAT_EQ((*animation)["die"]->time(), 0.51f);
+  EXPECT_THAT(Calls(), ElementsAre("OnActivate @31"));  // the end fires once, then holds
+
+  animation->wrapMode = Engine::WrapMode::Once;
+  animation->Play("idle");
+  Frames(31);
+  EXPECT_FALSE(animation->isPlaying());
+
+  animation->wrapMode = Engine::WrapMode::Default;
+  animation->Play("idle");
+  Frames(60);
+  EXPECT_TRUE(animation->IsPlaying("idle"));
+}
+
+TEST_F(AnimationTest, ANegativeSpeedPlaysTheClipBackwardsFromItsEnd) {
+  (*animation)["die"]->speed = -1.0f;
+  animation->Play("die");
+  EXPECT_FLOAT_EQ((*animation)["die"]->time(), 0.51f);
+  Frames(15);
+  EXPECT_NEAR((*animation)["die"]->time(), 0.51f - 15 / 60.0f, 1e-4);
+  Frames(16);
+  EXPECT_FALSE(animation->isPlaying());
+
+  animation->wrapMode = Engine::WrapMode::ClampForever;
+  animation->CrossFade("die", 0.1f);
+  EXPECT_FLOAT_EQ((*animation)["die"]->time(), 0.51f);
+  Frames(40);
+  EXPECT_TRUE(animation->IsPlaying("die"));  // held at its first frame
+  EXPECT_FLOAT_EQ((*animation)["die"]->time(), 0.0f);
+}
+
+TEST_F(AnimationTest, BlendFadesOneClipInOrOutAndLeavesTheOthersPlaying) {
+  animation->Play("idle");
+  ASSERT_TRUE(animation->Blend("attack", 0.5f, 0.25f));
+  Frames(30);
+  EXPECT_TRUE(animation->IsPlaying("idle"));
+  EXPECT_FLOAT_EQ((*animation)["idle"]->weight(), 1.0f);
+  EXPECT_FLOAT_EQ((*animation)["attack"]->weight(), 0.5f);
+  animation->Blend("attack", 0.0f, 0.1f);
+  Frames(10);
+  EXPECT_FALSE(animation->IsPlaying("attack"));
+  EXPECT_TRUE(animation->IsPlaying("idle"));
+  animation->Blend("die", 1.0f, 0.0f);  // at once
+  EXPECT_FLOAT_EQ((*animation)["die"]->weight(), 1.0f);
+  Engine::LogCapture log;
+  EXPECT_FALSE(animation->Blend("fly"));
+  EXPECT_TRUE(log.Contains("fly could not be played"));
+}
+
 TEST_F(AnimationTest, MissingClipOrReceiverIsReported) {
   Engine::LogCapture log;
   EXPECT_FALSE(animation->Play("fly"));
