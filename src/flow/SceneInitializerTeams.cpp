@@ -129,7 +129,7 @@ void SceneInitializer::CheckAiHeroes() {
     redNames_.push_back(UnitNameOf(*hero));
     if (i == 0 || Constants::USE_MULTI_HEROES) continue;
     // One hero of the player's own: the computer fills the other blue slots.
-    const int count = static_cast<int>(Constants::heroNames.size());
+    int count = static_cast<int>(Constants::heroNames.size());
     bool gaveUp = false;
     const int ally = TeamRules::DrawUntil(
         count, [count] { return GameRandom::Range(0, count); },

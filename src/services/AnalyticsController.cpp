@@ -50,8 +50,10 @@ void AnalyticsController::SendFireBaseEvent(const std::string& name, const Param
   Engine::OrderedJson record = Record("backend");
   record["event"] = name;
   Engine::OrderedJson params = Engine::OrderedJson::object();
-  for (const auto& [key, value] : parameters)
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+  for (const auto& entry : parameters) {
+    const std::string& key = entry.first;
+    std::visit([&params, &key](const auto& v) { params[key] = v; }, entry.second);
+  }
   record["params"] = std::move(params);
   Append(std::move(record));
 }
@@ -61,8 +63,10 @@ void AnalyticsController::SendUnityEvent(const std::string& name, const Dictiona
   Engine::OrderedJson record = Record("engine");
   record["event"] = name;
   Engine::OrderedJson params = Engine::OrderedJson::object();
-  for (const auto& [key, value] : values)
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+  for (const auto& entry : values) {
+    const std::string& key = entry.first;
+    std::visit([&params, &key](const auto& v) { params[key] = v; }, entry.second);
+  }
   record["params"] = std::move(params);
   Append(std::move(record));
 }
