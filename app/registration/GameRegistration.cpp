@@ -108,6 +108,7 @@ void InstallGameServices() {
   FlowHooks::Install(PlayerInputServices{[](bool enabled) {
     if (InputController* input = InputController::instance()) input->EnableInputs = enabled;
   }});
+  UnitServices::Install(MatchPauseServices{[] { return TimeManager::paused(); }});
   InstallAiServices();
   InstallControlServices();
   RegisterMatchScriptSteps();

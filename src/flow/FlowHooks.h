@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "platform/base/Hook.h"
@@ -37,6 +38,16 @@ struct LootServices {
   Engine::Hook<void()> applyLootConfig{};
 };
 
+// The offline ladder: the results screen hands it the outcome of a ladder match.
+struct ArenaLadderServices {
+  Engine::Hook<void(bool victory)> onMatchFinish{};
+};
+
+// The menus' message popup.
+struct PopupMessageServices {
+  Engine::Hook<void(const std::string& text)> showMessage{};
+};
+
 class FlowHooks {
  public:
   static void Install(BackButtonServices services) { backButton_ = std::move(services); }
@@ -44,12 +55,16 @@ class FlowHooks {
   static void Install(LegacyPopupServices services) { legacyPopups_ = std::move(services); }
   static void Install(DamageTableServices services) { damageTable_ = std::move(services); }
   static void Install(LootServices services) { loot_ = std::move(services); }
+  static void Install(ArenaLadderServices services) { arenaLadder_ = std::move(services); }
+  static void Install(PopupMessageServices services) { popupMessage_ = std::move(services); }
 
   static const BackButtonServices& backButton() { return backButton_; }
   static const PlayerInputServices& playerInput() { return playerInput_; }
   static const LegacyPopupServices& legacyPopups() { return legacyPopups_; }
   static const DamageTableServices& damageTable() { return damageTable_; }
   static const LootServices& loot() { return loot_; }
+  static const ArenaLadderServices& arenaLadder() { return arenaLadder_; }
+  static const PopupMessageServices& popupMessage() { return popupMessage_; }
 
   // Every group back to absent.
   static void Clear() {
@@ -58,6 +73,8 @@ class FlowHooks {
     legacyPopups_ = {};
     damageTable_ = {};
     loot_ = {};
+    arenaLadder_ = {};
+    popupMessage_ = {};
   }
 
  private:
@@ -66,4 +83,6 @@ class FlowHooks {
   static inline LegacyPopupServices legacyPopups_;
   static inline DamageTableServices damageTable_;
   static inline LootServices loot_;
+  static inline ArenaLadderServices arenaLadder_;
+  static inline PopupMessageServices popupMessage_;
 };

@@ -76,6 +76,11 @@ struct ItemServices {
   Engine::Hook<void(int heroIndex, bool active)> passiveItems{};
 };
 
+// The match clock: skills whose flights must hold still while the match is paused ask here.
+struct MatchPauseServices {
+  Engine::Hook<bool()> paused{};
+};
+
 class UnitServices {
  public:
   static void Install(PlayerControlServices services) { playerControl_ = std::move(services); }
@@ -84,6 +89,7 @@ class UnitServices {
   static void Install(LaneServices services) { lanes_ = std::move(services); }
   static void Install(ComputerHeroServices services) { computerHeroes_ = std::move(services); }
   static void Install(ItemServices services) { items_ = std::move(services); }
+  static void Install(MatchPauseServices services) { matchPause_ = std::move(services); }
 
   static const PlayerControlServices& playerControl() { return playerControl_; }
   static const HudServices& hud() { return hud_; }
@@ -91,6 +97,7 @@ class UnitServices {
   static const LaneServices& lanes() { return lanes_; }
   static const ComputerHeroServices& computerHeroes() { return computerHeroes_; }
   static const ItemServices& items() { return items_; }
+  static const MatchPauseServices& matchPause() { return matchPause_; }
 
   // Every group back to absent.
   static void Reset() {
@@ -100,6 +107,7 @@ class UnitServices {
     lanes_ = {};
     computerHeroes_ = {};
     items_ = {};
+    matchPause_ = {};
   }
 
  private:
@@ -109,4 +117,5 @@ class UnitServices {
   static inline LaneServices lanes_;
   static inline ComputerHeroServices computerHeroes_;
   static inline ItemServices items_;
+  static inline MatchPauseServices matchPause_;
 };
