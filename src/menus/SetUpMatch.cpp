@@ -20,6 +20,7 @@
 #include "selection/NGItemSelectionUI.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
+#include "services/LocalMediationService.h"
 #include "units/AudioManager.h"
 
 namespace {
@@ -194,13 +195,13 @@ void SetUpMatch::LogPanel(std::string_view panel) const {
 void SetUpMatch::RequestInterstitial() {
   if (m_ads) return;
   m_ads = true;
-  ++interstitialRequests_;
-  Engine::Debug::Log("interstitial requested", kLogContext);
+  AdsManager::DisplayAd(false);  // the facade's pacing decides whether one shows
 }
 
 // Mode entries
 
 void SetUpMatch::OnCampaining() {
+  LocalMediationService::getOfferwallCredits();  // credits owed arrive through the facade's callback
   if (!canTouchSpriteGUI() || !HasMode(Mode::CAMPAINING)) return;
   selectedMap = std::make_shared<MapsAttributesController>(MapsAttributesController::empty());
   matchType = MatchType::Campaining;

@@ -115,7 +115,6 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   const Loadout& selectedItems() const { return m_selectedItems; }
   uint8_t itemIndex() const { return m_itemIndex; }
   bool ads() const { return m_ads; }
-  int interstitialRequests() const { return interstitialRequests_; }
 
   std::string audioClick = "tone:880:0.05", audioBack = "tone:440:0.05";
   int accountLevel = 0;
@@ -171,7 +170,6 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   Engine::Ref<NGSetupMatch> m_widgetUI;
   bool m_ads = false;
   bool updateLast = false;
-  int interstitialRequests_ = 0;
   std::function<void()> backAction_;
   static inline bool m_lastUIPopup = false;
 };

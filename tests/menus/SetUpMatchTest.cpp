@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
+#include "core/DebugU.h"
 #include "core/UIPopup.h"
 #include "flow/LiveProfile.h"
 #include "menus/NGArenaSelectionUI.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/UILabel.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGItemSelectionUI.h"
+#include "services/AdsManager.h"
+#include "services/LocalMediationService.h"
 
 namespace {
 
@@ -152,6 +155,23 @@ TEST_F(SetUpMatchTest, HubRefreshesNextOnceForTwoShows) {
   hub().Display(true);
   hub().Display(true);
   EXPECT_EQ(hub().nextRefreshes(), before + 1);
+}
+
+TEST_F(SetUpMatchTest, CampaignTabCollectsOfferWallCreditsAndAVisitAsksForOneInterstitial) {
+  Vantiry::DebugU::SetEnabled(true);  // the facade reports each request in its debug lines
+  EnterMenu();
+  AdsManager::Init();
+  const int crystals = LiveProfile().RestoreInt(SaveKey::CRYSTALS);
+  LocalMediationService::Credit({{"credits", "7"}, {"totalCredits", "7"}});
+  setUp().OnCampaining();
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::CRYSTALS), crystals + 7);
+  setUp().OnCampaining();
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::CRYSTALS), crystals + 7) << "a credit is paid once";
+
+  Click("BtnNewNext");
+  Click("BtnNext");
+  EXPECT_EQ(log_->Count("DisplayAd();"), 1) << log_->text();
+  Vantiry::DebugU::SetEnabled(false);
 }
 
 }  // namespace
