@@ -30,6 +30,20 @@ Engine::OrderedJson Record(const char* service) {
   return record;
 }
 
+// One event of either half: its name and its values, each pair holding a variant of the half's types.
+template <typename Pairs>
+Engine::OrderedJson EventRecord(const char* service, const std::string& name, const Pairs& pairs) {
+  Engine::OrderedJson record = Record(service);
+  record["event"] = name;
+  Engine::OrderedJson params = Engine::OrderedJson::object();
+  for (const auto& entry : pairs) {
+    const std::string& key = entry.first;
+    std::visit([&params, &key](const auto& v) { params[key] = v; }, entry.second);
+  }
+  record["params"] = std::move(params);
+  return record;
+}
+
 }  // namespace
 
 bool AnalyticsController::OpenEventLog(const std::string& path) { return EventLog().Open(path); }
@@ -46,29 +60,11 @@ std::string AnalyticsController::eventLogPath() { return EventLog().path(); }
 void AnalyticsController::Append(Engine::OrderedJson record) { EventLog().Append(record); }
 
 void AnalyticsController::SendFireBaseEvent(const std::string& name, const Parameters& parameters) {
-  if (!FirebaseController::isAvailable()) return;
-  Engine::OrderedJson record = Record("backend");
-  record["event"] = name;
-  Engine::OrderedJson params = Engine::OrderedJson::object();
-  for (const auto& entry : parameters) {
-    const std::string& key = entry.first;
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, entry.second);
-  }
-  record["params"] = std::move(params);
-  Append(std::move(record));
+  if (FirebaseController::isAvailable()) Append(EventRecord("backend", name, parameters));
 }
 
 void AnalyticsController::SendUnityEvent(const std::string& name, const Dictionary& values) {
-  if (!FirebaseController::isAvailable()) return;
-  Engine::OrderedJson record = Record("engine");
-  record["event"] = name;
-  Engine::OrderedJson params = Engine::OrderedJson::object();
-  for (const auto& entry : values) {
-    const std::string& key = entry.first;
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, entry.second);
-  }
-  record["params"] = std::move(params);
-  Append(std::move(record));
+  if (FirebaseController::isAvailable()) Append(EventRecord("engine", name, values));
 }
 
 void AnalyticsController::SendUnityEvent(const std::string& name) { SendUnityEvent(name, Dictionary{}); }
