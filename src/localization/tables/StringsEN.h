@@ -6,6 +6,10 @@
 class StringsEN : public Strings {
  public:
   static void LoadLanguage();
+  // Also the base of the tables that keep most item and equipment texts in English: they load these,
+  // then set their own.
+  static void LoadItemTexts();
+  static void LoadEquipmentTexts();
 
  private:
   static void LoadIdentity();
@@ -15,7 +19,5 @@ class StringsEN : public Strings {
   static void LoadHeroTexts();
   static void LoadMatchTexts();
   static void LoadMapTexts();
-  static void LoadItemTexts();
-  static void LoadEquipmentTexts();
   static void LoadMenuTexts();
 };
