@@ -154,7 +154,7 @@ std::vector<ArenaPVPConfig::RankRangeConfig> ArenaPVPConfig::GetTeamRanges(int r
 }
 
 bool ArenaPVPConfig::TryParse(std::string_view json, ArenaPVPConfig& out, std::string& reason) {
-  const Json document = Json::parse(json.begin(), json.end(), nullptr, false);
+  const Json document = Engine::ParseJson(json, "arena ladder configuration");
   if (document.is_discarded()) {
     reason = "not valid JSON";
     return false;

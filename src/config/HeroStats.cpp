@@ -95,7 +95,7 @@ void HeroStats::Reflect(Engine::Reflector& r) {
 }
 
 std::shared_ptr<HeroStats> HeroStats::FromJson(const std::string& json, const std::string& source) {
-  const Engine::Json parsed = Engine::Json::parse(json, nullptr, false);
+  const Engine::Json parsed = Engine::ParseJson(json, source);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Engine::Debug::LogError(source + ": not a JSON object", kSource);
     return nullptr;

@@ -49,7 +49,7 @@ void HeroesCardsAmount::ResetRegistered() {
   const auto asset = Engine::Resources::LoadText(std::string(Vantiry::Game::GameDataManager::RESOURCE_PATH) +
                                                  "/" + kClassName);
   if (!asset) return;
-  const Engine::Json json = Engine::Json::parse(asset->text, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(asset->text, kClassName);
   if (json.is_object() && json.contains("fields")) {
     std::string error;
     if (!table.FromJson(json["fields"].dump(), error)) Engine::Debug::LogError(error, kClassName);

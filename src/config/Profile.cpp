@@ -48,7 +48,7 @@ std::string Profile::ChestInventory::ChestStats::ToJson() const {
 
 std::optional<Profile::ChestInventory::ChestStats> Profile::ChestInventory::ChestStats::FromJson(
     const std::string& text, std::string& reason) {
-  const Engine::Json json = Engine::Json::parse(text, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(text, "saved chest slot");
   if (json.is_discarded() || !json.is_object()) {
     reason = "not a JSON object";
     return std::nullopt;
@@ -81,7 +81,7 @@ std::string Profile::CardInventory::ToJson() const {
 
 std::optional<Profile::CardInventory> Profile::CardInventory::FromJson(const std::string& text,
                                                                        std::string& reason) {
-  const Engine::Json json = Engine::Json::parse(text, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(text, "saved card inventory");
   if (json.is_discarded() || !json.is_object()) {
     reason = "not a JSON object";
     return std::nullopt;

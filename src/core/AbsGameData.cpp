@@ -21,7 +21,7 @@ std::string AbsGameData::ToJson(bool prettyPrint) {
 }
 
 void AbsGameData::FromJson(const std::string& json) {
-  const Engine::Json fields = Engine::Json::parse(json, nullptr, false);
+  const Engine::Json fields = Engine::ParseJson(json, "data asset fields");
   if (fields.is_discarded()) throw std::invalid_argument(PlainTypeName(typeid(*this)) + ": the text is not JSON");
   if (!fields.is_object()) throw std::invalid_argument(PlainTypeName(typeid(*this)) + ": the JSON is not an object");
   Engine::Reflector reader(fields, nullptr);

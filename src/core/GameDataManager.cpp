@@ -18,7 +18,7 @@ std::unique_ptr<AbsGameData> ReadAsset(const Engine::TextAsset& asset,
     Engine::Debug::LogError("[GameDataManager] data asset " + asset.path + " skipped: " + reason);
     return std::unique_ptr<AbsGameData>();
   };
-  const Engine::Json json = Engine::Json::parse(asset.text, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(asset.text, asset.path);
   if (json.is_discarded() || !json.is_object()) return skip("not a JSON object");
   const auto className = json.find("class");
   if (className == json.end() || !className->is_string()) return skip("no \"class\" name");

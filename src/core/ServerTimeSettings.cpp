@@ -28,7 +28,7 @@ std::vector<std::string> ReadEndpoints() {
   if (!file) return fallBack("cannot be read");
   std::stringstream text;
   text << file.rdbuf();
-  const Engine::Json json = Engine::Json::parse(text.str(), nullptr, false);
+  const Engine::Json json = Engine::ParseJson(text.str(), path);
   if (json.is_discarded() || !json.is_object()) return fallBack("not a JSON object");
   const auto list = json.find("endpoints");
   if (list == json.end() || !list->is_array() || list->empty()) return fallBack("\"endpoints\" is not a list of URLs");

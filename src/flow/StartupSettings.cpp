@@ -23,7 +23,7 @@ std::optional<Engine::Json> ReadJson(const std::string& path) {
     Engine::Debug::LogError("settings file " + path + " is missing", kLogContext);
     return std::nullopt;
   }
-  Engine::Json json = Engine::Json::parse(in, nullptr, false);
+  Engine::Json json = Engine::ParseJson(in, path);
   if (json.is_discarded() || !json.is_object()) {
     Engine::Debug::LogError("settings file " + path + " is not a JSON object", kLogContext);
     return std::nullopt;

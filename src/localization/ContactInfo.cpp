@@ -21,7 +21,7 @@ std::string Field(const Engine::Json& json, const char* name, const std::string&
 ContactInfo::Values Read() {
   const std::string path = Engine::Application::contentPath() + "/" + ContactInfo::kFile;
   std::ifstream in(path);
-  const Engine::Json json = in ? Engine::Json::parse(in, nullptr, false) : Engine::Json();
+  const Engine::Json json = in ? Engine::ParseJson(in, path) : Engine::Json();
   if (!json.is_object()) {
     Engine::Debug::LogError(path + (in ? " is not a JSON object" : " is missing") + "; the texts go without addresses",
                             kLogContext);

@@ -58,7 +58,7 @@ std::vector<Notification::Pending> Load() {
   std::vector<Notification::Pending> pending;
   const std::string text = Engine::PlayerPrefs::GetString(Notification::kStoreKey);
   if (text.empty()) return pending;
-  const Engine::Json json = Engine::Json::parse(text, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(text, Notification::kStoreKey);
   if (!json.is_array()) {
     Engine::Debug::LogError(std::string("stored notifications (") + Notification::kStoreKey +
                                 ") are not a JSON list; none kept",

@@ -48,7 +48,7 @@ ServicesSettings ServicesSettings::Load(const std::string& contentDir) {
     Engine::Debug::LogError("settings file " + path + " is missing", kLogContext);
     return settings;
   }
-  const Engine::Json json = Engine::Json::parse(in, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(in, path);
   if (json.is_discarded() || !json.is_object()) {
     Engine::Debug::LogError("settings file " + path + " is not a JSON object", kLogContext);
     return settings;

@@ -10,7 +10,7 @@ std::shared_ptr<DataTableAsset> DataTableAsset::FromResource(const std::string& 
     Engine::Debug::LogError("data table \"" + path + "\" not found", "DataTableAsset");
     return nullptr;
   }
-  const Engine::Json json = Engine::Json::parse(text->text, nullptr, false);
+  const Engine::Json json = Engine::ParseJson(text->text, path);
   if (json.is_discarded()) {
     Engine::Debug::LogError("data table \"" + path + "\" is not valid JSON", "DataTableAsset");
     return nullptr;

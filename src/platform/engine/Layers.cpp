@@ -58,7 +58,7 @@ bool LayerMask::Load(const std::string& path) {
     Debug::LogWarning("Layer table " + path + " not found; using the built-in layers", "Layers");
     return false;
   }
-  const Json document = Json::parse(in, nullptr, false);
+  const Json document = ParseJson(in, path);
   if (document.is_discarded() || !document.contains("layers") || !document["layers"].is_object()) {
     Debug::LogError("Layer table " + path + " is not a valid layer file; using the built-in layers", "Layers");
     return false;

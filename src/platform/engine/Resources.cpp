@@ -103,7 +103,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
     Debug::LogError("No template at " + file, "Resources");
     return nullptr;
   }
-  Json description = Json::parse(text, nullptr, false);
+  Json description = ParseJson(text, file);
   if (description.is_discarded() || !description.is_object()) {
     Debug::LogError("Template " + file + " is not a valid object description", "Resources");
     cache.templates[path] = nullptr;

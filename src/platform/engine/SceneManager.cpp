@@ -75,7 +75,7 @@ std::vector<std::string> BuildScenes() {
   std::vector<std::string> names;
   const std::string listPath = ScenesFolder() + "/" + kBuildListName + ".json";
   if (std::ifstream in(listPath); in) {
-    const Json list = Json::parse(in, nullptr, false);
+    const Json list = ParseJson(in, listPath);
     if (list.is_object() && list.contains("scenes") && list["scenes"].is_array()) {
       for (const Json& entry : list["scenes"])
         if (entry.is_string() && IsSafeSceneName(entry.get<std::string>())) names.push_back(entry.get<std::string>());
@@ -107,7 +107,7 @@ std::shared_ptr<Json> ReadSceneFile(const std::string& name) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " does not exist", "SceneManager");
     return nullptr;
   }
-  auto document = std::make_shared<Json>(Json::parse(in, nullptr, false));
+  auto document = std::make_shared<Json>(ParseJson(in, path));
   if (document->is_discarded()) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " is not valid JSON", "SceneManager");
     return nullptr;

@@ -193,7 +193,7 @@ std::shared_ptr<const GraphDefinition> GraphLoader::Parse(const Json& json, cons
 
 std::shared_ptr<const GraphDefinition> GraphLoader::ParseText(const std::string& text, const std::string& source,
                                                              std::string& error) {
-  Json json = Json::parse(text, nullptr, false);
+  Json json = ParseJson(text, source);
   if (json.is_discarded()) {
     error = "Graph " + source + ": not valid JSON";
     return nullptr;

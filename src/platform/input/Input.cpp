@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -367,7 +368,8 @@ bool Input::LoadAxes(const std::string& path) {
   }
   std::vector<VirtualAxis> axes;
   try {
-    const Json document = Json::parse(file);
+    const Json document = ParseJson(file, path);
+    if (document.is_discarded()) throw std::runtime_error("not valid JSON");
     for (const Json& entry : document.at("axes")) {
       std::string error;
       auto axis = ParseAxis(entry, error);

@@ -36,7 +36,7 @@ std::optional<LayerCollisionMatrix> LayerCollisionMatrix::Parse(std::string_view
                                                                 const std::string& source,
                                                                 const LayerLookup& layerOf,
                                                                 std::string& error) {
-  const Json document = Json::parse(text, nullptr, false);
+  const Json document = ParseJson(text, source);
   if (document.is_discarded()) {
     error = source + ": not valid JSON";
     return std::nullopt;

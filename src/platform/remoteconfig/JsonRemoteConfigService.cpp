@@ -47,7 +47,7 @@ std::optional<std::map<std::string, std::string>> JsonRemoteConfigService::Parse
     reason = "larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
     return std::nullopt;
   }
-  const Json document = Json::parse(text, nullptr, false);
+  const Json document = ParseJson(text, "remote configuration");
   if (document.is_discarded()) {
     reason = "not valid JSON";
     return std::nullopt;

@@ -59,7 +59,7 @@ RemoteConfigSource RemoteConfigSource::FromSettings(const std::string& contentDi
   if (!in) return {};
   std::stringstream text;
   text << in.rdbuf();
-  const Json settings = Json::parse(text.str(), nullptr, false);
+  const Json settings = ParseJson(text.str(), path.string());
   if (settings.is_discarded() || !settings.is_object()) {
     Debug::LogError(path.string() + ": not a JSON object; remote configuration is off", kLogContext);
     return {};

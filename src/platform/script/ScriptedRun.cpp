@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/base/Application.h"
 #include "platform/base/Json.h"
@@ -67,8 +68,9 @@ std::unique_ptr<ScriptedRun> ScriptedRun::Parse(const std::string& text, const s
   std::unique_ptr<ScriptedRun> run(new ScriptedRun(source, std::move(settings)));
   Json document;
   try {
+    if (JsonNestingDepth(text) > kMaxJsonDepth) throw std::runtime_error("nested too deep");
     document = Json::parse(text);
-  } catch (const Json::exception& e) {
+  } catch (const std::exception& e) {
     error = "The script " + source + " could not be read: it is not valid JSON (" + e.what() + ")";
     return nullptr;
   }

@@ -47,7 +47,7 @@ FontTable FontTable::LoadFile(const std::string& path) {
     Debug::LogError("cannot read font table \"" + path + "\"; using the built-in font table", kLogContext);
     return Defaults();
   }
-  const Json document = Json::parse(file, nullptr, false);
+  const Json document = ParseJson(file, path);
   if (document.is_discarded() || !document.is_object()) {
     Debug::LogError("font table \"" + path + "\" is not a JSON object; using the built-in font table",
                     kLogContext);

@@ -65,7 +65,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(const std::string& jsonPath, const std::s
     Debug::LogError("cannot open atlas file " + jsonPath, "UIAtlas");
     return nullptr;
   }
-  const Json json = Json::parse(file, nullptr, false);
+  const Json json = ParseJson(file, jsonPath);
   if (json.is_discarded() || !json.is_object() || !json.contains("image") || !json["image"].is_string() ||
       !json.contains("sprites") || !json["sprites"].is_array()) {
     Debug::LogError("atlas file " + jsonPath + " is not an atlas (needs \"image\" and \"sprites\")", "UIAtlas");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "support/LocalHttpServer.h"
@@ -180,6 +181,7 @@ TEST_F(RemoteConfigServiceTest, AFreshFetchIsServedFromTheCacheUntilItExpires) {
 
 TEST_F(RemoteConfigServiceTest, AMalformedAnswerIsReportedWithItsSourceAndKeepsTheValuesInUse) {
   Serve("/good.json", R"({"a": "remote"})");
+  const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   const struct {
     const char* path;
     const char* body;
@@ -189,6 +191,7 @@ TEST_F(RemoteConfigServiceTest, AMalformedAnswerIsReportedWithItsSourceAndKeepsT
       {"/broken.json", R"({"a": )", 200, "not valid JSON"},
       {"/array.json", R"(["a", "b"])", 200, "not a JSON object"},
       {"/error.json", "oops", 500, "status 500"},
+      {"/deep.json", deep.c_str(), 200, "nested deeper than 256 levels"},
   };
   for (const auto& c : cases) {
     Serve(c.path, c.body, c.status);
