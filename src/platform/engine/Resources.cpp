@@ -1,9 +1,11 @@
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <system_error>
 #include <unordered_map>
 
 #include "platform/base/Application.h"
@@ -28,12 +30,25 @@ ResourceCache& Cache() {
   return cache;
 }
 
+// Our largest text resource is a few hundred kilobytes; a file far above that is refused by its
+// size, before any of it is read.
+constexpr std::uintmax_t kMaxTextBytes = 8u * 1024 * 1024;
+
 bool ReadFile(const std::string& path, std::string& out) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return false;
+  if (size > kMaxTextBytes) {
+    Debug::LogError(path + " is " + std::to_string(size) + " bytes, above the " + std::to_string(kMaxTextBytes) +
+                        " a resource may have; refused unread",
+                    "Resources");
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+  out.resize(static_cast<std::size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  out.resize(static_cast<std::size_t>(in.gcount()));
   return true;
 }
 

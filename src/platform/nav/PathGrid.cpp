@@ -16,6 +16,13 @@ constexpr float kEdgeTolerance = 1e-4f;
 constexpr float kCornerTolerance = 1e-6f;
 
 int SanitisedCount(int count, const char* what) {
+  if (count > PathGrid::kMaxCellsPerSide) {
+    Debug::LogError(std::string("Path grid ") + what + " count " + std::to_string(count) + " is above " +
+                        std::to_string(PathGrid::kMaxCellsPerSide) + "; using " +
+                        std::to_string(PathGrid::kMaxCellsPerSide),
+                    "PathGrid");
+    return PathGrid::kMaxCellsPerSide;
+  }
   if (count >= 1) return count;
   Debug::LogError(
       std::string("Path grid ") + what + " count " + std::to_string(count) + " is not positive; using 1",

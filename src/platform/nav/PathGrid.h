@@ -20,6 +20,9 @@ namespace Engine {
 class PathGrid {
  public:
   using ObstacleId = int;
+  // A scene file asking for more cells on a side gets this many, logged: the cell arrays stay in
+  // the tens of megabytes and every index fits an int.
+  static constexpr int kMaxCellsPerSide = 4096;
 
   PathGrid(int columns, int rows, float cellSize, Vector3 origin = Vector3::zero());
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "EngineTestSupport.h"
 #include "platform/base/Application.h"
 #include "platform/engine/Resources.h"
@@ -107,6 +111,21 @@ TEST_F(TemplateTest, TextAssetsAndWholeFolders) {
   std::vector<std::string> paths;
   for (const auto& loaded : Engine::Resources::LoadAllTemplates("Test")) paths.push_back(loaded->path());
   EXPECT_THAT(paths, ::testing::ElementsAre("Test/Platoon20", "Test/Projectile", "Test/Squad"));
+}
+
+TEST_F(TemplateTest, AnOversizedTextIsRefusedUnread) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "oversized-content";
+  std::filesystem::create_directories(folder / "resources");
+  { std::ofstream(folder / "resources" / "Huge.txt") << "x"; }
+  std::filesystem::resize_file(folder / "resources" / "Huge.txt", 60u * 1024 * 1024);  // sparse: nothing written
+  const std::string previous = Engine::Application::contentPath();
+  Engine::Application::SetContentPath(folder.string());
+  Engine::LogCapture log;
+  EXPECT_FALSE(Engine::Resources::LoadText("Huge"));
+  EXPECT_TRUE(log.Contains("Huge.txt is 62914560 bytes, above the 8388608 a resource may have; refused unread"))
+      << log.text();
+  Engine::Application::SetContentPath(previous);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ TEST(PathGridTest, BadShapeIsReportedAndClamped) {
   EXPECT_FLOAT_EQ(grid.cellSize(), 1.0f);
   EXPECT_TRUE(log.Contains("column count 0"));
   EXPECT_TRUE(log.Contains("cell size"));
+
+  // A scene asking for 100,000 x 100,000 cells would want gigabytes.
+  const PathGrid huge(100000, 100000, 1.0f);
+  EXPECT_EQ(huge.columns(), PathGrid::kMaxCellsPerSide);
+  EXPECT_EQ(huge.rows(), PathGrid::kMaxCellsPerSide);
+  EXPECT_TRUE(log.Contains("row count 100000 is above 4096")) << log.text();
 }
 
 TEST(PathGridTest, FootprintCoverage) {
