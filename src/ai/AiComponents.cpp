@@ -1,5 +1,6 @@
 #include "ai/AiComponents.h"
 
+#include "ai/Interaction_Chase.h"
 #include "ai/LaneWaypointController.h"
 #include "ai/Nexus.h"
 #include "ai/SpawnMinion.h"
@@ -11,6 +12,12 @@ void RegisterAiComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Nexus>("Nexus").Method("DestroyNexus", &Nexus::DestroyNexus).Method("Finish", &Nexus::Finish);
   registry.Register<SpawnMinion>("SpawnMinion");
   registry.Register<LaneWaypointController>("LaneWaypointController");
+  registry.Register<Interaction_Chase>("Interaction_Chase")
+      .Method("StartMe", &Interaction_Chase::StartMe)
+      .Method("SetChaseTarget", &Interaction_Chase::SetChaseTarget)
+      .Method("ClearChaseTarget", &Interaction_Chase::ClearChaseTarget)
+      .Method("OnNavigationRequestSucceeded", &Interaction_Chase::OnNavigationRequestSucceeded)
+      .Method("OnNavigationRequestFailed", &Interaction_Chase::OnNavigationRequestFailed);
 }
 
 void InstallAiServices() {
