@@ -111,6 +111,7 @@ void InstallGameServices() {
   UnitServices::Install(MatchPauseServices{[] { return TimeManager::paused(); }});
   InstallAiServices();
   InstallControlServices();
+  InstallMenusServices();
   RegisterMatchScriptSteps();
 }
 

@@ -1,5 +1,8 @@
 #include "menus/MenusComponents.h"
 
+#include "flow/FlowHooks.h"
+#include "menus/ArenaPVPManager.h"
+
 #include "menus/NGArenaCard.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMainMenu.h"
@@ -66,3 +69,5 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("GetAchievements", &Options::GetAchievements)
       .Method("GetLeaderBoards", &Options::GetLeaderBoards);
 }
+
+void InstallMenusServices() { FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish}); }

@@ -1,5 +1,6 @@
 #include "menus/MenusResets.h"
 
+#include "menus/ArenaPVPManager.h"
 #include "menus/NGArenaCard.h"
 #include "menus/NGMapBasedStageIcon.h"
 #include "menus/NGMenuTabItem.h"
@@ -11,5 +12,6 @@ void RegisterMenusResets(Engine::ProcessResets& resets) {
       .Register("Menus.Tabs", &NGMenuTabItem::ClearStatics)
       .Register("Menus.ArenaCard", &NGArenaCard::ClearStatics)
       .Register("Menus.StageIcon", &NGMapBasedStageIcon::ClearStatics)
-      .Register("Menus.Options", &Options::ClearStatics);
+      .Register("Menus.Options", &Options::ClearStatics)
+      .Register("Menus.ArenaPVPManager", &ArenaPVPManager::ClearStatics);
 }
