@@ -11,7 +11,7 @@ std::string ArenaPVPTeamsSerializable::ToJson() const {
 }
 
 std::optional<ArenaPVPTeamsSerializable> ArenaPVPTeamsSerializable::FromJson(const std::string& text, std::string& reason) {
-  const Engine::Json document = Engine::Json::parse(text, nullptr, false);
+  const Engine::Json document = Engine::ParseJson(text, "arenaPVPDrawnTeams");
   if (document.is_discarded()) {
     reason = "not valid JSON";
     return std::nullopt;

@@ -56,7 +56,7 @@ RandomName::~RandomName() {
 }
 
 std::optional<RandomName::NameList> RandomName::ParseList(const std::string& text, std::string& reason) {
-  const Engine::Json document = Engine::Json::parse(text, nullptr, false);
+  const Engine::Json document = Engine::ParseJson(text, "a name list");
   if (document.is_discarded() || !document.is_object()) {
     reason = "not a JSON object";
     return std::nullopt;
