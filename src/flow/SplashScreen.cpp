@@ -38,6 +38,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Http.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
@@ -57,6 +58,14 @@ constexpr const char* kTryHeroKey = "_TryHero";
 int& SyncSubscription() {
   static int id = 0;
   return id;
+}
+
+// The stage file as the remote service holds it now, not the copy cached for other keys; empty
+// while the remote back-end is not ready.
+std::string RemoteStagesText() {
+  if (!FirebaseController::isAvailable()) return {};
+  const auto value = Engine::RemoteConfigService::instance().GetValue(Constants::STAGES_REMOTE_CONFIG_ID);
+  return value ? value->text : std::string{};
 }
 
 void EnsureTimerManager() {
@@ -150,7 +159,7 @@ Engine::Routine SplashScreen::StartRoutine() {
   co_await ConsoleText::PrintAndWait("heroes");
   Guarded("hero table", HeroInformation::LoadValidHeroes);
   co_await ConsoleText::PrintAndWait("stages");
-  Guarded("stage table", [] { MapInformation::LoadStages(false); });
+  Guarded("stage table", [] { MapInformation::LoadStages(false, RemoteStagesText()); });
   co_await ConsoleText::PrintAndWait("arenas");
   Guarded("arena table", [] { ArenaInfoLoader::LoadArenas(false); });
   co_await ConsoleText::PrintAndWait("language");
