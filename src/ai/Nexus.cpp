@@ -4,17 +4,41 @@
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/RenderComponent.h"
+#include "units/AudioManager.h"
 #include "units/HealthManager.h"
 
 namespace {
 
-constexpr float kRuinSeconds = 2.1f;
+constexpr const char* kLogContext = "Nexus";
+constexpr float kShakeHeight = 0.5f, kShakeSeconds = 1.0f;
+
+void ShowRenderers(Engine::GameObject* root, bool shown) {
+  for (auto* renderer : root->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(shown);
+}
 
 }  // namespace
+
+void Nexus::Reflect(Engine::Reflector& r) {
+  r.Field("sourceStatic", sourceStatic);
+  r.Field("sourceAnim", sourceAnim);
+  r.Field("nexusDestroyedAudio", nexusDestroyedAudio);
+}
+
+void Nexus::Start() {
+  sourcePivots.clear();
+  Engine::Transform* pivots = transform()->Find("Pivots");
+  if (!pivots) return;
+  for (int i = 0; i < pivots->childCount(); ++i) sourcePivots.emplace_back(pivots->GetChild(i));
+}
 
 bool Nexus::blueBase() const { return gameObject()->layer() == Engine::LayerMask::NameToLayer("BlueStructures"); }
 
@@ -23,9 +47,10 @@ void Nexus::DestroyNexus() {
   const bool blue = blueBase();
   if (MapInfoLoader::primaryObjective == MapInfoLoader::PrimaryObjective::survival && !blue) return;
   if (MapInfoLoader::primaryObjective == MapInfoLoader::PrimaryObjective::timedSource) {
-    AiHooks::matchFlow().nexusDestroyedInTimedSource(blue);
+    AiHooks::matchFlow().nexusDestroyedInTimedSource(gameObject(), blue);
     if (!blue) SaveEnemyNexusDestroyed();
   }
+  Engine::Debug::Log("Nexus destroyed: " + gameObject()->name(), kLogContext);
   DestroyNexusAnimation(0, [this] { Finish(); });
 }
 
@@ -37,18 +62,42 @@ void Nexus::SaveEnemyNexusDestroyed() const {
 }
 
 void Nexus::DestroyNexusAnimation(float delay, std::function<void()> onFinish) {
-  if (destroying_) return;
-  destroying_ = true;
-  StartCoroutine(DestructionSequence(delay, std::move(onFinish)));
+  if (m_animRoutine) return;
+  m_animRoutine = StartCoroutine(DestructionSequence(delay, std::move(onFinish)));
 }
 
 Engine::Routine Nexus::DestructionSequence(float delay, std::function<void()> onFinish) {
-  if (delay > 0) co_await Engine::WaitForSeconds{delay};
-  if (auto* health = GetComponent<HealthManager>()) health->HideHealthBar();
-  // The intact model goes; the ruin is the empty plaza it leaves.
-  if (Engine::Transform* model = transform()->Find("Graphics/Model")) model->gameObject()->SetActive(false);
+  co_await Engine::WaitForSeconds{delay};
+  PlayDestruction();
   co_await Engine::WaitForSeconds{kRuinSeconds};
+  m_animRoutine = {};
   if (onFinish) onFinish();
+}
+
+void Nexus::PlayDestruction() {
+  if (auto* health = GetComponent<HealthManager>()) health->HideHealthBar();
+  if (Engine::AudioSource* sound = nexusDestroyedAudio.get()) {
+    sound->dopplerLevel = 1;
+    sound->minDistance = 3;
+    sound->maxDistance = 22;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play(sound);
+  }
+  if (Engine::Camera* camera = Engine::Camera::main()) camera->Shake(kShakeHeight, kShakeSeconds);
+  SwapToRuin();
+}
+
+void Nexus::SwapToRuin() {
+  if (Engine::GameObject* intact = sourceStatic.get()) {
+    Engine::Transform* node = intact->transform();
+    for (int i = 0; i < node->childCount(); ++i) node->GetChild(i)->gameObject()->SetActive(false);
+    ShowRenderers(intact, false);
+  }
+  Engine::GameObject* ruin = sourceAnim.get();
+  if (!ruin) return;
+  ShowRenderers(ruin, true);
+  for (auto* animation : ruin->GetComponentsInChildren<Engine::Animation>(true)) animation->Play();
+  if (auto* first = ruin->GetComponentInChildren<Engine::Animation>(true)) first->Play();
+  ruin->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void Nexus::Finish() { AiHooks::matchFlow().onDestroyNexus(gameObject()->layer()); }

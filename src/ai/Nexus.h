@@ -1,23 +1,46 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class AudioSource;
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 // The base of a side, on an object tagged "Nexus" on "BlueStructures" (player) or
-// "RedStructures" (enemy). Its behaviour graph calls DestroyNexus when its hit points are gone.
+// "RedStructures" (enemy). Its behaviour graph calls DestroyNexus when its hit points are gone;
+// the fall is reported to the match 2.1 s after the destruction has played.
 class Nexus : public Engine::Behaviour {
  public:
+  static constexpr float kRuinSeconds = 2.1f;
+
+  void Reflect(Engine::Reflector& r) override;
+  void Start() override;
+
   void DestroyNexus();
-  // Runs once per base: a second call is ignored and its onFinish never runs.
+  // Plays the destruction after `delay` seconds of game time, then calls `onFinish` (may be
+  // empty). A call while one plays is ignored, so a base never falls twice at once.
   void DestroyNexusAnimation(float delay, std::function<void()> onFinish);
   void Finish();
 
   bool blueBase() const;
-  bool destroying() const { return destroying_; }
+  bool destroying() const { return static_cast<bool>(m_animRoutine); }
+
+  Engine::Ref<Engine::GameObject> sourceStatic;  // the intact model
+  Engine::Ref<Engine::GameObject> sourceAnim;    // the ruin, its renderers hidden until the fall
+  std::vector<Engine::Ref<Engine::Transform>> sourcePivots;  // where attackers of the base stand
+  Engine::Ref<Engine::AudioSource> nexusDestroyedAudio;
 
  private:
   Engine::Routine DestructionSequence(float delay, std::function<void()> onFinish);
+  void PlayDestruction();
+  void SwapToRuin();
   void SaveEnemyNexusDestroyed() const;
-  bool destroying_ = false;
+
+  Engine::Coroutine m_animRoutine;
 };

@@ -57,8 +57,9 @@ void SceneInitializer::InstallMatchServices() {
   flow.onDestroyNexus = [self](int layer) {
     if (self) self->OnDestroyNexus(layer);
   };
-  flow.nexusDestroyedInTimedSource = [self](bool blueBase) {
+  flow.nexusDestroyedInTimedSource = [self](Engine::GameObject* base, bool blueBase) {
     if (!self || !self->aiStats) return;
+    self->aiStats->BadgeEarnEffect(base, 5, !blueBase);
     (blueBase ? self->aiStats->playerNexusDestroyed : self->aiStats->enemyNexusDestroyed) = true;
   };
   AiHooks::Install(std::move(flow));
