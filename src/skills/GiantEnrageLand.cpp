@@ -1,27 +1,15 @@
 #include "skills/GiantEnrageLand.h"
 
-#include <string>
-
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Message.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/graph/BehaviourGraph.h"
+#include "skills/FixedStun.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
-#include "units/SkillSlots.h"
-
-namespace {
-bool CannotBeStunned(const std::string& state) {
-  return state == "Waiting Respawn" || state == "Dead" || state == "Zero HP" || state == "Spawn" ||
-         state == "Check Idle" || state == "start";
-}
-}  // namespace
 
 void GiantEnrageLand::Reflect(Engine::Reflector& r) {
   SkillScript::Reflect(r);
@@ -126,24 +114,7 @@ void GiantEnrageLand::ToFinish() {
   ResetScript();
 }
 
-void GiantEnrageLand::StunEffect(Engine::GameObject* unit) {
-  auto* attributes = unit ? unit->GetComponent<AttributesController>() : nullptr;
-  if (!attributes) return;
-  Engine::BehaviourGraph* graph = attributes->behavior();
-  const std::string state = attributes->activeStateName();
-  if (CannotBeStunned(state) || attributes->isInvisible || attributes->isInvincible ||
-      unit->layer() == Engine::LayerMask::NameToLayer("Morto")) {
-    return;
-  }
-  if (!graph) return;
-  if (state == "Skill" && attributes->skillController) {
-    if (Engine::GameObject* running = attributes->skillController->skill(graph->GetInt("indexSkill"))) {
-      running->SendMessage("ResetScript", Engine::SendMessageOptions::DontRequireReceiver);
-    }
-  }
-  graph->SetFloat("stunTime", kStunTime);
-  graph->SendEvent("ToStun");
-}
+void GiantEnrageLand::StunEffect(Engine::GameObject* unit) { FixedStun::Apply(unit, kStunTime); }
 
 void GiantEnrageLand::PlayAudio(int index) { PlaySound(index, SoundSource::PlacementChild); }
 

@@ -7,8 +7,17 @@
 #include "skills/BarbarianDash.h"
 #include "skills/BarbarianSlam.h"
 #include "skills/BarbarianVampirism.h"
+#include "skills/DemonCallLightning.h"
+#include "skills/DemonDustDevil.h"
+#include "skills/DemonReapTheWhirlwind.h"
+#include "skills/DemonStaticField.h"
 #include "skills/GenericMeleeAttackEffect.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "skills/GhostEmperorChiBlast.h"
+#include "skills/GhostEmperorEternalArmy.h"
+#include "skills/GhostEmperorInspire.h"
+#include "skills/GhostEmperorSpiritForm.h"
 #include "skills/GiantEnrageLand.h"
 #include "skills/GiantRoutineSkill.h"
 #include "skills/OrcLeap.h"
@@ -17,6 +26,7 @@
 #include "skills/OrcViciousSwing.h"
 #include "skills/SkillScript.h"
 #include "skills/SkillShowcase.h"
+#include "skills/TriggerSendMessage.h"
 
 namespace {
 // The named methods every skill script answers.
@@ -112,6 +122,53 @@ void RegisterBarbarian(Engine::ComponentRegistry& registry) {
       .Method("Finished", &BarbarianVampirism::Finished);
   RegisterRage<BarbarianBersek>(registry, "BarbarianBersek");
 }
+
+void RegisterGhostEmperor(Engine::ComponentRegistry& registry) {
+  RegisterScript<GhostEmperorChiBlast>(registry, "GhostEmperorChiBlast")
+      .Method("SkillPass1", &GhostEmperorChiBlast::SkillPass1)
+      .Method("SkillPass2", &GhostEmperorChiBlast::SkillPass2)
+      .Method("FinishSkill", &GhostEmperorChiBlast::FinishSkill)
+      .Method("PlayAudio", &GhostEmperorChiBlast::PlayAudio)
+      .Method("FadeDragon", &GhostEmperorChiBlast::FadeDragon)
+      .Method("FadeSphere", &GhostEmperorChiBlast::FadeSphere)
+      .Method("MoveDragon", &GhostEmperorChiBlast::MoveDragon);
+  RegisterScript<GhostEmperorSpiritForm>(registry, "GhostEmperorSpiritForm")
+      .Method("UpdateEffectScale", &GhostEmperorSpiritForm::UpdateEffectScale)
+      .Method("DismissEffect", &GhostEmperorSpiritForm::DismissEffect);
+  RegisterScript<GhostEmperorInspire>(registry, "GhostEmperorInspire")
+      .Method("LightMyFire", &GhostEmperorInspire::LightMyFire)
+      .Method("PlaySound", &GhostEmperorInspire::PlaySound);
+  RegisterScript<GhostEmperorEternalArmy>(registry, "GhostEmperorEternalArmy")
+      .Method("SetArmyTarget", &GhostEmperorEternalArmy::SetArmyTarget)
+      .Method("UnsetArmyTarget", &GhostEmperorEternalArmy::UnsetArmyTarget)
+      .Method("NextTarget", &GhostEmperorEternalArmy::NextTarget)
+      .Method("FinishedSkill", &GhostEmperorEternalArmy::FinishedSkill)
+      .Method("UpdateArmyPosition", &GhostEmperorEternalArmy::UpdateArmyPosition);
+  registry.Register<TriggerSendMessage>("TriggerSendMessage");
+}
+
+void RegisterDemon(Engine::ComponentRegistry& registry) {
+  RegisterScript<DemonCallLightning>(registry, "DemonCallLightning")
+      .Method("Explode", &DemonCallLightning::Explode)
+      .Method("DisableHandFX", &DemonCallLightning::DisableHandFX);
+  RegisterScript<DemonStaticField>(registry, "DemonStaticField")
+      .Method("EnableShock", &DemonStaticField::EnableShock)
+      .Method("DisableShock", &DemonStaticField::DisableShock)
+      .Method("PlaySound", &DemonStaticField::PlaySound)
+      .Method("UpdateAlpha", &DemonStaticField::UpdateAlpha);
+  RegisterScript<DemonDustDevil>(registry, "DemonDustDevil")
+      .Method("UpdatePosition", &DemonDustDevil::UpdatePosition)
+      .Method("StunEffect", &DemonDustDevil::StunEffect)
+      .Method("PlaySound", &DemonDustDevil::PlaySound);
+  RegisterScript<DemonReapTheWhirlwind>(registry, "DemonReapTheWhirlwind")
+      .Method("EnableTambor", &DemonReapTheWhirlwind::EnableTambor)
+      .Method("Shock", &DemonReapTheWhirlwind::Shock)
+      .Method("DisableShock", &DemonReapTheWhirlwind::DisableShock)
+      .Method("Raio", &DemonReapTheWhirlwind::Raio)
+      .Method("RaioFim", &DemonReapTheWhirlwind::RaioFim)
+      .Method("PlaySound", &DemonReapTheWhirlwind::PlaySound)
+      .Method("UpdateAlphaChuva", &DemonReapTheWhirlwind::UpdateAlphaChuva);
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -123,5 +180,7 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterOrc(registry);
   RegisterGiant(registry);
   RegisterBarbarian(registry);
+  RegisterGhostEmperor(registry);
+  RegisterDemon(registry);
   registry.Register<SkillShowcase>("SkillShowcase");
 }

@@ -30,6 +30,13 @@ const Showcase kShowcases[] = {
     {"SkillShowcaseBarbarian",
      {"BarbarianVampirism level 8", "BarbarianSlam level 8", "BarbarianDash level 8", "BarbarianBersek level 6"},
      {0xFF, 0x1E, 0x5A, 255}},
+    {"SkillShowcaseGhostEmperor",
+     {"GhostEmperorInspire level 8", "GhostEmperorChiBlast level 8", "GhostEmperorEternalArmy level 6",
+      "GhostEmperorSpiritForm level 8"},
+     {0xFF, 0xD0, 0x60, 255}},
+    {"SkillShowcaseDemon",
+     {"DemonDustDevil level 8", "DemonReapTheWhirlwind level 6", "DemonCallLightning level 8", "DemonStaticField level 8"},
+     {0xE0, 0xB0, 0x40, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {

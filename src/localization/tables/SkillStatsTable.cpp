@@ -247,73 +247,73 @@ void BuildRedStorm() {
 
 void BuildGhostEmperor() {
   S::SKILL_EMPEROR_CHI_BLAST_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
-      StatLine(S::SKILL_EFFECT_TOTAL_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "23s", "22s", "20s", "19s", "17s", "16s", "14s"}),
+      StatLine(S::SKILL_EFFECT_TOTAL_DAMAGE, {"36", "48", "60", "72", "84", "96", "108", "120"}),
   });
   S::SKILL_EMPEROR_SPIRITFORM_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "21s", "20s", "19s", "18s", "17s", "16s", "15s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
-      StatLine(S::SKILL_EFFECT_ATTACK, {"+4", "+6", "+8", "+10", "+12", "+14", "+16", "+18"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"23s", "21s", "20s", "18s", "17s", "15s", "14s", "12s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5.3s", "5.6s", "5.9s", "6.2s", "6.5s", "6.8s", "7.1s"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"}),
   });
   S::SKILL_EMPEROR_INSPIRE_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "17s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "7s", "7s", "8s", "8s", "9s", "10s"}),
-      StatLine(S::SKILL_EFFECT_ARMOR, {"+1", "+1", "+2", "+2", "+3", "+3", "+4", "+5"}),
-      StatLine(S::SKILL_EFFECT_HPS, {"3", "4", "5", "6", "7", "8", "9", "10"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"30", "27", "25", "22", "20", "17", "15", "12"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"10", "10", "10", "10", "10", "10", "10", "10"}),
+      StatLine(S::SKILL_EFFECT_ARMOR, {"+2", "+3", "+3", "+4", "+5", "+5", "+6", "+7"}),
+      StatLine(S::SKILL_EFFECT_HPS, {"2", "3", "4", "4", "5", "6", "7", "7"}),
   });
   S::SKILL_EMPEROR_ETERNAL_ARMY_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"80s", "74s", "68s", "62s", "56s", "50s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "7s", "8s", "9s", "10s", "11s"}),
-      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-20", "-25", "-30", "-35", "-40", "-45"}),
-      StatLine(S::SKILL_EFFECT_DAMAGES, {"15", "20", "25", "30", "35", "40"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "66s", "62s", "58s", "54s", "50s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"8s", "8s", "8s", "8s", "8s", "8s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-15", "-20", "-25", "-30", "-35", "-40"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"11", "15", "18", "22", "25", "29"}),
   });
 }
 
 void BuildShadeCountess() {
   S::SKILL_DARK_ELF_POISON_BOLT_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4.5s", "4.5s", "5s", "5s", "5.5s", "6s"}),
-      StatLine(S::SKILL_EFFECT_TOTAL_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "6s", "6s", "6s", "6s", "6s", "6s"}),
+      StatLine(S::SKILL_EFFECT_TOTAL_DAMAGE, {"33", "44", "55", "66", "77", "88", "99", "110"}),
   });
   S::SKILL_DARK_ELF_HAIL_OF_ARROWS_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"16m", "16m", "16m", "16m", "16m", "16m", "16m", "16m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"27s", "25s", "24s", "22s", "21s", "19s", "18s", "16s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"36", "48", "60", "72", "84", "96", "108", "120"}),
   });
   S::SKILL_DARK_ELF_GHOST_STEP_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"10m", "10m", "10m", "10m", "10m", "10m", "10m", "10m"}),
-      StatLine(S::SKILL_EFFECT_ATTACK, {"+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "14s", "13s", "12s", "11s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "5s", "5s", "5s", "5s", "5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"18m", "18m", "18m", "18m", "18m", "18m", "18m", "18m"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+6", "+8", "+10", "+12", "+14", "+16", "+18", "+20"}),
   });
   S::SKILL_DARK_ELF_VOID_PORTAL_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"75s", "70s", "64s", "58s", "52s", "46s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3.5s", "4s", "4.5s", "5s", "5.5s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"60", "85", "110", "135", "160", "185"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"55s", "51s", "48s", "44s", "41s", "38s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "5s", "5s", "5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"55", "75", "95", "115", "135", "155"}),
   });
 }
 
 void BuildElectricDemon() {
   S::SKILL_ELECTRIC_DEMON_CALL_LIGHTNING_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"16m", "16m", "16m", "16m", "16m", "16m", "16m", "16m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "10s", "9s", "8s", "7s", "6s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"24", "32", "41", "49", "58", "66", "75", "83"}),
   });
   S::SKILL_ELECTRIC_DEMON_STATIC_FIELD_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "8s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGES, {"5", "7", "9", "11", "13", "15", "17", "19"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"27s", "25s", "24s", "22s", "21s", "19s", "18s", "16s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "6s", "6s", "6s", "6s", "6s", "6s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "8", "10", "12", "14", "16", "18", "20"}),
   });
   S::SKILL_ELECTRIC_DEMON_DUST_DEVIL_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.5s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGES, {"8", "11", "14", "17", "20", "23", "26", "30"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"30s", "28s", "27s", "25s", "24s", "22s", "21s", "19s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"8s", "9s", "10s", "11s", "12s", "13s", "14s", "15s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"6m", "6m", "6m", "6m", "6m", "6m", "6m", "6m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"3", "4", "4", "5", "5", "6", "6", "7"}),
   });
   S::SKILL_ELECTRIC_DEMON_REAP_THE_WHIRLWIND_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"80s", "74s", "68s", "62s", "56s", "50s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "66s", "62s", "58s", "54s", "50s"}),
       StatLine(S::SKILL_EFFECT_DURATION, {"8s", "9s", "10s", "11s", "12s", "13s"}),
-      StatLine(S::SKILL_EFFECT_ATTACK, {"+5", "+7", "+9", "+11", "+13", "+15"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+2", "+3", "+4", "+5", "+6", "+7"}),
   });
 }
 
