@@ -37,6 +37,9 @@ const Showcase kShowcases[] = {
     {"SkillShowcaseDemon",
      {"DemonDustDevil level 8", "DemonReapTheWhirlwind level 6", "DemonCallLightning level 8", "DemonStaticField level 8"},
      {0xE0, 0xB0, 0x40, 255}},
+    {"SkillShowcasePaladin",
+     {"PaladinEagleFlight level 6", "PaladinBlindingLight level 8", "PaladinSweep level 8", "PaladinLayOnHands level 8"},
+     {0xFF, 0xE0, 0x40, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {

@@ -69,26 +69,26 @@ void BuildRavager() {
 
 void BuildCrusader() {
   S::SKILL_CRUSADER_SWEEP_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "70"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1s", "1.1s", "1.2s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"24", "32", "40", "48", "56", "64", "72", "80"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.2s", "0.3s", "0.3s", "0.4s", "0.4s", "0.5s", "0.5s", "0.6s"}),
   });
   S::SKILL_CRUSADER_BLINDING_LIGHT_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "5s", "5s", "6s", "6s", "7s", "7s"}),
-      StatLine(S::SKILL_EFFECT_ATTACK, {"-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}),
-      StatLine(S::SKILL_EFFECT_DAMAGES, {"4", "6", "8", "10", "12", "14", "16", "18"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "23s", "22s", "20s", "19s", "17s", "16s", "14s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "5s", "5s", "5s", "5s", "5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"-2", "-3", "-3", "-4", "-5", "-6", "-6", "-7"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"3", "4", "5", "6", "7", "8", "9", "10"}),
   });
   S::SKILL_CRUSADER_LAY_ON_HANDS_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "24s", "23s", "22s", "21s", "20s", "19s", "18s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "20s", "19s", "17s", "16s", "14s", "13s", "11s"}),
       StatLine(S::SKILL_EFFECT_HPSELF, {"30", "40", "50", "60", "70", "80", "90", "100"}),
-      StatLine(S::SKILL_EFFECT_HPALLIES, {"15", "20", "25", "30", "35", "40", "45", "50"}),
+      StatLine(S::SKILL_EFFECT_HPALLIES, {"25", "33", "41", "50", "58", "66", "75", "83"}),
   });
   S::SKILL_CRUSADER_EAGLE_FLIGHT_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"15m", "15m", "15m", "15m", "15m", "15m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"80", "110", "140", "170", "200", "230"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"1.5s", "1.75s", "2s", "2.25s", "2.5s", "2.75s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"50s", "46s", "43s", "39s", "36s", "32s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"18m", "18m", "18m", "18m", "18m", "18m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"56", "75", "98", "116", "135", "160"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1.2", "1.5", "1.8", "2.1", "2.4", "2.7"}),
   });
 }
 
