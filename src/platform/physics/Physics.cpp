@@ -1,6 +1,8 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +25,31 @@ bool Queryable(const Collider& collider, int32_t layerMask, bool hitTriggers) {
 
 Vector3 CenterOf(const Shape& shape) {
   return std::visit([](const auto& s) { return s.center; }, shape);
+}
+
+bool Touches(const Shape& shape, Vector3 center, float radius) {
+  return ShapeQueries::OverlapSphere(SphereShape{center, radius}, shape);
+}
+
+// How far the sphere moves before it first touches `shape`: marched in steps of a quarter radius
+// (no shape thinner than that is stepped over), then halved down to the touching point.
+std::optional<float> SweepDistance(const Shape& shape, Vector3 origin, float radius, Vector3 direction,
+                                   float maxDistance) {
+  if (Touches(shape, origin, radius)) return 0.0f;
+  const float stride = std::max(radius * 0.25f, 1e-3f);
+  float clear = 0.0f;
+  for (float at = std::min(stride, maxDistance);; at = std::min(at + stride, maxDistance)) {
+    if (Touches(shape, origin + direction * at, radius)) {
+      float touching = at;
+      while (touching - clear > radius * 1e-3f) {
+        const float middle = 0.5f * (clear + touching);
+        (Touches(shape, origin + direction * middle, radius) ? touching : clear) = middle;
+      }
+      return touching;
+    }
+    clear = at;
+    if (at >= maxDistance) return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -58,6 +85,30 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     if (!ShapeQueries::Raycast(shape, ray, maxDistance, candidate)) return;
     candidate.collider = &collider;
     hits.push_back(candidate);
+  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                               int32_t layerMask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  if (!(radius > 0.0f) || !(maxDistance >= 0.0f) || !std::isfinite(maxDistance) || direction.sqrMagnitude() <= 0.0f) {
+    return hits;
+  }
+  const Vector3 along = direction.normalized();
+  const bool hitTriggers = HitsTriggers(triggers);
+  PhysicsWorld::instance().ForEachLiveCollider([&](Collider& collider, const Shape& shape) {
+    if (!Queryable(collider, layerMask, hitTriggers)) return;
+    const std::optional<float> distance = SweepDistance(shape, origin, radius, along, maxDistance);
+    if (!distance) return;
+    RaycastHit hit;
+    hit.distance = *distance;
+    hit.point = origin + along * (*distance + radius);
+    hit.normal = along * -1.0f;
+    hit.collider = &collider;
+    hits.push_back(hit);
   });
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

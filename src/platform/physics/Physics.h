@@ -33,6 +33,14 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                             int32_t layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Every collider a sphere of `radius` meets moving from `origin` along `direction` over
+  // `maxDistance` (a finite length), nearest first. A hit's distance is how far the sphere moved
+  // until it first touched (0 when it starts touching), found within a thousandth of the radius;
+  // its point is the sphere's leading point then, its normal faces the move. The hit's collider
+  // gives its layer and name.
+  static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                               int32_t layerMask = kDefaultRaycastLayers,
+                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Colliders touching the sphere, by distance from `center` to their shape's centre, then by id.
   // Shapes that only touch the sphere count.
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int32_t layerMask = kAllLayers,

@@ -22,12 +22,19 @@ void Rigidbody::Reflect(Reflector& reflector) {
   reflector.Field("useGravity", useGravity);
 }
 
+void Rigidbody::AddForce(Vector3 force) {
+  if (!isKinematic) force_ = force_ + force;
+}
+
 void Rigidbody::Integrate(float deltaSeconds) {
   Transform* t = transform();
+  const Vector3 force = force_;
+  force_ = {};
   if (pendingPosition_) {
     t->SetPosition(*pendingPosition_);
     pendingPosition_.reset();
   } else if (!isKinematic) {
+    if (mass > 0.0f) velocity = velocity + force * (deltaSeconds / mass);
     if (useGravity) velocity.y += kGravity * deltaSeconds;
     if (velocity.sqrMagnitude() > 0.0f) t->SetPosition(t->position() + velocity * deltaSeconds);
   }

@@ -19,6 +19,10 @@ class Rigidbody final : public Component {
   // Taken at the end of the next fixed step.
   void MovePosition(Vector3 position) { pendingPosition_ = position; }
   void MoveRotation(Quaternion rotation) { pendingRotation_ = rotation; }
+  // A continuous force over the next physics step: the velocity grows by force / mass times the
+  // step. Forces add up until that step; a kinematic body takes none.
+  void AddForce(Vector3 force);
+  Vector3 pendingForce() const { return force_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -39,6 +43,7 @@ class Rigidbody final : public Component {
  private:
   std::optional<Vector3> pendingPosition_;
   std::optional<Quaternion> pendingRotation_;
+  Vector3 force_;
 };
 
 }  // namespace Engine
