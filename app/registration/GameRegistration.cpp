@@ -13,6 +13,7 @@
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
 #include "flow/MatchScriptSteps.h"
+#include "flow/SceneInitializer.h"
 #include "flow/LiveProfile.h"
 #include "flow/TimeManager.h"
 #include "items/ItemsComponents.h"
@@ -109,6 +110,13 @@ void InstallGameServices() {
     if (InputController* input = InputController::instance()) input->EnableInputs = enabled;
   }});
   UnitServices::Install(MatchPauseServices{[] { return TimeManager::paused(); }});
+  UnitServices::Install(MatchSetupServices{
+      [](Engine::Collider* collider) {
+        if (SceneInitializer* match = SceneInitializer::instance()) match->AddIgnoreCollision(collider);
+      },
+      [](Engine::GameObject* unit) {
+        if (SceneInitializer* match = SceneInitializer::instance()) match->ApplyGlobalBuff(unit);
+      }});
   InstallAiServices();
   InstallControlServices();
   InstallMenusServices();

@@ -8,6 +8,7 @@
 #include "platform/base/Vector.h"
 
 namespace Engine {
+class Collider;
 class GameObject;
 }
 class AttributesController;
@@ -81,6 +82,14 @@ struct MatchPauseServices {
   Engine::Hook<bool()> paused{};
 };
 
+// The match set-up: units made during a match (summons) join it as the bootstrap's own did.
+struct MatchSetupServices {
+  // Physics ignores the collider against every collider registered before it.
+  Engine::Hook<void(Engine::Collider*)> addIgnoreCollision{};
+  // The match-wide speed buff, for the unit's own side.
+  Engine::Hook<void(Engine::GameObject* unit)> applyGlobalBuff{};
+};
+
 class UnitServices {
  public:
   static void Install(PlayerControlServices services) { playerControl_ = std::move(services); }
@@ -90,6 +99,7 @@ class UnitServices {
   static void Install(ComputerHeroServices services) { computerHeroes_ = std::move(services); }
   static void Install(ItemServices services) { items_ = std::move(services); }
   static void Install(MatchPauseServices services) { matchPause_ = std::move(services); }
+  static void Install(MatchSetupServices services) { matchSetup_ = std::move(services); }
 
   static const PlayerControlServices& playerControl() { return playerControl_; }
   static const HudServices& hud() { return hud_; }
@@ -98,6 +108,7 @@ class UnitServices {
   static const ComputerHeroServices& computerHeroes() { return computerHeroes_; }
   static const ItemServices& items() { return items_; }
   static const MatchPauseServices& matchPause() { return matchPause_; }
+  static const MatchSetupServices& matchSetup() { return matchSetup_; }
 
   // Every group back to absent.
   static void Reset() {
@@ -108,6 +119,7 @@ class UnitServices {
     computerHeroes_ = {};
     items_ = {};
     matchPause_ = {};
+    matchSetup_ = {};
   }
 
  private:
@@ -118,4 +130,5 @@ class UnitServices {
   static inline ComputerHeroServices computerHeroes_;
   static inline ItemServices items_;
   static inline MatchPauseServices matchPause_;
+  static inline MatchSetupServices matchSetup_;
 };
