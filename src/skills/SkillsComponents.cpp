@@ -20,6 +20,10 @@
 #include "skills/GhostEmperorSpiritForm.h"
 #include "skills/GiantEnrageLand.h"
 #include "skills/GiantRoutineSkill.h"
+#include "skills/MindEaterBlackHole.h"
+#include "skills/MindEaterDevourMind.h"
+#include "skills/MindEaterHiveMind.h"
+#include "skills/MindEaterParasite.h"
 #include "skills/OrcLeap.h"
 #include "skills/OrcPossession.h"
 #include "skills/OrcRegeneration.h"
@@ -198,6 +202,20 @@ void RegisterPaladin(Engine::ComponentRegistry& registry) {
       .Method("DeactivateSword", &PaladinEagleFlight::DeactivateSword)
       .Method("PlaySound", &PaladinEagleFlight::PlaySound);
 }
+
+template <typename Script>
+void RegisterLastingArea(Engine::ComponentRegistry& registry, const char* name) {
+  RegisterScript<Script>(registry, name)
+      .Method("SetTarget", &Script::SetTarget)
+      .Method("UnsetTarget", &Script::UnsetTarget);
+}
+
+void RegisterMindEater(Engine::ComponentRegistry& registry) {
+  RegisterScript<MindEaterParasite>(registry, "MindEaterParasite");
+  RegisterScript<MindEaterBlackHole>(registry, "MindEaterBlackHole");
+  RegisterLastingArea<MindEaterHiveMind>(registry, "MindEaterHiveMind");
+  RegisterLastingArea<MindEaterDevourMind>(registry, "MindEaterDevourMind");
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -212,5 +230,6 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterGhostEmperor(registry);
   RegisterDemon(registry);
   RegisterPaladin(registry);
+  RegisterMindEater(registry);
   registry.Register<SkillShowcase>("SkillShowcase");
 }

@@ -40,6 +40,10 @@ const Showcase kShowcases[] = {
     {"SkillShowcasePaladin",
      {"PaladinEagleFlight level 6", "PaladinBlindingLight level 8", "PaladinSweep level 8", "PaladinLayOnHands level 8"},
      {0xFF, 0xE0, 0x40, 255}},
+    {"SkillShowcaseMindEater",
+     {"MindEaterDevourMind level 6", "MindEaterParasite level 8", "MindEaterBlackHole level 8",
+      "MindEaterHiveMind level 8"},
+     {0xFF, 0x2E, 0x8A, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {

@@ -32,17 +32,17 @@ SkillStatsStrings LeapStun() {
 
 SkillStatsArray SwordWaveLines() {
   return StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
-      StatLine(S::SKILL_EFFECT_MAX_DAMAGE, {"40", "52", "64", "76", "88", "100", "112", "124"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1s", "1.1s", "1.2s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "18s", "17s", "15s", "14s", "13s", "11s", "9s"}),
+      StatLine(S::SKILL_EFFECT_MAX_DAMAGE, {"28", "37", "46", "55", "64", "73", "82", "91"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1.2s", "1.4s", "1.5s", "1.7s", "1.8s", "2s", "2.1s", "2.3s"}),
   });
 }
 
 SkillStatsStrings HiveMindCooldown() {
-  return StatLine(S::SKILL_EFFECT_COOLDOWN, {"22s", "21s", "20s", "19s", "18s", "17s", "16s", "15s"});
+  return StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "23s", "22s", "20s", "19s", "17s", "16s", "14s"});
 }
 SkillStatsStrings HiveMindDuration() {
-  return StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "7s", "7s", "8s", "8s", "9s", "10s"});
+  return StatLine(S::SKILL_EFFECT_DURATION, {"10s", "10s", "10s", "10s", "10s", "10s", "10s", "10s"});
 }
 SkillStatsStrings HiveMindAttack() {
   return StatLine(S::SKILL_EFFECT_ATTACK, {"+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"});
@@ -151,21 +151,21 @@ void BuildSandQueen() {
 
 void BuildMindEater() {
   S::SKILL_MIND_EATER_PARASITE_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "70"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.4s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"21", "28", "35", "42", "49", "56", "63", "70"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s"}),
   });
   S::SKILL_MIND_EATER_BLACK_HOLE_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"25", "33", "41", "49", "57", "65", "73", "81"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "0.9s", "1s", "1.1s", "1.2s", "1.3s", "1.4s", "1.5s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"23s", "21s", "20s", "18s", "17s", "15s", "14s", "12s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "69"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1.6s", "1.8s", "2s", "2.2s", "2.4s", "2.6s", "2.8s", "3s"}),
   });
   S::SKILL_MIND_EATER_HIVE_MIND_STATS = StatLines({
       HiveMindCooldown(),
       HiveMindDuration(),
       HiveMindAttack(),
-      StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {"+10", "+13", "+16", "+19", "+22", "+25", "+28", "+31"}),
+      StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {"+18", "+24", "+30", "+36", "+42", "+48", "+54", "+60"}),
   });
   S::SKILL_MIND_EATER_DEVOUR_MIND_STATS = StatLines({
       StatLine(S::SKILL_EFFECT_COOLDOWN, {"78s", "70s", "61s", "53s", "44s", "36s"}),
@@ -230,18 +230,18 @@ void BuildPillBug() {
 void BuildRedStorm() {
   S::SKILL_RED_STORM_CHARGE_STATS = StatLines({
       StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"24", "32", "40", "48", "56", "64", "72", "80"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"9m", "9m", "9m", "9m", "9m", "9m", "9m", "9m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"16", "22", "27", "33", "38", "44", "49", "55"}),
   });
   S::SKILL_RED_STORM_CALADBOLG_STATS = SwordWaveLines();
   S::SKILL_RED_STORM_PUSH_THROUGH_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "16s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"2s", "2.25s", "2.5s", "2.75s", "3s", "3.25s", "3.5s", "4s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "18s", "17s", "15s", "14s", "13s", "11s", "9s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4.75s", "5s", "5.25s", "5.5s", "5.75s", "6s", "6.25", "6.5s"}),
   });
   S::SKILL_RED_STORM_SHATTER_BLOW_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"60s", "55s", "50s", "45s", "40s", "35s"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"80", "110", "140", "170", "200", "230"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"1.5s", "1.75s", "2s", "2.25s", "2.5s", "3s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"45s", "42s", "40s", "37s", "35s", "32s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"70", "102", "134", "166", "198", "230"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.2s", "1.3s", "1.5s", "1.6s", "1.8s"}),
   });
 }
 
@@ -357,8 +357,8 @@ void BuildBarbarian() {
 void BuildR77() {
   S::SKILL_R77_SKILL1_STATS = SwordWaveLines();
   S::SKILL_R77_SKILL2_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "17s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"8s", "8s", "9s", "9s", "10s", "10s", "11s", "12s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "25s", "24s", "23s", "23s", "22s", "21s", "20s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"15s", "15s", "16s", "17s", "17s", "18s", "19s", "20s"}),
   });
   S::SKILL_R77_SKILL3_STATS = StatLines({HiveMindCooldown(), HiveMindDuration(), HiveMindAttack()});
   S::SKILL_R77_SKILL4_STATS = RageLines();
