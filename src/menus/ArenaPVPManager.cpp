@@ -14,10 +14,9 @@
 #include "flow/LiveProfile.h"
 #include "menus/ArenaPVPDraw.h"
 #include "menus/RandomNameGen.h"
+#include "menus/NGArenaPVPUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
-#include "platform/engine/GameObject.h"
-#include "selection/AbsWidgetPanel.h"
 #include "platform/base/Log.h"
 #include "units/GameRandom.h"
 
@@ -75,7 +74,7 @@ DateTime ServerNow() { return DateTimeServerU::UtcNow(); }
 void ToggleBuyPopupOfShownScreen() {
   NGSetupMatch* hub = NGSetupMatch::instance();
   if (!hub || !hub->arenaPVPUI || !hub->arenaPVPUI->inScreen()) return;
-  hub->arenaPVPUI->gameObject()->SendMessage("AskMoreTriesPopup", Engine::SendMessageOptions::DontRequireReceiver);
+  hub->arenaPVPUI->AskMoreTriesPopup();
 }
 
 }  // namespace
@@ -157,29 +156,29 @@ void ArenaPVPManager::CheckDayCycle() {
 
 void ArenaPVPManager::OnDayCycle(const ArenaPVPConfig& config, DateTime now) {
   const int rankBefore = myRank();
-  lastGemReward = lastGoldReward = 0;
+  std::pair<int, int> paid{0, 0};
   SetDrawnTeams(std::nullopt);
   SetArenaRecharges(config.rechargesAmount);
   if (arenaPlayTicket() < config.maxPlayTickets) SetArenaPlayTicket(config.maxPlayTickets);
   if (lastPlayedDate()) {
-    PayDailyReward(config, now);
+    paid = PayDailyReward(config, now);
     DemoteIdle(config, now);
   }
-  Engine::Debug::Log("Ladder day cycle: reward " + std::to_string(lastGemReward) + " crystals " +
-                         std::to_string(lastGoldReward) + " gold, rank " + std::to_string(rankBefore) + " -> " +
+  Engine::Debug::Log("Ladder day cycle: reward " + std::to_string(paid.first) + " crystals " +
+                         std::to_string(paid.second) + " gold, rank " + std::to_string(rankBefore) + " -> " +
                          std::to_string(myRank()),
                      kLogContext);
 }
 
-void ArenaPVPManager::PayDailyReward(const ArenaPVPConfig& config, DateTime now) {
+std::pair<int, int> ArenaPVPManager::PayDailyReward(const ArenaPVPConfig& config, DateTime now) {
   const int played = UtcDay(*lastPlayedDate());
   const std::optional<DateTime> rewarded = lastRewardedDate();
-  if ((rewarded && played <= UtcDay(*rewarded)) || played >= UtcDay(now)) return;
+  if ((rewarded && played <= UtcDay(*rewarded)) || played >= UtcDay(now)) return {0, 0};
   const int rank = myRank();
   const ArenaPVPConfig::RankRangeConfig* band = config.GetRange(rank);
   if (!band) {
     Engine::Debug::LogWarning("no rank band holds rank " + std::to_string(rank) + ": no daily reward", kLogContext);
-    return;
+    return {0, 0};
   }
   SetLastRewardedDate(now);
   Profile& profile = LiveProfile();
@@ -187,6 +186,7 @@ void ArenaPVPManager::PayDailyReward(const ArenaPVPConfig& config, DateTime now)
   profile.AddCrystals(band->gemReward, true);
   lastGoldReward = band->goldReward;
   profile.AddGold(band->goldReward, true);
+  return {band->gemReward, band->goldReward};
 }
 
 void ArenaPVPManager::DemoteIdle(const ArenaPVPConfig& config, DateTime now) {

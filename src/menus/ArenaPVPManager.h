@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -83,7 +84,8 @@ class ArenaPVPManager : public Vantiry::StaticInstance<ArenaPVPManager> {
   ArenaPVPManager() = default;
 
   static void OnDayCycle(const RemoteConfig::ArenaPVPConfig& config, Vantiry::DateTime now);
-  static void PayDailyReward(const RemoteConfig::ArenaPVPConfig& config, Vantiry::DateTime now);
+  // The crystals and gold paid, or none.
+  static std::pair<int, int> PayDailyReward(const RemoteConfig::ArenaPVPConfig& config, Vantiry::DateTime now);
   static void DemoteIdle(const RemoteConfig::ArenaPVPConfig& config, Vantiry::DateTime now);
   static Teams MakeTeams(const RemoteConfig::ArenaPVPConfig& config, int amount, const std::vector<std::string>& names);
   static int DrawStartRank();

@@ -4,6 +4,8 @@
 #include "menus/ArenaPVPManager.h"
 
 #include "menus/NGArenaCard.h"
+#include "menus/NGArenaPVPRankingRewardItem.h"
+#include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMainMenu.h"
 #include "menus/NGMapBased.h"
@@ -55,6 +57,15 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
   registry.Register<NGArenaCard>("NGArenaCard")
       .Method("OnButtonClick", &NGArenaCard::OnButtonClick)
       .Method("ShowInfo", &NGArenaCard::ShowInfo);
+  registry.Register<ArenaPVP::NGArenaPVPUI>("ArenaPVP.NGArenaPVPUI")
+      .Method("RefreshEnemiesWidget", &ArenaPVP::NGArenaPVPUI::RefreshEnemiesWidget)
+      .Method("CheckUpdates", &ArenaPVP::NGArenaPVPUI::CheckUpdates)
+      .Method("AskMoreTriesPopup", &ArenaPVP::NGArenaPVPUI::AskMoreTriesPopup)
+      .Method("PurhcaseMoreTries", &ArenaPVP::NGArenaPVPUI::PurhcaseMoreTries)
+      .Method("ShowRewardPopup", &ArenaPVP::NGArenaPVPUI::ShowRewardPopup)
+      .Method("ShowRankUpdate", &ArenaPVP::NGArenaPVPUI::ShowRankUpdate)
+      .Method("ShowRules", &ArenaPVP::NGArenaPVPUI::ShowRules);
+  registry.Register<ArenaPVP::NGArenaPVPRankingRewardItem>("ArenaPVP.NGArenaPVPRankingRewardItem");
   registry.Register<NGMapBased>("NGMapBased");
   registry.Register<NGMapBasedStageIcon>("NGMapBasedStageIcon");
   registry.Register<NGMapPathLine, Engine::UIWidget>("NGMapPathLine");

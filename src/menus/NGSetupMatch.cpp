@@ -15,6 +15,7 @@
 #include "flow/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
+#include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMainMenu.h"
 #include "menus/SetUpMatch.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
@@ -115,7 +117,7 @@ void NGSetupMatch::Awake() {
     if (const auto popup = Engine::Resources::LoadTemplate(kPopupTemplate)) Engine::Object::Instantiate(popup.get(), transform()->parent());
   }
   m_allPanels = {Engine::Ref<AbsWidgetPanel>(charSelectionUI.get()), Engine::Ref<AbsWidgetPanel>(itemSelectionUI.get()),
-                 arenaPVPUI};
+                 Engine::Ref<AbsWidgetPanel>(arenaPVPUI.get())};
 }
 
 void NGSetupMatch::Start() {
@@ -154,6 +156,10 @@ NGSetupMatch& NGSetupMatch::Init(Click nextClick, Click backClick, Click plusCli
   for (const auto& back : m_backBtn) {
     if (back) Engine::EventDelegate::Add(back->onClick, backClick);
   }
+  const Engine::Ref<ArenaPVP::NGArenaPVPUI> ladder = arenaPVPUI;
+  if (m_changeBtn) Engine::EventDelegate::Add(m_changeBtn->onClick, [ladder] { if (ladder) ladder->OnSlotClick(nullptr); });
+  if (m_rulesBtn) Engine::EventDelegate::Add(m_rulesBtn->onClick, [ladder] { if (ladder) ladder->ShowRules(); });
+  if (m_refreshBtn) Engine::EventDelegate::Add(m_refreshBtn->onClick, [ladder] { if (ladder) ladder->RefreshEnemies(true); });
   for (const auto& shop : m_shopButtons) {
     if (!shop) continue;
     if (plusClick) {

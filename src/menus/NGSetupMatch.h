@@ -8,6 +8,9 @@
 #include "platform/engine/Ref.h"
 
 class AbsWidgetPanel;
+namespace ArenaPVP {
+class NGArenaPVPUI;
+}
 class ChestUI;
 class NGArenaSelectionUI;
 class NGCharacterSelectionUI;
@@ -74,7 +77,7 @@ class NGSetupMatch : public Vantiry::Singleton<NGSetupMatch> {
   Engine::Ref<NGArenaSelectionUI> arenaSelectionUI;
   Engine::Ref<NGCharacterSelectionUI> charSelectionUI;
   Engine::Ref<NGItemSelectionUI> itemSelectionUI;
-  Engine::Ref<AbsWidgetPanel> arenaPVPUI;
+  Engine::Ref<ArenaPVP::NGArenaPVPUI> arenaPVPUI;
   Engine::Ref<ChestUI> chestUI;
   Engine::Ref<NGStore> shopUI;
   Engine::Ref<Engine::GameObject> normalUI;

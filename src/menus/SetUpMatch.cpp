@@ -223,8 +223,9 @@ void SetUpMatch::OnArenaPVP(bool force) {
     Engine::Debug::LogWarning("the stage file has no stage of key -2: the arena ladder cannot start", kLogContext);
     return;
   }
-  // The ladder screen is not part of the menus yet: the entry goes no further than this line.
-  Engine::Debug::Log("Set-up: the offline arena ladder is not available yet", kLogContext);
+  matchType = MatchType::ArenaPVPOffline;
+  selectedMap = arenaPVPMap;
+  ShowBanner();
   onArenaPVP.Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include "flow/KeepOnScene.h"
 #include "flow/LiveProfile.h"
 #include "flow/LoadingManager.h"
+#include "menus/ArenaPVPManager.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
@@ -105,6 +106,7 @@ bool SetUpMatch::LoadChosenStage() {
       AnalyticsController::SendCampainingProgression(static_cast<int8_t>(MapInfoLoader::id), AnalyticsController::LevelFinishStatus::start);
       break;
     case MatchType::ArenaPVPOffline:
+      ArenaPVPManager::ConsumeArenaPlayTicket();
       MapInfoLoader::isArenaPVPMatch = true;
       AddToPreference(SaveKey::GAMEFLOW_PVPPLAYTIMES, 1);
       AnalyticsController::SendArenaPVPOffline(PlayerPrefs::GetInt(SaveKey::GAMEFLOW_PVPPLAYTIMES));

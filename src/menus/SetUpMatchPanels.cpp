@@ -11,6 +11,7 @@
 #include "flow/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/NGArenaCard.h"
+#include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMainMenu.h"
 #include "menus/NGSetupMatch.h"
@@ -54,9 +55,16 @@ void SetUpMatch::ShowBanner() {
   }
   if (matchType == MatchType::QuickMatch) RequestInterstitial();
   switch (matchType) {
-    case MatchType::ArenaPVPOffline:
-      ChangeToPanelHeroes();
+    case MatchType::ArenaPVPOffline: {
+      CheckAutoHeroesSelect(true);
+      const NGCharacterSelectionUI* heroPanel = m_widgetUI ? m_widgetUI->charSelectionUI.get() : nullptr;
+      if (heroPanel && heroPanel->finishSelecting() && !heroPanel->lockedHeroSelected()) {
+        ChangeToPanelArenaPVP();
+      } else {
+        ChangeToPanelHeroes();
+      }
       break;
+    }
     case MatchType::EventMatch:
       if (selectedMap && selectedMap->isHeroesSelectable) ChangeToPanelHeroes();
       break;
@@ -246,7 +254,10 @@ bool SetUpMatch::LeavesSetUp(bool heroes, bool items) const {
 }
 
 void SetUpMatch::LeaveSetUp() {
-  if (matchType == MatchType::Campaining) {
+  if (ArenaPVP::NGArenaPVPUI* ladder = m_widgetUI ? m_widgetUI->arenaPVPUI.get() : nullptr;
+      ladder && ladder->inScreen() && ladder->rulesInScreen()) {
+    ladder->ShowRules();
+  } else if (matchType == MatchType::Campaining) {
     Quit();
   } else {
     OnCampaining();

@@ -12,6 +12,7 @@
 #include "economy/ChestUI.h"
 #include "flow/LiveProfile.h"
 #include "localization/Strings.h"
+#include "menus/ArenaPVPManager.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
 #include "menus/SetUpMatch.h"
@@ -83,6 +84,7 @@ void SetUpMatch::CheckBackToMapScreen() {
   } else if (!from.arena && !from.campaign && !from.tutorial && !from.tryHero) {
     if (from.ladder) {
       entry("ladder");
+      ArenaPVPManager::SetDrawnTeams(std::nullopt);
       OnArenaPVP(true);
     } else {
       entry("main menu");

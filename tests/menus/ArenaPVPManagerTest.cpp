@@ -201,7 +201,7 @@ TEST_F(ArenaPVPManagerTest, AnIdlePlayerIsPaidOnceAndDemotedByTheIdleDays) {
   SetDay(7);
   M::CheckDayCycle();
   EXPECT_EQ(M::myRank(), demoted) << "one day since the demotion";
-  EXPECT_EQ(M::lastGemReward, 0) << "one reward for the day played";
+  EXPECT_TRUE(Logged("Ladder day cycle: reward 0 crystals 0 gold, rank " + std::to_string(demoted))) << "one reward for the day played";
   SetDay(8);
   M::CheckDayCycle();
   EXPECT_THAT(M::myRank() - demoted, testing::AnyOf(4, 6));

@@ -8,6 +8,7 @@
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
 #include "flow/LiveProfile.h"
+#include "menus/ArenaPVPManager.h"
 #include "menus/SetUpMatch.h"
 
 namespace {
@@ -77,13 +78,15 @@ TEST_F(ReturnTest, ACampaignThatOpensTheLadderLeavesTheNoticesToTheTour) {
   EXPECT_FALSE(LiveProfile().HasKey(SaveKey::NEW01_DISPLAYED)) << "the notice chain did not run";
 }
 
-TEST_F(ReturnTest, TheLadderEntryAfterALadderMatchIsForcedButOnlyLogs) {
+TEST_F(ReturnTest, TheLadderEntryAfterALadderMatchIsForcedWithNewOpponents) {
   Constants::arenaPVPConfig = RemoteConfig::ArenaPVPConfig{};
   Constants::GAME_MODES = static_cast<Constants::GameModes>(1 | 2 | 8);
   LiveProfile().Save(SaveKey::GAMEFLOW_FROM_ARENAMATCHPVP, 1, true);
+  ArenaPVPManager::SetDrawnTeams(ArenaPVP::ArenaPVPTeamsSerializable{{ArenaPVP::ArenaPVPTeam{"Bram ", {}, 10}}});
   EnterMenu();
   EXPECT_TRUE(Logged("Menu entry: from ladder opens ladder"));
-  EXPECT_TRUE(Logged("Set-up: the offline arena ladder is not available yet"));
+  EXPECT_EQ(setUp().matchType, SetUpMatch::MatchType::ArenaPVPOffline);
+  EXPECT_FALSE(LiveProfile().HasKey(ArenaPVPManager::PP_DRAWNTEAMS_KEY));
 }
 
 }  // namespace
