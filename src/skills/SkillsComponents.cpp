@@ -28,6 +28,10 @@
 #include "skills/OrcPossession.h"
 #include "skills/OrcRegeneration.h"
 #include "skills/OrcViciousSwing.h"
+#include "skills/RedStormCaladbolg.h"
+#include "skills/RedStormCharge.h"
+#include "skills/RedStormPushThrough.h"
+#include "skills/RedStormShatterBlow.h"
 #include "skills/PaladinBlindingLight.h"
 #include "skills/PaladinEagleFlight.h"
 #include "skills/PaladinLayOnHands.h"
@@ -216,6 +220,31 @@ void RegisterMindEater(Engine::ComponentRegistry& registry) {
   RegisterLastingArea<MindEaterHiveMind>(registry, "MindEaterHiveMind");
   RegisterLastingArea<MindEaterDevourMind>(registry, "MindEaterDevourMind");
 }
+
+template <typename Script>
+void RegisterSwordWave(Engine::ComponentRegistry& registry, const char* name) {
+  RegisterScript<Script>(registry, name)
+      .Method("UpdateAlpha", &Script::UpdateAlpha)
+      .Method("SetTarget", &Script::SetTarget)
+      .Method("Finished", &Script::Finished);
+}
+
+void RegisterRedStorm(Engine::ComponentRegistry& registry) {
+  RegisterScript<RedStormCharge>(registry, "RedStormCharge")
+      .Method("UpdateAlpha", &RedStormCharge::UpdateAlpha)
+      .Method("SetTarget", &RedStormCharge::SetTarget);
+  RegisterSwordWave<RedStormCaladbolg>(registry, "RedStormCaladbolg");
+  RegisterScript<RedStormPushThrough>(registry, "RedStormPushThrough")
+      .Method("PlaySound", &RedStormPushThrough::PlaySound)
+      .Method("FinishedSkill", &RedStormPushThrough::FinishedSkill)
+      .Method("UpdateAlpha", &RedStormPushThrough::UpdateAlpha)
+      .Method("Finished", &RedStormPushThrough::Finished);
+  RegisterScript<RedStormShatterBlow>(registry, "RedStormShatterBlow")
+      .Method("CrackFloor", &RedStormShatterBlow::CrackFloor)
+      .Method("RemoveRocks", &RedStormShatterBlow::RemoveRocks)
+      .Method("UpdateAlpha", &RedStormShatterBlow::UpdateAlpha)
+      .Method("Finished", &RedStormShatterBlow::Finished);
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -231,5 +260,6 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDemon(registry);
   RegisterPaladin(registry);
   RegisterMindEater(registry);
+  RegisterRedStorm(registry);
   registry.Register<SkillShowcase>("SkillShowcase");
 }

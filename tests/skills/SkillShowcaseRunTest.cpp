@@ -44,6 +44,10 @@ const Showcase kShowcases[] = {
      {"MindEaterDevourMind level 6", "MindEaterParasite level 8", "MindEaterBlackHole level 8",
       "MindEaterHiveMind level 8"},
      {0xFF, 0x2E, 0x8A, 255}},
+    {"SkillShowcaseRedStorm",
+     {"RedStormShatterBlow level 6", "RedStormCharge level 8", "RedStormCaladbolg level 8",
+      "RedStormPushThrough level 8"},
+     {0xFF, 0x5A, 0x14, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {

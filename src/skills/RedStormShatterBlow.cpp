@@ -1,0 +1,146 @@
+#include "skills/RedStormShatterBlow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/ValueTween.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Message.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
+#include "platform/rendering/RenderComponent.h"
+#include "skills/RedStormCaladbolg.h"
+#include "units/AttributesController.h"
+#include "units/Skill.h"
+#include "units/SkillEffect.h"
+
+namespace {
+constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
+
+void Broadcast(Engine::GameObject* object, const char* message) {
+  if (object) object->BroadcastMessage(message, kOptional);
+}
+}  // namespace
+
+void RedStormShatterBlow::Reflect(Engine::Reflector& r) {
+  SkillScript::Reflect(r);
+  r.Field("timeToSound", timeToSound);
+  r.Field("timeToPass1", timeToPass1);
+  r.Field("timeToPass2", timeToPass2);
+  r.Field("selfEffect", selfEffect);
+}
+
+void RedStormShatterBlow::OnStartMe() {
+  SetPlacementAudio3D();
+  if (!hero) return;
+  Engine::Transform* root = hero->transform();
+  ultimateObject = root->Find("Graphics/ultimate");
+  heroGraphics = root->Find("Graphics");
+  if (Engine::Transform* blast = root->Find("Graphics/ultimate/explosion")) explosion = blast->gameObject();
+  if (Engine::Transform* cloud = root->Find("Graphics/ultimate/explosion/dust")) dust = cloud->gameObject();
+  if (Engine::Transform* floor = root->Find("Graphics/ultimate/rachaduras")) {
+    crack = floor->GetComponent<Engine::RenderComponent>();
+    crackAnimation = floor->GetComponent<Engine::Animation>();
+  }
+  rocks.clear();
+  rocksAnimation.clear();
+  for (int i = 1; i <= 4; ++i) {
+    Engine::Transform* rock = root->Find("Graphics/ultimate/pedras/peca" + std::to_string(i));
+    rocks.emplace_back(rock ? rock->GetComponent<Engine::RenderComponent>() : nullptr);
+    rocksAnimation.emplace_back(rock ? rock->GetComponent<Engine::Animation>() : nullptr);
+  }
+  if (Engine::Transform* blade = root->Find(std::string(RedStormCaladbolg::kWeapon) + "ultimate_glow_arma")) {
+    glowWeapon = blade->GetComponent<Engine::RenderComponent>();
+    glowAnimation = blade->GetComponent<Engine::Animation>();
+  }
+}
+
+void RedStormShatterBlow::OnActivate() {
+  didSound = didPass1 = didPass2 = false;
+  selfeffetValue = heroAttributes ? -0.15f * static_cast<float>(heroAttributes->hpMax) : 0;
+  SetSelfDamage(selfeffetValue);
+  CrossFade("ultimate");
+  Glow(true);
+}
+
+void RedStormShatterBlow::SetSelfDamage(float value) {
+  if (!selfEffect || !skill || selfEffect->effectHealthValue.empty()) return;
+  auto& values = selfEffect->effectHealthValue;
+  values[std::clamp(skill->indexLevel, 0, static_cast<int>(values.size()) - 1)] = value;
+}
+
+void RedStormShatterBlow::OnRunning() {
+  if (Once(didSound, timeToSkill >= timeToSound)) PlaySound(0, SoundSource::TargetsChild);
+  if (Once(didPass1, timeToSkill >= timeToPass1)) Blow();
+  if (Once(didPass2, timeToSkill >= timeToPass2)) ReleaseHero();
+}
+
+void RedStormShatterBlow::Blow() {
+  Glow(false);
+  Broadcast(explosion.get(), "Activate");
+  Broadcast(dust.get(), "Activate");
+  if (ultimateObject && hero) {
+    ultimateObject->SetParent(nullptr);
+    ultimateObject->SetPosition(hero->transform()->position());
+  }
+  // The blow never takes the hero below one point.
+  if (heroAttributes && static_cast<float>(heroAttributes->hpCurrent) + selfeffetValue < 1) {
+    SetSelfDamage(static_cast<float>(1 - heroAttributes->hpCurrent));
+  }
+  if (skill) {
+    skill->ApplyEffectBuff();
+    skill->ApplyEffectCurrent();
+  }
+  Invoke("CrackFloor", 0.1f);
+}
+
+void RedStormShatterBlow::CrackFloor() {
+  if (!isUsed) return;
+  ShakeMainCamera(0.5f, 0.3f, 0.05f);
+  if (crack) crack->SetEnabled(true);
+  if (crackAnimation) crackAnimation->Play();
+  for (const auto& rock : rocks) {
+    if (rock) rock->SetEnabled(true);
+  }
+  for (const auto& animation : rocksAnimation) {
+    if (animation) animation->Play();
+  }
+  Engine::ValueTween::ValueTo(gameObject(), 1.0f, 0.0f,
+                              Engine::TweenPlan::Over(1.5f).After(1.2f).Updating("UpdateAlpha").Completing("RemoveRocks"));
+}
+
+void RedStormShatterBlow::RemoveRocks() {
+  if (isUsed) ResetScript();
+}
+
+void RedStormShatterBlow::UpdateAlpha(float alpha) {
+  for (const auto& rock : rocks) {
+    if (rock) Tint(rock->gameObject(), alpha);
+  }
+}
+
+void RedStormShatterBlow::Glow(bool on) {
+  if (glowWeapon) glowWeapon->SetEnabled(on);
+  if (!glowAnimation) return;
+  if (on) glowAnimation->Play();
+  else glowAnimation->Stop();
+}
+
+void RedStormShatterBlow::OnReset() {
+  CancelInvoke("CrackFloor");
+  StopTweens();
+  for (const auto& rock : rocks) {
+    if (!rock) continue;
+    Tint(rock->gameObject(), 1);
+    rock->SetEnabled(false);
+  }
+  Broadcast(explosion.get(), "Deactivate");
+  Broadcast(dust.get(), "Deactivate");
+  if (ultimateObject && heroGraphics) {
+    ultimateObject->SetParent(heroGraphics.get());
+    ultimateObject->SetLocalPosition({});
+    ultimateObject->SetLocalRotation(Engine::Quaternion::identity());
+  }
+  Glow(false);
+}
