@@ -1,0 +1,114 @@
+// Draws the ladder screen of the menu, then each of its four popups, and writes them to
+// ladder-screens/*.png; chosen pixels show the cards, their altars, the reward table and the popups.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "LadderFixture.h"
+#include "config/Constants.h"
+#include "config/SaveKey.h"
+#include "flow/LiveProfile.h"
+#include "menus/ArenaPVPManager.h"
+#include "menus/NGArenaPVPUI.h"
+#include "menus/NGSetupMatch.h"
+#include "menus/SetUpMatch.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Image.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UISystem.h"
+#include "support/ScreenCapture.h"
+
+namespace {
+
+using namespace Engine;
+using ArenaPVP::NGArenaPVPUI;
+
+class LadderScreenshotTest : public LadderFixture {
+ protected:
+  // The window and renderer live until the process ends (closing them unloads the GL driver).
+  static void SetUpTestSuite() {
+    if (window_ != nullptr) return;
+    WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = Window::Create(settings, &error).release();
+    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
+    setupError_ = error;
+  }
+  void SetUp() override {
+    LadderFixture::SetUp();
+    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
+    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    LiveProfile().SetPrematchCount(Constants::PREMATCH_AMOUNT);
+    LiveProfile().Save(SaveKey::TUTORIAL_MENU_ARENAPVP, 1, true);
+    SetDay(10);
+    EnterMenu();
+    setUp().OnArenaPVP(true);
+    for (int frame = 0; frame < 600 && (screen().drawing() || !screen().m_cards[2].m_team); ++frame) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(screen().m_cards[2].m_team);
+    Frames(2);
+  }
+  NGArenaPVPUI& screen() const { return *hub().arenaPVPUI.get(); }
+
+  Image DrawAndSave(const std::string& file) {
+    UISystem::UpdateLayout(renderer_->screenSize());
+    const Image image = TestSupport::DrawGui(*renderer_);
+    const char* dir = std::getenv("BRIGHTMARCH_BIN_DIR");
+    const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "ladder-screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));
+    return image;
+  }
+  // A pixel given from the screen's centre, y up.
+  static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
+  static bool Differs(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60; }
+
+  static Window* window_;
+  static GlRenderer* renderer_;
+  static std::string setupError_;
+};
+
+Window* LadderScreenshotTest::window_ = nullptr;
+GlRenderer* LadderScreenshotTest::renderer_ = nullptr;
+std::string LadderScreenshotTest::setupError_;
+
+TEST_F(LadderScreenshotTest, TheScreenShowsThreeCardsWithAltarsAndTheRewardTable) {
+  const Image image = DrawAndSave("ladder.png");
+  const Color32 background = At(image, -200, -330);
+  for (int card = 0; card < 3; ++card) {
+    const int x = -505 + 265 * card;
+    EXPECT_TRUE(Differs(At(image, x, 20), background)) << "card " << card;
+    EXPECT_TRUE(Differs(At(image, x - 85, 30), At(image, x - 85, 70))) << "the first altar's portrait on card " << card;
+  }
+  EXPECT_TRUE(Differs(At(image, 320, 200), background)) << "the reward table";
+}
+
+TEST_F(LadderScreenshotTest, EachPopupCoversTheScreen) {
+  const Image plain = TestSupport::DrawGui(*renderer_);
+  struct Case {
+    const char* file;
+    void (NGArenaPVPUI::*open)();
+  };
+  const Case cases[] = {{"buy-tickets.png", &NGArenaPVPUI::AskMoreTriesPopup},
+                        {"daily-reward.png", &NGArenaPVPUI::ShowRewardPopup},
+                        {"rank-update.png", &NGArenaPVPUI::ShowRankUpdate},
+                        {"rules.png", &NGArenaPVPUI::ShowRules}};
+  for (const Case& c : cases) {
+    (screen().*c.open)();
+    const Image image = DrawAndSave(c.file);
+    EXPECT_TRUE(Differs(At(image, 0, 0), At(plain, 0, 0))) << c.file;
+    EXPECT_TRUE(Differs(At(image, -505, -100), At(plain, -505, -100))) << c.file << ": the dim over the first attack button";
+    (screen().*c.open)();
+  }
+}
+
+}  // namespace
