@@ -1,11 +1,17 @@
 #include "ai/AiComponents.h"
 
+#include "ai/Brain.h"
 #include "ai/Interaction_Chase.h"
+#include "ai/LaneWaypoint.h"
 #include "ai/LaneWaypointController.h"
+#include "ai/MinimapController.h"
 #include "ai/Nexus.h"
 #include "ai/SpawnMinion.h"
+#include "ai/TowerBehaviour.h"
+#include "ai/keepRotation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "units/AttributesController.h"
 #include "units/UnitServices.h"
 
 void RegisterAiComponents(Engine::ComponentRegistry& registry) {
@@ -18,7 +24,26 @@ void RegisterAiComponents(Engine::ComponentRegistry& registry) {
       .Method("ClearChaseTarget", &Interaction_Chase::ClearChaseTarget)
       .Method("OnNavigationRequestSucceeded", &Interaction_Chase::OnNavigationRequestSucceeded)
       .Method("OnNavigationRequestFailed", &Interaction_Chase::OnNavigationRequestFailed);
+  registry.Register<LaneWaypoint>("LaneWaypoint");
+  registry.Register<TowerBehaviour>("TowerBehaviour")
+      .Method("AwakeCharacter", &TowerBehaviour::AwakeCharacter)
+      .Method("DestroyTower", &TowerBehaviour::DestroyTower)
+      .Method("Finish", &TowerBehaviour::Finish);
+  registry.Register<keepRotation>("keepRotation");
+  registry.Register<MinimapController>("MinimapController");
+  registry.Register<Brain>("Brain")
+      .Method("StartMe", &Brain::StartMe)
+      .Method("SetIsNotAttacking", &Brain::SetIsNotAttacking)
+      .Method("EnteredAltar", &Brain::EnteredAltar);
 }
+
+namespace {
+
+void WithBrain(AttributesController& hero, void (Brain::*change)()) {
+  if (auto* brain = hero.GetComponent<Brain>()) (brain->*change)();
+}
+
+}  // namespace
 
 void InstallAiServices() {
   UnitServices::Install(LaneServices{
@@ -30,4 +55,11 @@ void InstallAiServices() {
         const auto* controller = lane ? lane->GetComponent<LaneWaypointController>() : nullptr;
         return controller ? controller->Waypoint(blue, 0) : nullptr;
       }});
+  ComputerHeroServices heroes = UnitServices::computerHeroes();
+  heroes.brainSetIdle = [](AttributesController& hero) { WithBrain(hero, &Brain::SetIdle); };
+  heroes.brainSetFindMinions = [](AttributesController& hero) { WithBrain(hero, &Brain::SetFindMinions); };
+  heroes.brainEnable = [](AttributesController& hero, bool enabled) {
+    if (auto* brain = hero.GetComponent<Brain>()) brain->SetEnabled(enabled);
+  };
+  UnitServices::Install(std::move(heroes));
 }

@@ -1,11 +1,51 @@
 #include "ai/LaneWaypointController.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflector.h"
+#include <string>
 
-void LaneWaypointController::Reflect(Engine::Reflector& r) {
-  r.Field("blueWaypoints", blueWaypoints);
-  r.Field("redWaypoints", redWaypoints);
+#include "ai/LaneWaypoint.h"
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+
+constexpr const char* kLogContext = "LaneWaypointController";
+
+Engine::GameObject* DirectChild(const Engine::Transform* parent, const std::string& name) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    Engine::Transform* child = parent->GetChild(i);
+    if (child->name() == name) return child->gameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Engine::GameObject*> LaneWaypointController::NumberedChildren() const {
+  const size_t count = GetComponentsInChildren<LaneWaypoint>().size();
+  std::vector<Engine::GameObject*> children;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string name = "waypoint" + std::to_string(i);
+    if (Engine::GameObject* child = DirectChild(transform(), name)) {
+      children.push_back(child);
+    } else {
+      Engine::Debug::LogError("lane " + gameObject()->name() + " has no child " + name + ": left out", kLogContext);
+    }
+  }
+  return children;
+}
+
+void LaneWaypointController::Awake() {
+  const std::vector<Engine::GameObject*> children = NumberedChildren();
+  const int n = static_cast<int>(children.size());
+  redWaypoints.assign(children.begin(), children.end());
+  blueWaypoints.assign(children.rbegin(), children.rend());
+  for (int i = 0; i < n; ++i) {
+    auto* waypoint = children[static_cast<size_t>(i)]->GetComponent<LaneWaypoint>();
+    if (!waypoint) continue;
+    waypoint->indexRed = i;
+    waypoint->indexBlue = n - 1 - i;
+  }
 }
 
 Engine::GameObject* LaneWaypointController::Waypoint(bool blue, int index) const {

@@ -9,11 +9,11 @@ namespace Engine {
 class GameObject;
 }
 
-// One lane ("LaneA" or "LaneB"): its waypoints in the walking order of each side; the first entry
-// is where a unit of that side enters the lane.
+// One lane ("LaneA" is lane 1, "LaneB" lane 2): its waypoint children "waypoint0".. in the walking
+// order of each side. The red side walks from "waypoint0", the blue side from the last one.
 class LaneWaypointController : public Engine::Behaviour {
  public:
-  void Reflect(Engine::Reflector& r) override;
+  void Awake() override;
 
   // Waypoint `index` in the walking order of a side; null past either end.
   Engine::GameObject* Waypoint(bool blue, int index) const;
@@ -23,4 +23,9 @@ class LaneWaypointController : public Engine::Behaviour {
 
   std::vector<Engine::Ref<Engine::GameObject>> blueWaypoints;
   std::vector<Engine::Ref<Engine::GameObject>> redWaypoints;
+
+ private:
+  // The waypoint children in index order; a missing index is reported and left out, so no unit is
+  // ever sent to an empty entry.
+  std::vector<Engine::GameObject*> NumberedChildren() const;
 };

@@ -166,7 +166,7 @@ void SceneInitializer::UpdateScene() {
   Engine::GameObject* spawnObject = Engine::GameObject::Find("SpawnController");
   auto* spawner = spawnObject ? spawnObject->GetComponent<SpawnMinion>() : nullptr;
   if (!spawner) return Abort("the object \"SpawnController\" with its minion waves");
-  spawner->maxMinions = TotalMinionsPerTeam;
+  spawner->SetMaxMinions(TotalMinionsPerTeam);
   for (AttributesController* unit : Engine::Object::FindObjectsOfType<AttributesController>()) {
     Engine::GameObject* object = unit->gameObject();
     object->BroadcastMessage("FindPathManager", {}, Engine::SendMessageOptions::DontRequireReceiver);

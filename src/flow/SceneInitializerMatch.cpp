@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteText.h"
+#include "units/AttributesController.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -62,6 +63,17 @@ void SceneInitializer::InstallMatchServices() {
     self->aiStats->BadgeEarnEffect(base, 5, !blueBase);
     (blueBase ? self->aiStats->playerNexusDestroyed : self->aiStats->enemyNexusDestroyed) = true;
   };
+  flow.maxMinionWaypoint = [self](int lane, int layer) {
+    return self && self->aiStats ? self->aiStats->GetMaxMinonWaypoint(lane, layer) : 0;
+  };
+  flow.minionSpawned = [self](AttributesController& minion, bool blue, int lane) {
+    if (!self || !self->aiStats) return;
+    AIStats& stats = *self->aiStats;
+    (lane == 1 ? (blue ? stats.blueMinionsInLaneA : stats.redMinionsInLaneA)
+               : (blue ? stats.blueMinionsInLaneB : stats.redMinionsInLaneB))
+        .emplace_back(&minion);
+  };
+  flow.oneMinuteRemaining = [self] { return self && self->aiStats && self->aiStats->oneMinuteRemaining; };
   AiHooks::Install(std::move(flow));
 
   HudServices hud = UnitServices::hud();

@@ -168,7 +168,8 @@ bool AttributesController::FireProjectile(Engine::GameObject* opponent) {
 
 float AttributesController::GetPercentualHP() const {
   const int maximum = hpMax + hpMaxBuff;
-  return maximum > 0 ? static_cast<float>(hpCurrent) / static_cast<float>(maximum) * 100.0f : 0.0f;
+  // Scaled before the division, so a whole percentage (60 of 100) comes out exact.
+  return maximum > 0 ? static_cast<float>(hpCurrent) * 100.0f / static_cast<float>(maximum) : 0.0f;
 }
 
 void AttributesController::FixedUpdate() {

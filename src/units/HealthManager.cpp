@@ -31,7 +31,10 @@ void HealthManager::OnDisable() { HealthBarPainter::Detach(this); }
 void HealthManager::StartHealth(float hpMax) {
   MaxHealth = CurrentHealth = hpMax;
   if (!mapX) {
-    if (Engine::Transform* marker = transform()->Find("x_minimap")) {
+    // Heroes carry an "x_minimap", minions and structures a "plane_minimap".
+    Engine::Transform* marker = transform()->Find("x_minimap");
+    if (!marker) marker = transform()->Find("plane_minimap");
+    if (marker) {
       mapX = marker;
       if (gameObject()->CompareTag("Hero")) marker->SetLocalScale({15, 15, 15});
     }

@@ -215,17 +215,18 @@ TEST_F(MatchBootstrapTest, KillStepsTakeANamedUnitOrATeamHeroToZero) {
 }  // namespace
 namespace {
 
-// The two sides' pools share the park point: held there, they never fight.
+// The two sides' pools share the park point: waiting there for a wave, they never fight.
 TEST_F(MatchBootstrapTest, ParkedMinionsWaitWithoutFighting) {
   UseStage(16);
   ChooseHeroes({7, 3, 11});
   ASSERT_TRUE(StartMatch());
-  Seconds(6);
+  Seconds(3);
   for (bool red : {true, false}) {
     for (AttributesController* minion : Minions(red)) {
       EXPECT_EQ(minion->hpCurrent, minion->hpMax + minion->hpMaxBuff);
       ASSERT_NE(minion->behavior(), nullptr);
-      EXPECT_FALSE(minion->behavior()->enabled());
+      EXPECT_TRUE(minion->readyToSpawn);
+      EXPECT_EQ(minion->behavior()->activeStateName(), "Parked");
     }
   }
 }

@@ -1,0 +1,64 @@
+#include "ai/MinimapController.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/rendering/RenderComponent.h"
+#include "units/AttributesController.h"
+
+Engine::GameObject* MinimapController::unit() const {
+  Engine::Transform* parent = transform()->parent();
+  return parent ? parent->gameObject() : gameObject();
+}
+
+Engine::RenderComponent* MinimapController::Marker() const {
+  Engine::GameObject* owner = unit();
+  Engine::Transform* marker = owner->transform()->Find(owner->CompareTag("Hero") ? "x_minimap" : "plane_minimap");
+  return marker ? marker->GetComponent<Engine::RenderComponent>() : nullptr;
+}
+
+void MinimapController::Start() {
+  if (Engine::RenderComponent* marker = Marker()) marker->SetEnabled(false);
+}
+
+void MinimapController::TakeOppositeLayers() {
+  const std::string layer = Engine::LayerMask::LayerToName(gameObject()->layer());
+  if (layer == "TriggerRed") {
+    unitLayer = Engine::LayerMask::NameToLayer("BlueSide");
+    structureLayer = Engine::LayerMask::NameToLayer("BlueStructures");
+  } else if (layer == "TriggerBlue") {
+    unitLayer = Engine::LayerMask::NameToLayer("RedSide");
+    structureLayer = Engine::LayerMask::NameToLayer("RedStructures");
+  }
+}
+
+void MinimapController::FixedUpdate() {
+  if (auto* sphere = GetComponent<Engine::SphereCollider>()) sphere->radius = kRadius;
+  TakeOppositeLayers();
+  const bool skip = doIt;
+  doIt = !doIt;
+  if (skip) return;
+  Engine::GameObject* owner = unit();
+  if (owner->CompareTag("Hero") || owner->CompareTag("Minion")) {
+    if (Engine::RenderComponent* marker = Marker()) marker->SetEnabled(visibleOnMap);
+  }
+  visibleOnMap = false;
+}
+
+bool MinimapController::unitDead() const { return unit()->layer() == Engine::LayerMask::NameToLayer("Morto"); }
+
+// A dead unit's marker stays hidden; otherwise any living enemy nearby shows it.
+void MinimapController::OnTriggerStay(Engine::Collider* other) {
+  if (!other) return;
+  if (unitDead()) {
+    visibleOnMap = false;
+    return;
+  }
+  const Engine::GameObject* object = other->gameObject();
+  const int layer = object->layer();
+  if (layer != unitLayer && layer != structureLayer) return;
+  const auto* attributes = object->GetComponent<AttributesController>();
+  if (attributes && attributes->hpCurrent > 0) visibleOnMap = true;
+}

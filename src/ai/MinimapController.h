@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace Engine {
+class RenderComponent;
+}
+
+// Whether a unit's minimap marker is drawn: on a child of the unit with a small sphere trigger on
+// "TriggerRed" or "TriggerBlue". The marker ("x_minimap" on a hero, "plane_minimap" on anything
+// else) shows while a living unit or structure of the opposite side stands within 4 of it, and is
+// refreshed every second physics step.
+class MinimapController : public Engine::Behaviour {
+ public:
+  static constexpr float kRadius = 4;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerStay(Engine::Collider* other) override;
+
+  int unitLayer = -1, structureLayer = -1;
+  bool visibleOnMap = false;
+  bool doIt = false;
+
+ private:
+  Engine::GameObject* unit() const;
+  Engine::RenderComponent* Marker() const;
+  void TakeOppositeLayers();
+  bool unitDead() const;
+};
