@@ -40,7 +40,6 @@ using Engine::Json;
 // Methods the content calls that no registered type offers yet, each with the subsystem that will
 // offer it. An entry leaves this list when its subsystem lands (the test below says when).
 const std::map<std::string, std::string> kAwaitingMethods = {
-    {"DestroyTower", "TowerBehaviour, the match's structures"},
 };
 
 // Test content: components and methods that only the test program running the file registers.

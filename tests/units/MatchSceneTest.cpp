@@ -88,11 +88,18 @@ TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
     heroes.push_back(hero);
     ++slot;
   }
+  std::vector<std::pair<AttributesController*, Engine::Vector3>> minions;
   for (int i = 0; i < 3; ++i) {
-    SpawnUnit("Minions/MinionBlue", "", {8, 0, 8.0f + 2 * i});
-    SpawnUnit("Minions/MinionRed", "", {36, 0, 8.0f + 2 * i});
+    minions.emplace_back(SpawnUnit("Minions/MinionBlue", "", {8, 0, 8.0f + 2 * i}), Engine::Vector3{41, 0, 10});
+    minions.emplace_back(SpawnUnit("Minions/MinionRed", "", {36, 0, 8.0f + 2 * i}), Engine::Vector3{2, 0, 10});
   }
   AwakeAll();
+  Frames(1);
+  // Minions wait parked until a wave sends them, walking to their marker: here, the enemy base.
+  for (const auto& [minion, goal] : minions) {
+    if (minion->target) minion->target->transform()->SetPosition(goal);
+    minion->behavior()->SendEvent("Spawn");
+  }
   for (auto* hero : heroes) {
     hero->SetLevel(hero->onBlueLayer() ? 20 : 1);
     hero->StartHP();
