@@ -8,6 +8,7 @@
 #include "flow/KeepOnScene.h"
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
+#include "flow/PostMatch.h"
 #include "flow/QualitySettings.h"
 #include "flow/SceneInitializer.h"
 #include "flow/ScenePlaceholder.h"
@@ -37,7 +38,17 @@ void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
       .Method("DismissLoading", &SceneInitializer::DismissLoading)
       .Method("HideMessage", static_cast<void (SceneInitializer::*)()>(&SceneInitializer::HideMessage))
       .Method("ConfigureTowers", &SceneInitializer::ConfigureTowers)
-      .Method("UpdateScene", &SceneInitializer::UpdateScene);
+      .Method("UpdateScene", &SceneInitializer::UpdateScene)
+      .Method("UpdateCameraPosition", &SceneInitializer::UpdateCameraPosition)
+      .Method("QuitMatch", &SceneInitializer::QuitMatch);
+  registry.Register<PostMatch>("PostMatch")
+      .Method("StartUpdate", &PostMatch::StartUpdate)
+      .Method("UnlockHero", &PostMatch::UnlockHero)
+      .Method("DoubleRewardVideo", &PostMatch::DoubleRewardVideo)
+      .Method("PlayVideo", &PostMatch::PlayVideo)
+      .Method("VungleVideo", &PostMatch::VungleVideo)
+      .Method("MoreGames", &PostMatch::MoreGames)
+      .Method("Dismiss", &PostMatch::Dismiss);
   registry.Register<IconAnimation>("IconAnimation").Method("StartAnimation", &IconAnimation::StartAnimation);
   registry.Register<QualitySettings>("QualitySettings").Method("ChangeScenario", &QualitySettings::ChangeScenario);
   registry.Register<AIStats>("AIStats")

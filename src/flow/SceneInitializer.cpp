@@ -12,6 +12,7 @@
 #include "control/SmoothFollow.h"
 #include "flow/AIStats.h"
 #include "flow/LoadingManager.h"
+#include "flow/PostMatch.h"
 #include "items/ItemManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -157,6 +158,7 @@ void SceneInitializer::FindBases() {
   m_targetCamera = Engine::Object::FindObjectOfType<SmoothFollow>();
   Engine::GameObject* pivot = Engine::GameObject::Find("AnimatedEndGame");
   m_animatedEndGameCamera = pivot ? pivot->transform() : nullptr;
+  postMatch = Engine::Object::FindObjectOfType<PostMatch>();
 }
 
 void SceneInitializer::UpdateScene() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ class AIStats;
 class AttributesController;
 class IndependentBuffApplier;
 class Nexus;
+class PostMatch;
 class SmoothFollow;
 
 // The one bootstrap of the match scene "InitialScene": turns the current-match record and the
@@ -67,11 +70,27 @@ class SceneInitializer : public Engine::Behaviour {
   void ClearSelections();
   void CleanScene();
 
-  // The ends of the match; the results screen completes them with its own issue.
+  // The ends of the match (SceneInitializerEnd.cpp): a fallen base or the clock decides, the
+  // camera flies to the fallen base, the objectives are saved and the results shown; quitting
+  // saves the statistics and goes back to the menu.
   void OnTimeOver();
   void OnSurvive();
   bool OnSourceTimeOver();
   void OnDestroyNexus(int layer);
+  void DestroyNexusAnimation(bool win, std::function<void()> onAnimationFinish);
+  void UpdateCameraPosition(Engine::Vector3 newValue);
+  // Runs once; byTrophies changes nothing.
+  void OnMatchOver(bool victorious, bool byTrophies = false);
+  void PopulateObjectives();
+  void SetSecundaryObjectivesBonus();
+  void SetGoldBonus() {}
+  void QuitMatch();
+  // Runs once.
+  void QuitMatchLogic();
+  // Secondary objective slot 0 or 1 met in this match's victory (never in a defeat).
+  bool SecondaryObjectiveMet(int slot) const;
+  // The match is decided and the camera flies to the fallen base, or it is over.
+  bool ending() const { return ending_ || matchOver; }
 
   // Team set-up.
   int GetPlayerHeroLevel() const;
@@ -103,6 +122,9 @@ class SceneInitializer : public Engine::Behaviour {
   std::shared_ptr<Engine::SceneLoadOperation> loadingOperation;
   float lastTimeSaved = 0;
   std::optional<Engine::Vector3> originalMessageScale;
+  Engine::Ref<PostMatch> postMatch;
+  int KillingSpree = 0;
+  bool dominance = false, specificHero = false, intactNexus = false, intactTower = false, intactAllTowers = false;
 
  private:
   using TemplatePtr = std::shared_ptr<const Engine::Template>;
@@ -135,6 +157,9 @@ class SceneInitializer : public Engine::Behaviour {
   void LogMatchStart() const;
   // Reports what the set-up is missing and leaves for the menu.
   void Abort(const std::string& missing);
+  // The clock's ends: input off, then the flight to the fallen base and the match's end.
+  void EndByClock(bool win);
+  bool SecondaryMet(int slotObjective) const;
 
   static inline Engine::Ref<SceneInitializer> instance_;
   bool bInstance = false;
@@ -143,4 +168,7 @@ class SceneInitializer : public Engine::Behaviour {
   int arenaProgression_ = 0, streak_ = 0;
   std::vector<TemplatePtr> blueTemplates_, redTemplates_;
   std::vector<std::string> redNames_;
+  std::array<bool, 2> secondaryMet_{};
+  bool ending_ = false;
+  bool quitting_ = false;
 };

@@ -54,7 +54,8 @@ void SceneInitializer::InstallMatchServices() {
   MatchScene::Install(std::move(services));
 
   MatchFlowServices flow;
-  flow.matchOver = [self] { return self && self->matchOver; };
+  // A base that falls while the clock's end is flying to the other one is not a second end.
+  flow.matchOver = [self] { return self && self->ending(); };
   flow.onDestroyNexus = [self](int layer) {
     if (self) self->OnDestroyNexus(layer);
   };
@@ -81,35 +82,6 @@ void SceneInitializer::InstallMatchServices() {
     if (self) self->ShowMessage(text);
   };
   UnitServices::Install(std::move(hud));
-}
-
-// The ends belong to the results screen; till it is built each ends the match and says how.
-void SceneInitializer::OnTimeOver() {
-  if (matchOver) return;
-  matchOver = true;
-  Engine::Debug::Log("Match over: time is up", kLogContext);
-}
-
-void SceneInitializer::OnSurvive() {
-  if (matchOver) return;
-  matchOver = true;
-  Engine::Debug::Log("Match over: survived", kLogContext);
-}
-
-bool SceneInitializer::OnSourceTimeOver() {
-  if (matchOver) return true;
-  const int blue = aiStats ? aiStats->GetBlueTrophies() : 0, red = aiStats ? aiStats->GetRedTrophies() : 0;
-  if (blue == red) return false;
-  matchOver = true;
-  Engine::Debug::Log("Match over: trophies " + std::to_string(blue) + " to " + std::to_string(red), kLogContext);
-  return true;
-}
-
-void SceneInitializer::OnDestroyNexus(int layer) {
-  if (matchOver) return;
-  matchOver = true;
-  const bool blueFell = layer == Engine::LayerMask::NameToLayer("BlueStructures");
-  Engine::Debug::Log(std::string("Match over: the ") + (blueFell ? "blue" : "red") + " base fell", kLogContext);
 }
 
 void SceneInitializer::ShowMessage(const std::string& text) { ShowMessage(text, {1, 1, 1, 1}, 3, 1); }

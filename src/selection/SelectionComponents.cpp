@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "selection/HeroModelAltar.h"
 #include "selection/NGCharacterSelectionUI.h"
+#include "selection/NGHeroSelectionIcon.h"
 #include "selection/NGItemSelectionUI.h"
 
 void RegisterSelectionComponents(Engine::ComponentRegistry& registry) {
@@ -11,4 +12,5 @@ void RegisterSelectionComponents(Engine::ComponentRegistry& registry) {
       .Method("DeselectHero", &NGCharacterSelectionUI::DeselectHero);
   registry.Register<NGItemSelectionUI>("NGItemSelectionUI");
   registry.Register<HeroModelAltar>("HeroModelAltar");
+  registry.Register<NGHeroSelectionIcon>("NGHeroSelectionIcon");
 }

@@ -19,6 +19,8 @@ float ValueTween::Ease(TweenEase ease, float t) {
     }
     case TweenEase::EaseInCubic:
       return t * t * t;
+    case TweenEase::EaseInOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case TweenEase::Linear:
       break;
   }

@@ -10,7 +10,7 @@ namespace Engine {
 
 class GameObject;
 
-enum class TweenEase { Linear, EaseOutCubic, EaseInCubic };
+enum class TweenEase { Linear, EaseOutCubic, EaseInCubic, EaseInOutQuad };
 
 // How a tween runs: its length and delay in scaled seconds, its curve, and the methods it calls
 // by name on its owner (or on `callbackTarget`): `onUpdate` with the value every frame, and

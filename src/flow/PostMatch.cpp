@@ -1,0 +1,268 @@
+#include "flow/PostMatch.h"
+
+#include "config/Constants.h"
+#include "config/MapInfoLoader.h"
+#include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "economy/NGChest.h"
+#include "flow/AIStats.h"
+#include "flow/FlowHooks.h"
+#include "flow/IconAnimation.h"
+#include "flow/LiveProfile.h"
+#include "flow/SceneInitializer.h"
+#include "flow/TimeManager.h"
+#include "localization/Strings.h"
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/SpriteText.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UILabel.h"
+#include "selection/NGHeroSelectionIcon.h"
+#include "services/AdsManager.h"
+#include "units/AttributesController.h"
+#include "units/AudioManager.h"
+
+namespace {
+
+constexpr const char* kLogContext = "PostMatch";
+constexpr float kOutOfView = 2000;
+
+template <typename T>
+void SetActive(const Engine::Ref<T>& object, bool active) {
+  if (object) object->gameObject()->SetActive(active);
+}
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void PostMatch::Reflect(Engine::Reflector& r) {
+  r.Field("PostMatchWindow", PostMatchWindow);
+  r.Field("victory", victory);
+  r.Field("defeat", defeat);
+  r.Field("victory_br", victory_br);
+  r.Field("defeat_br", defeat_br);
+  r.Field("badge0", badge0);
+  r.Field("badge1", badge1);
+  r.Field("badge2", badge2);
+  r.Field("objectiveTick0", objectiveTick0);
+  r.Field("objectiveTick1", objectiveTick1);
+  r.Field("objectiveTick2", objectiveTick2);
+  r.Field("victoryEffect", victoryEffect);
+  r.Field("notInPremium", notInPremium);
+  r.Field("notInRegular", notInRegular);
+  r.Field("m_freeHeroWarn", m_freeHeroWarn);
+  r.Field("m_currencyIcons", m_currencyIcons);
+  r.Field("m_blackScreen", m_blackScreen);
+  r.Field("m_widgetPostMatch", m_widgetPostMatch);
+  r.Field("m_victoryContainer", m_victoryContainer);
+  r.Field("m_widgetPostMatchLabels", m_widgetPostMatchLabels);
+  r.Field("m_widgetPostMatchGrid", m_widgetPostMatchGrid);
+  r.Field("m_widgetVicotryEffect", m_widgetVicotryEffect);
+  r.Field("m_widgetChest", m_widgetChest);
+  r.Field("m_widgetBadge", m_widgetBadge);
+  r.Field("rewardsTitle", rewardsTitle);
+  r.Field("allQuestsTitle", allQuestsTitle);
+  r.Field("towersGold", towersGold);
+  r.Field("heroesGold", heroesGold);
+  r.Field("minionsGold", minionsGold);
+  r.Field("victoryGold", victoryGold);
+  r.Field("objective1Gold", objective1Gold);
+  r.Field("objective2Gold", objective2Gold);
+  r.Field("totalGold", totalGold);
+  r.Field("coinSource", coinSource);
+  r.Field("coinSource2", coinSource2);
+  r.Field("m_doubleRewardButton", m_doubleRewardButton);
+  r.Field("m_rewardedVideoCardContainer", m_rewardedVideoCardContainer);
+  r.Field("m_rewardedVideoCardButons", m_rewardedVideoCardButons);
+  r.Field("m_icon", m_icon);
+  r.Field("fac", fac);
+  r.Field("timeBetweenPasses", timeBetweenPasses);
+  r.Field("timeToUpdateOriginal", timeToUpdateOriginal);
+}
+
+void PostMatch::Start() {
+  PrepareEditionAndLanguage();
+  won = false;
+  if (rewardsTitle) rewardsTitle->SetText(Strings::POSTMATCH_REWARDS.str() + ":");
+  if (allQuestsTitle) allQuestsTitle->SetText(Strings::POSTMATCH_ALL_QUESTS.str() + ":");
+  Engine::GameObject* stats = Engine::GameObject::Find("AIStats");
+  aiStats = stats ? stats->GetComponent<AIStats>() : nullptr;
+  if (!HUDPanel) HUDPanel = Engine::GameObject::Find("HUDPanel");
+  Dismiss();
+  SetActive(m_blackScreen, false);
+  SetActive(m_rewardedVideoCardContainer, false);
+  Engine::Ref<PostMatch> self = this;
+  if (m_rewardedVideoCardButons.size() >= 3) {
+    auto wire = [](const Engine::Ref<Engine::UIButton>& button, std::function<void()> action) {
+      if (button) Engine::EventDelegate::Add(button->onClick, std::move(action));
+    };
+    wire(m_rewardedVideoCardButons[0], [self] {
+      if (self) self->WatchRewardedVideoCard();
+    });
+    for (size_t i = 1; i < 3; ++i) {
+      wire(m_rewardedVideoCardButons[i], [self] {
+        if (self) self->CloseRewardedVideoCard();
+      });
+    }
+  }
+}
+
+void PostMatch::OnDestroy() {
+  if (rewardedWatchedSubscription_ >= 0) AdsManager::onRewardedWatched().Remove(rewardedWatchedSubscription_);
+  rewardedWatchedSubscription_ = -1;
+  Singleton<PostMatch>::OnDestroy();
+}
+
+void PostMatch::PrepareEditionAndLanguage() {
+  if (Constants::VERSION == Constants::VERSIONS::PREMIUM) {
+    for (const auto& object : notInPremium)
+      if (object) Engine::Object::Destroy(object.get());
+  } else if (Constants::VERSION == Constants::VERSIONS::HAMROW && !notInPremium.empty() && notInPremium.front()) {
+    Engine::Object::Destroy(notInPremium.front().get());
+  }
+  if (AdsManager::noAdsButton) {
+    for (const auto& object : notInRegular)
+      if (object) Engine::Object::Destroy(object.get());
+  }
+  // One pair of result icons is drawn in the player's language; the other pair is put away.
+  const bool brazilian = Constants::LANGUAGE == Constants::LANGUAGES::PTBR;
+  SetActive(brazilian ? victory : victory_br, false);
+  SetActive(brazilian ? defeat : defeat_br, false);
+}
+
+void PostMatch::Dismiss() {
+  if (m_widgetVicotryEffect) m_widgetVicotryEffect->SendMessage("Deactivate", Engine::SendMessageOptions::DontRequireReceiver);
+  if (PostMatchWindow) {
+    Engine::Vector3 at = PostMatchWindow->localPosition();
+    at.z += kOutOfView;
+    PostMatchWindow->SetLocalPosition(at);
+  }
+  SetActive(m_widgetPostMatch, false);
+}
+
+void PostMatch::ShowPostMatch(const HeroList& heroList, bool hasWon) {
+  if (shown_) return;
+  shown_ = true;
+  inScreen = true;
+  StopMatchPresentation();
+  won = hasWon;
+  if (!MapInfoLoader::TutorialOrTryHero()) {
+    Profile& profile = LiveProfile();
+    if (profile.prematchCount() >= Constants::PREMATCH_AMOUNT) profile.UpdateWLR(won);
+  }
+  heroAtt = heroList.empty() || !heroList.front() ? nullptr : heroList.front()->GetComponent<AttributesController>();
+  SkinRentStuff(heroAtt.get());
+  if (MapInfoLoader::isArenaMatch) {
+    if (MapInfoLoader::isArenaPVPMatch) ArenaPVPPostMatchLogic(heroList);
+    else ArenaPostMatchLogic(heroList);
+  } else {
+    CampainingPostMatchLogic(heroList);
+  }
+  ReportResult();
+  Profile& profile = LiveProfile();
+  profile.AddGold(maxTotalGold, true);
+  profile.Save(SaveKey::ACHIEVEMENT_GOLD_AMOUNT, maxTotalGold, false);
+  LogRewards();
+  if (MapInfoLoader::primaryObjective == MapInfoLoader::PrimaryObjective::tutorial)
+    profile.Save(SaveKey::TUTORIAL_COMPLETED, 1, true);
+  if (Constants::feedbackConfig) {
+    Constants::feedbackConfig->lastHeroId = heroAtt && heroAtt->heroStats ? heroAtt->heroStats->AutoID : -1;
+    Constants::feedbackConfig->lastWon = won;
+    Constants::feedbackConfig->lastStage = MapInfoLoader::id;
+  }
+  // Videos pay here only while the results are shown.
+  Engine::Ref<PostMatch> self = this;
+  rewardedWatchedSubscription_ = AdsManager::onRewardedWatched().Add([self] {
+    if (self) self->OnRewardedWatched();
+  });
+  UpdateButtons();
+}
+
+void PostMatch::StopMatchPresentation() {
+  if (InputController* input = InputController::instance()) input->EnableInputs = false;
+  SetActive(m_blackScreen, true);
+  if (Engine::GameObject* minimap = Engine::GameObject::Find("MinimapCamera")) minimap->SetActive(false);
+  SetActive(HUDPanel, false);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->LoopSounds(false);
+  if (SceneInitializer* scene = SceneInitializer::instance()) scene->HideMessage(true);
+}
+
+void PostMatch::ShowPanel() {
+  if (PostMatchWindow) {
+    Engine::Vector3 at = PostMatchWindow->localPosition();
+    if (at.z >= kOutOfView) at.z -= kOutOfView;
+    PostMatchWindow->SetLocalPosition(at);
+  }
+  SetActive(m_widgetPostMatch, true);
+  if (m_blackScreen) m_blackScreen->transform()->SetLocalPosition({0, 0, 210});
+  TimeManager::Pause();
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayVictory(won);
+}
+
+void PostMatch::SetLabel(int index, const std::string& text) {
+  if (index < 0 || static_cast<size_t>(index) >= m_widgetPostMatchLabels.size()) return;
+  if (const auto& label = m_widgetPostMatchLabels[static_cast<size_t>(index)]) label->SetText(text);
+}
+
+void PostMatch::ShowResultBadge() {
+  const size_t shown = won ? 0 : 1;
+  for (size_t i = 0; i < m_widgetBadge.size(); ++i) {
+    if (!m_widgetBadge[i]) continue;
+    m_widgetBadge[i]->SetActive(i == shown);
+  }
+}
+
+void PostMatch::LayOutGrid() {
+  if (m_widgetVicotryEffect) m_widgetVicotryEffect->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+  if (m_widgetPostMatchGrid) m_widgetPostMatchGrid->Reposition();
+}
+
+void PostMatch::LogRewards() const {
+  Engine::Debug::Log(std::string("Match over: ") + (won ? "victory" : "defeat") + " stage " + std::to_string(MapInfoLoader::id) +
+                         " gold " + std::to_string(maxTotalGold) + " (towers " + std::to_string(maxTowerGold) + " heroes " +
+                         std::to_string(maxHeroGold) + " minions " + std::to_string(maxMinionGold) + " victory " +
+                         std::to_string(maxVictoryBonus) + " objectives " + std::to_string(maxObjGold1) + " " +
+                         std::to_string(maxObjGold2) + ")",
+                     kLogContext);
+}
+
+void PostMatch::SkinRentStuff(AttributesController* hero) {
+  if (!hero || !hero->heroStats) return;
+  const HeroStats::SkinEntry* skin = hero->heroStats->GetSkin(hero->skinIndex());
+  if (!skin) return;
+  Profile& profile = LiveProfile();
+  const std::string rentKey = skin->skinID + SaveKey::RENTED_SKIN;
+  if (!profile.HasKey(rentKey)) return;
+  profile.DeleteKey(rentKey);
+  profile.Save(hero->sName + SaveKey::SKIN_ID, 0, true);
+}
+
+void PostMatch::UnlockHero(const std::string& /*id*/) {
+  InputController* input = InputController::instance();
+  AttributesController* hero = input && !input->myHeroes.empty() ? input->myHeroes.front().get() : nullptr;
+  if (!hero || !hero->heroStats) return;
+  Profile& profile = LiveProfile();
+  if (profile.RestoreInt(hero->sName + SaveKey::HERO_UNLOCKED) == 1) return;
+  HeroStats& stats = *hero->heroStats;
+  const bool isGold = stats.gold > 0;
+  const int price = !isGold                                          ? stats.crystals
+                    : Constants::VERSION == Constants::VERSIONS::PREMIUM ? stats.premiumGold
+                                                                     : stats.gold;
+  if (!profile.ChargeCurrency(isGold, price, true, "purchase_" + hero->sName)) {
+    FlowHooks::popupMessage().showMessage(isGold ? Strings::GOLD_NOTENOUGH.str() : Strings::CRYSTALS_NOTENOUGH.str());
+    return;
+  }
+  stats.SetUnlocked(true);
+  hero->SaveXpLevel();
+  if (m_freeHeroWarn) m_freeHeroWarn->SetText(Strings::MENU_HERO_UNLOCKED.str());
+  if (m_currencyIcons && m_currencyIcons->transform()->parent())
+    m_currencyIcons->transform()->parent()->gameObject()->SetActive(false);
+}

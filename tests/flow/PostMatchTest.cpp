@@ -1,0 +1,242 @@
+#include <memory>
+#include <string>
+
+#include "MatchEndFixture.h"
+#include "config/Constants.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "core/GameTimer.h"
+#include "core/GameTimerManager.h"
+#include "flow/AIStats.h"
+#include "flow/LiveProfile.h"
+#include "flow/PostMatch.h"
+#include "flow/SceneInitializer.h"
+#include "flow/TimeManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/SpriteText.h"
+#include "services/AdsManager.h"
+
+namespace {
+
+using Vantiry::Game::GameTimerManager;
+
+class PostMatchTest : public MatchEndFixture {
+ protected:
+  static std::string StageKey(const std::string& part) { return SaveKey::StageKey(3, part); }
+};
+
+TEST_F(PostMatchTest, ACampaignVictoryPaysBySourceAndForTheObjectivesMetInIt) {
+  Start(Objective::source);
+  const int before = Gold();
+  WinWith(3, 20, 2, 50, Secondary::none, Secondary::none);
+  EXPECT_TRUE(log_->Contains("Match over: victory stage 3 gold 150 (towers 30 heroes 30 minions 40 victory 50 objectives 0 0)"));
+  EXPECT_EQ(Gold(), before + 150);
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_GOLD_AMOUNT), 150);
+  EXPECT_TRUE(TimeManager::paused());
+  EXPECT_TRUE(PostMatch::inScreen);
+
+  Start(Objective::source);
+  WinWith(3, 20, 2, 50, Secondary::keepTowers, Secondary::keepTowers);
+  EXPECT_TRUE(Logged().find("gold 240 (towers 30 heroes 30 minions 40 victory 50 objectives 45 45)") != std::string::npos)
+      << Logged();
+  EXPECT_EQ(Results().Objective2, "1");
+  EXPECT_EQ(Results().Objective3, "1");
+
+  // Both flags now stored; a defeat pays none of the share.
+  Start(Objective::source);
+  Stats().matchDeadRedHero = 3;
+  Stats().matchDeadRedMinion = 20;
+  Stats().matchDeadRedTower = 2;
+  Scene().OnDestroyNexus(Layer("BlueStructures"));
+  EXPECT_TRUE(Logged().find("Match over: defeat stage 3 gold 100 (towers 30 heroes 30 minions 40 victory 0 objectives 0 0)") !=
+              std::string::npos)
+      << Logged();
+  EXPECT_EQ(Results().Objective2, "0");
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::GAMEFLOW_LOSE_LASTBATTLE), 1);
+}
+
+TEST_F(PostMatchTest, ACampaignChestsTagFollowsTheStageAndTheResult) {
+  using Tag = Loot::LootTag;
+  struct Case {
+    int mapId;
+    Tag victory, defeat;
+  };
+  const Case cases[] = {{3, Tag::Arena_02, Tag::Arena_01},
+                        {10, Tag::Arena_03, Tag::Arena_01},
+                        {20, Tag::Arena_07, Tag::Arena_01},
+                        {30, Tag::Arena_07, Tag::Arena_02}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PostMatch::CampainingChest(c.mapId, true), c.victory) << c.mapId;
+    EXPECT_EQ(PostMatch::CampainingChest(c.mapId, false), c.defeat) << c.mapId;
+  }
+}
+
+// A clock the badge rule can be told is or is not synchronised.
+class FixedClock final : public Vantiry::Game::IGameTimerDateTime {
+ public:
+  explicit FixedClock(bool synced) : synced_(synced) {}
+  bool synced() const override { return synced_; }
+  Vantiry::DateTime UtcNow() const override { return Vantiry::DateTime::DeviceUtcNow(); }
+
+ private:
+  bool synced_;
+};
+
+TEST_F(PostMatchTest, BadgesFillTheBadgeChestUpToItsCap) {
+  struct Case {
+    int badges, trophies;
+    bool firstChestGiven, synced;
+    int after;
+  };
+  const Case cases[] = {
+      {550, 80, true, true, 600},  // held to the cap
+      {600, 80, true, true, 600},
+      {0, 5, false, true, 300},    // the first badge chest
+      {500, 5, false, true, 600},  // ... held to the cap too
+      {0, 0, false, true, 0},      // nothing won, no gift
+      {100, 10, true, false, 100},
+  };
+  Start(Objective::timedSource);
+  auto* timers = Engine::GameObject::Create("_Timers")->AddComponent<GameTimerManager>();
+  timers->CreateTimer(PostMatch::kMatchChestTimer, Vantiry::TimeSpan::FromHours(1), 2,
+                      Vantiry::Game::GameTimerOptions::ForceMax);
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.badges) + " + " + std::to_string(c.trophies);
+    timers->SetDateTimeFeeder(std::make_shared<FixedClock>(c.synced));
+    Vantiry::Game::GameTimer* timer = timers->GetTimer(PostMatch::kMatchChestTimer);
+    ASSERT_NE(timer, nullptr);
+    LiveProfile().SetBadges(c.badges);
+    if (c.firstChestGiven) Engine::PlayerPrefs::SetInt(PostMatch::kFirstBadgeChestKey, 1);
+    else Engine::PlayerPrefs::DeleteKey(PostMatch::kFirstBadgeChestKey);
+    Stats().matchDeadRedHero = c.trophies;
+    ASSERT_EQ(Stats().GetBlueTrophies(), c.trophies);
+    Results().BadgesStuff();
+    EXPECT_EQ(LiveProfile().GetBadges(), c.after) << what;
+    EXPECT_FALSE(timer->enabled()) << what;
+  }
+}
+
+TEST_F(PostMatchTest, ArenaTrophiesAreDrawnInTheirRangesAndShownWithTheirSign) {
+  for (const bool win : {true, false}) {
+    for (int i = 0; i < 4; ++i) {
+      LiveProfile().SetTrophies(10);
+      UseArena(1);
+      ChooseHeroes({7, 3, 11});
+      StartLoaded();
+      Scene().OnDestroyNexus(Layer(win ? "RedStructures" : "BlueStructures"));
+      const int change = LiveProfile().GetTrophies() - 10;
+      if (win) {
+        EXPECT_GE(change, 30);
+        EXPECT_LE(change, 34);
+      } else {
+        EXPECT_EQ(LiveProfile().GetTrophies(), 0);  // never below 0
+      }
+      const auto& label = Results().m_widgetPostMatchLabels.at(5);
+      ASSERT_TRUE(label);
+      EXPECT_EQ(label->text().substr(0, 9), win ? "[00FF00]+" : "[FF0000]-") << label->text();
+    }
+  }
+}
+
+TEST_F(PostMatchTest, VideosPayOnlyWhileTheResultsAreShown) {
+  Start(Objective::source);
+  const int gold = Gold(), crystals = Crystals();
+  AdsManager::onRewardedWatched().Invoke();  // during the match: nothing here
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Crystals(), crystals);
+
+  Stats().crystalBonus = 1;
+  WinWith(3, 20, 2, 50, Secondary::none, Secondary::none);
+  ASSERT_EQ(Gold(), gold + 150);
+  AdsManager::onRewardedWatched().Invoke();
+  EXPECT_EQ(Gold(), gold + 300);
+  EXPECT_EQ(Crystals(), crystals + 3);
+  EXPECT_TRUE(Results().doublePlayed);
+  AdsManager::onRewardedWatched().Invoke();
+  EXPECT_EQ(Gold(), gold + 300);
+  EXPECT_EQ(Crystals(), crystals + 5);
+}
+
+TEST_F(PostMatchTest, TheCountUpStepsEachRowByItsShareOfSeventyFive) {
+  EXPECT_EQ(PostMatch::CoinStep(150, 75), 2);
+  EXPECT_EQ(PostMatch::CoinStep(37, 75), 1);
+  EXPECT_EQ(PostMatch::CoinStep(0, 75), 1);
+  EXPECT_EQ(PostMatch::CoinStep(112, 75), 1);  // 1.49
+  EXPECT_EQ(PostMatch::CoinStep(188, 75), 3);  // 2.5066
+
+  Start(Objective::source);
+  WinWith(0, 20, 0, 50, Secondary::none, Secondary::none);
+  PostMatch& results = Results();
+  results.StartUpdate();
+  // Towers (0) ends on its first step and shows 0; the count ends with the total held.
+  ASSERT_TRUE(FramesUntil([&] { return !results.updatePostMatch; }, 3000));
+  EXPECT_EQ(results.towersGold->text(), "0");
+  EXPECT_EQ(results.minionsGold->text(), "40");
+  EXPECT_EQ(results.victoryGold->text(), "50");
+  EXPECT_EQ(results.totalGold->text(), "90");
+}
+
+}  // namespace
+
+namespace {
+
+class PostMatchAchievementsTest : public MatchEndFixture {
+ protected:
+  static int Saved(const std::string& key) { return LiveProfile().RestoreInt(key); }
+  void Check(int stage, bool won, bool first, bool second) {
+    MapInfoLoader::id = stage;
+    Results().won = won;
+    Results().Objective2 = first ? "1" : "0";
+    Results().Objective3 = second ? "1" : "0";
+    Results().CheckAchievements();
+  }
+};
+
+TEST_F(PostMatchAchievementsTest, BossStagesCompleteTheirAchievementsOnlyWhenWon) {
+  Start(Objective::source);
+  Check(6, true, true, true);
+  Check(5, false, true, true);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_1), 0);
+  Check(5, true, true, false);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_1), 1);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_ALL_1), 0);
+  Check(5, true, true, true);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_ALL_1), 1);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_2), 0);
+}
+
+TEST_F(PostMatchAchievementsTest, KillTotalsAndObjectivesAdvanceAfterAnyResult) {
+  Start(Objective::source);
+  MapInfoLoader::secondaryObjectiveOne = Secondary::dominance;
+  MapInfoLoader::secondaryObjectiveTwo = Secondary::invencibility;
+  LiveProfile().Save(SaveKey::ACHIEVEMENT_MINIONS_QUANTITY, 19, true);
+  Check(3, false, true, false);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_MINIONS_1), 0);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_DOMINANCE), 1);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_INVINCIBILITY), 0);
+  LiveProfile().Save(SaveKey::ACHIEVEMENT_MINIONS_QUANTITY, 20, true);
+  Check(3, false, false, false);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_MINIONS_1), 1);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_MINIONS_2), 0);
+}
+
+TEST_F(PostMatchAchievementsTest, VictoriesInARowKeepTheLongestRun) {
+  Start(Objective::source);
+  for (int i = 0; i < 3; ++i) {
+    Check(3, true, false, false);
+    Results().SendLeaderboards();
+  }
+  EXPECT_EQ(Saved(SaveKey::GAMEFLOW_VICTORIES_IN_A_ROW), 3);
+  EXPECT_EQ(Saved(SaveKey::LEADERBOARD_VICTORIES_IN_A_ROW), 3);
+  EXPECT_EQ(Saved(SaveKey::LEADERBOARD_VICTORIES), 3);
+  EXPECT_EQ(CountLogged("best score of leaderboard_victories_in_a_row: "), 3);
+
+  Results().won = false;
+  Results().SendLeaderboards();
+  EXPECT_EQ(Saved(SaveKey::GAMEFLOW_VICTORIES_IN_A_ROW), 0);
+  EXPECT_EQ(Saved(SaveKey::LEADERBOARD_VICTORIES_IN_A_ROW), 3);
+  EXPECT_EQ(Saved(SaveKey::LEADERBOARD_VICTORIES), 3);
+}
+
+}  // namespace
