@@ -56,6 +56,7 @@ void PostMatch::Reflect(Engine::Reflector& r) {
   r.Field("objectiveTick1", objectiveTick1);
   r.Field("objectiveTick2", objectiveTick2);
   r.Field("victoryEffect", victoryEffect);
+  r.Field("HUDPanel", HUDPanel);
   r.Field("notInPremium", notInPremium);
   r.Field("notInRegular", notInRegular);
   r.Field("m_freeHeroWarn", m_freeHeroWarn);
@@ -202,7 +203,7 @@ void PostMatch::ShowPanel() {
     PostMatchWindow->SetLocalPosition(at);
   }
   SetActive(m_widgetPostMatch, true);
-  if (m_blackScreen) m_blackScreen->transform()->SetLocalPosition({0, 0, 210});
+  if (m_blackScreen) m_blackScreen->transform()->SetLocalPosition({0, 0, 0});
   TimeManager::Pause();
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayVictory(won);
 }

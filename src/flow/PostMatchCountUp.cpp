@@ -59,6 +59,8 @@ void PostMatch::ShowTick(int row) {
 }
 
 void PostMatch::StartUpdate() {
+  // Leaving resumed the game for the loading screen; a late start must not pause it again.
+  if (const SceneInitializer* scene = SceneInitializer::instance(); scene && scene->quitting()) return;
   TimeManager::Pause();
   if (HUDPanel) HUDPanel->SetActive(false);
   AudioManager* audio = AudioManager::instance.get();

@@ -91,6 +91,8 @@ class SceneInitializer : public Engine::Behaviour {
   bool SecondaryObjectiveMet(int slot) const;
   // The match is decided and the camera flies to the fallen base, or it is over.
   bool ending() const { return ending_ || matchOver; }
+  // The player left the results; the scene is on its way out.
+  bool quitting() const { return quitting_; }
 
   // Team set-up.
   int GetPlayerHeroLevel() const;
@@ -160,6 +162,7 @@ class SceneInitializer : public Engine::Behaviour {
   // The clock's ends: input off, then the flight to the fallen base and the match's end.
   void EndByClock(bool win);
   bool SecondaryMet(int slotObjective) const;
+  int FallenBaseLayer(int layer) const;
 
   static inline Engine::Ref<SceneInitializer> instance_;
   bool bInstance = false;

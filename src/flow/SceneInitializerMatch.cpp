@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ai/AiHooks.h"
+#include "ai/Nexus.h"
 #include "flow/AIStats.h"
 #include "flow/MatchSceneServices.h"
 #include "flow/SceneInitializer.h"
@@ -17,8 +18,6 @@
 #include "units/UnitServices.h"
 
 namespace {
-
-constexpr const char* kLogContext = "SceneInitializer";
 
 std::vector<Engine::GameObject*> Objects(const std::vector<Engine::Ref<Engine::GameObject>>& heroes) {
   std::vector<Engine::GameObject*> objects;
@@ -57,7 +56,7 @@ void SceneInitializer::InstallMatchServices() {
   // A base that falls while the clock's end is flying to the other one is not a second end.
   flow.matchOver = [self] { return self && self->ending(); };
   flow.onDestroyNexus = [self](int layer) {
-    if (self) self->OnDestroyNexus(layer);
+    if (self) self->OnDestroyNexus(self->FallenBaseLayer(layer));
   };
   flow.nexusDestroyedInTimedSource = [self](Engine::GameObject* base, bool blueBase) {
     if (!self || !self->aiStats) return;
@@ -82,6 +81,16 @@ void SceneInitializer::InstallMatchServices() {
     if (self) self->ShowMessage(text);
   };
   UnitServices::Install(std::move(hud));
+}
+
+// A base is on the dead layer by the time its fall ends (the death report moved it there): the
+// side is then the base that is falling.
+int SceneInitializer::FallenBaseLayer(int layer) const {
+  const int blue = Engine::LayerMask::NameToLayer("BlueStructures"), red = Engine::LayerMask::NameToLayer("RedStructures");
+  if (layer == blue || layer == red) return layer;
+  const bool blueFalling = Nexus01 && Nexus01->destroying(), redFalling = Nexus02 && Nexus02->destroying();
+  if (blueFalling != redFalling) return blueFalling ? blue : red;
+  return layer;
 }
 
 void SceneInitializer::ShowMessage(const std::string& text) { ShowMessage(text, {1, 1, 1, 1}, 3, 1); }

@@ -35,6 +35,9 @@ TEST_F(PostMatchTest, ACampaignVictoryPaysBySourceAndForTheObjectivesMetInIt) {
   EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::ACHIEVEMENT_GOLD_AMOUNT), 150);
   EXPECT_TRUE(TimeManager::paused());
   EXPECT_TRUE(PostMatch::inScreen);
+  EXPECT_TRUE(Results().m_blackScreen->activeInHierarchy());
+  EXPECT_TRUE(Results().m_widgetPostMatch->activeInHierarchy());
+  EXPECT_FALSE(Results().HUDPanel->activeInHierarchy());
 
   Start(Objective::source);
   WinWith(3, 20, 2, 50, Secondary::keepTowers, Secondary::keepTowers);
@@ -168,7 +171,9 @@ TEST_F(PostMatchTest, TheCountUpStepsEachRowByItsShareOfSeventyFive) {
   Start(Objective::source);
   WinWith(0, 20, 0, 50, Secondary::none, Secondary::none);
   PostMatch& results = Results();
-  results.StartUpdate();
+  // The window grows in and then starts the count-up, while the game stays paused.
+  ASSERT_TRUE(FramesUntil([&] { return results.updatePostMatch; }, 120));
+  EXPECT_TRUE(TimeManager::paused());
   // Towers (0) ends on its first step and shows 0; the count ends with the total held.
   ASSERT_TRUE(FramesUntil([&] { return !results.updatePostMatch; }, 3000));
   EXPECT_EQ(results.towersGold->text(), "0");

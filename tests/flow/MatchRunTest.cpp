@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FlowFixture.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "flow/DeveloperMatch.h"
+#include "flow/LiveProfile.h"
+#include "platform/engine/EngineLoop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/script/ScriptedRun.h"
+
+namespace {
+
+// Whole games on one save: the start-up with the developer option for stage 3 and a match
+// script that plays the match to its end and leaves by the results screen's button.
+class MatchRunTest : public FlowFixture {
+ protected:
+  void AddSubsystems(Engine::EngineLoop& loop) override {
+    FlowFixture::AddSubsystems(loop);
+    if (script_.empty()) return;
+    std::string error;
+    auto run = Engine::ScriptedRun::Load(script_, {"", {}, "InitialScene"}, error);
+    loadError_ = error;
+    run_ = run.get();
+    if (run) loop.AddSubsystem(std::move(run));
+  }
+
+  // Plays stage 3 with the script; the gold the match paid (the log's N) and the gold before it.
+  void Play(const std::string& scriptName) {
+    script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / scriptName).string();
+    Restart();
+    ASSERT_NE(run_, nullptr) << loadError_;
+    mark_ = log_->text().size();
+    DeveloperMatch::Request(3, std::nullopt);
+    Engine::SceneManager::LoadScene("LogoScene");
+    ASSERT_TRUE(FramesUntil([this] { return Logged().find("Match started:") != std::string::npos; }, 20000));
+    goldBefore_ = LiveProfile().RestoreInt(SaveKey::GOLD);
+    ASSERT_TRUE(FramesUntil([this] { return run_->finished() || run_->failed(); }, 20000)) << Logged();
+    ASSERT_FALSE(run_->failed()) << Logged();
+  }
+
+  std::string Logged() const { return log_->text().substr(mark_); }
+  // The N of the one "Match over: ... gold N (" line since the run began; -1 without one.
+  int PaidGold(const std::string& result) const {
+    const std::string text = Logged();
+    const std::string head = "Match over: " + result + " stage 3 gold ";
+    const size_t at = text.find(head);
+    if (at == std::string::npos || text.find("Match over:", at + 1) != std::string::npos) return -1;
+    return std::stoi(text.substr(at + head.size()));
+  }
+  static int Saved(const std::string& key) { return LiveProfile().RestoreInt(key); }
+
+  std::string script_, loadError_;
+  Engine::ScriptedRun* run_ = nullptr;
+  size_t mark_ = 0;
+  int goldBefore_ = 0;
+};
+
+TEST_F(MatchRunTest, AVictoryThenADefeatOnOneSave) {
+  Play("stage3-victory.json");
+  const int won = PaidGold("victory");
+  ASSERT_GT(won, 0) << Logged();
+  const std::string text = Logged();
+  EXPECT_LT(text.find("Match over: victory"), text.find("Scene loaded: MainMenu_03"));
+  EXPECT_EQ(Saved(SaveKey::GOLD), goldBefore_ + won);
+  EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_GOLD_AMOUNT), won);
+  EXPECT_EQ(Saved("_map3_objective0"), 1);
+  EXPECT_EQ(Saved("_wins"), 1);
+  EXPECT_EQ(Saved("_map3_matchsPlayed"), 1);
+  EXPECT_EQ(LiveProfile().RestoreString("_map3_gameMode"), "campaign");
+  EXPECT_EQ(Saved("gameflow_fromCampaign"), 1);
+
+  // Both objective flags stored; a defeat pays by source only.
+  LiveProfile().Save("_map3_objective1", 1, true);
+  LiveProfile().Save("_map3_objective2", 1, true);
+  Play("stage3-defeat.json");
+  const int lost = PaidGold("defeat");
+  ASSERT_GE(lost, 0) << Logged();
+  EXPECT_NE(Logged().find("objectives 0 0)"), std::string::npos) << Logged();
+  EXPECT_EQ(Saved(SaveKey::GOLD), goldBefore_ + lost);
+  EXPECT_EQ(Saved("_defeats"), 1);
+  EXPECT_EQ(Saved("_map3_matchsPlayed"), 2);
+}
+
+}  // namespace
