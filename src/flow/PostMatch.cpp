@@ -203,6 +203,7 @@ void PostMatch::ShowPanel() {
     PostMatchWindow->SetLocalPosition(at);
   }
   SetActive(m_widgetPostMatch, true);
+  // The darkening lies in the window's own plane: a layer set further back is not drawn over the match.
   if (m_blackScreen) m_blackScreen->transform()->SetLocalPosition({0, 0, 0});
   TimeManager::Pause();
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayVictory(won);

@@ -14,6 +14,7 @@
 #include "menus/NGMenuTabItem.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
+#include "menus/PopUpManager.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UIWidget.h"
@@ -79,6 +80,12 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("SignOutPlay", &Options::SignOutPlay)
       .Method("GetAchievements", &Options::GetAchievements)
       .Method("GetLeaderBoards", &Options::GetLeaderBoards);
+  registry.Register<PopUpManager>("PopUpManager")
+      .Method("ShowMessage", &PopUpManager::ShowMessage)
+      .Method("Dismiss", &PopUpManager::Dismiss);
 }
 
-void InstallMenusServices() { FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish}); }
+void InstallMenusServices() {
+  FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish});
+  FlowHooks::Install(PopupMessageServices{&PopUpManager::ShowSceneMessage});
+}
