@@ -83,13 +83,14 @@ void SceneInitializer::InstallMatchServices() {
   UnitServices::Install(std::move(hud));
 }
 
-// A base is on the dead layer by the time its fall ends (the death report moved it there): the
-// side is then the base that is falling.
+// A base is on the dead layer by the time its fall ends (its death report moved it there): the
+// side is then that of the base on the dead layer.
 int SceneInitializer::FallenBaseLayer(int layer) const {
   const int blue = Engine::LayerMask::NameToLayer("BlueStructures"), red = Engine::LayerMask::NameToLayer("RedStructures");
   if (layer == blue || layer == red) return layer;
-  const bool blueFalling = Nexus01 && Nexus01->destroying(), redFalling = Nexus02 && Nexus02->destroying();
-  if (blueFalling != redFalling) return blueFalling ? blue : red;
+  const auto onLayer = [layer](const Engine::Ref<Nexus>& base) { return base && base->gameObject()->layer() == layer; };
+  const bool blueFell = onLayer(Nexus01), redFell = onLayer(Nexus02);
+  if (blueFell != redFell) return blueFell ? blue : red;
   return layer;
 }
 
