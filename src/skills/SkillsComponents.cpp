@@ -28,6 +28,10 @@
 #include "skills/OrcPossession.h"
 #include "skills/OrcRegeneration.h"
 #include "skills/OrcViciousSwing.h"
+#include "skills/R77AttackDrones.h"
+#include "skills/R77Empower.h"
+#include "skills/R77Overdrive.h"
+#include "skills/R77PulseCanon.h"
 #include "skills/RedStormCaladbolg.h"
 #include "skills/RedStormCharge.h"
 #include "skills/RedStormPushThrough.h"
@@ -245,6 +249,13 @@ void RegisterRedStorm(Engine::ComponentRegistry& registry) {
       .Method("UpdateAlpha", &RedStormShatterBlow::UpdateAlpha)
       .Method("Finished", &RedStormShatterBlow::Finished);
 }
+
+void RegisterR77(Engine::ComponentRegistry& registry) {
+  RegisterSwordWave<R77PulseCanon>(registry, "R77PulseCanon");
+  RegisterScript<R77AttackDrones>(registry, "R77AttackDrones").Method("PlaySound", &R77AttackDrones::PlaySound);
+  RegisterLastingArea<R77Empower>(registry, "R77Empower");
+  RegisterRage<R77Overdrive>(registry, "R77Overdrive");
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -261,5 +272,6 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterPaladin(registry);
   RegisterMindEater(registry);
   RegisterRedStorm(registry);
+  RegisterR77(registry);
   registry.Register<SkillShowcase>("SkillShowcase");
 }

@@ -48,6 +48,9 @@ const Showcase kShowcases[] = {
      {"RedStormShatterBlow level 6", "RedStormCharge level 8", "RedStormCaladbolg level 8",
       "RedStormPushThrough level 8"},
      {0xFF, 0x5A, 0x14, 255}},
+    {"SkillShowcaseR77",
+     {"R77AttackDrones level 8", "R77PulseCanon level 8", "R77Empower level 8", "R77Overdrive level 6"},
+     {0x28, 0xD2, 0xFF, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {
