@@ -131,22 +131,30 @@ void Profile::Save(const std::string& key, int value, bool reset) {
   const std::string stored = Prefixed(key);
   const int64_t total = reset ? value : static_cast<int64_t>(PlayerPrefs::GetInt(stored)) + value;
   PlayerPrefs::SetInt(stored, ClampToInt(std::max<int64_t>(total, 0)));
-  PlayerPrefs::Save();
+  Flush();
 }
 
 void Profile::Save(const std::string& key, float value, bool reset) {
   const std::string stored = Prefixed(key);
   PlayerPrefs::SetFloat(stored, reset ? value : PlayerPrefs::GetFloat(stored) + value);
-  PlayerPrefs::Save();
+  Flush();
 }
 
 void Profile::Save(const std::string& key, const std::string& value, bool reset) {
   const std::string stored = Prefixed(key);
   PlayerPrefs::SetString(stored, reset ? value : value + PlayerPrefs::GetString(stored));
-  PlayerPrefs::Save();
+  Flush();
 }
 
-void Profile::Save() { PlayerPrefs::Save(); }
+void Profile::Save() { Flush(); }
+
+void Profile::Flush() {
+  if (!SaveScope::open()) PlayerPrefs::Save();
+}
+
+Profile::SaveScope::~SaveScope() {
+  if (--depth_ == 0) PlayerPrefs::Save();
+}
 
 int Profile::RestoreInt(const std::string& key, int defaultValue) const {
   return PlayerPrefs::GetInt(Prefixed(key), defaultValue);
@@ -161,7 +169,7 @@ void Profile::ChangeProfile(const std::string& profileName) { pName = profileNam
 
 void Profile::DeleteSave() {
   PlayerPrefs::DeleteAll();
-  PlayerPrefs::Save();
+  Flush();
   // The profile outlives the scene change; without this its slots and cards would be written
   // back by the next save and the deleted progress would return.
   _chests = {};
@@ -237,12 +245,12 @@ void Profile::SetPrematchCount(int value) { Save("prematchCount", value, true); 
 int Profile::chestCycle() const { return PlayerPrefs::GetInt(kChestCycleKey); }
 void Profile::SetChestCycle(int value) {
   PlayerPrefs::SetInt(kChestCycleKey, value);
-  PlayerPrefs::Save();
+  Flush();
 }
 int Profile::lastCampainingSeen() const { return PlayerPrefs::GetInt(kLastCampaignKey, 1); }
 void Profile::SetLastCampainingSeen(int value) {
   PlayerPrefs::SetInt(kLastCampaignKey, value);
-  PlayerPrefs::Save();
+  Flush();
 }
 
 // ---- chest slots
@@ -287,7 +295,7 @@ void Profile::SaveChestData() {
   for (int slot = 0; slot < kChestSlots; ++slot)
     PlayerPrefs::SetString(Prefixed(ChestSlotKey(slot)),
                            _chests[slot] ? _chests[slot]->ToJson() : std::string());
-  PlayerPrefs::Save();
+  Flush();
 }
 
 void Profile::ReadChestData() {
@@ -336,7 +344,7 @@ void Profile::SaveCardData() {
   CardInventory inventory;
   inventory.cards = _cards;
   PlayerPrefs::SetString(Prefixed(kCardsInventoryKey), inventory.ToJson());
-  PlayerPrefs::Save();
+  Flush();
 }
 
 void Profile::ReadCardData() {
@@ -364,5 +372,5 @@ void Profile::KeepDamaged(const std::string& key, const std::string& text, const
                                 "); it reads as empty and the text is kept under " + key + kDamagedSuffix,
                             kLogContext);
   PlayerPrefs::SetString(key + kDamagedSuffix, text);
-  PlayerPrefs::Save();
+  Flush();
 }

@@ -25,9 +25,25 @@ struct SaveDeletedServices {
 
 // The player's save over the preference store: typed values under the profile prefix, the
 // currencies, statistics, three chest slots and the card inventory (both kept as JSON). Every
-// write through Save, the chest slots and SaveCardData flushes the store at once.
+// write through Save, the chest slots and SaveCardData flushes the store at once, except inside
+// a SaveScope.
 class Profile {
  public:
+  // One player action, one store commit: while a scope is open the profile's flushes wait, and the
+  // outermost scope's end writes everything since in one Save. Writes made straight to the store
+  // meanwhile (the named timers' keys) share that commit.
+  class SaveScope {
+   public:
+    SaveScope() { ++depth_; }
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+    static bool open() { return depth_ > 0; }
+
+   private:
+    static inline int depth_ = 0;
+  };
+
   struct ChestInventory {
     struct ChestStats {
       uint8_t id = 0;   // chest definition id
@@ -151,6 +167,8 @@ class Profile {
   void ReadChestData();
   void KeepDamaged(const std::string& key, const std::string& text, const std::string& reason);
   std::string Prefixed(const std::string& key) const { return pName + key; }
+  // The store's Save, unless a SaveScope holds it back.
+  static void Flush();
 
   static inline std::unique_ptr<Profile> instance_;
   static inline CurrencyDisplayServices currencyDisplays_;
