@@ -1,5 +1,7 @@
 #include "GameRegistration.h"
 
+#include <algorithm>
+
 #include "ai/AiComponents.h"
 #include "config/ConfigComponents.h"
 #include "config/Constants.h"
@@ -9,6 +11,8 @@
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
 #include "economy/EconomyComponents.h"
+#include "economy/LootConfig.h"
+#include "economy/LootHooks.h"
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
@@ -19,6 +23,7 @@
 #include "items/ItemsComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenusComponents.h"
+#include "menus/SetUpMatch.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -29,6 +34,7 @@
 #include "platform/ui/UIComponents.h"
 #include "platform/audio/AudioListener.h"
 #include "services/AdsManager.h"
+#include "selection/AbsWidgetPanel.h"
 #include "selection/SelectionComponents.h"
 #include "services/AnalyticsController.h"
 #include "services/GameServicesPanel.h"
@@ -96,6 +102,27 @@ void InstallOutsideServices() {
   GameServicesPanel::Install();
 }
 
+// Loot is granted below the menus; the set-up's item records and labels are the menus'.
+void InstallLootServices() {
+  FlowHooks::Install(LootServices{&Loot::ApplyLootConfig});
+  Loot::LootHooks::Install(Loot::LootMenuServices{
+      &SetUpMatch::GetItem,
+      [](const MenuItemPtr& item) {
+        if (!SetUpMatch::hasInstance()) return;
+        auto& owned = SetUpMatch::instance()->allOwnedItemsV2;
+        if (std::find(owned.begin(), owned.end(), item) == owned.end()) owned.push_back(item);
+      },
+      [] {
+        if (AbsWidgetPanel::current() && SetUpMatch::hasInstance()) SetUpMatch::instance()->UpdateGold();
+      },
+      [] {
+        if (SetUpMatch::hasInstance()) SetUpMatch::instance()->NotEnoughCrystalsPopUp();
+      },
+      [] {
+        if (SetUpMatch::hasInstance()) SetUpMatch::instance()->PlayClickSound();
+      }});
+}
+
 }  // namespace
 
 void InstallGameServices() {
@@ -120,6 +147,7 @@ void InstallGameServices() {
   InstallAiServices();
   InstallControlServices();
   InstallMenusServices();
+  InstallLootServices();
   RegisterMatchScriptSteps();
 }
 
