@@ -1,14 +1,37 @@
 #include "economy/EconomyComponents.h"
 
 #include "economy/ChestUI.h"
+#include "economy/LootData.h"
+#include "economy/NGBadge.h"
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
 #include "economy/NGStore.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<ChestUI>("ChestUI");
-  registry.Register<NGChest>("NGChest");
+  Loot::RegisterLootData();
+  registry.Register<ChestUI>("ChestUI")
+      .Method("ChestSlot1", &ChestUI::ChestSlot1)
+      .Method("ChestSlot2", &ChestUI::ChestSlot2)
+      .Method("ChestSlot3", &ChestUI::ChestSlot3)
+      .Method("ChestSlotVideo1", &ChestUI::ChestSlotVideo1)
+      .Method("ChestSlotVideo2", &ChestUI::ChestSlotVideo2)
+      .Method("ChestSlotVideo3", &ChestUI::ChestSlotVideo3)
+      .Method("RewardedVideo", &ChestUI::RewardedVideo)
+      .Method("UnlockChestCur", &ChestUI::UnlockChestCur)
+      .Method("UnlockChestNow", &ChestUI::UnlockChestNow)
+      .Method("HideButton", &ChestUI::HideButton)
+      .Method("NextReward", &ChestUI::NextReward)
+      .Method("ShowDropRateInfo", &ChestUI::ShowDropRateInfo)
+      .Method("ShowGoldenChest", &ChestUI::ShowGoldenChest)
+      .Method("ShowRewardedVideoCard", &ChestUI::ShowRewardedVideoCard)
+      .Method("OnRewardTweenEnd", &ChestUI::OnRewardTweenEnd)
+      .Method("OnNewChestTweenEnd", &ChestUI::OnNewChestTweenEnd)
+      .Method("CloseNewChest", &ChestUI::CloseNewChest)
+      .Method("ShowNewBadges", &ChestUI::ShowNewBadges)
+      .Method("TickTimers", &ChestUI::TickTimers);
+  registry.Register<NGChest>("NGChest").Method("OnTweenEnd", &NGChest::OnTweenEnd);
+  registry.Register<NGBadge>("NGBadge").Method("OnComplete", &NGBadge::OnComplete);
   registry.Register<NGFreeChest>("NGFreeChest");
   registry.Register<NGStore>("NGStore").Method("ShowTab", &NGStore::ShowTab).Method("Close", &NGStore::Close);
 }
