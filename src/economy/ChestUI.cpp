@@ -216,6 +216,8 @@ void ChestUI::Display(bool visible) {
     if (current() == this) SetCurrent(lastPanel.get());
     lastPanel = nullptr;
     if (m_openContainer) m_openContainer->SetActive(false);
+    // A hidden screen runs no opening: the next chest or pending card may open.
+    m_opened = false;
   }
 }
 

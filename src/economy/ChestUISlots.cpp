@@ -1,4 +1,5 @@
 // The chest slots: their stored unlock state, their timers, unlocking, skips and the slot rows.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -85,10 +86,13 @@ GameTimer* ChestUI::slotTimer(int index) {
 
 bool ChestUI::clockSynced() { return DateTimeLogic::instance().synced(); }
 
+// Counted from the timer's stored start on the trusted clock, so it holds between the timer's updates.
 double ChestUI::getRemainingTime(int index) const {
   GameTimer* timer = slotTimer(index);
-  if (!timer || !isUnlockingSlot(index)) return 0.0;
-  return timer->remainingSpan().TotalSeconds();
+  if (!timer || !isUnlockingSlot(index) || timer->value() >= 1) return 0.0;
+  const Vantiry::DateTime end = timer->lostValueTimeStamp().ToUniversalTime() +
+                                Vantiry::TimeSpan::FromMilliseconds(timer->intervalMilliseconds());
+  return std::max(0.0, (end - DateTimeLogic::instance().UtcNow().ToUniversalTime()).TotalSeconds());
 }
 
 bool ChestUI::getUnlockingReady(int index) const {
@@ -165,7 +169,7 @@ void ChestUI::SkipChest(double seconds, uint8_t slot) {
   }
   GameTimer* timer = slotTimer(slot);
   if (!timer) return;
-  const double remaining = timer->remainingSpan().TotalSeconds() - seconds;
+  const double remaining = getRemainingTime(slot) - seconds;
   timer->RemoveSpan(Vantiry::TimeSpan::FromSeconds(seconds));
   if (!Profile::SaveScope::open()) PlayerPrefs::Save();
   Notification::SetNotification(kSlotNotificationIds[slot], std::max(0.0, remaining),
@@ -176,8 +180,7 @@ int ChestUI::OpenNowPrice() const {
   if (!m_curChest || !m_curChest->chest) return 0;
   int seconds = m_curChest->chest->openSecconds;
   if (m_curSlot && isUnlockingSlot(*m_curSlot) && clockSynced())
-    if (GameTimer* timer = slotTimer(*m_curSlot))
-      seconds = static_cast<int>(std::floor(timer->remainingSpan().TotalSeconds()));
+    seconds = static_cast<int>(std::floor(getRemainingTime(*m_curSlot)));
   return Constants::GetGemsPerHour(seconds);
 }
 
@@ -334,7 +337,9 @@ void ChestUI::ChestSlot::SetState(ChestUIState state, uint8_t chestId) {
       text(2, "@ " + (timer ? timer->remainingSpanFormated() : std::string()));
       const ChestInformation info(slot);
       if (info.chest && info.chest->canBeForced && !Premium() && timer) {
-        const int price = Constants::GetGemsPerHour(static_cast<int>(std::floor(timer->remainingSpan().TotalSeconds())));
+        const ChestUI* screen = ChestUI::instance();
+        const int price = Constants::GetGemsPerHour(
+            static_cast<int>(std::floor(screen ? screen->getRemainingTime(slot) : timer->remainingSpan().TotalSeconds())));
         const bool affordable = Profile::instance() && Profile::instance()->CheckCurrency(false, price);
         text(3, (affordable ? "" : "[FF0000]") + std::to_string(price));
         shown(3, true);
