@@ -143,7 +143,8 @@ class ChestUI : public AbsWidgetPanel {
   // emptied slot and the slot's flags go to the store in one commit, with `charge` run first inside
   // it (the caller's price): a charge that fails opens nothing.
   bool OpenChest(int multiplier, bool force, const std::function<bool()>& charge = {});
-  void OpenChest(const Chest& chest, bool isFree);
+  // Shows a chest without a slot and opens it at once; false when another opening runs.
+  bool OpenChest(const Chest& chest, bool isFree, const std::function<bool()>& withinCommit = {});
   void OpenChest(const std::vector<uint16_t>& absoluteId, const std::vector<int>& quantities);
   // Buys and opens the shown chest `multiplier` times; true when it opened.
   bool PurchaseOpenChest(int multiplier);

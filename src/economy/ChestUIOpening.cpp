@@ -156,11 +156,12 @@ bool ChestUI::OpenChest(int multiplier, bool force, const std::function<bool()>&
   return true;
 }
 
-void ChestUI::OpenChest(const Chest& chest, bool isFree) {
-  if (m_opened) return;
+bool ChestUI::OpenChest(const Chest& chest, bool isFree, const std::function<bool()>& withinCommit) {
+  if (m_opened) return false;
   m_isFree = isFree;
+  m_curSlot.reset();
   Show(chest);
-  OpenChest(1, true);
+  return OpenChest(1, true, withinCommit);
 }
 
 void ChestUI::OpenChest(const std::vector<uint16_t>& absoluteId, const std::vector<int>& quantities) {

@@ -1,6 +1,7 @@
 #include "economy/EconomyComponents.h"
 
 #include "economy/ChestUI.h"
+#include "economy/FreeHeroCardChest.h"
 #include "economy/LootData.h"
 #include "economy/NGBadge.h"
 #include "economy/NGChest.h"
@@ -32,6 +33,11 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
       .Method("TickTimers", &ChestUI::TickTimers);
   registry.Register<NGChest>("NGChest").Method("OnTweenEnd", &NGChest::OnTweenEnd);
   registry.Register<NGBadge>("NGBadge").Method("OnComplete", &NGBadge::OnComplete);
-  registry.Register<NGFreeChest>("NGFreeChest");
+  registry.Register<NGFreeChest>("NGFreeChest")
+      .Method("TickTimer", &NGFreeChest::TickTimer)
+      .Method("WatchVideo", &NGFreeChest::WatchVideo);
+  registry.Register<FreeHeroCardChest>("FreeHeroCardChest")
+      .Method("TickTimer", &FreeHeroCardChest::TickTimer)
+      .Method("FreeHeroCard", &FreeHeroCardChest::FreeHeroCard);
   registry.Register<NGStore>("NGStore").Method("ShowTab", &NGStore::ShowTab).Method("Close", &NGStore::Close);
 }
