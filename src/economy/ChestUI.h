@@ -173,6 +173,8 @@ class ChestUI : public AbsWidgetPanel {
   std::optional<ChestUIState> lastUIState() const { return m_lastUIState; }
   // The caption of an unlock of `seconds`: "4h", "1.5h", "30m", "45s".
   static std::string TimeText(int seconds);
+  // "hh:mm:ss" of a span in seconds, whole days dropped, as the timers write it.
+  static std::string Countdown(double seconds);
 
   Vantiry::Event<> onChestSlotReady;
   Vantiry::Event<uint8_t> onChestReceived;

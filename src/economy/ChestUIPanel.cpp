@@ -1,4 +1,5 @@
 // The detail panel of the chest screen, its labels and the drop-rate text.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -41,6 +42,13 @@ std::string ChestUI::TimeText(int seconds) {
   if (seconds < 60) return std::to_string(seconds) + "s";
   if (seconds < 3600) return Amount(seconds / 60.0) + "m";
   return Amount(seconds / 3600.0) + "h";
+}
+
+std::string ChestUI::Countdown(double seconds) {
+  const auto whole = static_cast<long long>(std::max(0.0, std::ceil(seconds)));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
+  return text;
 }
 
 void ChestUI::UpdateChestUI() {
@@ -106,8 +114,7 @@ void ChestUI::SetUIState(ChestUIState state) {
         OpenChest(1, false);
         return;
       case ChestUIState::Waiting: {
-        Vantiry::Game::GameTimer* timer = m_curSlot ? slotTimer(*m_curSlot) : nullptr;
-        SetLabel(0, "@ " + (timer ? timer->remainingSpanFormated() : std::string()));
+        SetLabel(0, "@ " + Countdown(m_curSlot ? getRemainingTime(*m_curSlot) : 0.0));
         ShowPart(3, true);
         if (forced) {
           const int skips = m_curSlot ? getUnlockSkipTimes(*m_curSlot) : 0;

@@ -334,7 +334,8 @@ void ChestUI::ChestSlot::SetState(ChestUIState state, uint8_t chestId) {
     case ChestUIState::Waiting: {
       text(1, Strings::MENU_OPEN_NOW.str());
       GameTimer* timer = slotTimer(slot);
-      text(2, "@ " + (timer ? timer->remainingSpanFormated() : std::string()));
+      const ChestUI* screen = ChestUI::instance();
+      text(2, "@ " + ChestUI::Countdown(screen ? screen->getRemainingTime(slot) : 0.0));
       const ChestInformation info(slot);
       if (info.chest && info.chest->canBeForced && !Premium() && timer) {
         const ChestUI* screen = ChestUI::instance();

@@ -36,6 +36,7 @@ class ChestFixture : public LootFixture {
       Sync();
       ASSERT_TRUE(Vantiry::DateTimeServerU::synced());
     }
+    if (!createScreen_) return;
     screen_ = Engine::GameObject::Create("ChestUI")->AddComponent<ChestUI>();
     Engine::GameObject* popup = Engine::GameObject::Create("Popup");
     popup->transform()->SetParent(screen_->transform());
@@ -72,4 +73,5 @@ class ChestFixture : public LootFixture {
   std::string serverDate_ = "Sat, 26 Dec 2026 09:00:00 GMT";
   ChestUI* screen_ = nullptr;
   bool syncAtStart_ = true;
+  bool createScreen_ = true;  // false: the scene under test brings its own
 };
