@@ -8,6 +8,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsCommit.h"
 #include "services/AnalyticsController.h"
 
 using Engine::PlayerPrefs;
@@ -152,8 +153,14 @@ void Profile::Flush() {
   if (!SaveScope::open()) PlayerPrefs::Save();
 }
 
+Profile::SaveScope::SaveScope() {
+  ++depth_;
+  Engine::BeginPrefsCommit();
+}
+
 Profile::SaveScope::~SaveScope() {
-  if (--depth_ == 0) PlayerPrefs::Save();
+  --depth_;
+  Engine::EndPrefsCommit();
 }
 
 int Profile::RestoreInt(const std::string& key, int defaultValue) const {

@@ -29,12 +29,12 @@ struct SaveDeletedServices {
 // a SaveScope.
 class Profile {
  public:
-  // One player action, one store commit: while a scope is open the profile's flushes wait, and the
-  // outermost scope's end writes everything since in one Save. Writes made straight to the store
-  // meanwhile (the named timers' keys) share that commit.
+  // One player action, one store commit: while a scope is open every save of the store waits (the
+  // profile's, and those of others called meanwhile, such as the game services' counters), and the
+  // outermost scope's end writes everything since in one transaction, the named timers' keys too.
   class SaveScope {
    public:
-    SaveScope() { ++depth_; }
+    SaveScope();
     ~SaveScope();
     SaveScope(const SaveScope&) = delete;
     SaveScope& operator=(const SaveScope&) = delete;

@@ -30,6 +30,7 @@ TEST_F(ProfileSaveScopeTest, KillInsideAScopeLeavesWholeActionsOnly) {
           {
             Profile::SaveScope inner;  // a nested step: its end commits nothing yet
             p.AddGold(1, false);
+            PlayerPrefs::Save();  // another subsystem's own save, in the middle of the action
             p.Save("actions", 1, false);
           }
           p.AddChest(1, 4, "n" + std::to_string(i));

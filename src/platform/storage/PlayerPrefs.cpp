@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/storage/PrefsCommit.h"
 #include "platform/storage/PrefsDatabase.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ struct PrefsState {
   std::set<std::string, std::less<>> changedKeys;
   bool clearPending = false;
   std::string path;
+  int commitDepth = 0;
 };
 
 PrefsState& State() {
@@ -73,6 +75,7 @@ void CloseLocked(PrefsState& state) {
   state.changedKeys.clear();
   state.clearPending = false;
   state.path.clear();
+  state.commitDepth = 0;
 }
 
 // Changes made before Open stay pending and apply over what the file holds.
@@ -170,7 +173,20 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
   PrefsState& state = State();
   std::lock_guard lock(state.mutex);
+  if (state.commitDepth > 0) return;  // the open commit's end writes it
   SaveLocked(state);
+}
+
+void BeginPrefsCommit() {
+  PrefsState& state = State();
+  std::lock_guard lock(state.mutex);
+  ++state.commitDepth;
+}
+
+void EndPrefsCommit() {
+  PrefsState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.commitDepth > 0 && --state.commitDepth == 0) SaveLocked(state);
 }
 
 }  // namespace Engine
