@@ -27,13 +27,8 @@ void ClipPlayhead::FireEvents(const AnimationClip& clip, float from, bool includ
 bool ClipPlayhead::Advance(const AnimationClip& clip, float delta, GameObject* receiver, WrapMode wrap) {
   const bool clamp = wrap == WrapMode::ClampForever;
   const bool loops = wrap == WrapMode::Default ? clip.loops() : wrap == WrapMode::Loop && clip.length > 0.0f;
-  if (delta < 0.0f) {
-    time_ += delta;  // played backwards: no events
-    if (time_ > 0.0f) return true;
-    time_ = loops ? clip.length + time_ : 0.0f;
-    return loops || clamp;
-  }
   const bool fresh = std::exchange(fresh_, false);
+  if (delta < 0.0f) return Rewind(clip, delta, fresh, receiver, loops, clamp);
   float from = time_;
   float to = time_ + delta;
   if (!loops) {
@@ -56,6 +51,23 @@ bool ClipPlayhead::Advance(const AnimationClip& clip, float delta, GameObject* r
   FireEvents(clip, from, includeFrom, to, true, receiver);
   time_ = to;
   return true;
+}
+
+bool ClipPlayhead::Rewind(const AnimationClip& clip, float delta, bool fresh, GameObject* receiver, bool loops,
+                          bool clamp) {
+  // Played backwards, the passed interval runs from the time down to the new time; a clip held at
+  // its start fires nothing more.
+  const float from = time_;
+  if (from <= 0.0f && !fresh && !loops) return clamp;
+  const float to = time_ + delta;
+  if (to > 0.0f) {
+    FireEvents(clip, to, true, from, fresh, receiver);
+    time_ = to;
+    return true;
+  }
+  FireEvents(clip, 0.0f, true, from, fresh, receiver);
+  time_ = loops ? clip.length + to : 0.0f;
+  return loops || clamp;
 }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine {
 
 class GameObject;
 
-// Plays a clip's time forward and fires the events passed on the way, once per pass.
+// Plays a clip's time forward or backward and fires the events passed on the way, once per pass.
 class ClipPlayhead {
  public:
   float time() const { return time_; }
@@ -24,6 +24,7 @@ class ClipPlayhead {
   bool ended() const { return ended_; }
 
  private:
+  bool Rewind(const AnimationClip& clip, float delta, bool fresh, GameObject* receiver, bool loops, bool clamp);
   static void FireEvents(const AnimationClip& clip, float from, bool includeFrom, float to, bool includeTo,
                          GameObject* receiver);
   float time_ = 0.0f;

@@ -144,6 +144,16 @@ TEST_F(AnimationTest, ANegativeSpeedPlaysTheClipBackwardsFromItsEnd) {
   EXPECT_FLOAT_EQ((*animation)["die"]->time(), 0.0f);
 }
 
+TEST_F(AnimationTest, ABackwardRunFiresTheEventsItPassesOnceEvenWhenHeldAtItsStart) {
+  animation->AddClip({"sink", 0.51f, false, {{"SkillPass1", 2, 0.26f, true}, {"OnActivate", 0, 0.0f, true}}});
+  animation->wrapMode = Engine::WrapMode::ClampForever;
+  (*animation)["sink"]->speed = -1.0f;
+  animation->Play("sink");
+  Frames(60);
+  EXPECT_THAT(Calls(), ElementsAre("SkillPass1 2 @15", "OnActivate @31"));
+  EXPECT_TRUE(animation->IsPlaying("sink"));
+}
+
 TEST_F(AnimationTest, BlendFadesOneClipInOrOutAndLeavesTheOthersPlaying) {
   animation->Play("idle");
   ASSERT_TRUE(animation->Blend("attack", 0.5f, 0.25f));
