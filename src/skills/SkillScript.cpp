@@ -76,6 +76,7 @@ float SkillScript::CurrentCooldown() const { return LevelValue(cooldown); }
 
 void SkillScript::ResetScript() {
   if (!isUsed) {
+    OnIdleReset();
     if (skill) skill->FailSKill();
     return;
   }
@@ -113,9 +114,12 @@ Engine::AudioSource* SkillScript::AudioOf(SoundSource source) const {
 }
 
 void SkillScript::PlaySound(int index, SoundSource source, bool loop, bool ignoreDistance) {
+  PlaySoundOn(index, AudioOf(source), loop, ignoreDistance);
+}
+
+void SkillScript::PlaySoundOn(int index, Engine::AudioSource* audio, bool loop, bool ignoreDistance) {
   if (!skill || index < 0 || index >= static_cast<int>(skill->sounds.size())) return;
   const std::string& clip = skill->sounds[index];
-  Engine::AudioSource* audio = AudioOf(source);
   if (clip.empty() || !audio || !AudioManager::instance) return;
   AudioManager::instance->Play(audio, AudioManager::LoadClip(clip), loop, ignoreDistance);
 }

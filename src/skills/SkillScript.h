@@ -69,6 +69,8 @@ class SkillScript : public Engine::Behaviour {
   virtual void OnActivate() {}
   // Every frame while the skill runs, after timeToSkill has grown.
   virtual void OnRunning() {}
+  // A reset of a skill that never started, before the framework's cancellation.
+  virtual void OnIdleReset() {}
   // The end of a use, before the framework's reset; undo what the script changed.
   virtual void OnReset() {}
   // Releases the hero's graph from "Skill" (the framework sends "OnFinishedSkill").
@@ -82,6 +84,8 @@ class SkillScript : public Engine::Behaviour {
 
   // Entry `index` of `Skill.sounds` on `source`, when the entry is not empty.
   void PlaySound(int index, SoundSource source, bool loop = false, bool ignoreDistance = false);
+  // The same on any source, such as a target unit's own.
+  void PlaySoundOn(int index, Engine::AudioSource* audio, bool loop = false, bool ignoreDistance = false);
   void StopSound(SoundSource source);
   Engine::AudioSource* AudioOf(SoundSource source) const;
   // The placement child's source heard in 3D: doppler 1, from 3 to 22 units.

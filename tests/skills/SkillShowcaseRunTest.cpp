@@ -51,6 +51,9 @@ const Showcase kShowcases[] = {
     {"SkillShowcaseR77",
      {"R77AttackDrones level 8", "R77PulseCanon level 8", "R77Empower level 8", "R77Overdrive level 6"},
      {0x28, 0xD2, 0xFF, 255}},
+    {"SkillShowcasePhoenix",
+     {"PhoenixFirewall level 8", "PhoenixEnflame level 8", "PhoenixFlameOfHope level 8", "PhoenixRebirth level 6"},
+     {0xFF, 0x4E, 0x12, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {

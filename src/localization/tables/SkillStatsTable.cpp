@@ -178,52 +178,52 @@ void BuildMindEater() {
 
 void BuildSunbird() {
   S::SKILL_SUNBIRD_ENFLAME_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4.5s", "4.5s", "5s", "5s", "5.5s", "6s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"15m", "15m", "15m", "15m", "15m", "15m", "15m", "15m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "8", "10", "12", "14", "16", "18", "20"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "5s", "5s", "5s", "5s", "5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "9", "11", "13", "16", "18", "20", "23"}),
   });
   S::SKILL_SUNBIRD_FIREWALL_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "17s", "16s", "15s", "14s", "13s", "12s", "11s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4.5s", "4.5s", "5s", "5s", "5.5s", "6s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "23s", "22s", "20s", "19s", "17s", "16s", "14s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5.2s", "5.6s", "6s", "6.4s", "6.8s", "7.2s", "7.6s", "8s"}),
       StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
-      StatLine(S::SKILL_EFFECT_INITIAL_DAMAGE, {"20", "26", "32", "38", "44", "50", "56", "62"}),
+      StatLine(S::SKILL_EFFECT_INITIAL_DAMAGE, {"4", "6", "7", "9", "11", "13", "15", "16"}),
   });
   S::SKILL_SUNBIRD_FLAME_OF_HOPE_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"24s", "23s", "22s", "21s", "20s", "19s", "18s", "17s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"6s", "6s", "7s", "7s", "8s", "8s", "9s", "10s"}),
-      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+10", "+13", "+16", "+19", "+22", "+25", "+28", "+31"}),
-      StatLine(S::SKILL_EFFECT_ATTACK, {"+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "23s", "22s", "20s", "19s", "17s", "16s", "14s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"12s", "12s", "12s", "12s", "12s", "12s", "12s", "12s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+9", "+12", "+15", "+18", "+21", "+24", "+27", "+30"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"}),
   });
   S::SKILL_SUNBIRD_REBIRTH_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"90s", "82s", "74s", "66s", "58s", "50s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3s", "3s", "3s", "3s"}),
-      StatLine(S::SKILL_EFFECT_HP, {"100", "150", "200", "250", "300", "350"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"60", "90", "120", "150", "180", "210"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"90", "82", "74", "66", "58", "50"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "4s", "4s", "4s", "4s", "4s"}),
+      StatLine(S::SKILL_EFFECT_HP, {"140", "168", "196", "224", "252", "280"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"45", "60", "75", "90", "105", "120"}),
   });
 }
 
 void BuildPillBug() {
   S::SKILL_PILL_BUG_CHAKRAM_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"12s", "11s", "11s", "10s", "10s", "9s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"18", "24", "30", "36", "42", "48", "54", "60"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"0.3s", "0.4s", "0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"9s", "8s", "8s", "7s", "7s", "6s", "6s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"21", "28", "35", "42", "49", "56", "63", "70"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.1s", "0.1s", "0.1s", "0.1s", "0.1s", "0.1s", "0.1s", "0.1s"}),
   });
   S::SKILL_PILL_BUG_FLASH_BOMB_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"23s", "21s", "20s", "18s", "17s", "15s", "14s", "12s"}),
       StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.5s"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"2.5s", "2.9s", "3.2s", "3.6s", "3.9s", "4.3s", "4.6s", "5s"}),
   });
   S::SKILL_PILL_BUG_BURROW_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "13s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
-      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+20", "+25", "+30", "+35", "+40", "+45", "+50", "+55"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"6s", "5s", "5s", "5s", "4s", "4s", "4s", "3s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3.6s", "3.9s", "4.2s", "4.5s", "4.8s", "5.1s", "5.4", "5.7s"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"+10", "+18", "+26", "+34", "+42", "+50", "+58", "+66"}),
   });
   S::SKILL_PILL_BUG_DWARVEN_FIREBOMB_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"18m", "18m", "18m", "18m", "18m", "18m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"70", "100", "130", "160", "190", "220"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"60s", "57s", "54s", "51s", "48s", "45s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"50", "65", "80", "95", "110", "125"}),
   });
 }
 
