@@ -44,7 +44,7 @@ void SkillScript::StartMe() {
 }
 
 void SkillScript::ActivateSkill(int indexSkill) {
-  if (!skill || indexSkill != skill->indexSkill || isUsed) return;
+  if (!skill || isUsed || (!anySlotStarts && indexSkill != skill->indexSkill)) return;
   if (heroAttributes && heroAttributes->skillController) {
     heroAttributes->skillController->SetState(indexSkill, SkillSlotState::Using);
   }

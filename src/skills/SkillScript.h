@@ -58,6 +58,7 @@ class SkillScript : public Engine::Behaviour {
 
  protected:
   // What differs between scripts in the shared start and end.
+  bool anySlotStarts = false;    // ActivateSkill tests only isUsed, not the slot it was started from
   bool kinematicOnStart = true;  // the hero's body stops being moved by physics while it plays
   bool placeOnStart = true;      // SkillPosition.SetPositions at activation
   bool targetsOnStart = true;    // SkillTargets.SetCanUseSkill(true) at activation

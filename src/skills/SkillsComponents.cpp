@@ -7,6 +7,10 @@
 #include "skills/BarbarianDash.h"
 #include "skills/BarbarianSlam.h"
 #include "skills/BarbarianVampirism.h"
+#include "skills/DarkElfHailOfArrows.h"
+#include "skills/DarkElfPoisonBolt.h"
+#include "skills/DarkElfVoidPortal.h"
+#include "skills/DarkElfVoidStep.h"
 #include "skills/DemonCallLightning.h"
 #include "skills/DemonDustDevil.h"
 #include "skills/DemonReapTheWhirlwind.h"
@@ -168,6 +172,25 @@ void RegisterGhostEmperor(Engine::ComponentRegistry& registry) {
   registry.Register<TriggerSendMessage>("TriggerSendMessage");
 }
 
+void RegisterDarkElf(Engine::ComponentRegistry& registry) {
+  RegisterScript<DarkElfPoisonBolt>(registry, "DarkElfPoisonBolt").Method("SetTarget", &DarkElfPoisonBolt::SetTarget);
+  RegisterScript<DarkElfHailOfArrows>(registry, "DarkElfHailOfArrows")
+      .Method("ArrowUp", &DarkElfHailOfArrows::ArrowUp)
+      .Method("ShowArrowImpact", &DarkElfHailOfArrows::ShowArrowImpact)
+      .Method("UpdateTargetsAlpha", &DarkElfHailOfArrows::UpdateTargetsAlpha)
+      .Method("UpdatePentagramAlpha", &DarkElfHailOfArrows::UpdatePentagramAlpha)
+      .Method("HideTargets", &DarkElfHailOfArrows::HideTargets);
+  RegisterScript<DarkElfVoidStep>(registry, "DarkElfVoidStep")
+      .Method("SkillPass1", &DarkElfVoidStep::SkillPass1)
+      .Method("CompleteTeleport", &DarkElfVoidStep::CompleteTeleport)
+      .Method("ShowHero", &DarkElfVoidStep::ShowHero)
+      .Method("UpdatePosition", &DarkElfVoidStep::UpdatePosition);
+  RegisterScript<DarkElfVoidPortal>(registry, "DarkElfVoidPortal")
+      .Method("SkillPass2", &DarkElfVoidPortal::SkillPass2)
+      .Method("UpdatePosition", &DarkElfVoidPortal::UpdatePosition)
+      .Method("DisableRenderer", &DarkElfVoidPortal::DisableRenderer);
+}
+
 void RegisterDemon(Engine::ComponentRegistry& registry) {
   RegisterScript<DemonCallLightning>(registry, "DemonCallLightning")
       .Method("Explode", &DemonCallLightning::Explode)
@@ -306,6 +329,7 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterGiant(registry);
   RegisterBarbarian(registry);
   RegisterGhostEmperor(registry);
+  RegisterDarkElf(registry);
   RegisterDemon(registry);
   RegisterPaladin(registry);
   RegisterMindEater(registry);
