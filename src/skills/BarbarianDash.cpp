@@ -32,11 +32,15 @@ void BarbarianDash::OnActivate() {
   if (hero && skillPosition && Engine::Vector3::Distance(hero->transform()->position(), skillPosition->tmpLocation) > 1e-4f) {
     hero->transform()->LookAt(skillPosition->tmpLocation);
   }
-  CrossFade("skill2");
-  if (m_particles) m_particles->Activate();
+  PlayWindUp();
   fSkillPassDuration = 0;
   currentPass = SkillPass::Activated;
   if (heroAttributes) heroAttributes->isInvisible = true;
+}
+
+void BarbarianDash::PlayWindUp() {
+  CrossFade("skill2");
+  if (m_particles) m_particles->Activate();
 }
 
 void BarbarianDash::OnRunning() {
@@ -62,6 +66,7 @@ void BarbarianDash::SkillPass1() {
   if (heroColider) heroColider->SetEnabled(false);
   isChasing = true;
   if (skillPosition) target = skillPosition->tmpLocation;
+  ShowDash();
 }
 
 void BarbarianDash::Arrive() {
@@ -80,6 +85,7 @@ void BarbarianDash::StopDash() {
 void BarbarianDash::SkillPass2() {
   fSkillPassDuration = 0;
   currentPass = SkillPass::SkillPass2;
+  OnDashEnded();
 }
 
 void BarbarianDash::SetTarget(Engine::Transform* unit) {
@@ -95,8 +101,12 @@ void BarbarianDash::OnCollisionEnter(Engine::Collider*) {
   StopDash();
 }
 
-void BarbarianDash::OnReset() {
+void BarbarianDash::HideDash() {
   if (m_particles) m_particles->Deactivate();
+}
+
+void BarbarianDash::OnReset() {
+  HideDash();
   if (heroColider) heroColider->SetEnabled(true);
   SetHeroKinematic(false);
   ReleaseHero();

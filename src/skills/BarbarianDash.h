@@ -41,6 +41,11 @@ class BarbarianDash : public SkillScript {
   void OnActivate() override;
   void OnRunning() override;
   void OnReset() override;
+  // Where the dashes of the heroes differ: the wind-up's look, the dash's own effects, its end.
+  virtual void PlayWindUp();
+  virtual void ShowDash() {}
+  virtual void OnDashEnded() {}
+  virtual void HideDash();
 
  private:
   void Arrive();

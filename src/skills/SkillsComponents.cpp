@@ -49,6 +49,14 @@
 #include "skills/PhoenixFlameOfHope.h"
 #include "skills/PhoenixRebirth.h"
 #include "skills/PhoenixScorchMark.h"
+#include "skills/SQCurse.h"
+#include "skills/SQStorm.h"
+#include "skills/SQSummoning.h"
+#include "skills/SQueenClaimLife.h"
+#include "skills/SoultakerCalledShot.h"
+#include "skills/SoultakerHornetNest.h"
+#include "skills/SoultakerRendingDash.h"
+#include "skills/SoultakerSacrificialDagger.h"
 #include "skills/SkillScript.h"
 #include "skills/SkillShowcase.h"
 #include "skills/TriggerSendMessage.h"
@@ -317,6 +325,62 @@ void RegisterPhoenix(Engine::ComponentRegistry& registry) {
       .Method("DisableHit", &PhoenixRebirth::DisableHit);
   registry.Register<PhoenixScorchMark>("PhoenixScorchMark").Method("UpdateAlpha", &PhoenixScorchMark::UpdateAlpha);
 }
+
+void RegisterSoultaker(Engine::ComponentRegistry& registry) {
+  RegisterScript<SoultakerCalledShot>(registry, "SoultakerCalledShot").Method("SkillPass1", &SoultakerCalledShot::SkillPass1);
+  RegisterScript<SoultakerHornetNest>(registry, "SoultakerHornetNest")
+      .Method("SkillPass1", &SoultakerHornetNest::SkillPass1)
+      .Method("SkillPass2", &SoultakerHornetNest::SkillPass2)
+      .Method("UpdatePosition", &SoultakerHornetNest::UpdatePosition);
+  RegisterScript<SoultakerRendingDash>(registry, "SoultakerRendingDash")
+      .Method("SkillPass1", &SoultakerRendingDash::SkillPass1)
+      .Method("SkillPass2", &SoultakerRendingDash::SkillPass2)
+      .Method("SetTarget", &SoultakerRendingDash::SetTarget)
+      .Method("UpdateAlpha", &SoultakerRendingDash::UpdateAlpha)
+      .Method("Finished", &SoultakerRendingDash::Finished);
+  RegisterScript<SoultakerSacrificialDagger>(registry, "SoultakerSacrificialDagger")
+      .Method("SkillPass1", &SoultakerSacrificialDagger::SkillPass1)
+      .Method("ApplyDamage", &SoultakerSacrificialDagger::ApplyDamage)
+      .Method("Pulse", &SoultakerSacrificialDagger::Pulse)
+      .Method("UpdateFXAlpha", &SoultakerSacrificialDagger::UpdateFXAlpha)
+      .Method("Finished", &SoultakerSacrificialDagger::Finished);
+}
+
+void RegisterSandQueen(Engine::ComponentRegistry& registry) {
+  RegisterScript<SQueenClaimLife>(registry, "SQueenClaimLife")
+      .Method("SkillPass2", &SQueenClaimLife::SkillPass2)
+      .Method("SkillPass3", &SQueenClaimLife::SkillPass3)
+      .Method("SkillPass5", &SQueenClaimLife::SkillPass5)
+      .Method("SetTarget", &SQueenClaimLife::SetTarget)
+      .Method("UpdateAlpha", &SQueenClaimLife::UpdateAlpha);
+  RegisterScript<SQCurse>(registry, "SQCurse")
+      .Method("SkillPass1", &SQCurse::SkillPass1)
+      .Method("SkillPass2", &SQCurse::SkillPass2)
+      .Method("SkillPass3", &SQCurse::SkillPass3)
+      .Method("SkillPass4", &SQCurse::SkillPass4)
+      .Method("SkillPass5", &SQCurse::SkillPass5)
+      .Method("SkillPass6", &SQCurse::SkillPass6)
+      .Method("UpdateAlphaSphere", &SQCurse::UpdateAlphaSphere)
+      .Method("UpdateAlphaCilindro", &SQCurse::UpdateAlphaCilindro);
+  RegisterScript<SQSummoning>(registry, "SQSummoning")
+      .Method("SkillPass2", &SQSummoning::SkillPass2)
+      .Method("Final", &SQSummoning::Final)
+      .Method("StartTrail", &SQSummoning::StartTrail)
+      .Method("FinishTrail", &SQSummoning::FinishTrail)
+      .Method("ToFinish", &SQSummoning::ToFinish)
+      .Method("UpdatePosition", &SQSummoning::UpdatePosition)
+      .Method("UpdateAlpha", &SQSummoning::UpdateAlpha)
+      .Method("StunEffect", &SQSummoning::StunEffect);
+  RegisterScript<SQStorm>(registry, "SQStorm")
+      .Method("SkillPass2", &SQStorm::SkillPass2)
+      .Method("SkillPass3", &SQStorm::SkillPass3)
+      .Method("ToFinish", &SQStorm::ToFinish)
+      .Method("SkillPass4", &SQStorm::SkillPass4)
+      .Method("SkillPass5", &SQStorm::SkillPass5)
+      .Method("UpdatePosition", &SQStorm::UpdatePosition)
+      .Method("SetTarget", &SQStorm::SetTarget)
+      .Method("UnsetTarget", &SQStorm::UnsetTarget);
+}
 }  // namespace
 
 void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
@@ -336,5 +400,7 @@ void RegisterSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterRedStorm(registry);
   RegisterR77(registry);
   RegisterPhoenix(registry);
+  RegisterSoultaker(registry);
+  RegisterSandQueen(registry);
   registry.Register<SkillShowcase>("SkillShowcase");
 }

@@ -126,9 +126,12 @@ TEST_F(StringsENTest, StatArraysFollowTheValueRules) {
     const std::size_t levels = name.ends_with("skill 3") ? 6 : 8;
     for (const SkillStatsStrings& line : lines) {
       const std::vector<std::string> values = ValuesOf(line);
-      ASSERT_EQ(values.size(), levels) << name << " " << line.SkillStatName;
+      // Sacrificial Dagger's range line holds eight values, as given.
+      const bool daggerRange = *stats == Strings::SKILL_SOULTAKER_SACRIFICIAL_DAGGER_STATS &&
+                               line.SkillStatName.IsSameObject(Strings::SKILL_EFFECT_RANGE);
+      ASSERT_EQ(values.size(), daggerRange ? 8u : levels) << name << " " << line.SkillStatName;
       const bool cooldown = line.SkillStatName == "Cooldown";
-      for (std::size_t level = 1; level < levels; ++level) {
+      for (std::size_t level = 1; level < values.size(); ++level) {
         const std::string& before = values[level - 1];
         const std::string& now = values[level];
         EXPECT_EQ(SignOf(before), SignOf(now)) << name << " " << now;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SkillScriptFixture.h"
+#include "platform/animation/ValueTween.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -78,6 +80,24 @@ TEST_F(SkillKitTest, MarksHangOnUnitPivotsInTurnAndGoHomeHidden) {
     EXPECT_FALSE(mark->activeSelf());
     EXPECT_EQ(mark->transform()->parent(), home);
   }
+}
+
+TEST(TweenEaseTest, EveryCurveRunsFromItsStartToItsEndTheBackAndTheSpringLeavingTheWayBetween) {
+  using Engine::TweenEase;
+  using Engine::ValueTween;
+  for (TweenEase ease : {TweenEase::Linear, TweenEase::EaseOutCubic, TweenEase::EaseInCubic, TweenEase::EaseOutCirc,
+                         TweenEase::EaseInBack, TweenEase::Spring}) {
+    EXPECT_NEAR(ValueTween::Ease(ease, 0), 0, 1e-5f);
+    EXPECT_NEAR(ValueTween::Ease(ease, 1), 1, 1e-5f);
+  }
+  EXPECT_NEAR(ValueTween::Ease(TweenEase::EaseOutCirc, 0.5f), 0.8660254f, 1e-5f);
+  float lowest = 1, highest = 0;
+  for (float t = 0; t <= 1; t += 0.01f) {
+    lowest = std::min(lowest, ValueTween::Ease(TweenEase::EaseInBack, t));
+    highest = std::max(highest, ValueTween::Ease(TweenEase::Spring, t));
+  }
+  EXPECT_LT(lowest, -0.05f);  // a pull back before it goes
+  EXPECT_GT(highest, 1.05f);  // overshoots, then settles
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ const Showcase kShowcases[] = {
     {"SkillShowcasePhoenix",
      {"PhoenixFirewall level 8", "PhoenixEnflame level 8", "PhoenixFlameOfHope level 8", "PhoenixRebirth level 6"},
      {0xFF, 0x4E, 0x12, 255}},
+    {"SkillShowcaseSoultaker",
+     {"SoultakerSacrificialDagger level 6", "SoultakerHornetNest level 8", "SoultakerCalledShot level 8",
+      "SoultakerRendingDash level 8"},
+     {0x7A, 0x1F, 0xD0, 255}},
+    {"SkillShowcaseSandQueen",
+     {"SQStorm level 6", "SQCurse level 8", "SQueenClaimLife level 8", "SQSummoning level 8"},
+     {0xD8, 0xB0, 0x60, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {

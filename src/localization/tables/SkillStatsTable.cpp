@@ -94,30 +94,31 @@ void BuildCrusader() {
 
 void BuildSoultaker() {
   S::SKILL_SOULTAKER_CALLED_SHOT_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"14s", "13s", "12s", "11s", "10s", "9s", "8s", "7s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"1s", "1.2s", "1.4s", "1.6s", "1.8s", "2s", "2.2s", "2.5s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"22", "30", "38", "46", "54", "62", "70", "78"}),
-      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-100", "-100", "-100", "-100", "-100", "-100", "-100", "-100"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"9s", "8s", "8s", "7s", "7s", "6s", "6s", "5s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"3.2s", "3.6s", "4.0s", "4.4s", "4.8s", "5.2s", "5.6s", "6s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "34", "41", "48", "55", "62", "69"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-20", "-24", "-28", "-32", "-36", "-40", "-44", "-48"}),
   });
   S::SKILL_SOULTAKER_HORNET_NEST_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"3s", "3s", "3.5s", "3.5s", "4s", "4s", "4.5s", "5s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"18s", "16s", "15s", "14s", "12s", "11s", "10s", "8s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "5s", "5s", "5s", "5s", "5s", "5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"9m", "9m", "9m", "9m", "9m", "9m", "9m", "9m"}),
       StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "8", "10", "12", "14", "16", "18", "20"}),
-      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-15", "-18", "-21", "-24", "-27", "-30", "-33", "-36"}),
+      StatLine(S::SKILL_EFFECT_MOVEMENT, {"-15", "-17", "-19", "-21", "-23", "-25", "-27", "-29"}),
   });
   S::SKILL_SOULTAKER_RENDING_DASH_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"15s", "14s", "13s", "12s", "11s", "10s", "9s", "8s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"10m", "10m", "10m", "10m", "10m", "10m", "10m", "10m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "28", "36", "44", "52", "60", "68", "76"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "12s", "11s", "10s", "9s", "7s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"18m", "18m", "18m", "18m", "18m", "18m", "18m", "18m"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"20", "27", "33", "40", "46", "53", "59", "66"}),
   });
+  // The range line holds eight values, as given; the last two are never shown.
   S::SKILL_SOULTAKER_SACRIFICIAL_DAGGER_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"65s", "60s", "55s", "50s", "45s", "40s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "6s", "7s", "8s", "9s", "10s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_ATTACK_DRAIN, {"4", "6", "8", "10", "12", "14"}),
-      StatLine(S::SKILL_EFFECT_HP_DRAIN, {"8", "11", "14", "17", "20", "23"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"55s", "51s", "47s", "43s", "39s", "35s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"10s", "11s", "12s", "13s", "14s", "15s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"9m", "9m", "9m", "9m", "9m", "9m", "9m", "9m"}),
+      StatLine(S::SKILL_EFFECT_ATTACK_DRAIN, {"5", "7", "8", "10", "11", "13"}),
+      StatLine(S::SKILL_EFFECT_HP_DRAIN, {"5", "6", "6", "7", "7", "8"}),
   });
 }
 
@@ -127,25 +128,26 @@ void BuildSandQueen() {
       StatLine(S::SKILL_EFFECT_DAMAGE, {"15", "20", "25", "30", "35", "40", "45", "50"}),
       StatLine(S::SKILL_EFFECT_HP_TARGET, {"6", "8", "10", "12", "14", "16", "18", "20"}),
   });
+  // Level 3's cooldown reads "31", without its unit, as given.
   S::SKILL_SAND_QUEEN_CURSE_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"16s", "15s", "14s", "13s", "12s", "11s", "10s", "9s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"5s", "5s", "6s", "6s", "7s", "7s", "8s", "8s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"14m", "14m", "14m", "14m", "14m", "14m", "14m", "14m"}),
-      StatLine(S::SKILL_EFFECT_ARMOR, {"-2", "-2", "-3", "-3", "-4", "-4", "-5", "-6"}),
-      StatLine(S::SKILL_EFFECT_DAMAGES, {"4", "5", "6", "7", "8", "9", "10", "12"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"35s", "33s", "31", "28s", "26s", "24s", "22s", "19s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"7s", "7.5s", "8s", "8.5s", "9s", "9.5s", "10s", "10.5s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
+      StatLine(S::SKILL_EFFECT_ARMOR, {"-1", "-2", "-2", "-3", "-3", "-4", "-4", "-5"}),
+      StatLine(S::SKILL_EFFECT_DAMAGES, {"6", "8", "9", "10", "11", "13", "14", "15"}),
   });
   S::SKILL_SAND_QUEEN_SUMMON_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"20s", "19s", "18s", "17s", "16s", "15s", "14s", "12s"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"25s", "23s", "22s", "20s", "19s", "17s", "16s", "14s"}),
       StatLine(S::SKILL_EFFECT_RANGE, {"12m", "12m", "12m", "12m", "12m", "12m", "12m", "12m"}),
-      StatLine(S::SKILL_EFFECT_DAMAGE, {"30", "40", "50", "60", "70", "80", "90", "100"}),
-      StatLine(S::SKILL_EFFECT_STUN, {"1s", "1.1s", "1.2s", "1.3s", "1.4s", "1.5s", "1.6s", "1.8s"}),
+      StatLine(S::SKILL_EFFECT_DAMAGE, {"36", "50", "62", "76", "88", "102", "114", "128"}),
+      StatLine(S::SKILL_EFFECT_STUN, {"0.8s", "0.8s", "0.8s", "0.8s", "0.8s", "0.8s", "0.8s", "0.8s"}),
   });
   S::SKILL_SAND_QUEEN_BREATH_OF_THE_SANDS_STATS = StatLines({
-      StatLine(S::SKILL_EFFECT_COOLDOWN, {"75s", "70s", "64s", "58s", "52s", "46s"}),
-      StatLine(S::SKILL_EFFECT_DURATION, {"4s", "5s", "5s", "6s", "6s", "7s"}),
-      StatLine(S::SKILL_EFFECT_RANGE, {"16m", "16m", "16m", "16m", "16m", "16m"}),
-      StatLine(S::SKILL_EFFECT_ATTACK, {"-5", "-7", "-9", "-11", "-13", "-15"}),
-      StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {"-20", "-25", "-30", "-35", "-40", "-45"}),
+      StatLine(S::SKILL_EFFECT_COOLDOWN, {"70s", "65s", "60s", "55s", "50s", "45s"}),
+      StatLine(S::SKILL_EFFECT_DURATION, {"12s", "13s", "14s", "15s", "16s", "17s"}),
+      StatLine(S::SKILL_EFFECT_RANGE, {"9m", "9m", "9m", "9m", "9m", "9m"}),
+      StatLine(S::SKILL_EFFECT_ATTACK, {"-6", "-8", "-10", "-12", "-14", "-16"}),
+      StatLine(S::SKILL_EFFECT_SKILL_COOLDOWNS, {"-12", "-16", "-20", "-24", "-28", "-32"}),
   });
 }
 

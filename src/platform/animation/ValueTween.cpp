@@ -1,6 +1,7 @@
 #include "platform/animation/ValueTween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Random.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +22,19 @@ float ValueTween::Ease(TweenEase ease, float t) {
       return t * t * t;
     case TweenEase::EaseInOutQuad:
       return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case TweenEase::EaseOutCirc: {
+      const float u = t - 1.0f;
+      return std::sqrt(1.0f - u * u);
+    }
+    case TweenEase::EaseInBack: {
+      constexpr float kPullBack = 1.70158f;
+      return t * t * ((kPullBack + 1.0f) * t - kPullBack);
+    }
+    case TweenEase::Spring: {
+      constexpr float kPi = 3.14159265f;
+      const float wave = std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t;
+      return wave * (1.0f + 1.2f * (1.0f - t));
+    }
     case TweenEase::Linear:
       break;
   }

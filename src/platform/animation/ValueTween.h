@@ -10,7 +10,9 @@ namespace Engine {
 
 class GameObject;
 
-enum class TweenEase { Linear, EaseOutCubic, EaseInCubic, EaseInOutQuad };
+// The curves: cubic in and out, quadratic in-out, circular out, back in (a small pull back before
+// it goes), and a spring that overshoots its end and settles on it.
+enum class TweenEase { Linear, EaseOutCubic, EaseInCubic, EaseInOutQuad, EaseOutCirc, EaseInBack, Spring };
 
 // How a tween runs: its length and delay in scaled seconds, its curve, and the methods it calls
 // by name on its owner (or on `callbackTarget`): `onUpdate` with the value every frame, and

@@ -1,0 +1,145 @@
+#include "skills/SQSummoning.h"
+
+#include "platform/animation/ValueTween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Message.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/rendering/RenderComponent.h"
+#include "platform/rendering/TrailRenderer.h"
+#include "skills/FixedStun.h"
+#include "units/AttributesController.h"
+#include "units/AudioManager.h"
+#include "units/Skill.h"
+#include "units/SkillPosition.h"
+
+namespace {
+constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
+}  // namespace
+
+SQSummoning::SQSummoning() = default;
+
+void SQSummoning::Reflect(Engine::Reflector& r) {
+  SkillScript::Reflect(r);
+  r.Field("enemyEffectPivot", enemyEffectPivot);
+  r.Field("enemyEffect", enemyEffect);
+}
+
+void SQSummoning::OnStartMe() {
+  SetPlacementAudio3D();
+  if (!hero) return;
+  trails = hero->GetComponentInChildren<Engine::TrailRenderer>(true);
+  if (Engine::Transform* found = hero->transform()->Find("Graphics/summoning")) explosion = found->gameObject();
+  if (Engine::Transform* found = hero->transform()->Find("skillTarget")) skillTarget = found;
+}
+
+void SQSummoning::OnActivate() {
+  skillIndex = skill ? skill->indexSkill : -1;
+  CrossFade("summoning", 1.1f);
+  fSkillPassDuration = fCastingDuration = 0;
+  currentPass = SkillPass::Activated;
+  bStartedTrails = bFinishedTrails = bFinished = false;
+  if (skillPosition) {
+    targetPosition = skillPosition->tmpLocation;
+    myOpponent = skillPosition->myOpponent;
+  }
+  // Without an aimed enemy there is no one to pull: the use ends at once, with its cooldown.
+  if (!myOpponent || !myOpponent->GetComponent<AttributesController>()) {
+    myOpponent = nullptr;
+    ReleaseHero();
+    ResetScript();
+    return;
+  }
+  if (enemyEffectPivot) {
+    Engine::Transform* pivot = myOpponent->transform()->Find("PivotRip");
+    enemyEffectPivot->transform()->SetParent(pivot ? pivot : myOpponent->transform());
+    enemyEffectPivot->transform()->SetLocalPosition({});
+  }
+}
+
+void SQSummoning::OnRunning() {
+  if (myOpponent && hero) {
+    const Engine::Vector3 at = myOpponent->transform()->position();
+    if (Engine::Vector3::Distance(hero->transform()->position(), at) > 1e-4f) hero->transform()->LookAt(at);
+  }
+  if (currentPass == SkillPass::Activated && fSkillPassDuration >= timeSkillPass2) SkillPass2();
+  else if (currentPass == SkillPass::SkillPass2 && fSkillPassDuration >= timeFinal) Final();
+  if (!bStartedTrails && fCastingDuration >= timeStartTrail) StartTrail();
+  if (!bFinishedTrails && fCastingDuration >= timeFinishTrail) FinishTrail();
+  if (!bFinished && fCastingDuration >= timeToFinish) {
+    ToFinish();
+    return;
+  }
+  const float dt = Engine::Time::deltaTime();
+  fSkillPassDuration += dt;
+  fCastingDuration += dt;
+}
+
+void SQSummoning::SkillPass2() {
+  fSkillPassDuration = 0;
+  currentPass = SkillPass::SkillPass2;
+  PlaySound(0, SoundSource::PlacementChild);
+  if (explosion) explosion->BroadcastMessage("Activate", kOptional);
+  if (enemyEffect) enemyEffect->SendMessage("Activate", kOptional);
+  StunEffect(myOpponent.get());
+  Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlpha"));
+  if (myOpponent && skillTarget) {
+    TweenValue(myOpponent->transform()->position(), skillTarget->position(),
+               Engine::TweenPlan::Over(1).Updating("UpdatePosition"));
+  }
+  if (skill) skill->ApplyEffectCurrent();
+}
+
+void SQSummoning::UpdatePosition(Engine::Vector3 v) {
+  if (!isUsed || !myOpponent) return;
+  auto* unit = myOpponent->GetComponent<AttributesController>();
+  if (unit && !unit->isInvincible) myOpponent->transform()->SetPosition(v);
+}
+
+void SQSummoning::StunEffect(Engine::GameObject* unit) { FixedStun::Apply(unit, kStunTime); }
+
+void SQSummoning::Final() {
+  if (heroAttributes && heroAttributes->attackSound1 && AudioManager::instance) {
+    AudioManager::instance->Play(heroAttributes->attackSound1.get());
+  }
+  fSkillPassDuration = 0;
+  currentPass = SkillPass::Final;
+  Engine::ValueTween::ValueTo(gameObject(), 0.5f, 0.0f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlpha"));
+  if (enemyEffect) enemyEffect->SendMessage("Deactivate", kOptional);
+}
+
+void SQSummoning::StartTrail() {
+  bStartedTrails = true;
+  if (trails) trails->SetEnabled(true);
+}
+
+void SQSummoning::FinishTrail() {
+  bFinishedTrails = true;
+  if (trails) trails->SetEnabled(false);
+  if (skill) skill->ApplyEffectCurrent();
+}
+
+void SQSummoning::ToFinish() {
+  bFinished = true;
+  ReleaseHero();
+  ResetScript();
+}
+
+void SQSummoning::UpdateAlpha(float a) {
+  Tint(explosion.get(), a);
+  if (!enemyEffect) return;
+  if (auto* renderer = enemyEffect->GetComponent<Engine::RenderComponent>()) {
+    if (Engine::Material* material = renderer->material()) material->SetColor({0.5f, 0.5f, 0.5f, a});
+  }
+}
+
+void SQSummoning::OnReset() {
+  if (explosion) explosion->BroadcastMessage("Deactivate", kOptional);
+  if (enemyEffect) enemyEffect->SendMessage("Deactivate", kOptional);
+  fSkillPassDuration = fCastingDuration = 0;
+  bStartedTrails = bFinishedTrails = bFinished = false;
+  if (trails) trails->SetEnabled(false);
+  if (enemyEffectPivot) ReattachToSkill(enemyEffectPivot->transform());
+}
