@@ -75,6 +75,12 @@ struct ComputerHeroServices {
 struct ItemServices {
   Engine::Hook<void()> checkDeadHeroes{};
   Engine::Hook<void(int heroIndex, bool active)> passiveItems{};
+  // The player's item order for slot 0-4 (the HUD's slot buttons go through the input control).
+  Engine::Hook<void(int slot, Engine::GameObject* hero, bool tutorial)> useItem{};
+  // An item that was chosen but never used.
+  Engine::Hook<void(int slot)> failedItem{};
+  // The hero the player controls now: set at binding and at every switch.
+  Engine::Hook<void(AttributesController*)> setPlayerHero{};
 };
 
 // The match clock: skills whose flights must hold still while the match is paused ask here.
