@@ -258,6 +258,17 @@ void SplashScreen::OnLoaded() {
   dlTime = 0;
 }
 
+void SplashScreen::GiveStartingPurse() {
+  Profile& profile = LiveProfile();
+  if (profile.RestoreInt(SaveKey::GAMEFLOW_FIRST_GAMEPLAY) >= 1) return;
+  // The flag and the purse in one commit: a crash between them must neither lose the purse for
+  // good nor give it twice.
+  Profile::SaveScope commit;
+  profile.Save(SaveKey::GAMEFLOW_FIRST_GAMEPLAY, 1, true);
+  profile.AddGold(Constants::INITIAL_GOLD, true);
+  profile.AddCrystals(kStartingCrystals, true);
+}
+
 Engine::Routine SplashScreen::StartGame() {
   Profile& profile = LiveProfile();
   profile.Save(SaveKey::CONFIG_CHOSEN_LANGUAGE, 1, true);
@@ -267,11 +278,7 @@ Engine::Routine SplashScreen::StartGame() {
   if (blackScreenMultiLanguage) blackScreenMultiLanguage->SetActive(false);
 
   const bool tutorial = profile.RestoreInt(SaveKey::TUTORIAL_COMPLETED) != 1;
-  if (tutorial && profile.RestoreInt(SaveKey::GAMEFLOW_FIRST_GAMEPLAY) < 1) {
-    profile.Save(SaveKey::GAMEFLOW_FIRST_GAMEPLAY, 1, true);
-    profile.AddGold(Constants::INITIAL_GOLD, true);
-    profile.AddCrystals(kStartingCrystals, true);
-  }
+  if (tutorial) GiveStartingPurse();
   PlayerPrefs::Save();
   co_await Engine::EndOfFrame{};
 

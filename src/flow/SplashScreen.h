@@ -37,6 +37,8 @@ class SplashScreen : public Engine::Behaviour {
   // The address in a lookup page's text: from two characters after the first ':' up to the first
   // '<'; empty when the text has no such part.
   static std::string ParsePublicAddress(std::string_view page);
+  // A new save's first start: the first-play flag, the starting gold and crystals, given once.
+  static void GiveStartingPurse();
 
   bool firebaseInit() const { return m_firebaseInit.load(); }
   bool startRoutineDone() const { return startRoutineDone_; }

@@ -144,6 +144,9 @@ void ArenaPVPManager::SetDrawnTeams(std::optional<ArenaPVP::ArenaPVPTeamsSeriali
 // The day
 
 void ArenaPVPManager::CheckDayCycle() {
+  // The refill, the reward and the new check time are one commit: a crash in between must not
+  // pay a day twice or lose its tickets.
+  Profile::SaveScope commit;
   const std::optional<DateTime> lastCheck = lastCheckeddDate();
   const bool synced = DateTimeServerU::synced();
   const DateTime now = ServerNow();
@@ -261,6 +264,7 @@ bool ArenaPVPManager::PurchaseArenaPlayTickets() {
   if (config.rechargesAmount >= 1 && arenaRecharges() <= 0) return false;
   const bool inGold = Constants::VERSION == Constants::VERSIONS::PREMIUM;
   Profile& profile = LiveProfile();
+  Profile::SaveScope commit;  // the charge, the tickets and the recharge count together
   if (!profile.ChargeCurrency(inGold, config.rechargeCost, true, kRechargeItem)) {
     if (SetUpMatch* setUp = SetUpMatch::instance()) {
       if (inGold) {
@@ -281,6 +285,7 @@ bool ArenaPVPManager::PurchaseArenaPlayTickets() {
 // The result
 
 void ArenaPVPManager::OnMatchFinish(bool victory) {
+  Profile::SaveScope commit;  // the play date and the new rank together
   SetLastPlayedDate(ServerNow());
   const int before = myRank();
   if (victory) {

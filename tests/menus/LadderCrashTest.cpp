@@ -1,0 +1,61 @@
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "LadderFixture.h"
+#include "config/Constants.h"
+#include "config/SaveKey.h"
+#include "flow/LiveProfile.h"
+#include "menus/ArenaPVPManager.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/ChildProcess.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+using M = ArenaPVPManager;
+
+// A child buys tickets as fast as it can and is killed at some moment in the middle; the reopened
+// store must hold whole purchases only: every 50 crystals spent bought five tickets.
+TEST_F(LadderFixture, KillDuringTicketPurchasesLeavesWholePurchasesOnly) {
+  const auto dir = std::filesystem::temp_directory_path() / "brightmarch-ladder-crash";
+  for (int round = 0; round < 8; ++round) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Profile::Destroy();
+    PlayerPrefs::Close();
+    {
+      TestSupport::Child child([&](int fd) {
+        PlayerPrefs::Open(dir.string());
+        Profile::Destroy();
+        Profile::Create();
+        Constants::arenaPVPConfig->rechargesAmount = 0;  // unlimited purchases
+        LiveProfile().Save(SaveKey::CRYSTALS, 50 * 100000, true);
+        M::SetArenaPlayTicket(0);
+        for (int i = 0;; ++i) {
+          if (!M::PurchaseArenaPlayTickets()) break;
+          TestSupport::Report(fd, i);
+        }
+      });
+      ASSERT_TRUE(child.started());
+      for (int i = 0; i < 20 + 17 * round; ++i) ASSERT_GE(child.Read(), 0) << "the child stopped";
+      // The parent keeps pace with the reports: without a pause the kill would always land just
+      // after one, at the same point of the action.
+      std::this_thread::sleep_for(std::chrono::microseconds(397 * round % 2500));
+    }
+    Profile::Destroy();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+    Profile::Create();
+    const int bought = (50 * 100000 - LiveProfile().RestoreInt(SaveKey::CRYSTALS)) / 50;
+    EXPECT_GE(bought, 20 + 17 * round);
+    EXPECT_EQ(M::arenaPlayTicket(), 5 * bought) << "round " << round;
+  }
+  Profile::Destroy();
+  PlayerPrefs::Close();
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(PlayerPrefs::Open(dataDir_.string()));  // the fixture's own store, for its tear-down
+  Profile::Create();
+}
+
+}  // namespace
