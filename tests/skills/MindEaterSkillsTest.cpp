@@ -190,7 +190,7 @@ TEST_F(MindEaterSkillsTest, TheBrainStaysWithTheSkillThatTookItLast) {
 }
 
 TEST_F(MindEaterSkillsTest, AliceCastsDevourMindFromHerFourthSlot) {
-  ASSERT_TRUE(MakeHero("Skills/MindEaterDevourMind", 6, 3, "Heroes/15Alice"));
+  ASSERT_TRUE(MakeKitHero("Heroes/15Alice", 6));  // her own fourth slot
   AttributesController* enemy = PlaceEnemyAt(2);
   Frames(2);
   ASSERT_TRUE(Cast(3));

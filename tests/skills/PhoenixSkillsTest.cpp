@@ -119,7 +119,14 @@ TEST_F(PhoenixSkillsTest, EnflameWithoutATargetEndsAtOnceWithItsCooldown) {
   EXPECT_EQ(controller()->state(0), SkillSlotState::InCooldown);
 }
 
-class FirewallTest : public PhoenixSkillsTest, public ::testing::WithParamInterface<LevelCase> {
+struct FirewallCase {
+  const char* hero;
+  int slot;
+  int level;
+  int damage;
+};
+
+class FirewallTest : public PhoenixSkillsTest, public ::testing::WithParamInterface<FirewallCase> {
  protected:
   static int InFlight(const PhoenixFirewall* wall) {
     return static_cast<int>(std::count(wall->didShots.begin(), wall->didShots.end(), true));
@@ -127,15 +134,16 @@ class FirewallTest : public PhoenixSkillsTest, public ::testing::WithParamInterf
 };
 
 TEST_P(FirewallTest, FiresFiveShotsATenthApartAndEachLandingTakesTheWallDownAfterTheDuration) {
-  const LevelCase c = GetParam();
-  AttributesController* hero = MakePhoenix(c.level);
+  const FirewallCase c = GetParam();
+  AttributesController* hero = MakeKitHero(c.hero, c.level);
   AttributesController* enemy = PlaceEnemyAt(4);
   aimPoint_ = {4, 0, 0};
   Frames(2);
-  auto* wall = script<PhoenixFirewall>(1);
+  auto* wall = script<PhoenixFirewall>(c.slot);
+  ASSERT_TRUE(wall);
   const float speed = wall->speed;
   wall->speed = 0.5f;  // slow enough to count the shots in flight
-  ASSERT_TRUE(Cast(1));
+  ASSERT_TRUE(Cast(c.slot));
   Frames(FramesOf(0.1f));
   EXPECT_EQ(HitPoints(enemy), 300 - c.damage);  // the wall's area is live from the start
   Frames(FramesOf(0.39f));
@@ -158,12 +166,15 @@ TEST_P(FirewallTest, FiresFiveShotsATenthApartAndEachLandingTakesTheWallDownAfte
   EXPECT_FALSE(wall->dismissWall);
   Frames(4);
   EXPECT_TRUE(wall->dismissWall);
-  EXPECT_TRUE(StepUntilSlot(1, SkillSlotState::InCooldown, 5));
+  EXPECT_TRUE(StepUntilSlot(c.slot, SkillSlotState::InCooldown, 5));
   EXPECT_LE(Engine::Vector3::Distance(wall->transform()->position(), wall->disposePosition), 1e-3f);
   EXPECT_EQ(log_.CountAtLevel(Engine::LogLevel::Error), 0) << log_.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, FirewallTest, ::testing::Values(LevelCase{1, 4}, LevelCase{8, 16}));
+// Alice carries it in her third slot.
+INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, FirewallTest,
+                         ::testing::Values(FirewallCase{kPhoenix, 1, 1, 4}, FirewallCase{kPhoenix, 1, 8, 16},
+                                           FirewallCase{"Heroes/15Alice", 2, 1, 4}));
 
 TEST_F(PhoenixSkillsTest, FirewallEndedEarlyParksTheShotsInFlight) {
   MakePhoenix(1);

@@ -89,6 +89,23 @@ TEST_F(R77SkillsTest, AttackDronesRingTheHeroAndDieAtTheEndToBeRevivedByTheNextS
   }
 }
 
+class DroneCountTest : public R77SkillsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DroneCountTest, TheLevelSetsHowManyDronesFlyAndTheRestStayParked) {
+  const auto [level, flying] = GetParam();
+  AttributesController* hero = MakeR77(level);
+  Frames(2);
+  auto* drones = script<R77AttackDrones>(1);
+  ASSERT_TRUE(Cast(1));
+  Seconds(0.55f);
+  int near = 0;
+  for (const auto& drone : drones->m_summons)
+    near += Engine::Vector3::Distance(drone->transform()->position(), hero->transform()->position()) < 3.2f ? 1 : 0;
+  EXPECT_EQ(near, flying);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, DroneCountTest, ::testing::Values(std::pair{1, 2}, std::pair{8, 4}));
+
 TEST_F(R77SkillsTest, ADroneSpotInsideAnObstacleIsDrawnAgainAndAFullyBlockedSearchEndsOnTheHero) {
   MakeR77(1);
   Frames(2);
@@ -115,8 +132,15 @@ TEST_F(R77SkillsTest, EmpowerBuffsAlliesWithItsAuraUpWhileItStands) {
   EXPECT_FALSE(empower->m_auraEffect->activeSelf());
 }
 
-TEST_F(R77SkillsTest, OverdriveGrowsWithItsBuffsAndAResetWhileGrowingHoldsTheNormalSize) {
-  AttributesController* hero = MakeR77(1);
+struct OverdriveCase {
+  int level, damage, armor;
+};
+
+class OverdriveTest : public R77SkillsTest, public ::testing::WithParamInterface<OverdriveCase> {};
+
+TEST_P(OverdriveTest, GrowsWithItsBuffsAndAResetWhileGrowingHoldsTheNormalSize) {
+  const OverdriveCase c = GetParam();
+  AttributesController* hero = MakeR77(c.level);
   Frames(2);
   auto* rage = script<R77Overdrive>(3);
   EXPECT_FALSE(rage->FX);  // no effect named: no copy
@@ -124,12 +148,15 @@ TEST_F(R77SkillsTest, OverdriveGrowsWithItsBuffsAndAResetWhileGrowingHoldsTheNor
   const Engine::Vector3 standard = model->localScale();
   ASSERT_TRUE(Cast(3));
   Seconds(0.2f);
-  EXPECT_EQ(hero->damageBuff, 15);
-  EXPECT_EQ(hero->armorBuff, 2);
+  EXPECT_EQ(hero->damageBuff, c.damage);
+  EXPECT_EQ(hero->armorBuff, c.armor);
   rage->ResetScript();
   Seconds(0.5f);
   EXPECT_EQ(model->localScale(), standard);
   EXPECT_EQ(controller()->state(3), SkillSlotState::InCooldown);
 }
+
+// The ultimate's top level is 6.
+INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, OverdriveTest, ::testing::Values(OverdriveCase{1, 15, 2}, OverdriveCase{6, 40, 7}));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "SkillScriptFixture.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -115,15 +117,18 @@ TEST_F(RedStormSkillsTest, ShatterBlowNeverTakesTheHeroBelowOnePoint) {
   EXPECT_EQ(blow->ultimateObject->parent(), blow->heroGraphics.get());
 }
 
-TEST_F(RedStormSkillsTest, PushThroughKeepsTheHeroInvincibleBehindFadingShieldsForItsDuration) {
-  AttributesController* hero = MakeRedStorm(8);
+class PushThroughTest : public RedStormSkillsTest, public ::testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(PushThroughTest, KeepsTheHeroInvincibleBehindFadingShieldsForItsDuration) {
+  const auto [level, duration] = GetParam();
+  AttributesController* hero = MakeRedStorm(level);
   Frames(2);
   ASSERT_TRUE(Cast(2));
   auto* push = script<RedStormPushThrough>(2);
   EXPECT_TRUE(hero->isInvincible);
   Seconds(0.2f);
   EXPECT_TRUE(push->effects[0]->enabled());
-  Seconds(7.2f);  // 0.12 + 6.5 + 1 s
+  Seconds(0.12f + duration + 1.0f - 0.3f);  // the shields fade for a second after the duration
   EXPECT_TRUE(hero->isInvincible);
   Seconds(0.3f);
   EXPECT_FALSE(push->isUsed);
@@ -131,6 +136,8 @@ TEST_F(RedStormSkillsTest, PushThroughKeepsTheHeroInvincibleBehindFadingShieldsF
   EXPECT_FALSE(push->effects[0]->enabled());
   EXPECT_EQ(controller()->state(2), SkillSlotState::InCooldown);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, PushThroughTest, ::testing::Values(std::pair{1, 4.75f}, std::pair{8, 6.5f}));
 
 TEST_F(RedStormSkillsTest, ChargeOnAUnitThatDiesOnTheWayStrikesWhereTheHeroStands) {
   AttributesController* hero = MakeRedStorm(1);
