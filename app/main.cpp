@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,10 +71,23 @@ bool Readable(const std::string& path, std::string& reason) {
   return true;
 }
 
+// Ctrl-C and a service manager's stop end the game after the current frame, through the same
+// shut-down as a quit: the store saved and closed, the log flushed. A second signal meanwhile is
+// not caught (SA_RESETHAND) and ends the process at once.
+void StopCleanlyOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int signal) { Engine::Application::QuitOnSignal(signal); };
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   Engine::Application::SetPersistentDataPath(dataDir);
   Engine::Debug::SetLogFile(dataDir + "/brightmarch.log");
-  Engine::Debug::Log("Brightmarch " + Engine::Application::version() + " starting; data folder " + dataDir);
+  Engine::Debug::Log("Brightmarch " + Engine::Application::version() + " starting; data folder " + dataDir +
+                     ", content " + Engine::Application::contentPath());
 
   // Opened before the loop so that it outlives the renderer drawing into it.
   std::unique_ptr<Engine::Window> window;
@@ -90,10 +104,12 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   if (options.debug) Vantiry::DebugU::SetEnabled(true);
   if (!options.remoteConfigPath.empty()) Engine::RemoteConfigService::UseLocalFile(options.remoteConfigPath);
   DeveloperMatch::Request(options.stageId, options.arenaId);
+  StopCleanlyOnSignals();
 
   int exitCode = 0;
   {
     Engine::EngineLoop loop(headless);
+    loop.SetFixedStep(options.fixedStep);
     if (!Brightmarch::AddPlatformSubsystems(loop, options, window.get())) {
       Engine::Debug::LogError("The platform could not start");
       exitCode = kStartupFailureExit;
@@ -112,6 +128,8 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
           exitCode = kStartupFailureExit;
       }
     }
+    if (const int signal = Engine::Application::quitSignal())
+      Engine::Debug::Log("Stopping on signal " + std::to_string(signal) + ": the save is written and closed");
     loop.Shutdown();
   }
   Engine::PlayerPrefs::Save();

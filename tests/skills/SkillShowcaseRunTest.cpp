@@ -110,7 +110,7 @@ TEST_P(SkillShowcaseRunTest, ShowsItsFirstCastMidEffectAtFrame120) {
   const std::filesystem::path shot = dir_ / "shot.png";
   // The display and GL libraries leak at exit, which a sanitized build would report as a failure.
   ASSERT_EQ(Run("ASAN_OPTIONS=detect_leaks=0 timeout 180 xvfb-run -a -s \"-screen 0 1280x720x24\"",
-                "--frames 120 --screenshot '" + shot.string() + "'"),
+                "--fixed-step --frames 120 --screenshot '" + shot.string() + "'"),
             0)
       << Log();
   std::string error;

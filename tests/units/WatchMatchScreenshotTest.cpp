@@ -39,7 +39,7 @@ TEST(WatchMatchScreenshotTest, BothSidesShowTheirBars) {
   const std::filesystem::path shot = dir / "watch.png";
   // The display and GL libraries leak at exit, which a sanitized build would report as a failure.
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 420 xvfb-run -a -s \"-screen 0 1280x720x24\" '" +
-                              game.string() + "' --frames 600 --scene UnitsWatchMatch --screenshot '" + shot.string() +
+                              game.string() + "' --fixed-step --frames 600 --scene UnitsWatchMatch --screenshot '" + shot.string() +
                               "' --data-dir '" + (dir / "data").string() + "' >'" + (dir / "log.txt").string() +
                               "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");

@@ -1,6 +1,11 @@
 #include "platform/base/Application.h"
 
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 namespace Engine {
 
@@ -13,15 +18,36 @@ struct ApplicationState {
   int exitCode = 0;
 };
 
+volatile std::sig_atomic_t quitSignal_ = 0;
+
+// An installed game keeps its content in PREFIX/share/brightmarch/content beside PREFIX/bin.
+std::string InstalledContent() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  std::error_code error;
+  const auto content =
+      std::filesystem::path(std::string(path, static_cast<size_t>(length))).parent_path().parent_path() / "share" /
+      "brightmarch" / "content";
+  return std::filesystem::is_directory(content, error) ? content.string() : std::string();
+}
+
+// The content folder: the environment's choice, else the installed one, else the source tree's
+// (a build run in place).
+std::string FindContent() {
+  if (const char* content = std::getenv("BRIGHTMARCH_CONTENT_DIR"); content && *content) return content;
+  if (std::string installed = InstalledContent(); !installed.empty()) return installed;
+#ifdef BRIGHTMARCH_CONTENT_DIR
+  return BRIGHTMARCH_CONTENT_DIR;
+#else
+  return "content";
+#endif
+}
+
 ApplicationState& State() {
   static ApplicationState state = [] {
     ApplicationState s;
-    const char* content = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-#ifdef BRIGHTMARCH_CONTENT_DIR
-    s.contentPath = content ? content : BRIGHTMARCH_CONTENT_DIR;
-#else
-    s.contentPath = content ? content : "content";
-#endif
+    s.contentPath = FindContent();
     return s;
   }();
   return state;
@@ -47,7 +73,9 @@ void Application::Quit(int exitCode) {
   State().quit = true;
   State().exitCode = exitCode;
 }
-bool Application::quitRequested() { return State().quit; }
+void Application::QuitOnSignal(int signal) { quitSignal_ = signal; }
+int Application::quitSignal() { return quitSignal_; }
+bool Application::quitRequested() { return State().quit || quitSignal_ != 0; }
 int Application::exitCode() { return State().exitCode; }
 
 }  // namespace Engine

@@ -24,6 +24,10 @@ class Application {
   static std::string version();
 
   static void Quit(int exitCode = 0);
+  // From a signal handler (async-signal-safe): the loop ends after the current frame, and the
+  // game shuts down as after Quit(0).
+  static void QuitOnSignal(int signal);
+  static int quitSignal();  // the signal that asked to quit, 0 when none did
   static bool quitRequested();
   static int exitCode();
 };

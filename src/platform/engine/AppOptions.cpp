@@ -67,6 +67,7 @@ std::string AppOptions::Usage() {
          "  --screenshot-dir DIR where the script's screenshots go (default: beside the script)\n"
          "  --remote-config FILE read the remote configuration from a local JSON file\n"
          "  --debug             verbose logging and the debug panels\n"
+         "  --fixed-step        every frame is 1/60 s of game time, in a window too (replayable runs)\n"
          "  --language NAME     start in that text language (ENGLISH, PTBR, SPANISH, FRENCH, GERMAN, ...)\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
@@ -105,7 +106,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
       {"--version", &options.version}, {"--fullscreen", &options.fullscreen},
-      {"--debug", &options.debug}};
+      {"--debug", &options.debug}, {"--fixed-step", &options.fixedStep}};
 
   std::string scriptOption;
   for (size_t i = 0; i < arguments.size(); ++i) {

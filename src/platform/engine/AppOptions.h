@@ -24,6 +24,9 @@ struct AppOptions {
   std::string screenshotDir;     // the script's screenshots; empty: beside the script
   std::string remoteConfigPath; // remote configuration read from a local file
   bool debug = false;           // verbose logging and the debug panels
+  // Every frame advances the clock by 1/60 s, in a window too, so a run replays frame for frame
+  // whatever the machine's load.
+  bool fixedStep = false;
   std::string language;         // a text language by name, switched to before the first scene
   // A match played straight after start-up instead of the tutorial or the menu: a stage or an
   // arena by id.

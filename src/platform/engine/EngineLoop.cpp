@@ -38,7 +38,7 @@ void EngineLoop::Startup() {
 }
 
 double EngineLoop::NextFrameSeconds() {
-  if (headless_) return kHeadlessFrameSeconds;
+  if (headless_ || fixedStep_) return kHeadlessFrameSeconds;
   const double now = WallSeconds();
   const double elapsed = lastFrameStart_ < 0 ? kHeadlessFrameSeconds : now - lastFrameStart_;
   lastFrameStart_ = now;

@@ -41,6 +41,8 @@ class EngineLoop {
   void Shutdown();
 
   bool headless() const { return headless_; }
+  // A window's frames advance by the headless step instead of the wall clock (still paced).
+  void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
 
   // Every object and scene destroyed, routines and delayed calls dropped, the clock back at 0:
   // a clean engine for the next test.
@@ -52,6 +54,7 @@ class EngineLoop {
   void PaceFrame();
 
   bool headless_;
+  bool fixedStep_ = false;
   bool started_ = false;
   bool shutDown_ = false;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;

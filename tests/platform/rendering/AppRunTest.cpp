@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,10 +8,17 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/render/Image.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace {
 
@@ -196,6 +204,42 @@ TEST_F(AppRunTest, RunsThatCannotDoWhatWasAskedSaySoAndFail) {
   EXPECT_EQ(Run("--frames 30", false, "SDL_VIDEODRIVER=none"), 0) << Log();
   EXPECT_NE(Log().find("No game window ("), std::string::npos) << Log();
   EXPECT_NE(Log().find("running headless"), std::string::npos) << Log();
+}
+
+// Ctrl-C or a stop request in the middle of a match ends the game through its shut-down: exit 0,
+// the log closed with its last line, and a store that opens with the starting purse in it.
+TEST_F(AppRunTest, InterruptAndTerminateEndAMatchCleanly) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    const std::string exe = executable_.string(), dir = dataDir_.string();
+    std::vector<char*> argv{const_cast<char*>(exe.c_str()), const_cast<char*>("--headless"),
+                            const_cast<char*>("--stage"), const_cast<char*>("3"),
+                            const_cast<char*>("--data-dir"), const_cast<char*>(dir.c_str()), nullptr};
+    pid_t pid = 0;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (Log().find("Match started") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(Log().find("Match started"), std::string::npos) << Log();
+    kill(pid, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal << " killed the game";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Stopping on signal " + std::to_string(signal)), std::string::npos) << log;
+    EXPECT_NE(log.find("Brightmarch stopped"), std::string::npos) << log;
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Profile00_crystals"), 20);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Profile00gameflow_firstGamePlay"), 1);
+    Engine::PlayerPrefs::Close();
+  }
 }
 
 }  // namespace
