@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GAME := build/release/app/brightmarch
 ARGS ?=
 
-.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan bench clean
+.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan test-tsan build-fuzz fuzz fuzz-replay bench clean
 
 run: deps build-game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
@@ -13,7 +13,7 @@ run: deps build-game
 		$(GAME) --headless $(ARGS); \
 	fi
 
-test: deps test-debug test-asan
+test: deps test-debug test-asan test-tsan
 
 deps:
 	@scripts/install-deps
@@ -33,8 +33,29 @@ test-debug: build-debug
 test-asan: build-asan
 	@ctest --preset asan -j $(JOBS)
 
+# The engine suites whose code runs threads of its own (the HTTP worker, audio, the store, the
+# log), once more under ThreadSanitizer.
+TSAN_TESTS := test_platform_net test_platform_audio test_platform_storage test_platform_base
+test-tsan:
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS)
+	@ctest --preset tsan -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
+
+# The fuzz targets (fuzz/, Clang): `make fuzz FUZZ_SECONDS=600` fuzzes each for that long;
+# `make fuzz-replay` runs every kept input once.
+FUZZ_SECONDS ?= 60
+build-fuzz:
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+
+fuzz: deps build-fuzz
+	@scripts/fuzz run $(FUZZ_SECONDS)
+
+fuzz-replay: build-fuzz
+	@scripts/fuzz replay
+
 bench: deps build-release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf build/debug build/release build/asan
+	rm -rf build/debug build/release build/asan build/tsan build/fuzz
