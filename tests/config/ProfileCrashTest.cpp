@@ -37,6 +37,7 @@ TEST_F(ConfigFixture, KillDuringABurstOfProfileWritesLosesNoCompletedWrite) {
         ASSERT_GE(value, 0) << "the child stopped reporting";
         lastReported = value;
       }
+      child.PauseBeforeKill(round);
     }  // killed here, possibly in the middle of a save
 
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));

@@ -41,6 +41,7 @@ TEST_F(ProfileSaveScopeTest, KillInsideAScopeLeavesWholeActionsOnly) {
       });
       ASSERT_TRUE(child.started());
       for (int reads = 0; reads < 30 + round * 41; ++reads) ASSERT_GE(child.Read(), 0);
+      child.PauseBeforeKill(round);
     }
     ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
     Profile& p = Profile::Create();

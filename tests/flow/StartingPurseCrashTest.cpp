@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "config/Constants.h"
 #include "config/Profile.h"
@@ -41,9 +39,7 @@ TEST(StartingPurseCrashTest, KillDuringTheFirstStartLeavesTheFlagAndThePurseToge
       });
       ASSERT_TRUE(child.started());
       for (int reads = 0; reads < 20 + 17 * round; ++reads) ASSERT_GE(child.Read(), 0) << "the child stopped";
-      // The parent keeps pace with the reports: without a pause the kill would always land just
-      // after one, at the same point of the action.
-      std::this_thread::sleep_for(std::chrono::microseconds(397 * round % 2500));
+      child.PauseBeforeKill(round);
     }
     ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
     Profile& profile = Profile::Create();

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "LadderFixture.h"
 #include "config/Constants.h"
@@ -40,9 +38,7 @@ TEST_F(LadderFixture, KillDuringTicketPurchasesLeavesWholePurchasesOnly) {
       });
       ASSERT_TRUE(child.started());
       for (int i = 0; i < 20 + 17 * round; ++i) ASSERT_GE(child.Read(), 0) << "the child stopped";
-      // The parent keeps pace with the reports: without a pause the kill would always land just
-      // after one, at the same point of the action.
-      std::this_thread::sleep_for(std::chrono::microseconds(397 * round % 2500));
+      child.PauseBeforeKill(round);
     }
     Profile::Destroy();
     ASSERT_TRUE(PlayerPrefs::Open(dir.string()));

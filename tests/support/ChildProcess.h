@@ -44,6 +44,10 @@ class Child {
     return value;
   }
 
+  // The parent keeps pace with the reports, so a kill right after one always lands at the same
+  // point of the child's action; a pause varied by `round` (under 2.5 ms) lets it land anywhere.
+  static void PauseBeforeKill(int round) { usleep(static_cast<useconds_t>(397 * round % 2500)); }
+
   void Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
