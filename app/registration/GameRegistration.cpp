@@ -6,6 +6,7 @@
 #include "config/ConfigComponents.h"
 #include "config/Constants.h"
 #include "config/StaticDataReports.h"
+#include "control/AloneChecker.h"
 #include "control/ControlComponents.h"
 #include "control/InputController.h"
 #include "core/CoreComponents.h"
@@ -41,6 +42,7 @@
 #include "services/ServicesComponents.h"
 #include "services/ServicesHooks.h"
 #include "skills/SkillsComponents.h"
+#include "tutorial/PosTutorialManager.h"
 #include "tutorial/TutorialComponents.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
@@ -146,6 +148,8 @@ void InstallGameServices() {
       }});
   InstallAiServices();
   InstallControlServices();
+  AloneChecker::Install({[] { return PosTutorialManager::hasInstance(); },
+                         [](bool alone) { PosTutorialManager::instance()->Alone(alone); }});
   InstallMenusServices();
   InstallLootServices();
   RegisterMatchScriptSteps();

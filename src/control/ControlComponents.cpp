@@ -1,6 +1,8 @@
 #include "control/ControlComponents.h"
 
+#include "control/HudComponents.h"
 #include "control/InputController.h"
+#include "control/NGTargetInfo.h"
 #include "control/ParticleSystemsController.h"
 #include "control/SimpleSpriteAnimator.h"
 #include "control/SmoothFollow.h"
@@ -17,6 +19,7 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
       .Method("Stop", &SimpleSpriteAnimator::Stop);
   registry.Register<InputController>("InputController");
   registry.Register<SmoothFollow>("SmoothFollow");
+  RegisterHudComponents(registry);
 }
 
 void InstallControlServices() {
@@ -43,5 +46,6 @@ void InstallControlServices() {
   services.startHero = [] {
     if (InputController* input = InputController::instance()) input->startHero();
   };
+  services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
   UnitServices::Install(std::move(services));
 }

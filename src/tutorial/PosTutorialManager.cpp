@@ -3,3 +3,5 @@
 void PosTutorialManager::OnLevelUp(int level) { lastLevel_ = level; }
 
 void PosTutorialManager::OnReceiveDamage(int) { ++damageReports_; }
+
+void PosTutorialManager::Alone(bool alone) { alone_ = alone; }

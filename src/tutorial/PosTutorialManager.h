@@ -8,11 +8,15 @@ class PosTutorialManager : public Vantiry::Singleton<PosTutorialManager> {
  public:
   void OnLevelUp(int level);
   void OnReceiveDamage(int damage);
+  // The player's hero is fighting alone against a crowd, or no longer; repeats change nothing.
+  void Alone(bool alone);
 
   int lastLevel() const { return lastLevel_; }
   int damageReports() const { return damageReports_; }
+  bool alone() const { return alone_; }
 
  private:
   int lastLevel_ = 0;
   int damageReports_ = 0;
+  bool alone_ = false;
 };

@@ -1,32 +1,34 @@
 #include "units/HealthManager.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
-#include "platform/rendering/RenderComponent.h"
-#include "units/AttributesController.h"
+#include "platform/text/ArabicShaper.h"
 #include "units/HealthBar.h"
-#include "units/HealthBarPainter.h"
+#include "units/OverlayHealthBar.h"
+#include "units/UnitServices.h"
 
 void HealthManager::Reflect(Engine::Reflector& r) {
   r.Field("healthBarPrefab", healthBarPrefab);
+  r.Field("healthBarPrefabNG", healthBarPrefabNG);
   r.Field("offSetY", offSetY);
 }
 
 void HealthManager::Awake() {
-  if (!healthBarPrefab) return;
-  if (Engine::GameObject* bar = Engine::Object::Instantiate(healthBarPrefab.get())) {
-    healthBar = bar->GetComponent<HealthBar>();
+  if (healthBarPrefab) {
+    if (Engine::GameObject* bar = Engine::Object::Instantiate(healthBarPrefab.get())) {
+      healthBar = bar->GetComponent<HealthBar>();
+    }
+  }
+  // Outside a match HUD (no overlay root) the unit has no overlay bar.
+  Engine::Transform* overlayRoot = UnitServices::hud().overlayRoot();
+  if (!healthBarPrefabNG || !overlayRoot) return;
+  if (Engine::GameObject* bar = Engine::Object::Instantiate(healthBarPrefabNG.get(), overlayRoot)) {
+    healthBarNG = bar->GetComponent<OverlayHealthBar>();
   }
 }
-
-void HealthManager::OnEnable() { HealthBarPainter::Attach(this); }
-
-void HealthManager::OnDisable() { HealthBarPainter::Detach(this); }
 
 void HealthManager::StartHealth(float hpMax) {
   MaxHealth = CurrentHealth = hpMax;
@@ -42,6 +44,10 @@ void HealthManager::StartHealth(float hpMax) {
   if (healthBar) {
     healthBar->myParent = transform();
     healthBar->AwakeHealth();
+  }
+  if (healthBarNG) {
+    if (!healthBarNG->target()) healthBarNG->SetTarget(transform());
+    healthBarNG->AwakeHealth();
   }
   started = true;
   UpdateHealthBar();
@@ -61,12 +67,20 @@ void HealthManager::UpdateHealthBar() {
   // An unset maximum shows an empty bar rather than a division by zero.
   barValue = MaxHealth > 0 ? CurrentHealth / MaxHealth : 0.0f;
   if (healthBar) healthBar->value = barValue;
+  if (healthBarNG) healthBarNG->SetHP(barValue);
 }
 
-void HealthManager::UpdateLevel(int level) { levelText = std::to_string(level); }
+void HealthManager::UpdateLevel(int level) {
+  levelText = Engine::ArabicShaper::Shape(std::to_string(level));
+  if (healthBarNG) healthBarNG->SetLevelText(levelText);
+}
 
 void HealthManager::HideHealthBar() {
   dead = true;
+  if (healthBarNG) {
+    healthBarNG->SetDead(true);
+    healthBarNG->SetVisible(false);
+  }
   if (!healthBar) return;
   healthBar->dead = true;
   if (healthBar->firstRendererEnabled()) healthBar->SetRenderersEnabled(false);
@@ -74,6 +88,10 @@ void HealthManager::HideHealthBar() {
 
 void HealthManager::ShowHealthBar() {
   dead = false;
+  if (healthBarNG) {
+    healthBarNG->SetDead(false);
+    healthBarNG->SetVisible(true);
+  }
   if (!healthBar) return;
   healthBar->dead = false;
   if (!healthBar->firstRendererEnabled()) healthBar->SetRenderersEnabled(true);
@@ -83,32 +101,4 @@ HealthBarSide HealthManager::side() const {
   const std::string layer = Engine::LayerMask::LayerToName(gameObject()->layer());
   const bool red = layer.find("Red") != std::string::npos || gameObject()->name() == "MinionRed";
   return red ? HealthBarSide::Red : HealthBarSide::Blue;
-}
-
-Engine::Vector3 HealthManager::BarAnchor() const {
-  if (const auto* unit = gameObject()->GetComponent<AttributesController>(); unit && unit->PivotTop) {
-    return unit->PivotTop->position();
-  }
-  if (const Engine::Transform* graphics = transform()->Find("Graphics")) {
-    bool found = false;
-    float top = 0;
-    for (auto* renderer : graphics->gameObject()->GetComponentsInChildren<Engine::RenderComponent>()) {
-      if (!renderer->enabled()) continue;
-      const float rendererTop = renderer->bounds().max().y;
-      top = found ? std::max(top, rendererTop) : rendererTop;
-      found = true;
-    }
-    if (found) {
-      Engine::Vector3 anchor = transform()->position();
-      anchor.y = top;
-      return anchor;
-    }
-  }
-  return transform()->position() + Engine::Vector3::up() * offSetY;
-}
-
-bool HealthManager::drawsOverlay() const {
-  // A unit with its own world-space bar is drawn by that bar's renderers.
-  if (!started || dead || healthBar || HealthBar::deactiveBar) return false;
-  return isActiveAndEnabled() && gameObject()->activeInHierarchy();
 }

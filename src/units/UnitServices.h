@@ -10,6 +10,7 @@
 namespace Engine {
 class Collider;
 class GameObject;
+class Transform;
 }
 class AttributesController;
 
@@ -46,6 +47,8 @@ struct HudServices {
   Engine::Hook<void(const std::string&)> showMessage{};
   Engine::Hook<void(Engine::Vector3, int value, float multiplier)> damageNumber{};
   Engine::Hook<void(Engine::Vector3, int amount)> coinEffect{};
+  // The HUD overlay root under which the units' overlay bars hang; null without a match HUD.
+  Engine::Hook<Engine::Transform*()> overlayRoot{};
 };
 
 // Match statistics: a minion leaves its lane list at death.

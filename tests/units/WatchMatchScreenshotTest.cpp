@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Image.h"
-#include "units/HealthBarPainter.h"
 
 namespace {
 
@@ -14,9 +13,11 @@ bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-Engine::Color32 To8Bit(const Engine::Color& color) {
-  const auto channel = [](float v) { return static_cast<uint8_t>(v * 255.0f + 0.5f); };
-  return {channel(color.r), channel(color.g), channel(color.b), 255};
+// The middle of a bar sprite in the shipped atlas (its place in content/atlases/Common.json).
+Engine::Color32 AtlasPixel(int spriteX, int spriteY) {
+  const char* content = std::getenv("BRIGHTMARCH_CONTENT_DIR");
+  const auto atlas = Engine::ReadPng(std::string(content ? content : "content") + "/atlases/Common.png");
+  return atlas ? atlas->At(spriteX + 16, spriteY + 8) : Engine::Color32{};
 }
 
 bool Near(Engine::Color32 a, Engine::Color32 b) {
@@ -47,7 +48,7 @@ TEST(WatchMatchScreenshotTest, BothSidesShowTheirBars) {
   const auto image = Engine::ReadPng(shot.string(), &error);
   ASSERT_TRUE(image) << error;
 
-  const Engine::Color32 blue = To8Bit(HealthBarPainter::kBlueFill), red = To8Bit(HealthBarPainter::kRedFill);
+  const Engine::Color32 blue = AtlasPixel(170, 100), red = AtlasPixel(204, 100);
   int bluePixels = 0, redPixels = 0;
   for (int y = 0; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {

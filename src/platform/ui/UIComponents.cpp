@@ -12,6 +12,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIPanelManager.h"
+#include "platform/ui/UIPlayTween.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScreenPlacement.h"
@@ -32,6 +33,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
   registry.Register<UILabel, UIWidget>("UILabel");
   registry.Register<UITexture, UIWidget>("UITexture");
   registry.Register<UIPanel>("UIPanel");
+  registry.Register<UIPlayTween>("UIPlayTween");
   registry.Register<UIRoot>("UIRoot");
   registry.Register<UIAnchor>("UIAnchor").Method("Apply", &UIAnchor::Apply);
   registry.Register<UICamera>("UICamera");
