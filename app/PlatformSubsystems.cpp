@@ -90,7 +90,19 @@ class AudioSubsystem final : public Engine::Subsystem {
   void OnShutdown() override { Engine::AudioSystem::Shutdown(); }
 };
 
-std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window, Engine::DebugGui* debugGui) {
+// A headless run reports the screen of --window-size to the game.
+class HeadlessScreenSubsystem final : public Engine::Subsystem {
+ public:
+  explicit HeadlessScreenSubsystem(Engine::Vector2Int size) : size_(size) {}
+  const char* name() const override { return "HeadlessScreen"; }
+  void OnStartup() override { Engine::Input::SetScreenSize(size_.x, size_.y); }
+
+ private:
+  Engine::Vector2Int size_;
+};
+
+std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window, Engine::DebugGui* debugGui,
+                                               Engine::Vector2Int headlessScreen) {
   if (window) {
     std::string error;
     if (auto renderer = Engine::GlRenderer::Create(*window, {}, &error)) {
@@ -99,7 +111,12 @@ std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window, Engine::D
     }
     Engine::Debug::LogError("The OpenGL renderer could not start (" + error + "); nothing will be drawn");
   }
-  return std::make_unique<Engine::NullRenderer>();
+  return std::make_unique<Engine::NullRenderer>(headlessScreen);
+}
+
+Engine::Vector2Int RequestedSize(const Engine::AppOptions& options) {
+  if (options.windowWidth <= 0 || options.windowHeight <= 0) return {1280, 720};
+  return {options.windowWidth, options.windowHeight};
 }
 
 }  // namespace
@@ -107,6 +124,9 @@ std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window, Engine::D
 std::unique_ptr<Engine::Window> OpenGameWindow(const Engine::AppOptions& options) {
   Engine::WindowSettings settings;
   settings.fullscreen = options.fullscreen;
+  const Engine::Vector2Int size = RequestedSize(options);
+  settings.width = size.x;
+  settings.height = size.y;
   std::string error;
   auto window = Engine::Window::Create(settings, &error);
   if (!window) {
@@ -145,13 +165,14 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
   }
   loop.AddSubsystem(std::make_unique<InputSubsystem>());
   if (window) loop.AddSubsystem(std::make_unique<WindowSubsystem>(*window, debugGui));
+  if (!window) loop.AddSubsystem(std::make_unique<HeadlessScreenSubsystem>(RequestedSize(options)));
   if (script) loop.AddSubsystem(std::move(script));
   // After every source of this frame's touches, so widgets see them before the behaviours update.
   loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
   loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   loop.AddSubsystem(std::make_unique<HttpSubsystem>());
   loop.AddSubsystem(std::make_unique<AudioSubsystem>());
-  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window, debugGui)));
+  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window, debugGui, RequestedSize(options))));
   Engine::RenderSystem::AddFrameContributor(&Engine::UISystem::AppendToFrame, &Engine::UISystem::PrepareUndrawn);
   return true;
 }

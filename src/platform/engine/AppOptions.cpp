@@ -40,6 +40,18 @@ bool SetScript(AppOptions& options, const std::string& path, const char* startSc
   return !path.empty();
 }
 
+// "WxH", both whole numbers from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto part = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(digits);
+    return out >= 1 && out <= 16384;
+  };
+  return part(text.substr(0, x), width) && part(text.substr(x + 1), height);
+}
+
 }  // namespace
 
 std::string AppOptions::DefaultDataDir() {
@@ -59,6 +71,7 @@ std::string AppOptions::Usage() {
          "  --stage ID          after start-up play that stage, not the tutorial or the menu\n"
          "  --arena ID          after start-up play that arena, not the tutorial or the menu\n"
          "  --fullscreen        open the window full screen\n"
+         "  --window-size WxH   the window's size in pixels; headless, the screen size (default: 1280x720)\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
          "  --input-script FILE play a scripted run (JSON): input events by frame, named steps,\n"
          "                      waits and screenshots (see the README)\n"
@@ -102,6 +115,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
       {"--stage", [&](const std::string& v) { return ParseId(v, options.stageId); }},
       {"--arena", [&](const std::string& v) { return ParseId(v, options.arenaId); }},
+      {"--window-size", [&](const std::string& v) { return ParseSize(v, options.windowWidth, options.windowHeight); }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},

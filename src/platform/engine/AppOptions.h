@@ -16,6 +16,9 @@ struct AppOptions {
   std::string scene = "LogoScene";
   float timeScale = 1.0f;
   bool fullscreen = false;
+  // The window's size; headless, the screen size the game reports. 0: the default 1280 x 720.
+  int windowWidth = 0;
+  int windowHeight = 0;
   std::string screenshotPath;   // the last frame as PNG, written at exit
   // A scripted run (--input-script, or its other names --match-script and --menu-script, which
   // start the script once their scene is loaded).

@@ -12,7 +12,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
                                  "Map1", "--time-scale", "0.5", "--fullscreen", "--screenshot", "shot.png",
                                  "--input-script=touch.json", "--screenshot-dir", "shots", "--remote-config", "remote.json",
-                                 "--debug"},
+                                 "--debug", "--window-size", "540x960"},
                                 options, error))
       << error;
   EXPECT_TRUE(options.headless);
@@ -28,6 +28,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.screenshotDir, "shots");
   EXPECT_EQ(options.remoteConfigPath, "remote.json");
   EXPECT_TRUE(options.debug);
+  EXPECT_EQ(options.windowWidth, 540);
+  EXPECT_EQ(options.windowHeight, 960);
 
   // The other names of the scripted run start it once their scene is loaded.
   for (const auto& [option, scene] : {std::pair{"--match-script", "InitialScene"}, {"--menu-script", "MainMenu_03UI"}}) {
@@ -76,6 +78,9 @@ TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
        "options --input-script and --match-script both give a script; give one"},
       {{"--stage", "16x"}, "bad value '16x' for option --stage"},
       {{"--arena", "200"}, "bad value '200' for option --arena"},
+      {{"--window-size", "1280"}, "bad value '1280' for option --window-size"},
+      {{"--window-size", "0x720"}, "bad value '0x720' for option --window-size"},
+      {{"--window-size", "1280x-7"}, "bad value '1280x-7' for option --window-size"},
       {{"--stage", "16", "--arena", "2"}, "options --stage and --arena both give a match; give one"},
   };
   for (const Case& c : cases) {
