@@ -13,12 +13,9 @@ bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The middle of a bar sprite in the shipped atlas (its place in content/atlases/Common.json).
-Engine::Color32 AtlasPixel(int spriteX, int spriteY) {
-  const char* content = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  const auto atlas = Engine::ReadPng(std::string(content ? content : "content") + "/atlases/Common.png");
-  return atlas ? atlas->At(spriteX + 16, spriteY + 8) : Engine::Color32{};
-}
+// The middle rows of the "HealthBarBlue" and "HealthBarRed" sprites of content/atlases/Common.png.
+constexpr Engine::Color32 kBlueBar{74, 189, 81, 255};
+constexpr Engine::Color32 kRedBar{214, 70, 61, 255};
 
 bool Near(Engine::Color32 a, Engine::Color32 b) {
   const auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
@@ -48,7 +45,7 @@ TEST(WatchMatchScreenshotTest, BothSidesShowTheirBars) {
   const auto image = Engine::ReadPng(shot.string(), &error);
   ASSERT_TRUE(image) << error;
 
-  const Engine::Color32 blue = AtlasPixel(170, 100), red = AtlasPixel(204, 100);
+  const Engine::Color32 blue = kBlueBar, red = kRedBar;
   int bluePixels = 0, redPixels = 0;
   for (int y = 0; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {
