@@ -1,5 +1,6 @@
 #include "economy/EconomyComponents.h"
 
+#include "economy/AdsToBuffs.h"
 #include "economy/ChestUI.h"
 #include "economy/FreeHeroCardChest.h"
 #include "economy/LootData.h"
@@ -40,4 +41,7 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
       .Method("TickTimer", &FreeHeroCardChest::TickTimer)
       .Method("FreeHeroCard", &FreeHeroCardChest::FreeHeroCard);
   registry.Register<NGStore>("NGStore").Method("ShowTab", &NGStore::ShowTab).Method("Close", &NGStore::Close);
+  registry.Register<AdsToBuffs>("AdsToBuffs")
+      .Method("AttackBuff", &AdsToBuffs::AttackBuff)
+      .Method("SpeedBuff", &AdsToBuffs::SpeedBuff);
 }

@@ -6,7 +6,6 @@
 #include "config/Profile.h"
 #include "flow/LiveProfile.h"
 #include "core/DebugU.h"
-#include "flow/Autoplay.h"
 #include "flow/FlowHooks.h"
 #include "flow/KeepOnScene.h"
 #include "flow/SceneTransitionEffect.h"
@@ -166,8 +165,7 @@ Engine::Routine LoadingManager::ShowMenu(std::string sceneName) {
 }
 
 void LoadingManager::DismissOnClick() {
-  // Nobody is there to tap when the computer plays every hero.
-  if (TutorialOrTryHero() || Autoplay::enabled()) {
+  if (TutorialOrTryHero()) {
     DismissLoading();
   } else {
     StartCoroutine(TapToContinue());

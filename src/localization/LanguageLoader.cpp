@@ -41,6 +41,7 @@ struct LoaderState {
   Language language = Language::ENGLISH;
   LanguageLoader::Shaper persianShaper = &ShapeWhilePersian;
   std::function<void()> switchFonts = &FontManager::SwitchFontsForCurrentLanguage;
+  std::function<void(Language)> onLanguageSet;
   bool debugOutput = false;
 };
 
@@ -63,7 +64,15 @@ std::string ListForLog(const std::vector<std::string_view>& items) {
 }  // namespace
 
 Language LanguageLoader::language() { return State().language; }
-void LanguageLoader::SetLanguage(Language language) { State().language = language; }
+void LanguageLoader::SetLanguage(Language language) {
+  State().language = language;
+  if (State().onLanguageSet) State().onLanguageSet(language);
+}
+
+void LanguageLoader::SetLanguageListener(std::function<void(Language)> listener) {
+  State().onLanguageSet = std::move(listener);
+  if (State().onLanguageSet) State().onLanguageSet(State().language);
+}
 
 std::string LanguageLoader::ProfileKey(std::string_view key) {
   std::string full(kProfilePrefix);
@@ -141,6 +150,7 @@ void LanguageLoader::ResetHooks() {
   const LoaderState defaults;
   State().persianShaper = defaults.persianShaper;
   State().switchFonts = defaults.switchFonts;
+  State().onLanguageSet = nullptr;
 }
 void LanguageLoader::SetDebugOutput(bool enabled) { State().debugOutput = enabled; }
 bool LanguageLoader::debugOutput() { return State().debugOutput; }

@@ -16,6 +16,9 @@ class LanguageLoader {
 
   static Language language();
   static void SetLanguage(Language language);
+  // Told the language at once and at every later SetLanguage (the game-wide copy of the language
+  // follows it); ResetHooks drops it.
+  static void SetLanguageListener(std::function<void(Language)> listener);
 
   // The options screen's switch: clears the ten flags, runs the table with the Persian pass (no debug
   // output), saves the new flag and switches the fonts. Reloading the menu scene is the caller's.

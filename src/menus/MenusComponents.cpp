@@ -1,7 +1,10 @@
 #include "menus/MenusComponents.h"
 
+#include "config/Constants.h"
 #include "flow/FlowHooks.h"
+#include "localization/LanguageLoader.h"
 #include "menus/ArenaPVPManager.h"
+#include "menus/FeedbackPopup.h"
 
 #include "menus/NGArenaCard.h"
 #include "menus/NGArenaPVPRankingRewardItem.h"
@@ -12,9 +15,14 @@
 #include "menus/NGMapBasedStageIcon.h"
 #include "menus/NGMapPathLine.h"
 #include "menus/NGMenuTabItem.h"
+#include "menus/NGOptions.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
+#include "menus/PauseCharacterStats.h"
+#include "menus/PopUpFrame.h"
 #include "menus/PopUpManager.h"
+#include "menus/SimpleBox.h"
+#include "menus/URLOpener.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UIWidget.h"
@@ -71,21 +79,102 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
   registry.Register<NGMapBasedStageIcon>("NGMapBasedStageIcon");
   registry.Register<NGMapPathLine, Engine::UIWidget>("NGMapPathLine");
   registry.Register<Options>("Options")
+      .Method("SetMusic", &Options::SetMusic)
+      .Method("SetSoundFx", &Options::SetSoundFx)
+      .Method("SetJoystick", &Options::SetJoystick)
+      .Method("SetNotification", &Options::SetNotification)
+      .Method("Pause", &Options::Pause)
+      .Method("Resume", &Options::Resume)
+      .Method("HideHUD", &Options::HideHUD)
+      .Method("ShowHUD", &Options::ShowHUD)
+      .Method("ShowGameStats", &Options::ShowGameStats)
+      .Method("ShowCharacterStats", &Options::ShowCharacterStats)
+      .Method("AskToMainMenu", &Options::AskToMainMenu)
+      .Method("CallMainMenu", &Options::CallMainMenu)
+      .Method("Dismiss", &Options::Dismiss)
       .Method("Quit", &Options::Quit)
+      .Method("QuitConfirm", &Options::QuitConfirm)
       .Method("ShowOptions", &Options::ShowOptions)
       .Method("BackToMainMenu", &Options::BackToMainMenu)
       .Method("ShowStoreTab", &Options::ShowStoreTab)
       .Method("ShowStore", &Options::ShowStore)
+      .Method("BackFromStore", &Options::BackFromStore)
+      .Method("UpdateGold", &Options::UpdateGold)
+      .Method("CheckAutoDateTime", &Options::CheckAutoDateTime)
+      .Method("ShowSynergyWheelPopup", &Options::ShowSynergyWheelPopup)
+      .Method("HideSynergyWheelPopup", &Options::HideSynergyWheelPopup)
       .Method("SignInPlay", &Options::SignInPlay)
       .Method("SignOutPlay", &Options::SignOutPlay)
       .Method("GetAchievements", &Options::GetAchievements)
-      .Method("GetLeaderBoards", &Options::GetLeaderBoards);
+      .Method("GetLeaderBoards", &Options::GetLeaderBoards)
+      .Method("MoreGames", &Options::MoreGames)
+      .Method("Twitter", &Options::Twitter)
+      .Method("Facebook", &Options::Facebook)
+      .Method("Email", &Options::Email)
+      .Method("ChangeQuality", &Options::ChangeQuality)
+      .Method("AddToList", &Options::AddToList)
+      .Method("ScrollBackAbout", &Options::ScrollBackAbout)
+      .Method("ReactivateAbout", &Options::ReactivateAbout)
+      .Method("AskChangeLanguage", &Options::AskChangeLanguage)
+      .Method("BackFromLanguage", &Options::BackFromLanguage)
+      .Method("ChangeLanguage", &Options::ChangeLanguage)
+      .Method("PlayClickSound", &Options::PlayClickSound)
+      .Method("PlayBackSound", &Options::PlayBackSound);
+  registry.Register<PauseCharacterStats>("PauseCharacterStats")
+      .Method("ShowCharacterStats", &PauseCharacterStats::ShowCharacterStats)
+      .Method("HideCharacterStats", &PauseCharacterStats::HideCharacterStats)
+      .Method("ShowGameStats", &PauseCharacterStats::ShowGameStats)
+      .Method("SelectHero", &PauseCharacterStats::SelectHero)
+      .Method("SelectSkill", &PauseCharacterStats::SelectSkill)
+      .Method("SelectHero0", &PauseCharacterStats::SelectHero0)
+      .Method("SelectHero1", &PauseCharacterStats::SelectHero1)
+      .Method("SelectHero2", &PauseCharacterStats::SelectHero2)
+      .Method("SelectSkill1", &PauseCharacterStats::SelectSkill1)
+      .Method("SelectSkill2", &PauseCharacterStats::SelectSkill2)
+      .Method("SelectSkill3", &PauseCharacterStats::SelectSkill3)
+      .Method("SelectSkill4", &PauseCharacterStats::SelectSkill4)
+      .Method("IncreaseSkillLevel", &PauseCharacterStats::IncreaseSkillLevel);
+  registry.Register<NGOptions>("NGOptions")
+      .Method("ToggleLanguage", &NGOptions::ToggleLanguage)
+      .Method("ToggleAbout", &NGOptions::ToggleAbout)
+      .Method("SelectLanguage", &NGOptions::SelectLanguage)
+      .Method("ChangeLanguage", &NGOptions::ChangeLanguage)
+      .Method("Back", &NGOptions::Back);
   registry.Register<PopUpManager>("PopUpManager")
-      .Method("ShowMessage", &PopUpManager::ShowMessage)
-      .Method("Dismiss", &PopUpManager::Dismiss);
+      .Method("ShowMessage", static_cast<void (PopUpManager::*)(const std::string&)>(&PopUpManager::ShowMessage))
+      .Method("ShowConfirmation", &PopUpManager::ShowConfirmation)
+      .Method("DismissWaiting", &PopUpManager::DismissWaiting)
+      .Method("Dismiss", static_cast<void (PopUpManager::*)()>(&PopUpManager::Dismiss))
+      .Method("NotEnoughGoldPopUp", &PopUpManager::NotEnoughGoldPopUp)
+      .Method("NotEnoughCrystalsPopUp", &PopUpManager::NotEnoughCrystalsPopUp)
+      .Method("PlayClickSound", &PopUpManager::PlayClickSound)
+      .Method("PlayBackSound", &PopUpManager::PlayBackSound);
+  registry.Register<PopUpFrame>("PopUpFrame")
+      .Method("OnSelect", &PopUpFrame::OnSelect)
+      .Method("OnSelectSoundClick", &PopUpFrame::OnSelectSoundClick)
+      .Method("OnDismiss", &PopUpFrame::OnDismiss)
+      .Method("OnDismissClickSound", &PopUpFrame::OnDismissClickSound)
+      .Method("OnDismissBackSound", &PopUpFrame::OnDismissBackSound)
+      .Method("Confirm", &PopUpFrame::Confirm)
+      .Method("GoToStore", &PopUpFrame::GoToStore)
+      .Method("PlayVideo", &PopUpFrame::PlayVideo)
+      .Method("VungleVideo", &PopUpFrame::VungleVideo);
+  registry.Register<SimpleBox>("SimpleBox");
+  registry.Register<FeedbackPopup>("FeedbackPopup")
+      .Method("Rate1", &FeedbackPopup::Rate1)
+      .Method("Rate2", &FeedbackPopup::Rate2)
+      .Method("Rate3", &FeedbackPopup::Rate3)
+      .Method("Rate4", &FeedbackPopup::Rate4)
+      .Method("Rate5", &FeedbackPopup::Rate5)
+      .Method("SendFeedback", &FeedbackPopup::SendFeedback);
+  registry.Register<URLOpener>("URLOpener").Method("OpenDiscord", &URLOpener::OpenDiscord);
 }
 
 void InstallMenusServices() {
   FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish});
   FlowHooks::Install(PopupMessageServices{&PopUpManager::ShowSceneMessage});
+  FlowHooks::Install(LegacyPopupServices{&PopUpManager::DismissSceneFrame});
+  LanguageLoader::SetLanguageListener([](Language language) {
+    Constants::LANGUAGE = static_cast<Constants::LANGUAGES>(static_cast<int>(language));
+  });
 }

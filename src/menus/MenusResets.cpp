@@ -1,6 +1,7 @@
 #include "menus/MenusResets.h"
 
 #include "menus/ArenaPVPManager.h"
+#include "menus/FeedbackSettings.h"
 #include "menus/NGArenaCard.h"
 #include "menus/NGMapBasedStageIcon.h"
 #include "menus/NGMenuTabItem.h"
@@ -13,5 +14,6 @@ void RegisterMenusResets(Engine::ProcessResets& resets) {
       .Register("Menus.ArenaCard", &NGArenaCard::ClearStatics)
       .Register("Menus.StageIcon", &NGMapBasedStageIcon::ClearStatics)
       .Register("Menus.Options", &Options::ClearStatics)
+      .Register("Menus.FeedbackSettings", &FeedbackSettings::Reload)
       .Register("Menus.ArenaPVPManager", &ArenaPVPManager::ClearStatics);
 }

@@ -1,32 +1,140 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
+#include <functional>
+#include <string>
+#include <vector>
 
-// The options controller of the menu scene, in the least form the set-up needs: quitting with a
-// question, opening the options and the store, the older currency labels and the device-clock
-// notice. The options screen itself, sound and language switches are the options' own.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+class UILabel;
+class UIScrollList;
+class UISprite;
+}  // namespace Engine
+class AIStats;
+class PauseCharacterStats;
+
+// One controller with two uses. In the menu ("OptionsAnchor") it owns the player's four settings,
+// the quit question, the store screen's entry and exit, the older currency labels, the game-service
+// buttons, the links and the older about and language pages. In the match ("Pause", isPause) it is
+// the pause screen: it stops and restarts the match, hides and restores the HUD, shows the match
+// statistics and sends the player back to the menu. The pause side is OptionsPause.cpp.
 class Options : public Engine::Behaviour {
  public:
   static constexpr int kStoreTab = 2;
+  static constexpr const char* kMenuScene = "MainMenu_03";
+  static constexpr const char* kPushTopic = "/topics/qz";
+  static constexpr const char* kSilentSignInKey = "PP_attemptSilent";
 
+  void Reflect(Engine::Reflector& reflector) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // The four switches; each returns the new state.
+  bool SetMusic();
+  bool SetSoundFx();
+  bool SetJoystick();
+  bool SetNotification();
+
+  // Match side.
+  void Pause();
+  void Resume();
+  void HideHUD();
+  void ShowHUD();
+  void ShowGameStats();
+  void ShowCharacterStats();
+  void AskToMainMenu();
+  void CallMainMenu();
+  void Dismiss();
+  // The window went to the background (minimised): pauses a running match once.
+  void OnApplicationPause(bool paused);
+  bool inGame() const;
+  bool isPaused() const { return paused; }
+
+  // Menu side.
   void Quit();
+  void QuitConfirm();
   void ShowOptions();
   void BackToMainMenu();
   void ShowStoreTab(int tab);
   void ShowStore() { ShowStoreTab(kStoreTab); }
-  // The older labels; the widget screens show the currencies through the hub.
-  void UpdateGold() {}
-  // Once per start-up. The desktop keeps its own clock, so there is nothing to warn about.
+  void BackFromStore();
+  void UpdateGold();
   void CheckAutoDateTime();
-  // The game-service row of the main menu.
+  void ShowSynergyWheelPopup();
+  void HideSynergyWheelPopup();
   void SignInPlay();
   void SignOutPlay();
   void GetAchievements();
   void GetLeaderBoards();
+  void MoreGames();
+  void Twitter();
+  void Facebook();
+  // Kept for buttons a scene may still have.
+  void Email() {}
+  void ChangeQuality() {}
+  // Older about page and language popup.
+  void AddToList();
+  void ScrollBackAbout();
+  void ReactivateAbout();
+  void AskChangeLanguage();
+  void BackFromLanguage();
+  void ChangeLanguage();
+  void PlayClickSound();
+  void PlayBackSound();
 
   static bool dateTimeChecked() { return dateTimeChecked_; }
-  static void ClearStatics() { dateTimeChecked_ = false; }
+  static void ClearStatics() {
+    dateTimeChecked_ = false;
+    HideInterface = false;
+  }
+
+  // True while the match HUD is hidden by HideHUD.
+  static inline bool HideInterface = false;
+
+  bool isPause = false;
+  bool isMultiplayer = false;
+  bool inStore = false;
+  bool paused = false;
+  bool isFreemiumPanelVisible = false;
+
+  Engine::Ref<Engine::Transform> pausePanel;
+  Engine::Ref<Engine::GameObject> HUDPanel, HUDPanelWidget, miniMapCam;
+  Engine::Ref<AIStats> aiStats;
+  Engine::Ref<PauseCharacterStats> characterStats;
+  Engine::Ref<Engine::UILabel> btnStatsText, btnCharacterText;
+  Engine::Ref<Engine::UILabel> minionsKilled, towersDestroyed, heroesKilled, objective0, objective1,
+      yourMissionTitle, subMissionsTitle, statsTitle, hintTitle, hint;
+  Engine::Ref<Engine::UILabel> resumeText, mainMenuText, mainMenuText2;
+  Engine::Ref<Engine::UISprite> spriteSoundFXOn, spriteSoundFXOff, spriteMusicOn, spriteMusicOff, spriteJoystickOn,
+      spriteJoystickOff, notificationOn, notificationOff;
+  Engine::Ref<Engine::UILabel> level, gold, crystals;
+  Engine::Ref<Engine::UILabel> aboutText, aboutSpriteText, languageText, musicText, soundText, notificationText,
+      optionsBackText, aboutThisGameText, joysitckText;
+  std::vector<Engine::Ref<Engine::UILabel>> backText;
+  Engine::Ref<Engine::UIScrollList> aboutList;
+  Engine::Ref<Engine::GameObject> resetDataButton, btnBackFrame, switchQualityBtn;
+  Engine::Ref<Engine::Transform> languagePopUp;
+  std::string audioClick, audioBack;
 
  private:
+  void FillCaptions();
+  void FirstStartKeys();
+  void ShowMarks();
+  void PreparePause();
+  void ShowPausePanel();
+  void SetBackKey(void (Options::*action)());
+  void SetBackKey(std::function<void()> action);
+  void PlayClip(const std::string& clip);
+  void SendQuitAnalytics() const;
+
   static inline bool dateTimeChecked_ = false;
+  int pauseListener_ = -1;
+  // The match's back key; the menu's goes through the set-up controller.
+  std::function<void()> backAction_;
 };

@@ -11,6 +11,7 @@
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
 #include "menus/NGSetupMatch.h"
+#include "menus/PopUpManager.h"
 #include "menus/Options.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -167,7 +168,8 @@ void SetUpMatch::OnDestroy() {
 }
 
 void SetUpMatch::Update() {
-  if (backAction_ && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) backAction_();
+  if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || PopUpManager::BackKey()) return;
+  if (backAction_) backAction_();
 }
 
 // Once a popup has been sampled on screen, the gate follows the popup exactly, a frame late.

@@ -97,6 +97,8 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   void RewardedVideo();
   void PlayClickSound();
   void PlayBackSound();
+  // What the back key runs when no older popup frame claims it.
+  void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
   void StartMusic();
 
   // Launch
@@ -155,7 +157,6 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   bool heroPanelShown() const;
   bool itemPanelShown() const;
   bool ladderShown() const;
-  void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
   Engine::Routine CheckBackToMapScreenRoutine();
   Engine::Routine MapSelectionRoutine();
   Engine::Routine WaitForTouch();

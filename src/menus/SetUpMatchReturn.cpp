@@ -13,6 +13,7 @@
 #include "flow/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/ArenaPVPManager.h"
+#include "menus/FeedbackSettings.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
 #include "menus/SetUpMatch.h"
@@ -228,7 +229,14 @@ Engine::Routine SetUpMatch::MapSelectionRoutine() {
     m_ads = true;
     co_await whileBusy;
   }
-  // The feedback request needs the feedback popup of the options, which the menus do not have yet.
+  // Only a build with a feedback form asks for feedback.
+  if (Vantiry::UIPopup* popup = Popup(); popup && Constants::VERSION == Constants::VERSIONS::FREEMIUM &&
+                                        FeedbackSettings::current().hasForm() && Constants::feedbackConfig &&
+                                        Constants::feedbackConfig->canBeDisplayed()) {
+    popup->Feedback(nullptr, nullptr);
+    Constants::feedbackConfig->lastWon = false;
+    m_ads = true;
+  }
   co_await whileBusy;
   if (ChestUI* chests = ChestUI::instance()) chests->ShowRewardedVideoCard();
   const Engine::WaitWhile whileBusyOrAnimating{[] { return ScreenBusy() || ChestUI::inAnimation(); }};

@@ -6,6 +6,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+
+#include "platform/base/Log.h"
 
 namespace Engine {
 
@@ -16,6 +19,11 @@ struct ApplicationState {
   bool headless = false;
   bool quit = false;
   int exitCode = 0;
+  bool background = false;
+  int nextListener = 0;
+  std::map<int, Application::PauseListener> pauseListeners;
+  Application::UrlOpener urlOpener;
+  std::string lastUrl;
 };
 
 volatile std::sig_atomic_t quitSignal_ = 0;
@@ -68,6 +76,38 @@ std::string Application::version() {
   return "0.0.0";
 #endif
 }
+
+int Application::AddPauseListener(PauseListener listener) {
+  const int id = State().nextListener++;
+  State().pauseListeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void Application::RemovePauseListener(int id) { State().pauseListeners.erase(id); }
+
+// A listener may add or remove listeners while it runs, so the calls go over a copy.
+void Application::ReportPause(bool paused) {
+  State().background = paused;
+  const auto listeners = State().pauseListeners;
+  for (const auto& [id, listener] : listeners) {
+    if (State().pauseListeners.count(id) && listener) listener(paused);
+  }
+}
+
+bool Application::inBackground() { return State().background; }
+
+bool Application::OpenURL(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    Debug::LogWarning("not a web address, not opened: \"" + url + "\"", "Application");
+    return false;
+  }
+  State().lastUrl = url;
+  Debug::Log("Open URL: " + url, "Application");
+  return State().urlOpener && State().urlOpener(url);
+}
+
+void Application::SetUrlOpener(UrlOpener opener) { State().urlOpener = std::move(opener); }
+const std::string& Application::lastOpenedURL() { return State().lastUrl; }
 
 void Application::Quit(int exitCode) {
   State().quit = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -22,6 +23,21 @@ class Application {
   static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
   static bool isMobilePlatform() { return platform() == RuntimePlatform::Android; }
   static std::string version();
+
+  // The window going to the background (minimised) and coming back. Listeners hear it in the
+  // order they were added; removing an id that is gone does nothing.
+  using PauseListener = std::function<void(bool paused)>;
+  static int AddPauseListener(PauseListener listener);
+  static void RemovePauseListener(int id);
+  static void ReportPause(bool paused);
+  static bool inBackground();
+
+  // Opens a web address in the desktop's browser through the opener the window installs; without
+  // a window the address is only logged. Only http and https addresses are opened.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static bool OpenURL(const std::string& url);
+  static void SetUrlOpener(UrlOpener opener);
+  static const std::string& lastOpenedURL();
 
   static void Quit(int exitCode = 0);
   // From a signal handler (async-signal-safe): the loop ends after the current frame, and the

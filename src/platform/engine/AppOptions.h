@@ -35,7 +35,6 @@ struct AppOptions {
   // arena by id.
   std::optional<int> stageId;
   std::optional<int> arenaId;
-  bool autoplay = false;  // every hero computer-controlled, with a summary line at the match's end
   bool help = false;
   bool version = false;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/render/GlApi.h"
 
@@ -32,6 +33,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     SetError(error, std::string("cannot start the video system: ") + SDL_GetError());
     return nullptr;
   }
+  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   RequestCoreContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -107,6 +109,8 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::ReportPause(true);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) Application::ReportPause(false);
     if (handler) handler(event);
   }
 }

@@ -1,0 +1,198 @@
+// The match's pause screen: pausing and resuming, its refusals, the hero panel's figures, the
+// statistics page and the way back to the menu.
+#include <fstream>
+#include <string>
+
+#include "../flow/MatchFixture.h"
+#include "config/MapInfoLoader.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "flow/AIStats.h"
+#include "flow/LiveProfile.h"
+#include "flow/TimeManager.h"
+#include "localization/LanguageLoader.h"
+#include "menus/Options.h"
+#include "menus/PauseCharacterStats.h"
+#include "menus/PopUpFrame.h"
+#include "menus/PopUpManager.h"
+#include "platform/base/Application.h"
+#include "platform/base/Json.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UILabel.h"
+#include "services/AnalyticsController.h"
+#include "services/FirebaseController.h"
+#include "units/AttributesController.h"
+#include "units/HealthBar.h"
+
+namespace {
+
+using Objective = MapInfoLoader::PrimaryObjective;
+
+class PauseTest : public MatchFixture {
+ protected:
+  void Start(int stage = 3) {
+    LanguageLoader::RunTable(Language::ENGLISH, false);
+    UseStage(stage);
+    ASSERT_TRUE(StartMatch());
+    Frames(10);
+    ASSERT_NE(pause(), nullptr);
+  }
+  static Options* pause() {
+    Engine::GameObject* object = Engine::GameObject::Find("Pause");
+    return object ? object->GetComponent<Options>() : nullptr;
+  }
+  static PauseCharacterStats* heroPanel() {
+    Engine::GameObject* object = Engine::GameObject::Find("PauseCharacter");
+    return object ? object->GetComponent<PauseCharacterStats>() : nullptr;
+  }
+  static bool HudShown() {
+    Engine::GameObject* hud = Engine::GameObject::Find("UI Root/MatchHUD");
+    return hud && !HealthBar::deactiveBar && !Options::HideInterface;
+  }
+  static int Events(const std::string& name) {
+    int count = 0;
+    std::ifstream in(AnalyticsController::eventLogPath());
+    for (std::string line; std::getline(in, line);)
+      if (line.find("\"" + name + "\"") != std::string::npos) ++count;
+    return count;
+  }
+};
+
+TEST_F(PauseTest, PausingTwiceBringsTheMatchBackAsItWas) {
+  Start();
+  LiveProfile().Save(TimeManager::kStoredTimeScaleKey, 1.5f, true);
+  pause()->Pause();
+  EXPECT_TRUE(pause()->paused);
+  EXPECT_EQ(Engine::Time::timeScale(), 0);
+  EXPECT_TRUE(Options::HideInterface);
+  EXPECT_TRUE(HealthBar::deactiveBar);
+  EXPECT_EQ(heroPanel()->transform()->localPosition().y, 0) << "the hero panel is the first page";
+  EXPECT_TRUE(log_->Contains("Match paused"));
+
+  pause()->Pause();
+  EXPECT_FALSE(pause()->paused);
+  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f) << "the match's own speed comes back";
+  EXPECT_TRUE(HudShown());
+  EXPECT_TRUE(log_->Contains("Match resumed"));
+}
+
+TEST_F(PauseTest, RefusedInAnUnfinishedTutorialAndWhileInputIsOff) {
+  Start();
+  struct Case {
+    Objective objective;
+    int tutorialCompleted;
+    bool inputs;
+    bool pauses;
+  };
+  const Case cases[] = {{Objective::tutorial, 0, true, false}, {Objective::tryHero, 0, true, false},
+                        {Objective::tryHero, 1, true, true},   {Objective::tutorial, 1, true, true},
+                        {Objective::source, 0, false, false},  {Objective::source, 0, true, true}};
+  for (const Case& c : cases) {
+    MapInfoLoader::primaryObjective = c.objective;
+    LiveProfile().Save(SaveKey::TUTORIAL_COMPLETED, c.tutorialCompleted, true);
+    InputController::instance()->EnableInputs = c.inputs;
+    pause()->Pause();
+    EXPECT_EQ(pause()->paused, c.pauses) << static_cast<int>(c.objective) << " " << c.tutorialCompleted << " " << c.inputs;
+    InputController::instance()->EnableInputs = true;
+    if (pause()->paused) pause()->Pause();
+  }
+}
+
+TEST_F(PauseTest, TheHeroPanelClosesIntoTheRunningMatch) {
+  Start();
+  pause()->Pause();
+  heroPanel()->HideCharacterStats();
+  EXPECT_FALSE(pause()->paused);
+  EXPECT_GT(Engine::Time::timeScale(), 0);
+  EXPECT_TRUE(HudShown());
+  EXPECT_EQ(heroPanel()->transform()->localPosition().y, -2000);
+}
+
+TEST_F(PauseTest, StatisticsPageCountsTheEnemyLosses) {
+  Start();
+  pause()->Pause();
+  pause()->aiStats->matchDeadRedMinion = 12;
+  MapInfoLoader::primaryObjective = Objective::timedSource;
+  heroPanel()->ShowGameStats();
+  EXPECT_EQ(pause()->minionsKilled->text(), "12 Minions Killed");
+  EXPECT_EQ(pause()->hint->text(), "") << "a timed stage has no hint";
+  EXPECT_EQ(pause()->objective1->text(), "");
+  EXPECT_TRUE(pause()->paused) << "the statistics page keeps the match paused";
+}
+
+TEST_F(PauseTest, GoingBackAsksFirstThenLeavesWithTheFlagsCleared) {
+  FirebaseController::InitAsync({});
+  Start();
+  ASSERT_TRUE(FirebaseController::isAvailable());
+  for (const std::string* key : {&SaveKey::GAMEFLOW_FROM_CAMPAIGN, &SaveKey::GAMEFLOW_FROM_TUTORIAL})
+    LiveProfile().Save(*key, 1, true);
+  pause()->Pause();
+  pause()->AskToMainMenu();
+  PopUpManager* popups = PopUpManager::instance();
+  ASSERT_TRUE(popups->onScreen);
+  EXPECT_EQ(popups->curFrame, popups->confirmationPopUp);
+  popups->confirmationPopUp->Confirm();
+  EXPECT_TRUE(log_->Contains("Back to the menu from the match"));
+  for (const std::string* key : {&SaveKey::GAMEFLOW_FROM_CAMPAIGN, &SaveKey::GAMEFLOW_FROM_QUICKMATCH,
+                                 &SaveKey::GAMEFLOW_FROM_ARENAMATCH, &SaveKey::GAMEFLOW_FROM_ARENAMATCHPVP,
+                                 &SaveKey::GAMEFLOW_FROM_TUTORIAL})
+    EXPECT_EQ(LiveProfile().RestoreInt(*key, -1), 0) << *key;
+  EXPECT_GT(Engine::Time::timeScale(), 0);
+  EXPECT_GE(Events("v3levelFinished"), 1);
+  EXPECT_GE(Events("campaining_stage03_quit"), 1);
+}
+
+TEST_F(PauseTest, LeavingATryHeroMatchSendsNothing) {
+  FirebaseController::InitAsync({});
+  Start();
+  MapInfoLoader::primaryObjective = Objective::tryHero;
+  pause()->CallMainMenu();
+  EXPECT_EQ(Events("v3levelFinished"), 0);
+  EXPECT_EQ(Events("campaining_stage03_quit"), 0);
+}
+
+TEST_F(PauseTest, TheWindowGoingToTheBackgroundPausesOnce) {
+  Start();
+  Engine::Application::ReportPause(true);
+  EXPECT_TRUE(pause()->paused);
+  Engine::Application::ReportPause(false);
+  Engine::Application::ReportPause(true);
+  EXPECT_TRUE(pause()->paused) << "an already stopped match is not toggled back";
+}
+
+// The bars map the game's stat ranges onto 0..1; the level-up steps of the skills.
+TEST(PauseCharacterFigures, BarsAndLevelUpSteps) {
+  EXPECT_FLOAT_EQ(PauseCharacterStats::MovementBar(160), 1);
+  EXPECT_FLOAT_EQ(PauseCharacterStats::ArmorBar(11), 0.5f);
+  EXPECT_FLOAT_EQ(PauseCharacterStats::HealthBar(290), 0.5f);
+  EXPECT_FLOAT_EQ(PauseCharacterStats::DamageBar(7), 0);
+  EXPECT_FLOAT_EQ(PauseCharacterStats::RangeBar(12), 1);
+  EXPECT_EQ(PauseCharacterStats::LevelForNextStep(3, 1), 10);
+  EXPECT_EQ(PauseCharacterStats::LevelForNextStep(0, 3), 7);
+  EXPECT_EQ(PauseCharacterStats::LevelForNextStep(2, 8), 17);
+  EXPECT_EQ(PauseCharacterStats::ShortFloat(2.5f), "2.5");
+  EXPECT_EQ(PauseCharacterStats::ShortFloat(0.1f), "0.1");
+}
+
+TEST_F(PauseTest, HeroPanelAtTheLevelCapShowsNoNextValues) {
+  Start();
+  AttributesController* hero = InputController::instance()->myHeroes.front().get();
+  hero->levelCurrent = 40;
+  pause()->Pause();
+  PauseCharacterStats* panel = heroPanel();
+  EXPECT_EQ(panel->heroLevelNextHealth->text(), "");
+  EXPECT_EQ(panel->heroLevelNextRange->text(), "");
+  for (const auto& arrow : panel->heroNextLevelArrows) EXPECT_FALSE(arrow->enabled());
+  hero->levelCurrent = 10;
+  hero->skillPoints = 1;
+  panel->SelectSkill(4);
+  EXPECT_TRUE(panel->skillLevelUp->activeSelf()) << "the ultimate at level 0 opens from hero level 5";
+  hero->skillPoints = 0;
+  panel->RefreshSkillPanel();
+  EXPECT_FALSE(panel->skillLevelUp->activeSelf()) << "no point, no level-up";
+}
+
+}  // namespace
