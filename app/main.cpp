@@ -23,6 +23,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "core/DebugU.h"
+#include "flow/Autoplay.h"
 #include "flow/DeveloperMatch.h"
 #include "localization/Language.h"
 #include "localization/LanguageLoader.h"
@@ -105,6 +106,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
   if (!options.remoteConfigPath.empty()) Engine::RemoteConfigService::UseLocalFile(options.remoteConfigPath);
   DeveloperMatch::Request(options.stageId, options.arenaId);
   StopCleanlyOnSignals();
+  Autoplay::SetEnabled(options.autoplay);
 
   int exitCode = 0;
   {
@@ -122,6 +124,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
         exitCode = kStartupFailureExit;
       } else {
         exitCode = loop.Run(options.frames);
+        Autoplay::Report();
         if (Brightmarch::ScriptFailed(loop) && exitCode == 0) exitCode = kStartupFailureExit;
         if (!options.screenshotPath.empty() && !Brightmarch::SaveScreenshot(loop, options.screenshotPath) &&
             exitCode == 0)

@@ -1,5 +1,6 @@
 #include "ai/AiComponents.h"
 
+#include "ai/AISensor.h"
 #include "ai/Brain.h"
 #include "ai/Interaction_Chase.h"
 #include "ai/LaneWaypoint.h"
@@ -11,6 +12,7 @@
 #include "ai/keepRotation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "units/AttributesController.h"
 #include "units/UnitServices.h"
 
@@ -34,13 +36,24 @@ void RegisterAiComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Brain>("Brain")
       .Method("StartMe", &Brain::StartMe)
       .Method("SetIsNotAttacking", &Brain::SetIsNotAttacking)
-      .Method("EnteredAltar", &Brain::EnteredAltar);
+      .Method("EnteredAltar", &Brain::EnteredAltar)
+      .Method("RespawnHero", &Brain::RespawnHero)
+      .Method("CheckAttackedReaction", &Brain::CheckAttackedReaction);
+  registry.Register<AISensor>("AISensor").Method("AwakeCharacter", &AISensor::AwakeCharacter);
 }
 
 namespace {
 
 void WithBrain(AttributesController& hero, void (Brain::*change)()) {
   if (auto* brain = hero.GetComponent<Brain>()) (brain->*change)();
+}
+
+// A hero's brain and its sensor are switched together: the player's hero runs neither.
+void EnableBrain(AttributesController& hero, bool enabled) {
+  if (auto* brain = hero.GetComponent<Brain>()) brain->SetEnabled(enabled);
+  if (Engine::Transform* child = hero.transform()->Find("AISensor")) {
+    if (auto* sensor = child->GetComponent<AISensor>()) sensor->SetEnabled(enabled);
+  }
 }
 
 }  // namespace
@@ -58,8 +71,13 @@ void InstallAiServices() {
   ComputerHeroServices heroes = UnitServices::computerHeroes();
   heroes.brainSetIdle = [](AttributesController& hero) { WithBrain(hero, &Brain::SetIdle); };
   heroes.brainSetFindMinions = [](AttributesController& hero) { WithBrain(hero, &Brain::SetFindMinions); };
-  heroes.brainEnable = [](AttributesController& hero, bool enabled) {
-    if (auto* brain = hero.GetComponent<Brain>()) brain->SetEnabled(enabled);
+  heroes.brainEnable = &EnableBrain;
+  heroes.chaseTarget = [](AttributesController& unit, Engine::GameObject* target) {
+    if (auto* chase = unit.GetComponent<Interaction_Chase>()) chase->SetChaseTarget(target);
+  };
+  heroes.brainTargetPos = [](AttributesController& hero) {
+    const auto* brain = hero.GetComponent<Brain>();
+    return brain ? brain->targetPos : hero.transform()->position();
   };
   UnitServices::Install(std::move(heroes));
 }

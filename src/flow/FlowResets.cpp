@@ -1,5 +1,6 @@
 #include "flow/FlowResets.h"
 
+#include "flow/Autoplay.h"
 #include "flow/ConsoleText.h"
 #include "flow/DeveloperMatch.h"
 #include "flow/FlowHooks.h"
@@ -21,6 +22,7 @@ void RegisterFlowResets(Engine::ProcessResets& resets) {
       .Register("Flow.MatchScene", &MatchScene::Clear)
       .Register("Flow.Console", &ConsoleText::Clear)
       .Register("Flow.DeveloperMatch", &DeveloperMatch::Forget)
+      .Register("Flow.Autoplay", &Autoplay::Forget)
       .Register("Flow.LastSleep", &LoadingManager::ForgetLastSleep)
       .Register("Flow.StartupSettings", &StartupSettings::Forget)
       .Register("Flow.Statics", [] { kStart.Restore(); });

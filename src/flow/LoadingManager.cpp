@@ -6,6 +6,7 @@
 #include "config/Profile.h"
 #include "flow/LiveProfile.h"
 #include "core/DebugU.h"
+#include "flow/Autoplay.h"
 #include "flow/FlowHooks.h"
 #include "flow/KeepOnScene.h"
 #include "flow/SceneTransitionEffect.h"
@@ -165,7 +166,8 @@ Engine::Routine LoadingManager::ShowMenu(std::string sceneName) {
 }
 
 void LoadingManager::DismissOnClick() {
-  if (TutorialOrTryHero()) {
+  // Nobody is there to tap when the computer plays every hero.
+  if (TutorialOrTryHero() || Autoplay::enabled()) {
     DismissLoading();
   } else {
     StartCoroutine(TapToContinue());

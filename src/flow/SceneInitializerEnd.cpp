@@ -7,6 +7,7 @@
 #include "control/SmoothFollow.h"
 #include "core/DebugU.h"
 #include "flow/AIStats.h"
+#include "flow/Autoplay.h"
 #include "flow/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "flow/PostMatch.h"
@@ -34,6 +35,7 @@ void SetFlag(const std::string& key) { LiveProfile().Save(key, 1, true); }
 }  // namespace
 
 void SceneInitializer::OnDestroyNexus(int layer) {
+  if (!ending()) Autoplay::NexusDestroyed();
   // A base that falls while the clock's end flies to the other one changes nothing either.
   if (ending()) return;
   const Objective objective = MapInfoLoader::primaryObjective;
@@ -123,6 +125,7 @@ void SceneInitializer::UpdateCameraPosition(Engine::Vector3 newValue) {
 void SceneInitializer::OnMatchOver(bool victorious, bool /*byTrophies*/) {
   if (matchOver) return;
   matchOver = true;
+  Autoplay::Report();
   ending_ = true;
   if (!postMatch) Engine::Debug::LogError("no results screen \"PostMatch\" in the match scene", kLogContext);
   if (victorious) {

@@ -10,6 +10,7 @@
 #include "config/SaveKey.h"
 #include "core/DebugU.h"
 #include "flow/AIStats.h"
+#include "flow/Autoplay.h"
 #include "flow/SceneInitializer.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -346,7 +347,8 @@ void SceneInitializer::SetTeamLevels() {
     unit->SetLevel(TeamRules::RedHeroLevel(kind, entry.level, average, GetPlayerHeroLevel(), near));
     unit->skillPoints = unit->levelCurrent;
   }
-  if (!Heroes01.empty() && Heroes01.front()) {
+  // Under --autoplay the player leads nobody: blue hero 0 runs its brain like every other hero.
+  if (!Heroes01.empty() && Heroes01.front() && !Autoplay::enabled()) {
     if (auto* player = Heroes01.front()->GetComponent<AttributesController>()) player->isPlayer = true;
   }
   if (MapInfoLoader::isQuickMatch) MapInfoLoader::victoryBonus = static_cast<int>(totalHeroesLevel * 5);

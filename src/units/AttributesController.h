@@ -106,6 +106,7 @@ class AttributesController : public Engine::Behaviour {
   void DisableOpponentFeedback();
   void OnSteeringRequestSucceeded();
   void OnPathRequestSucceeded();
+  void CrossFadeWhileFollowing(const char* clip);
   static int ClampBasicAttack(int damage);
   // The portrait's respawn seconds: the nearest whole second, halves going up.
   static int RespawnLabel(float secondsLeft);

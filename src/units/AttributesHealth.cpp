@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 #include "config/Profile.h"
 #include "localization/Strings.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Mathf.h"
 #include "platform/engine/GameObject.h"
@@ -302,6 +303,8 @@ void AttributesController::ReturnToAltar(bool showMessage) {
     UnitServices::hud().showMessage(Strings::EVENT_FEEDBACK_RETURN_TO_ALTAR_PLAYER.str());
   }
   returningToAltar = true;
+  // The old chase is dropped before the marker moves, so no answer of it reads as arrival home.
+  UnitServices::computerHeroes().chaseTarget(*this, nullptr);
   SetGraphObject("Opponent", nullptr);
   if (target && spawnPoint) target->transform()->SetPosition(spawnPoint->position());
   UnitServices::computerHeroes().chaseTarget(*this, target.get());
@@ -321,13 +324,23 @@ void AttributesController::ReturnToAltarStep() {
   SendGraphEvent("Target Set");
 }
 
+// A computer hero following a minion stands still each time it catches up, and runs again once
+// a new path is under way.
+void AttributesController::CrossFadeWhileFollowing(const char* clip) {
+  if (isControlled() || !isHero() || activeStateName() != "Follow Minions") return;
+  Engine::Transform* graphics = transform()->Find("Graphics");
+  auto* animation = graphics ? graphics->GetComponent<Engine::Animation>() : nullptr;
+  if (animation) animation->CrossFade(clip);
+}
+
 void AttributesController::OnSteeringRequestSucceeded() {
+  CrossFadeWhileFollowing("idle");
   if (!returningToAltar) return;
   SendGraphEvent("OnNavigationRequestSucceeded");
   if (spawnPoint && (spawnPoint->position() - transform()->position()).magnitude() < 1.5f) returningToAltar = false;
 }
 
-void AttributesController::OnPathRequestSucceeded() {}
+void AttributesController::OnPathRequestSucceeded() { CrossFadeWhileFollowing("run"); }
 
 void AttributesController::CheckDamagedMessages() {
   if (lastTowerSourceAttackedTime > 0 || gameObject()->layer() != blueStructureLayer) return;

@@ -70,6 +70,8 @@ std::string AppOptions::Usage() {
          "  --time-scale X      game time scale, 0 or more (default: 1)\n"
          "  --stage ID          after start-up play that stage, not the tutorial or the menu\n"
          "  --arena ID          after start-up play that arena, not the tutorial or the menu\n"
+         "  --autoplay          every hero computer-controlled, blue hero 0 too; one summary line\n"
+         "                      when the match (or the run) ends\n"
          "  --fullscreen        open the window full screen\n"
          "  --window-size WxH   the window's size in pixels; headless, the screen size (default: 1280x720)\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
@@ -120,7 +122,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
       {"--version", &options.version}, {"--fullscreen", &options.fullscreen},
-      {"--debug", &options.debug}, {"--fixed-step", &options.fixedStep}};
+      {"--debug", &options.debug}, {"--fixed-step", &options.fixedStep}, {"--autoplay", &options.autoplay}};
 
   std::string scriptOption;
   for (size_t i = 0; i < arguments.size(); ++i) {

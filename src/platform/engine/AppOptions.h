@@ -35,6 +35,7 @@ struct AppOptions {
   // arena by id.
   std::optional<int> stageId;
   std::optional<int> arenaId;
+  bool autoplay = false;  // every hero computer-controlled, with a summary line at the match's end
   bool help = false;
   bool version = false;
 

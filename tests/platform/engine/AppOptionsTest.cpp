@@ -12,7 +12,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
                                  "Map1", "--time-scale", "0.5", "--fullscreen", "--screenshot", "shot.png",
                                  "--input-script=touch.json", "--screenshot-dir", "shots", "--remote-config", "remote.json",
-                                 "--debug", "--window-size", "540x960"},
+                                 "--debug", "--window-size", "540x960", "--autoplay"},
                                 options, error))
       << error;
   EXPECT_TRUE(options.headless);
@@ -30,6 +30,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(options.debug);
   EXPECT_EQ(options.windowWidth, 540);
   EXPECT_EQ(options.windowHeight, 960);
+  EXPECT_TRUE(options.autoplay);
 
   // The other names of the scripted run start it once their scene is loaded.
   for (const auto& [option, scene] : {std::pair{"--match-script", "InitialScene"}, {"--menu-script", "MainMenu_03UI"}}) {
@@ -43,6 +44,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(AppOptions::Parse({}, defaults, error));
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_EQ(defaults.scene, "LogoScene");
+  EXPECT_FALSE(defaults.autoplay);
 }
 
 TEST(AppOptionsTest, AMatchByStageOrArenaId) {
