@@ -150,13 +150,13 @@ void ChestUI::Start() {
 
 void ChestUI::OnEnable() {
   UpdateChestSlots();
-  videoSubscription_ = AdsManager::onRewardedWatched().Add([this] { OnRewardedWatched(); });
+  video_.Subscribe([this] { OnRewardedWatched(); });
   // The timer manager's update hook has one listener (the hub); the screen ticks its own timers.
   InvokeRepeating("TickTimers", kTimerTickSeconds, kTimerTickSeconds);
 }
 
 void ChestUI::OnDisable() {
-  AdsManager::onRewardedWatched().Remove(videoSubscription_);
+  video_.Unsubscribe();
   CancelInvoke("TickTimers");
 }
 

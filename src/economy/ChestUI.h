@@ -13,6 +13,7 @@
 #include "core/Event.h"
 #include "economy/ChestInformation.h"
 #include "economy/LootDrop.h"
+#include "economy/VideoRequest.h"
 #include "selection/AbsWidgetPanel.h"
 
 namespace Engine {
@@ -206,6 +207,8 @@ class ChestUI : public AbsWidgetPanel {
   void ShowReward(uint16_t key, int amount);
   void ShowSummary();
   void FinishOpening();
+  // One line per opening: the chest, its slot and what it gave.
+  void LogOpening() const;
   void ResetPresentation();
   int OpenNowPrice() const;
   void SetLabel(size_t index, const std::string& text);
@@ -229,13 +232,12 @@ class ChestUI : public AbsWidgetPanel {
   bool m_closeAnimation = false;
   bool m_isFree = false;
   bool m_videoWatched = false;
-  bool m_videoAsked = false;
   bool adToUnlockAll = false;
   bool summaryShown_ = false;
   bool m_checkingBadges = false;
   bool m_checkingRewardedVideoCard = false;
   bool m_newChestHidding = false;
   int m_newChestOriginalDepth = 0;
-  int videoSubscription_ = 0;
+  VideoRequest video_;
   int hideSubscription_ = 0;
 };

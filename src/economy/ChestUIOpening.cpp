@@ -56,6 +56,14 @@ std::string Portrait(uint16_t hero) { return HeroSelectionTemplate::GetWidgetHer
 
 }  // namespace
 
+void ChestUI::LogOpening() const {
+  std::string text = "Chest opened: " + std::to_string(m_curChest->chestStats.id);
+  if (m_curSlot) text += " from slot " + std::to_string(*m_curSlot);
+  text += " gives";
+  for (const auto& [key, amount] : m_rewards) text += " " + std::to_string(key) + "x" + std::to_string(amount);
+  Engine::Debug::Log(text, "ChestUI");
+}
+
 bool ChestUI::OpenChest(int multiplier, bool force, const std::function<bool()>& withinCommit) {
   Profile* profile = Profile::instance();
   if (!m_curChest || !profile || m_opened) return false;
@@ -137,6 +145,7 @@ bool ChestUI::OpenChest(int multiplier, bool force, const std::function<bool()>&
     if (m_curSlot) profile->ConsumeChest(*m_curSlot);
     Loot::LootDropData::ApplyDrop(credited);
   }
+  LogOpening();
 
   UpdateChestSlots();
   if (m_openContainer) m_openContainer->SetActive(true);

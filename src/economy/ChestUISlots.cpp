@@ -200,16 +200,12 @@ void ChestUI::UnlockChestNow() {
 }
 
 void ChestUI::RewardedVideo() {
-  m_videoAsked = true;
-  AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_SKIP_TAG, nullptr, false);
+  video_.Ask(AdsManager::HEYZAP_SKIP_TAG);
 }
 
 // A video pays only a request of this screen, and only for its own placements.
 void ChestUI::OnRewardedWatched() {
-  if (!m_videoAsked) return;
-  const std::string& tag = AdsManager::lastTag();
-  if (tag != AdsManager::HEYZAP_SKIP_TAG && tag != AdsManager::HEYZAP_UNLOCK_ALL_CHESTS_TAG) return;
-  m_videoAsked = false;
+  if (!video_.Take({AdsManager::HEYZAP_SKIP_TAG, AdsManager::HEYZAP_UNLOCK_ALL_CHESTS_TAG})) return;
   if (inScreen()) {
     if (!m_curSlot) return;
     if (!isUnlockingSlot(*m_curSlot)) {
@@ -257,8 +253,7 @@ bool ChestUI::AdToUnlockAllChests() {
   if (Vantiry::UIPopup* popup = Vantiry::UIPopup::hasInstance() ? Vantiry::UIPopup::instance() : nullptr) {
     popup->UnlockAllChests([this] {
       adToUnlockAll = true;
-      m_videoAsked = true;
-      AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_UNLOCK_ALL_CHESTS_TAG, nullptr, false);
+      video_.Ask(AdsManager::HEYZAP_UNLOCK_ALL_CHESTS_TAG);
     });
   }
   return true;

@@ -82,15 +82,11 @@ std::vector<uint8_t> LootDropTableContent::uniqueHeroDropsId() const {
 namespace LootDropTableDataExtensions {
 
 std::vector<float> GetRates(const std::vector<LootDropTableContent::DropTableAmount>& amounts) {
-  std::vector<float> rates;
-  for (const auto& entry : amounts) rates.push_back(entry.rate);
-  return rates;
+  return LootMath::Rates(amounts);
 }
 
 std::vector<float> GetRates(const std::vector<LootDropTableContent::DropTableDrop>& drops) {
-  std::vector<float> rates;
-  for (const auto& entry : drops) rates.push_back(entry.rate);
-  return rates;
+  return LootMath::Rates(drops);
 }
 
 float Total(const std::vector<float>& values) {

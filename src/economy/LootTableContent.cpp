@@ -1,6 +1,7 @@
 #include "economy/LootTableContent.h"
 
 #include "config/Constants.h"
+#include "economy/LootMath.h"
 #include "platform/engine/Reflector.h"
 
 namespace Loot {
@@ -27,11 +28,7 @@ void LootTableContent::Reflect(Engine::Reflector& r) {
   r.Field("guaranteedDrops", guaranteedDrops);
 }
 
-std::vector<float> LootTableContent::dropRates() const {
-  std::vector<float> rates;
-  for (const ChestDrop& drop : dropList) rates.push_back(drop.rate);
-  return rates;
-}
+std::vector<float> LootTableContent::dropRates() const { return LootMath::Rates(dropList); }
 
 int LootTableContent::dropTotalAmount() const {
   if (Constants::CHEST_NO_SKINS) return dropHeroAmount;

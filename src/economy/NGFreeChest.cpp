@@ -59,14 +59,14 @@ void NGFreeChest::Start() {
 }
 
 void NGFreeChest::OnEnable() {
-  videoSubscription_ = AdsManager::onRewardedWatched().Add([this] { OnRewardedWatched(); });
+  video_.Subscribe([this] { OnRewardedWatched(); });
   if (Constants::FREE_CHEST_SPAN > 0 && GameTimerManager::hasInstance()) GameTimerManager::instance()->GetTimer(kTimerId);
   // The timer manager's update hook has one listener (the hub); the widget ticks its own timer.
   InvokeRepeating("TickTimer", kTickSeconds, kTickSeconds);
 }
 
 void NGFreeChest::OnDisable() {
-  AdsManager::onRewardedWatched().Remove(videoSubscription_);
+  video_.Unsubscribe();
   CancelInvoke("TickTimer");
   if (Constants::FREE_CHEST_SPAN > 0 && GameTimerManager::hasInstance()) GameTimerManager::instance()->DisableTimer(kTimerId);
 }
@@ -110,17 +110,12 @@ void NGFreeChest::FreeChest(bool withoutAdForce) {
 
 void NGFreeChest::WatchVideo() {
   AnalyticsController::SendFreeChestByVideo();
-  m_videoAsked = true;
-  AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_FREE_CHEST_TAG, nullptr, false);
+  video_.Ask(AdsManager::HEYZAP_FREE_CHEST_TAG);
 }
 
 // Pays only this widget's own request: its placement, or a request made with no placement name.
 void NGFreeChest::OnRewardedWatched() {
-  if (!m_videoAsked) return;
-  const std::string& tag = AdsManager::lastTag();
-  if (!tag.empty() && tag != AdsManager::HEYZAP_FREE_CHEST_TAG && tag != AdsManager::HEYZAP_TUTORIAL_FREE_CHEST_TAG)
-    return;
-  m_videoAsked = false;
+  if (!video_.Take({AdsManager::HEYZAP_FREE_CHEST_TAG, AdsManager::HEYZAP_TUTORIAL_FREE_CHEST_TAG}, true)) return;
   const ChestUI* screen = ChestUI::instance();
   GameTimer* free = timer();
   if ((screen && screen->inScreen()) || !free || !Synced()) return;

@@ -6,6 +6,7 @@
 
 #include "config/Constants.h"
 #include "core/Event.h"
+#include "economy/VideoRequest.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -63,6 +64,5 @@ class NGFreeChest : public Engine::Behaviour {
   void SetLabel(size_t index, const std::string& text);
 
   Engine::Ref<Engine::GameObject> m_videoFreeChest;
-  bool m_videoAsked = false;
-  int videoSubscription_ = 0;
+  VideoRequest video_;
 };

@@ -155,6 +155,9 @@ void PostMatch::ShowPostMatch(const HeroList& heroList, bool hasWon) {
   inScreen = true;
   StopMatchPresentation();
   won = hasWon;
+  // Everything the match pays goes to the store in one commit.
+  Profile::SaveScope commit;
+  HideChest();
   if (!MapInfoLoader::TutorialOrTryHero()) {
     Profile& profile = LiveProfile();
     if (profile.prematchCount() >= Constants::PREMATCH_AMOUNT) profile.UpdateWLR(won);
@@ -220,6 +223,7 @@ void PostMatch::ShowResultBadge() {
     if (!m_widgetBadge[i]) continue;
     m_widgetBadge[i]->SetActive(i == shown);
   }
+  PlayResultBadge();
 }
 
 void PostMatch::LayOutGrid() {

@@ -21,6 +21,7 @@ class UILabel;
 class UIProgressBar;
 }  // namespace Engine
 class AIStats;
+class ArenaInfoLoader;
 class AttributesController;
 class IconAnimation;
 class NGBadge;
@@ -142,6 +143,15 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
   void ShowPanel();
   void SetLabel(int index, const std::string& text);
   void ShowResultBadge();
+  void PlayResultBadge();
+  // The chest of the match into the first free slot, its picture and name on the panel; false
+  // when no slot is free or no such chest exists.
+  bool GiveChest(uint8_t chestId, Loot::LootTag tag, const std::string& name);
+  void HideChest();
+  void CampainingChestStuff();
+  void ArenaChestStuff(const ArenaInfoLoader& arena);
+  // First-clear rewards once per stage, the stage's rewards every time: queued as pending cards.
+  void StageRewards();
   void LayOutGrid();
   int ArenaTrophies() const;
   void ReportResult() const;

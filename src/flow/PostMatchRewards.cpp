@@ -95,6 +95,8 @@ void PostMatch::CampainingPostMatchLogic(const HeroList& /*heroList*/) {
   SetLabel(0, won ? Strings::POSTMATCH_VICTORY.str() : Strings::POSTMATCH_DEFEAT.str());
   SetLabel(1, "+" + std::to_string(maxTotalGold));
   if (TrophyMatch() && won) BadgesStuff();
+  CampainingChestStuff();
+  StageRewards();
   SetActive(m_widgetVicotryEffect, true);
   SetLabel(3, Strings::POPUP_OK.str());
   SetLabel(15, Strings::POPUP_CANCEL.str());
@@ -154,6 +156,10 @@ void PostMatch::ArenaPostMatchLogic(const HeroList& /*heroList*/) {
   SetLabel(5, won ? "[00FF00]+" + std::to_string(trophies) : "[FF0000]" + std::to_string(trophies));
   SetLabel(6, aiStats ? std::to_string(aiStats->GetBlueTrophies()) : "0");
   SetLabel(7, aiStats ? std::to_string(aiStats->GetRedTrophies()) : "0");
+  if (won) {
+    if (arena) ArenaChestStuff(*arena);
+    SetActive(m_widgetVicotryEffect, true);
+  }
   SetLabel(3, Strings::POPUP_OK.str());
   SetLabel(15, Strings::POPUP_CANCEL.str());
   SetLabel(4, Strings::POSTMATCH_REWARD.str());

@@ -8,6 +8,7 @@
 #include "config/MapInfoLoader.h"
 #include "core/DateTime.h"
 #include "core/DebugU.h"
+#include "economy/ChestUI.h"
 #include "flow/AIStats.h"
 #include "flow/FlowHooks.h"
 #include "flow/LiveProfile.h"
@@ -120,6 +121,9 @@ void PostMatch::CloseRewardedVideoCard() {
 void PostMatch::OnRewardedWatched() {
   Profile& profile = LiveProfile();
   if (OfferShown()) {
+    // The card waits among the pending cards; the menu's chest screen grants it.
+    if (heroAtt && heroAtt->heroStats && heroAtt->heroStats->AutoID >= 0)
+      ChestUI::SetRewardedVideoCard(static_cast<uint16_t>(heroAtt->heroStats->AutoID));
     CloseRewardedVideoCard();
   } else if (doublePlayed) {
     FlowHooks::popupMessage().showMessage("2" + Strings::ADCOLONY_RECEIVED.str());

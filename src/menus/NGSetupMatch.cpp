@@ -322,10 +322,14 @@ void NGSetupMatch::BadgeChest() {
     }
     return;
   }
-  timer->Add(-1);
-  profile.SetBadges(profile.GetBadges() - kBadgeChestCost);
+  // The unit and the badges are spent in the opening's commit, and only when the chest opens.
+  const auto spend = [timer, &profile] {
+    timer->Add(-1);
+    profile.SetBadges(profile.GetBadges() - kBadgeChestCost);
+    return true;
+  };
+  if (!chestUI || !chestUI->OpenChest(ChestUI::Chest(kBadgeChestId, profile.LastArenaTag(), ""), false, spend)) return;
   UpdateBadgeProgress();
-  if (chestUI) chestUI->OpenChest(ChestUI::Chest(kBadgeChestId, profile.LastArenaTag(), ""), false);
   if (profile.GetBadges() < kBadgeChestCost) {
     Notification::CancelNotification(kBadgeReminderId);
   } else {

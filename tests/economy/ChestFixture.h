@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,16 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/Http.h"
 #include "support/LocalHttpServer.h"
+
+// The HTTP date of the device clock moved by `offset`: a time server's answer.
+inline std::string HttpDate(std::chrono::seconds offset) {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset);
+  std::tm utc{};
+  gmtime_r(&at, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return text;
+}
 
 // The loot fixture with the start-up's chest timers, a clock synchronised to a server on this
 // machine, and a chest screen without widgets (its logic alone).

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -181,6 +182,37 @@ TEST_F(ChestUITest, UnlockCaptionsAndTheGoldenChestPanel) {
     const char* text;
   } cases[] = {{14400, "4h"}, {5400, "1.5h"}, {1800, "30m"}, {45, "45s"}, {90, "1.5m"}};
   for (const auto& c : cases) EXPECT_EQ(ChestUI::TimeText(c.seconds), c.text) << c.seconds;
+}
+
+// The slots count on the server's clock: a device clock set ahead moves nothing, nor does a
+// server that stops answering after a sync; the server's own time alone makes a chest ready.
+TEST_F(ChestUITest, ADeviceClockAheadOfTheServerOpensNothing) {
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  serverDate_ = HttpDate(-hours(5));  // the device clock is 5 h ahead of the server
+  Sync();
+  const uint8_t slot = AddAndShow(1);
+  screen_->UnlockChestCur();
+  SlotTimer(slot).RemoveSpan(Vantiry::TimeSpan::FromHours(1));  // started an hour ago
+  UpdateTimers();
+  EXPECT_EQ(SlotTimer(slot).value(), 0);
+  EXPECT_EQ(screen_->SlotState(slot, nullptr), State::Waiting);
+
+  server_.On("/date", [](const auto&) { return TestSupport::LocalHttpServer::Reply{503, "Unavailable", {}, ""}; });
+  Sync();
+  UpdateTimers();
+  EXPECT_EQ(SlotTimer(slot).value(), 0) << "an unreachable server leaves the clock where the last sync put it";
+  EXPECT_EQ(screen_->SlotState(slot, nullptr), State::Waiting);
+  screen_->Show(slot);
+  EXPECT_FALSE(screen_->opened());
+
+  const std::string later = HttpDate(-hours(5) + hours(4) + minutes(1));
+  server_.On("/date", [later](const auto&) { return TestSupport::LocalHttpServer::Reply{200, "OK", {{"Date", later}}, ""}; });
+  Sync();
+  UpdateTimers();
+  EXPECT_EQ(screen_->SlotState(slot, nullptr), State::Unlocked);
+  screen_->Show(slot);
+  EXPECT_TRUE(screen_->opened());
 }
 
 class ChestOfflineTest : public ChestUITest {

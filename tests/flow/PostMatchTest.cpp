@@ -7,15 +7,22 @@
 #include "config/SaveKey.h"
 #include "core/GameTimer.h"
 #include "core/GameTimerManager.h"
+#include "economy/ChestUI.h"
+#include "economy/NGChest.h"
+#include "config/HeroStats.h"
 #include "flow/AIStats.h"
 #include "flow/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
+#include "localization/LanguageTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpriteText.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "services/AdsManager.h"
+#include "units/AttributesController.h"
 
 namespace {
 
@@ -142,6 +149,64 @@ TEST_F(PostMatchTest, ArenaTrophiesAreDrawnInTheirRangesAndShownWithTheirSign) {
   }
 }
 
+TEST_F(PostMatchTest, AMatchChestLandsInTheFirstFreeSlotWithItsPictureAndName) {
+  LanguageTables::English().load();
+  Start(Objective::source);
+  WinWith(3, 20, 2, 50, Secondary::none, Secondary::none);
+  auto chest = LiveProfile().GetChest(0);
+  ASSERT_TRUE(chest);
+  EXPECT_EQ(chest->id, 1);
+  EXPECT_EQ(chest->tag, static_cast<int>(Loot::LootTag::Arena_02));
+  EXPECT_EQ(chest->name, "Stage 3 Victory!");
+  EXPECT_EQ(ChestUI::newChestSlot(), 0);
+  NGChest& widget = *Results().m_widgetChest;
+  EXPECT_TRUE(widget.gameObject()->activeInHierarchy());
+  EXPECT_TRUE(widget.openable());
+  EXPECT_EQ(widget.m_baseSprite->spriteName(), "chest_01_base");
+  EXPECT_EQ(Results().m_widgetPostMatchLabels.at(2)->text(), "Basic Chest");
+
+  Start(Objective::source);
+  Scene().OnDestroyNexus(Layer("BlueStructures"));
+  chest = LiveProfile().GetChest(1);
+  ASSERT_TRUE(chest);
+  EXPECT_EQ(chest->tag, static_cast<int>(Loot::LootTag::Arena_01));
+  EXPECT_EQ(chest->name, "Stage 3 Defeat!");
+  EXPECT_EQ(ChestUI::newChestSlot(), 0);  // the first arrival still waits
+
+  // A try-hero match gives none; with the slots full neither does a victory, and the panel shows no chest.
+  Start(Objective::tryHero);
+  Scene().OnDestroyNexus(Layer("RedStructures"));
+  EXPECT_FALSE(LiveProfile().GetChest(2));
+  LiveProfile().AddChest(1, 4, "");
+  Start(Objective::source);
+  WinWith(0, 0, 0, 50, Secondary::none, Secondary::none);
+  EXPECT_FALSE(Results().m_widgetChest->gameObject()->activeSelf());
+  EXPECT_EQ(Results().m_widgetPostMatchLabels.at(2)->text(), "");
+}
+
+TEST_F(PostMatchTest, StageRewardsWaitAsPendingCardsTheFirstClearOnce) {
+  using Cards = ChestUI::CardList;
+  struct Case {
+    const char* first;
+    const char* every;
+    Cards pending;
+    bool firstRewarded;
+  };
+  const Case cases[] = {
+      {"nothing,1", "", {}, false},  // no drop in it: nothing granted, the first clear still unpaid
+      {"3,2||11,1", "7,1", {{3, 2}, {11, 1}, {7, 1}}, true},
+      {"3,2||11,1", "7,1", {{3, 2}, {11, 1}, {7, 2}}, true},  // the first clear paid once only
+  };
+  for (const Case& c : cases) {
+    Start(Objective::source);
+    MapInfoLoader::firstRewards = c.first;
+    MapInfoLoader::rewards = c.every;
+    Scene().OnDestroyNexus(Layer("BlueStructures"));  // lost or won alike
+    EXPECT_EQ(ChestUI::rewardedCards(), c.pending) << c.first;
+    EXPECT_EQ(LiveProfile().HasKey(StageKey(SaveKey::MAP_FIRST_REWARDED)), c.firstRewarded) << c.first;
+  }
+}
+
 TEST_F(PostMatchTest, VideosPayOnlyWhileTheResultsAreShown) {
   Start(Objective::source);
   const int gold = Gold(), crystals = Crystals();
@@ -159,6 +224,14 @@ TEST_F(PostMatchTest, VideosPayOnlyWhileTheResultsAreShown) {
   AdsManager::onRewardedWatched().Invoke();
   EXPECT_EQ(Gold(), gold + 300);
   EXPECT_EQ(Crystals(), crystals + 5);
+
+  // The hero-card offer's video queues one card of the player's hero and pays nothing else.
+  const int hero = Results().heroAtt->heroStats->AutoID;
+  Results().m_rewardedVideoCardContainer->SetActive(true);
+  AdsManager::onRewardedWatched().Invoke();
+  EXPECT_EQ(ChestUI::rewardedCards(), (ChestUI::CardList{{static_cast<uint16_t>(hero), 1}}));
+  EXPECT_EQ(Crystals(), crystals + 5);
+  EXPECT_FALSE(Results().m_rewardedVideoCardContainer->activeSelf());
 }
 
 TEST_F(PostMatchTest, TheCountUpStepsEachRowByItsShareOfSeventyFive) {
