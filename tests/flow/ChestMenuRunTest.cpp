@@ -16,6 +16,7 @@
 #include "platform/net/Http.h"
 #include "platform/script/ScriptedRun.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UISystem.h"
 #include "support/LocalHttpServer.h"
 
 namespace {
@@ -44,6 +45,8 @@ class ChestMenuRunTest : public FlowFixture {
     loadError_ = error;
     run_ = run.get();
     if (run) loop.AddSubsystem(std::move(run));
+    // As in the game: the script's touches reach the widgets in the same frame.
+    loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
   }
   void BeforeFrame() override { Engine::Http::Poll(); }
 

@@ -71,6 +71,9 @@ TEST_F(MatchRunTest, AVictoryThenADefeatOnOneSave) {
   EXPECT_EQ(Saved("_map3_matchsPlayed"), 1);
   EXPECT_EQ(LiveProfile().RestoreString("_map3_gameMode"), "campaign");
   EXPECT_EQ(Saved("gameflow_fromCampaign"), 1);
+  const auto chest = LiveProfile().GetChest(0);
+  ASSERT_TRUE(chest) << "the match's chest waits in slot 0";
+  EXPECT_EQ(chest->id, 1);
 
   // Both objective flags stored; a defeat pays by source only.
   LiveProfile().Save("_map3_objective1", 1, true);
