@@ -94,7 +94,7 @@ TEST(ResultsScreenshotTest, AVictoryShowsItsTitleGoldChestBadgeAndButton) {
   std::filesystem::remove_all(dir);
   const std::string script = std::string(FLOW_SCRIPTS) + "/stage3-results-screenshot.json";
   const std::string log = RunUntil(TempDir() / "run-results",
-                                   {"--stage", "3", "--seed", "7", "--match-script", script, "--screenshot-dir", dir},
+                                   {"--stage", "3", "--seed", "7", "--fixed-step", "--match-script", script, "--screenshot-dir", dir},
                                    "Screenshot written to");
   ASSERT_NE(log.find("Match over: victory stage 3 gold "), std::string::npos) << log;
   ASSERT_NE(log.find("Chest 1 in slot 0: Stage 3 Victory!"), std::string::npos) << log;
