@@ -150,6 +150,7 @@ void InstallGameServices() {
   InstallControlServices();
   AloneChecker::Install({[] { return PosTutorialManager::hasInstance(); },
                          [](bool alone) { PosTutorialManager::instance()->Alone(alone); }});
+  InstallItemsServices();
   InstallMenusServices();
   InstallLootServices();
   RegisterMatchScriptSteps();

@@ -1,6 +1,8 @@
 #include "config/GameConfig.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
 
 void GameConfig::Reflect(Engine::Reflector& r) {
   r.Field("AttributesController", AttributesController);
@@ -9,7 +11,10 @@ void GameConfig::Reflect(Engine::Reflector& r) {
 }
 
 void GameConfig::Awake() {
-  if (!instance_) instance_ = this;
+  if (instance_) return;
+  instance_ = this;
+  // The first one, made at start-up, serves the menus and every match after them.
+  if (!transform()->parent()) Engine::Object::DontDestroyOnLoad(gameObject());
 }
 
 std::vector<HeroStatsPtr> GameConfig::HeroRecords() const {

@@ -48,6 +48,14 @@ void Skill::Reflect(Engine::Reflector& r) {
   r.Field("customRange", customRange);
   r.Field("ItemAutoID", ItemAutoID);
   r.Field("itemMaxLevel", itemMaxLevel);
+  r.Field("itemQuantity", itemQuantity);
+  r.Field("picture", picture);
+  r.Field("grayPicture", grayPicture);
+  r.Field("ezPictureVector", ezPictureVector);
+  r.Field("ezgrayPictureVector", ezgrayPictureVector);
+  r.Field("itemGold", itemGold);
+  r.Field("itemCrystal", itemCrystal);
+  r.Field("itemPremiumGold", itemPremiumGold);
   r.Field("inGameStore", inGameStore);
   r.Field("activationLevel", activationLevel);
   r.Field("hero", hero);
@@ -287,6 +295,7 @@ void Skill::FailSKill() {
   if (isPlayer) {
     if (graph) graph->SendEvent(ON_FAIL_SKILL);
     if (!isItem && !cooling) SetSlotState(static_cast<int>(SkillSlotState::Ready));
+    if (isItem) UnitServices::items().failedItem(indexSkill);
     HideFeedback();
   } else {
     if (graph) graph->SendEvent("InvalidOpponent");

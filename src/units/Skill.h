@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -116,6 +117,12 @@ class Skill : public Engine::Behaviour {
   int indexSkill = -1;
   int ItemAutoID = 0;
   int itemMaxLevel = 0;
+  // Item stock copied from the save at load, its icons in the item atlas (rectangles) and in the
+  // older sprite sheet (lower-left pixels), and its prices by level.
+  int itemQuantity = 0;
+  Engine::Rect picture, grayPicture;
+  Engine::Vector2 ezPictureVector, ezgrayPictureVector;
+  std::vector<int> itemGold, itemCrystal, itemPremiumGold;
   bool inGameStore = false;
   bool exitSkillState = false;
   bool dontResetOnNextExit = false;

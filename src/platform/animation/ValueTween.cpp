@@ -73,6 +73,24 @@ ValueTween* ValueTween::ScaleTo(GameObject* owner, Vector3 scale, TweenPlan plan
   return tween;
 }
 
+ValueTween* ValueTween::MoveTo(GameObject* owner, Vector3 position, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::MoveTo, std::move(plan));
+  if (tween) tween->to_ = position;
+  return tween;
+}
+
+ValueTween* ValueTween::ShakePosition(GameObject* owner, Vector3 amount, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::ShakePosition, std::move(plan));
+  if (tween) tween->to_ = amount;
+  return tween;
+}
+
+ValueTween* ValueTween::ShakeRotation(GameObject* owner, Vector3 degrees, TweenPlan plan) {
+  ValueTween* tween = Make(owner, Kind::ShakeRotation, std::move(plan));
+  if (tween) tween->to_ = degrees;
+  return tween;
+}
+
 ValueTween* ValueTween::ShakeVertical(GameObject* owner, float amount, TweenPlan plan) {
   ValueTween* tween = Make(owner, Kind::Shake, std::move(plan));
   if (tween) tween->to_ = {0, amount, 0};
@@ -84,9 +102,27 @@ void ValueTween::Stop(GameObject* owner) {
   for (ValueTween* tween : owner->GetComponents<ValueTween>()) {
     if (tween->finished_) continue;
     tween->finished_ = true;
-    if (tween->kind_ == Kind::Shake) tween->transform()->SetPosition(tween->transform()->position() - Vector3{0, tween->shakeOffset_, 0});
+    tween->Undo();
     Object::Destroy(tween);
   }
+}
+
+void ValueTween::Stop(GameObject* owner, const std::string& name) {
+  if (!owner) return;
+  for (ValueTween* tween : owner->GetComponents<ValueTween>()) {
+    if (tween->finished_ || tween->plan_.name != name) continue;
+    tween->finished_ = true;
+    tween->Undo();
+    Object::Destroy(tween);
+  }
+}
+
+void ValueTween::Undo() {
+  Transform* t = transform();
+  if (kind_ == Kind::Shake) t->SetPosition(t->position() - Vector3{0, shakeOffset_, 0});
+  if (kind_ == Kind::ShakePosition) t->SetLocalPosition(t->localPosition() - shake3_);
+  if (kind_ == Kind::ShakeRotation) t->SetLocalEulerAngles(t->localEulerAngles() - shake3_);
+  shake3_ = Vector3::zero();
 }
 
 int ValueTween::Running(const GameObject* owner) {
@@ -104,6 +140,7 @@ void ValueTween::Update() {
     begun_ = true;
     // A scale starts from wherever the object is when its delay is over.
     if (kind_ == Kind::ScaleTo) from_ = transform()->localScale();
+    if (kind_ == Kind::MoveTo) from_ = transform()->position();
   }
   const float progress = plan_.time > 0 ? (elapsed_ - plan_.delay) / plan_.time : 1.0f;
   Step(std::min(progress, 1.0f));
@@ -121,8 +158,15 @@ void ValueTween::Step(float progress) {
     case Kind::MoveBy:
       t->SetPosition(t->position() + to_ * (eased - lastEased_));
       break;
+    case Kind::MoveTo:
+      t->SetPosition(progress >= 1.0f ? to_ : from_ + (to_ - from_) * eased);
+      break;
     case Kind::ScaleTo:
       t->SetLocalScale(from_ + (to_ - from_) * eased);
+      break;
+    case Kind::ShakePosition:
+    case Kind::ShakeRotation:
+      StepShake(progress);
       break;
     case Kind::Shake: {
       const float next = progress >= 1.0f ? 0.0f : Random::Range(-1.0f, 1.0f) * to_.y * (1.0f - progress);
@@ -133,6 +177,19 @@ void ValueTween::Step(float progress) {
   }
   lastEased_ = eased;
   Call(plan_.onUpdate, false, eased);
+}
+
+void ValueTween::StepShake(float progress) {
+  Transform* t = transform();
+  const float fade = 1.0f - progress;
+  Vector3 next;
+  if (progress < 1.0f) {
+    next = {Random::Range(-1.0f, 1.0f) * to_.x * fade, Random::Range(-1.0f, 1.0f) * to_.y * fade,
+            Random::Range(-1.0f, 1.0f) * to_.z * fade};
+  }
+  if (kind_ == Kind::ShakePosition) t->SetLocalPosition(t->localPosition() + next - shake3_);
+  else t->SetLocalEulerAngles(t->localEulerAngles() + next - shake3_);
+  shake3_ = next;
 }
 
 void ValueTween::Finish() {

@@ -24,6 +24,7 @@ struct TweenPlan {
   std::string onUpdate;
   std::string onComplete;
   Ref<GameObject> callbackTarget;
+  std::string name;  // stopped together by Stop(owner, name)
 
   static TweenPlan Over(float seconds) {
     TweenPlan plan;
@@ -34,22 +35,32 @@ struct TweenPlan {
   TweenPlan& Eased(TweenEase curve) { return ease = curve, *this; }
   TweenPlan& Updating(std::string method) { return onUpdate = std::move(method), *this; }
   TweenPlan& Completing(std::string method) { return onComplete = std::move(method), *this; }
+  TweenPlan& Named(std::string tweenName) { return name = std::move(tweenName), *this; }
 };
 
 // One running value tween, a component on the object it belongs to: a value carried from one
-// end to the other, a relative move (overlapping moves add up), a scale, or a vertical shake.
+// end to the other, a relative move (overlapping moves add up), a move to a point, a scale, a
+// vertical shake, or a shake of position or rotation on three axes.
 // It removes itself at its end; Stop ends every tween on an object without a completion call.
 class ValueTween : public Behaviour {
  public:
-  enum class Kind { Value, Float, MoveBy, ScaleTo, Shake };
+  enum class Kind { Value, Float, MoveBy, MoveTo, ScaleTo, Shake, ShakePosition, ShakeRotation };
 
   static ValueTween* ValueTo(GameObject* owner, Vector3 from, Vector3 to, TweenPlan plan);
   static ValueTween* ValueTo(GameObject* owner, float from, float to, TweenPlan plan);
   static ValueTween* MoveBy(GameObject* owner, Vector3 amount, TweenPlan plan);
   static ValueTween* ScaleTo(GameObject* owner, Vector3 scale, TweenPlan plan);
+  // Carries the object from where it is when the delay is over to `position`, along the ease.
+  static ValueTween* MoveTo(GameObject* owner, Vector3 position, TweenPlan plan);
+  // Shakes the object's position (or its rotation, in degrees) by up to `amount` on each axis,
+  // fading out, and puts it back at the end.
+  static ValueTween* ShakePosition(GameObject* owner, Vector3 amount, TweenPlan plan);
+  static ValueTween* ShakeRotation(GameObject* owner, Vector3 degrees, TweenPlan plan);
   // Shakes the object's height by up to `amount`, fading out, and puts it back at the end.
   static ValueTween* ShakeVertical(GameObject* owner, float amount, TweenPlan plan);
   static void Stop(GameObject* owner);
+  // Ends the object's tweens that carry `name`, where they stand, without a completion call.
+  static void Stop(GameObject* owner, const std::string& name);
   static int Running(const GameObject* owner);
 
   static float Ease(TweenEase ease, float t);
@@ -63,6 +74,8 @@ class ValueTween : public Behaviour {
   void Step(float progress);
   void Finish();
   void Call(const std::string& method, bool withValue, float eased);
+  void StepShake(float progress);
+  void Undo();
 
   Kind kind_ = Kind::Value;
   TweenPlan plan_;
@@ -70,6 +83,7 @@ class ValueTween : public Behaviour {
   float elapsed_ = 0;
   float lastEased_ = 0;
   float shakeOffset_ = 0;
+  Vector3 shake3_;  // the three-axis shake's current offset
   bool begun_ = false;
   bool finished_ = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "items/ItemAreaScript.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+// The repeated application of ItemAreaHealthOverTime with the item's particle systems and its
+// first sound at use instead of a visual on the user.
+class ItemAreaBuffAndHealthOverTime : public ItemAreaScript {
+ public:
+  void ActivateSkill(int indexSkill);
+  void SetTarget(Engine::Transform* targ);
+  void UnsetTarget(Engine::Transform* targ);
+  void SkillPass1();
+  void SkillPass2();
+  void ResetScript();
+
+  std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
+
+ protected:
+  void OnAwake() override;
+};
