@@ -2,13 +2,17 @@
 
 #include "ai/AISensor.h"
 #include "ai/Brain.h"
+#include "ai/FootprintComponent.h"
 #include "ai/Interaction_Chase.h"
 #include "ai/LaneWaypoint.h"
 #include "ai/LaneWaypointController.h"
 #include "ai/MinimapController.h"
 #include "ai/Nexus.h"
+#include "ai/ObstacleGridComponent.h"
 #include "ai/SpawnMinion.h"
 #include "ai/TowerBehaviour.h"
+#include "ai/TriggerControllers.h"
+#include "ai/TriggerPlayer.h"
 #include "ai/keepRotation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +26,8 @@ void RegisterAiComponents(Engine::ComponentRegistry& registry) {
   registry.Register<LaneWaypointController>("LaneWaypointController");
   registry.Register<Interaction_Chase>("Interaction_Chase")
       .Method("StartMe", &Interaction_Chase::StartMe)
-      .Method("SetChaseTarget", &Interaction_Chase::SetChaseTarget)
+      .Method("SetChaseTarget",
+              static_cast<void (Interaction_Chase::*)(Engine::GameObject*)>(&Interaction_Chase::SetChaseTarget))
       .Method("ClearChaseTarget", &Interaction_Chase::ClearChaseTarget)
       .Method("OnNavigationRequestSucceeded", &Interaction_Chase::OnNavigationRequestSucceeded)
       .Method("OnNavigationRequestFailed", &Interaction_Chase::OnNavigationRequestFailed);
@@ -40,6 +45,13 @@ void RegisterAiComponents(Engine::ComponentRegistry& registry) {
       .Method("RespawnHero", &Brain::RespawnHero)
       .Method("CheckAttackedReaction", &Brain::CheckAttackedReaction);
   registry.Register<AISensor>("AISensor").Method("AwakeCharacter", &AISensor::AwakeCharacter);
+  registry.Register<TriggerControllers>("TriggerControllers").Method("StartMe", &TriggerControllers::StartMe);
+  registry.Register<TriggerPlayer>("TriggerPlayer").Method("StartMe", &TriggerPlayer::StartMe);
+  registry.Register<FootprintComponent>("FootprintComponent")
+      .Method("EnableFootprint", &FootprintComponent::EnableFootprint)
+      .Method("DisableFootprint", &FootprintComponent::DisableFootprint)
+      .Method("AwakeCharacter", &FootprintComponent::AwakeCharacter);
+  registry.Register<ObstacleGridComponent>("ObstacleGridComponent");
 }
 
 namespace {

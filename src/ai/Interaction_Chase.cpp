@@ -1,7 +1,9 @@
 #include "ai/Interaction_Chase.h"
 
+#include "ai/Nexus.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/nav/PathAgent.h"
 #include "units/AttributesController.h"
@@ -19,10 +21,36 @@ void Interaction_Chase::StartMe() {
   m_lastReplanInterval = m_replanInterval;
 }
 
-void Interaction_Chase::SetChaseTarget(Engine::GameObject* go) {
+void Interaction_Chase::SetChaseTarget(Engine::GameObject* go, bool force) {
   ClearChaseTarget();
   if (!go) return;
-  m_chaseObject = go;
+  if (go->tag() != "Nexus") {
+    m_chaseObject = go;
+    return;
+  }
+  if (force) {
+    ClearChaseTarget();
+    m_replanInterval = kForcedReplanInterval;
+  }
+  m_chaseObject = NearestPivot(go);
+}
+
+Engine::GameObject* Interaction_Chase::NearestPivot(Engine::GameObject* base) const {
+  const Nexus* nexus = base->GetComponent<Nexus>();
+  if (!nexus) return base;
+  const Engine::Vector3 here = transform()->position();
+  Engine::Transform* best = nullptr;
+  float bestDistance = 0.0f;
+  for (const auto& pivot : nexus->sourcePivots) {
+    if (!pivot) continue;
+    const float distance = Engine::Vector3::Distance(here, pivot->position());
+    // Strictly nearer only: of two pivots at the same distance the earlier stays.
+    if (!best || distance < bestDistance) {
+      best = pivot.get();
+      bestDistance = distance;
+    }
+  }
+  return best ? best->gameObject() : base;
 }
 
 void Interaction_Chase::ClearChaseTarget() {
@@ -35,7 +63,7 @@ void Interaction_Chase::Update() {
   if (m_chaseObject && m_bNavRequestCompleted && m_navigationAgent &&
       m_navigationAgent->MoveToGameObject(m_chaseObject.get(), m_replanInterval)) {
     m_bNavRequestCompleted = false;
-  }
+    }
   if (m_replanInterval != m_lastReplanInterval) m_replanInterval = m_lastReplanInterval;
 }
 

@@ -20,7 +20,10 @@ class Interaction_Chase : public Engine::Behaviour {
   // Set-up, sent by name with the unit's wake-up.
   void StartMe();
   // Every order first passes through idle, so the old path is dropped; null leaves the unit standing.
-  void SetChaseTarget(Engine::GameObject* go);
+  // A base is chased at its attack pivot nearest to the unit, chosen once at the order; `force`
+  // makes the first request to a base re-plan at once (0.01 s), later ones at the normal interval.
+  void SetChaseTarget(Engine::GameObject* go) { SetChaseTarget(go, false); }
+  void SetChaseTarget(Engine::GameObject* go, bool force);
   void ClearChaseTarget();
   void OnNavigationRequestSucceeded();
   void OnNavigationRequestFailed();
@@ -33,5 +36,7 @@ class Interaction_Chase : public Engine::Behaviour {
   Engine::Ref<Engine::BehaviourGraph> m_unitGraph;
 
  private:
+  static constexpr float kForcedReplanInterval = 0.01f;
+  Engine::GameObject* NearestPivot(Engine::GameObject* base) const;
   void SendGraphEvent(const char* event);
 };

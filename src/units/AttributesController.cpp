@@ -1,5 +1,7 @@
 #include "units/AttributesController.h"
 
+#include "units/SteeringAgentComponent.h"
+
 #include <algorithm>
 
 #include "config/Constants.h"
@@ -155,7 +157,8 @@ void AttributesController::AwakeCharacter() {
     BuildAmmunitionPool();
     if (!myTransform) myTransform = transform();
     healthManager = GetComponent<HealthManager>();
-    steeringAgent = GetComponent<Engine::PathAgent>();
+    steeringAgent = GetComponent<SteeringAgentComponent>();
+    pathAgent = GetComponent<Engine::PathAgent>();
     skillController = GetComponent<SkillSlots>();
     CollectGraphs();
     BindGraphVariables();

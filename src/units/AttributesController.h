@@ -27,6 +27,7 @@ class Ammunition;
 class HealthManager;
 class SkillSlots;
 class SkinAttributes;
+class SteeringAgentComponent;
 
 // The component of every match unit: heroes, minions, towers and bases. Holds kind and side,
 // stats with their growth and buffs, hit points, experience and level, cooldowns, and links to
@@ -223,7 +224,9 @@ class AttributesController : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> target;
   Engine::Ref<Engine::GameObject> characterModel;
   Engine::Ref<HealthManager> healthManager;
-  Engine::Ref<Engine::PathAgent> steeringAgent;
+  Engine::Ref<SteeringAgentComponent> steeringAgent;
+  // The path agent, for units that walk on its own follower (no steering component).
+  Engine::Ref<Engine::PathAgent> pathAgent;
   Engine::Ref<SkillSlots> skillController;
 
   // Skills.

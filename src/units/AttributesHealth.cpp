@@ -21,6 +21,7 @@
 #include "units/HealthManager.h"
 #include "units/SkillSlots.h"
 #include "units/SkinAttributes.h"
+#include "units/SteeringAgentComponent.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -74,7 +75,9 @@ void AttributesController::Die() {
     }
   }
   if (stunEffect) stunEffect->SendMessage("Deactivate", {}, Engine::SendMessageOptions::DontRequireReceiver);
-  if (steeringAgent) steeringAgent->Stop();
+  // The agent's request ends with the steering, so no re-plan walks the body on.
+  if (pathAgent) pathAgent->Stop();
+  if (steeringAgent) steeringAgent->StopSteering();
   SendGraphEvent("ZeroHP");
   mantainOpponent = false;
   returningToAltar = false;

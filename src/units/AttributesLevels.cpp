@@ -18,6 +18,7 @@
 #include "units/AudioManager.h"
 #include "units/HealthManager.h"
 #include "units/SkillSlots.h"
+#include "units/SteeringAgentComponent.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -144,14 +145,14 @@ void AttributesController::RefreshDamage() {
 }
 
 void AttributesController::RefreshMovement() {
-  if (!steeringAgent) return;
   const float m = movement + movementBuff;
-  if (m <= 0) {
-    steeringAgent->speed = 0;
-    return;
+  float speed = 0;
+  if (m > 0) {
+    movementTotal = m > movementCap ? movementCap + (m - movementCap) * 0.5f : m;
+    speed = movementTotal / 70.0f;
   }
-  movementTotal = m > movementCap ? movementCap + (m - movementCap) * 0.5f : m;
-  steeringAgent->speed = movementTotal / 70.0f;
+  if (steeringAgent) steeringAgent->m_maxSpeed = speed;
+  if (pathAgent) pathAgent->speed = speed;
 }
 
 void AttributesController::RefreshLevelLabel() {

@@ -14,6 +14,9 @@ class Transform;
 }
 class AttributesController;
 
+// How the player's control picks an attack target of its own.
+enum class AutoAttackPriority { HeroLowestHealth };
+
 // What units ask of the match around them, one group per subsystem that answers. Each provider
 // installs its whole group in one call; until then every call of the group does nothing.
 
@@ -40,6 +43,10 @@ struct PlayerControlServices {
   Engine::Hook<Engine::GameObject*()> attackTarget{};
   // The aim on the ground once the touch or the aim stick is released; none while aiming goes on.
   Engine::Hook<std::optional<Engine::Vector3>()> playerAimPoint{};
+  // The hero's attack range picked or kept the player's opponent.
+  Engine::Hook<void(Engine::GameObject*)> setPlayerOpponent{};
+  // The control picks the next attack target by the priority.
+  Engine::Hook<void(AutoAttackPriority)> autoAttackTarget{};
 };
 
 // The match HUD: banners and the numbers that float up from units.

@@ -14,6 +14,7 @@
 #include "units/SkillComponents.h"
 #include "units/SkinAttributes.h"
 #include "units/UnitRelays.h"
+#include "units/SteeringAgentComponent.h"
 #include "units/UnitSensor.h"
 #include "units/UnitSpawner.h"
 
@@ -52,6 +53,9 @@ void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SkinAttributes>("SkinAttributes");
   registry.Register<AudioManager>("AudioManager");
   registry.Register<UnitSensor>("UnitSensor");
+  registry.Register<SteeringAgentComponent>("SteeringAgentComponent")
+      .Method("StartMe", &SteeringAgentComponent::StartMe)
+      .Method("StopSteering", &SteeringAgentComponent::StopSteering);
   registry.Register<UnitSpawner>("UnitSpawner");
   registry.Register<InspireComponent>("InspireComponent");
   registry.Register<CharacterStatus>("CharacterStatus");

@@ -3,6 +3,7 @@
 #include "UnitsTestSupport.h"
 #include "config/Constants.h"
 #include "platform/nav/PathAgent.h"
+#include "units/SteeringAgentComponent.h"
 
 namespace UnitsTest {
 namespace {
@@ -68,11 +69,13 @@ TEST_F(LevelsTest, ExperienceIsIgnoredInCardModeAndCappedAtTheLastLevel) {
 TEST_F(LevelsTest, MovementAboveTheCapCountsHalf) {
   auto* unit = MakeUnit("unit", "Minion", "BlueSide");
   auto* agent = unit->gameObject()->AddComponent<Engine::PathAgent>();
+  auto* steering = unit->gameObject()->AddComponent<SteeringAgentComponent>();
   unit->AwakeCharacter();
   const std::pair<float, float> cases[] = {{140, 2}, {175, 2.5f}, {245, 3}, {0, 0}, {-10, 0}};
   for (const auto& [movement, speed] : cases) {
     unit->movement = movement;
     unit->RefreshMovement();
+    EXPECT_FLOAT_EQ(steering->m_maxSpeed, speed) << "movement " << movement;
     EXPECT_FLOAT_EQ(agent->speed, speed) << "movement " << movement;
   }
 }

@@ -53,6 +53,8 @@ class PathAgent : public Behaviour {
   bool isFollowing() const { return following_; }
   GameObject* target() const;
   Vector3 destination() const { return destination_; }
+  // The re-plan interval of the current request.
+  float requestInterval() const { return requestInterval_; }
   const std::vector<Vector3>& currentPath() const { return path_; }
   PathStatus lastStatus() const { return lastStatus_; }
   PathGridComponent* pathManager() const;

@@ -1,0 +1,208 @@
+#include "ai/TriggerControllers.h"
+
+#include "ai/Brain.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
+#include "units/AttributesController.h"
+
+namespace {
+
+constexpr const char* kOpponent = "Opponent";
+constexpr float kReachAllowance = 0.1f;
+
+bool Valid(const AttributesController& unit) { return unit.graphIsValid() && !unit.onMortoLayer(); }
+
+}  // namespace
+
+void TriggerControllers::Reflect(Engine::Reflector& r) {
+  r.Field("range", range);
+  r.Field("timeToQuitChase", timeToQuitChase);
+}
+
+AttributesController* TriggerControllers::unit() const { return GetComponentInParent<AttributesController>(); }
+
+void TriggerControllers::StartMe() {
+  if (bActivated) return;
+  const AttributesController* self = unit();
+  if (!self) return;
+  bActivated = true;
+  using Engine::LayerMask;
+  const bool red = self->gameObject()->layer() == LayerMask::NameToLayer("RedSide");
+  unitLayer = LayerMask::NameToLayer(red ? "BlueSide" : "RedSide");
+  structureLayer = LayerMask::NameToLayer(red ? "BlueStructures" : "RedStructures");
+  behavior = self->behavior();
+  redStructuresLayer = LayerMask::NameToLayer("RedStructures");
+  blueStructuresLayer = LayerMask::NameToLayer("BlueStructures");
+}
+
+Engine::GameObject* TriggerControllers::opponent() const {
+  Engine::BehaviourGraph* graph = behavior.get();
+  return graph && graph->HasVariable(kOpponent) ? graph->GetObject(kOpponent) : nullptr;
+}
+
+void TriggerControllers::SetOpponent(Engine::GameObject* object) {
+  if (Engine::BehaviourGraph* graph = behavior.get()) graph->SetObject(kOpponent, object);
+}
+
+void TriggerControllers::Send(const char* event) {
+  if (Engine::BehaviourGraph* graph = behavior.get()) graph->SendEvent(event);
+}
+
+bool TriggerControllers::Blocked() const {
+  const Engine::BehaviourGraph* graph = behavior.get();
+  if (!isActiveAndEnabled() || !graph || DrivenByPlayer()) return true;
+  return graph->IsInState("Stun") || graph->IsInState("Skill") || graph->IsInState("Skill Anticipation") ||
+         graph->IsInState("Dead");
+}
+
+// The player's hero is served by its own attack range; the brain and these volumes rest meanwhile.
+bool TriggerControllers::DrivenByPlayer() const {
+  const AttributesController* self = unit();
+  return self && self->isHero() && self->isPlayer;
+}
+
+bool TriggerControllers::IsEnemy(const Engine::GameObject& object) const {
+  return object.layer() == unitLayer || IsEnemyStructure(object);
+}
+
+bool TriggerControllers::IsEnemyStructure(const Engine::GameObject& object) const {
+  return object.layer() == structureLayer;
+}
+
+bool TriggerControllers::IsMinion() const {
+  const AttributesController* self = unit();
+  return self && self->characterType == CharacterType::Minion;
+}
+
+// A minion drops whatever it fights for an enemy tower it comes upon.
+bool TriggerControllers::TakesTower(const Engine::GameObject& object, bool valid) const {
+  return IsEnemyStructure(object) && valid && object.CompareTag("Tower") && opponent() != &object && IsMinion();
+}
+
+void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
+  if (!other || Blocked()) return;
+  Engine::GameObject* object = other->gameObject();
+  const AttributesController* unitOther = object->GetComponent<AttributesController>();
+  if (!unitOther || unitOther->isInvisible) return;
+  if (range == tipo::View) OnView(*object, *unitOther);
+  else if (range == tipo::Attack) OnAttack(*object, *unitOther);
+}
+
+void TriggerControllers::OnView(Engine::GameObject& object, const AttributesController& other) {
+  if (behavior->IsInState("Chase") || !other.behavior()) return;
+  const bool valid = Valid(other);
+  if (!behavior->IsInState("Attack") && TakesTower(object, valid)) {
+    SetOpponent(&object);
+    Send("OnViewRange");
+  }
+  if (IsEnemy(object) && valid && !opponent() && IsMinion()) {
+    SetOpponent(&object);
+    Send("OnViewRange");
+  }
+}
+
+void TriggerControllers::OnAttack(Engine::GameObject& object, const AttributesController& other) {
+  if (behavior->IsInState("Attack")) return;
+  const bool valid = Valid(other);
+  if (TakesTower(object, valid)) {
+    SetOpponent(&object);
+    Send("OnAttackRange");
+  }
+  if (!IsEnemy(object) || !valid) return;
+  if (IsMinion() && !opponent()) SetOpponent(&object);
+  if (opponent() != &object) return;
+  const AttributesController* self = unit();
+  if (self && self->isHero()) {
+    Brain* brain = self->GetComponent<Brain>();
+    if (brain && !brain->returningToAltar) brain->SetAttack();
+  } else {
+    Send("OnAttackRange");
+  }
+}
+
+void TriggerControllers::OnTriggerExit(Engine::Collider* other) {
+  if (!other || !behavior || DrivenByPlayer()) return;
+  Engine::GameObject* object = other->gameObject();
+  const AttributesController* unitOther = object->GetComponent<AttributesController>();
+  if (!unitOther || range == tipo::View) return;
+  if (!IsEnemy(*object) || !Valid(*unitOther) || opponent() != object) return;
+  const AttributesController* self = unit();
+  Brain* brain = self && self->isHero() ? self->GetComponent<Brain>() : nullptr;
+  if (range == tipo::Chase) {
+    if (brain) brain->SetIdle();
+    else Send("OutOfChaseRange");
+    ResetChaseClocks();
+  } else if (brain) {
+    brain->SetChase();
+  } else {
+    Send("OutOfAttackRange");
+  }
+}
+
+// Every volume of the unit keeps its own clock; leaving the chase range restarts them all.
+void TriggerControllers::ResetChaseClocks() {
+  const AttributesController* self = unit();
+  if (!self) return;
+  for (auto* volume : self->GetComponentsInChildren<TriggerControllers>(true)) volume->tmpTimeToQuitChase = 0;
+}
+
+void TriggerControllers::FixedUpdate() {
+  if (!isActiveAndEnabled() || !behavior || DrivenByPlayer()) return;
+  CountChase();
+  CheckReach();
+  DropInvalidOpponent();
+}
+
+// The clock carries over from one chase to the next, so a unit that keeps being drawn into chases
+// gives up after a second of chasing in all.
+void TriggerControllers::CountChase() {
+  if (range != tipo::Attack || !behavior->IsInState("Chase")) return;
+  tmpTimeToQuitChase += Engine::Time::fixedDeltaTime();
+  if (tmpTimeToQuitChase > timeToQuitChase) {
+    Send("OutOfChaseRange");
+    tmpTimeToQuitChase -= timeToQuitChase;
+  }
+}
+
+float TriggerControllers::Radius() const {
+  const auto* sphere = GetComponent<Engine::SphereCollider>();
+  return sphere ? sphere->sphere().radius : 0.0f;
+}
+
+void TriggerControllers::CheckReach() {
+  Engine::GameObject* target = opponent();
+  if (!target || !behavior->IsInState("Attack")) return;
+  // Reach is counted to the opponent's edge: its half-size along z, for a unit as for a
+  // structure. Counted to a unit's centre, an opponent that touches the volume would be out of
+  // reach at once, and two units would stand for good between taking and dropping each other.
+  const Engine::Collider* collider = target->GetComponent<Engine::Collider>();
+  structureCompensation = (collider ? collider->bounds().extents().z : 0.0f) + kReachAllowance;
+  const AttributesController* self = unit();
+  if (!self) return;
+  const float distance = Engine::Vector3::Distance(self->transform()->position(), target->transform()->position());
+  if (distance <= Radius() + structureCompensation) return;
+  if (self->isHero() && !target->CompareTag("Minion")) {
+    Send("AIChase");
+    return;
+  }
+  Send("OutOfAttackRange");
+  SetOpponent(nullptr);
+}
+
+// A minion's opponent that died or fell is let go at once: the minion walks on instead of striking
+// a ruin or a body.
+void TriggerControllers::DropInvalidOpponent() {
+  if (range != tipo::Attack || !IsMinion()) return;
+  Engine::GameObject* target = opponent();
+  if (!target) return;
+  const AttributesController* other = target->GetComponent<AttributesController>();
+  if (other && Valid(*other)) return;
+  SetOpponent(nullptr);
+  Send("InvalidOpponent");
+}
