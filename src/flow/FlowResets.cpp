@@ -8,6 +8,7 @@
 #include "flow/MatchSceneServices.h"
 #include "flow/SplashScreen.h"
 #include "flow/StartupSettings.h"
+#include "flow/TimeManager.h"
 
 namespace {
 
@@ -25,5 +26,6 @@ void RegisterFlowResets(Engine::ProcessResets& resets) {
       .Register("Flow.Autoplay", &Autoplay::Forget)
       .Register("Flow.LastSleep", &LoadingManager::ForgetLastSleep)
       .Register("Flow.StartupSettings", &StartupSettings::Forget)
+      .Register("Flow.TimeManager", &TimeManager::Forget)
       .Register("Flow.Statics", [] { kStart.Restore(); });
 }

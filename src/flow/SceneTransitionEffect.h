@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/AutoSingleton.h"
 #include "platform/base/Color.h"
@@ -33,6 +34,8 @@ class SceneTransitionEffect : public Vantiry::AutoSingleton<SceneTransitionEffec
   void StartFade(float from, float to, Callback onFaded);
 
   float alpha_ = 0;
+  bool reachedTarget_ = false;  // the final colour is on screen; the callback runs next frame
+  std::vector<Callback> replaced_;  // callbacks of fades that a newer one replaced
   float from_ = 0;
   float to_ = 0;
   float elapsed_ = 0;

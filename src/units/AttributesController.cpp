@@ -389,6 +389,8 @@ CharacterSynergy AttributesController::characterRole() const {
 
 Engine::BehaviourGraph* AttributesController::behavior() const { return behavior_.get(); }
 
+void AttributesController::SetBehavior(Engine::BehaviourGraph* graph) { behavior_ = graph; }
+
 Engine::Rigidbody* AttributesController::rigidbody() const { return rigidbody_.get(); }
 
 std::string AttributesController::activeStateName() const {

@@ -134,6 +134,8 @@ class AttributesController : public Engine::Behaviour {
 
   // The graph in use; null when the unit has none.
   Engine::BehaviourGraph* behavior() const;
+  // The graph in charge: the player's control and the hand-over to the AI switch it.
+  void SetBehavior(Engine::BehaviourGraph* graph);
   std::string activeStateName() const;
   bool graphIsValid() const;
   bool isHero() const { return characterType == CharacterType::Hero; }

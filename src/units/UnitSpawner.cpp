@@ -16,6 +16,7 @@ void UnitSpawner::Entry::Reflect(Engine::Reflector& r) {
   r.Field("yaw", yaw);
   r.Field("side", side);
   r.Field("heroSlot", heroSlot);
+  r.Field("player", player);
 }
 
 void UnitSpawner::Reflect(Engine::Reflector& r) {
@@ -42,6 +43,7 @@ void UnitSpawner::Start() {
     if (object->CompareTag(AttributesController::TAG_HERO)) {
       unit->LoadHeroStats(false);
       unit->heroSlot = entry.heroSlot;
+      unit->isPlayer = entry.player;
       Engine::GameObject* spawn = unit->onBlueLayer() ? blueSpawn.get() : redSpawn.get();
       if (spawn) unit->spawnPoint = spawn->transform();
       heroes.push_back(unit);

@@ -23,6 +23,7 @@ class UnitSpawner : public Engine::Behaviour {
     float yaw = 0;
     std::string side;  // "BlueSide" or "RedSide" for heroes; empty keeps the template's layers
     int heroSlot = 0;  // heroes: 1.. on blue, -1.. on red
+    bool player = false;  // a blue hero the player controls, bound as the match binds the first one
 
     void Reflect(Engine::Reflector& r);
   };

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "control/SmoothFollow.h"
+#include "control/UICircleSlider.h"
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Collider.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIWidget.h"
+#include "support/GameFixture.h"
+#include "units/AttributesController.h"
+#include "units/UnitSensor.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+class InputControllerTest : public GameFixture {
+ protected:
+  // The test scene with "controlScheme" stored as given (absent when null), up to the bound hero.
+  InputController& Play(const int* scheme) {
+    if (scheme) Engine::PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, *scheme);
+    Engine::SceneManager::LoadScene("PlayerControlTest");
+    Frames(3);
+    InputController* input = InputController::instance();
+    EXPECT_NE(input, nullptr);
+    return *input;
+  }
+  InputController& PlayJoystick() {
+    const int joystick = 1;
+    return Play(&joystick);
+  }
+  static Vector3 Marker(const InputController& input) { return input.heroInfo->target->transform()->position(); }
+  static float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
+
+TEST_F(InputControllerTest, OnlyAStoredOneChoosesTheJoystick) {
+  struct Case {
+    std::optional<int> stored;
+    bool joystick;
+  };
+  for (const Case& c : {Case{std::nullopt, false}, Case{2, false}, Case{0, false}, Case{1, true}}) {
+    StartFresh();
+    const int value = c.stored.value_or(0);
+    InputController& input = Play(c.stored ? &value : nullptr);
+    EXPECT_EQ(input.m_joystickInput, c.joystick) << "stored " << c.stored.value_or(-1);
+    EndRun();
+  }
+}
+
+TEST_F(InputControllerTest, TheSpawnedPlayerHeroIsBoundToThePlayerGraphWithTheLaneSensingOff) {
+  Engine::LogCapture log;
+  InputController& input = Play(nullptr);
+  ASSERT_TRUE(input.heroInfo);
+  AttributesController& hero = *input.heroInfo;
+  EXPECT_TRUE(hero.isPlayer);
+  EXPECT_EQ(hero.behavior(), hero.behaviorPlayer.get());
+  EXPECT_EQ(input.heroGraph.get(), hero.behaviorPlayer.get());
+  EXPECT_FALSE(hero.behaviorAI->enabled());
+  for (auto* sensor : hero.gameObject()->GetComponentsInChildren<UnitSensor>(true)) EXPECT_FALSE(sensor->enabled());
+  EXPECT_EQ(input.cam->target.get(), hero.cameraTarget.get());
+  EXPECT_EQ(input.setas->transform()->parent(), hero.target->transform());
+  EXPECT_EQ(log.Count("Player hero " + hero.sName + " bound at ("), 1);
+  EXPECT_FLOAT_EQ(input.cam->distance, 6.86f);
+  EXPECT_FLOAT_EQ(input.cam->height, 6.52f);
+}
+
+TEST_F(InputControllerTest, ABindAskedWhileInputsAreOffWaitsForTheFirstFrameTheyAreOn) {
+  InputController& input = Play(nullptr);
+  input.heroInfo = nullptr;
+  input.EnableInputs = false;
+  input.startHero();
+  Frames(5);
+  EXPECT_FALSE(input.heroInfo);
+  input.EnableInputs = true;
+  Frames(1);
+  EXPECT_TRUE(input.heroInfo);
+  EXPECT_FALSE(input.heroStarted);
+}
+
+TEST_F(InputControllerTest, ABlueListWithAnEmptyEntryKeepsItsSlotAndALongTeamIsCutToTheHud) {
+  InputController& input = Play(nullptr);
+  GameObject* hero = input.hero.get();
+  input.AwakeButtons({nullptr, hero}, {});
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  EXPECT_FALSE(input.myHeroes[0]);
+  EXPECT_EQ(input.myHeroes[1]->gameObject(), hero);
+  Engine::LogCapture log;
+  input.AwakeButtons({hero, hero, hero, hero}, {});
+  EXPECT_EQ(input.myHeroes.size(), 3u);
+  EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 1);
+}
+
+TEST_F(InputControllerTest, TheJoystickProbeRunsAheadBySpeedAndStopsOnceWhenCentred) {
+  InputController& input = PlayJoystick();
+  AttributesController& hero = *input.heroInfo;
+  const Vector3 at = hero.transform()->position();
+  struct Case {
+    float movement;
+    float probe;
+  };
+  for (const Case& c : {Case{160, 2.0f}, Case{0, 1.25f}}) {
+    hero.movement = c.movement;
+    hero.movementBuff = 0;
+    input.m_joystickMovement->m_position = {1, 0};
+    input.m_joystickMovementMagnitude = 1;
+    input.CheckJoystick();
+    EXPECT_NEAR(Flat(Marker(input), at), c.probe, 0.05f) << "movement " << c.movement;
+  }
+
+  const Vector3 before = Marker(input);
+  input.m_joystickMovementMagnitude = 0.005f;
+  input.CheckJoystick();
+  EXPECT_EQ(Marker(input), before) << "a push inside 0.01 gives no order";
+
+  input.m_joystickMovementMagnitude = 0;
+  input.CheckJoystick();
+  const Vector3 stop = Marker(input);
+  EXPECT_NEAR(Flat(stop, at + hero.transform()->forward() * 0.1f), 0, 0.05f);
+  const Vector3 moved = at + Vector3{5, 0, 5};
+  hero.target->transform()->SetPosition(moved);
+  input.CheckJoystick();
+  EXPECT_EQ(Marker(input), moved) << "one stop order, then none until the stick moves";
+}
+
+TEST_F(InputControllerTest, AttackPicksTheLowestHealthInListOrderHeroesFirst) {
+  InputController& input = PlayJoystick();
+  std::vector<AttributesController*> reds;
+  for (auto* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+    if (unit->onRedLayer() && unit->characterType == CharacterType::Minion) reds.push_back(unit);
+  }
+  ASSERT_GE(reds.size(), 3u);
+  std::vector<Engine::Collider*> colliders;
+  for (auto* unit : reds) colliders.push_back(unit->GetComponent<Engine::Collider>());
+  reds[0]->hpCurrent = 50;
+  reds[1]->hpCurrent = 30;
+  reds[2]->hpCurrent = 30;
+  using P = InputController::TargetPriority;
+  EXPECT_EQ(input.GetLowestTarget(P::MinionLowestHealth, colliders), colliders[1]) << "equal health: the earlier stays";
+  EXPECT_EQ(input.GetLowestTarget(P::HeroLowestHealth, colliders), nullptr);
+  EXPECT_EQ(input.PickTarget(P::HeroLowestHealth, colliders, false), nullptr);
+  EXPECT_EQ(input.PickTarget(P::HeroLowestHealth, colliders, true), colliders[1]) << "heroes, then minions";
+
+  // Straight into "Attack" on the weakest enemy inside the attack range.
+  reds[1]->transform()->SetPosition(input.hero->transform()->position() + Vector3{1, 0, 0});
+  Frames(2);
+  input.AutoAttackTarget(P::HeroLowestHealth);
+  EXPECT_EQ(input.m_myOpponent.get(), reds[1]->gameObject());
+  EXPECT_TRUE(input.heroGraph->IsInState("Attack"));
+}
+
+TEST_F(InputControllerTest, PinchZoomRaisesTheSpreadRatioToTheFourthAndStartsEachPinchAtOne) {
+  InputController& input = Play(nullptr);
+  input.currentZoom = 0.05f;
+  input.PinchStep(0, {}, {});
+  EXPECT_FALSE(input.bStartedZoom);
+  input.PinchStep(2, {0, 0}, {200, 0});
+  EXPECT_FLOAT_EQ(input.currentZoom, 0.05f) << "the first step after a pause has ratio 1";
+  input.PinchStep(2, {0, 0}, {100, 0});
+  EXPECT_FLOAT_EQ(input.currentZoom, 0.8f);
+  input.PinchStep(2, {0, 0}, {50, 0});
+  EXPECT_FLOAT_EQ(input.currentZoom, 1.0f) << "clamped";
+  input.ApplyZoom(true);
+  EXPECT_FLOAT_EQ(input.cam->distance, 6.86f);
+  EXPECT_FLOAT_EQ(input.cam->height, 6.52f);
+}
+
+TEST_F(InputControllerTest, TheJoystickSchemeKeepsTheStartCamera) {
+  InputController& input = PlayJoystick();
+  input.currentZoom = 0.1f;
+  Frames(5);
+  EXPECT_FLOAT_EQ(input.cam->distance, 6.86f);
+  EXPECT_FLOAT_EQ(input.cam->height, 6.52f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputControllerTest, AQuickPortraitReleaseSwitchesAndAHoldSendsTheHeroHome) {
+  Engine::LogCapture log;
+  InputController& input = Play(nullptr);
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  AttributesController* first = input.heroInfo.get();
+  input.Switch(1);
+  Seconds(1.0f);
+  input.SwitchRelease();
+  Frames(2);
+  EXPECT_EQ(input.curIndexHero, 1);
+  AttributesController* second = input.myHeroes[1].get();
+  EXPECT_EQ(input.heroInfo.get(), second);
+  EXPECT_TRUE(second->isPlayer);
+  EXPECT_FALSE(first->isPlayer);
+  EXPECT_EQ(first->behavior(), first->behaviorAI.get());
+  EXPECT_EQ(second->behavior(), second->behaviorPlayer.get());
+  EXPECT_EQ(log.Count("Player hero switched to " + second->sName), 1);
+
+  input.Switch(1);
+  Seconds(1.2f);
+  EXPECT_FALSE(input.selectedHero);
+  EXPECT_TRUE(second->returningToAltar) << "held past 1.1 s: home, no switch";
+  EXPECT_EQ(input.curIndexHero, 1);
+}
+
+TEST_F(InputControllerTest, ThirtyPercentIsLowAndThePulseStaysInItsBand) {
+  InputController& input = Play(nullptr);
+  AttributesController& hero = *input.heroInfo;
+  hero.hpMax = 1000;
+  hero.hpMaxBuff = 0;
+  struct Case {
+    int hp;
+    bool low;
+  };
+  for (const Case& c : {Case{300, true}, Case{301, false}, Case{1, true}, Case{0, false}}) {
+    hero.hpCurrent = c.hp;
+    EXPECT_EQ(InputController::IsLowOnHealth(hero), c.low) << c.hp;
+  }
+  hero.hpCurrent = 0;
+  input.NearDeath();
+  ASSERT_TRUE(input.feedbackDeath);
+  EXPECT_TRUE(input.feedbackDeath->gameObject()->activeSelf()) << "the death tint at 0";
+  EXPECT_FALSE(input.feedbackNearDeathScreen->gameObject()->activeSelf());
+  for (float t = 0; t < 2; t += 0.01f) {
+    EXPECT_GE(InputController::Pulse(t), 0.105f - 1e-5f);
+    EXPECT_LE(InputController::Pulse(t), 0.42f + 1e-5f);
+    EXPECT_NEAR(InputController::Pulse(t), InputController::Pulse(t + 0.63f), 1e-3f);
+  }
+}
+
+}  // namespace
