@@ -37,6 +37,11 @@
 #include "services/AdsManager.h"
 #include "selection/AbsWidgetPanel.h"
 #include "selection/SelectionComponents.h"
+#include "selection/SelectionHooks.h"
+#include "selection/NGCharacterSelectionUI.h"
+#include "config/HeroSelectionTemplate.h"
+#include "economy/ChestUI.h"
+#include "menus/NGSetupMatch.h"
 #include "services/AnalyticsController.h"
 #include "services/GameServicesPanel.h"
 #include "services/ServicesComponents.h"
@@ -125,6 +130,102 @@ void InstallLootServices() {
       }});
 }
 
+// The hero and item panels sit below the set-up that shows them; its team, stage and popups are the menus'.
+void InstallSelectionServices() {
+  const auto setUp = [] { return SetUpMatch::hasInstance() ? SetUpMatch::instance() : nullptr; };
+  const auto hub = [setUp] { return setUp() ? setUp()->widgetUI() : nullptr; };
+  SelectionHooks::Install(SetUpSelectionServices{
+      [setUp](int index, const HeroStatsPtr& hero) {
+        if (SetUpMatch* s = setUp()) s->OnSelectHero(index, hero);
+      },
+      [setUp](int index) {
+        if (SetUpMatch* s = setUp()) s->OnDeselectHero(index);
+      },
+      [hub] {
+        if (NGSetupMatch* h = hub()) h->UpdateNextButtonLabel();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->PlayClickSound();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->UpdateGold();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->NotEnoughGoldPopUp();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->NotEnoughCrystalsPopUp();
+      },
+      [setUp] {
+        std::vector<HeroConfig> enemies;
+        const SetUpMatch* s = setUp();
+        if (!s) return enemies;
+        const SetUpMatch::Stage& stage = s->matchType == SetUpMatch::MatchType::QuickMatch ? s->quickMatchMap : s->selectedMap;
+        if (!stage || !stage->enemyHeroes) return enemies;
+        for (const auto& enemy : *stage->enemyHeroes) {
+          if (enemy) enemies.push_back(*enemy);
+        }
+        return enemies;
+      },
+      [setUp] {
+        const SetUpMatch* s = setUp();
+        return s ? static_cast<SelectionMatchType>(s->matchType) : SelectionMatchType::QuickMatch;
+      },
+      [setUp](int8_t heroAutoID) {
+        if (SetUpMatch* s = setUp()) s->OnTryHero(heroAutoID);
+      },
+      [hub] {
+        if (NGSetupMatch* h = hub(); h && h->chestUI) h->chestUI->ShowGoldenChest();
+      },
+      [hub](uint16_t absoluteId) {
+        ChestUI::SetRewardedVideoCard(absoluteId);
+        if (NGSetupMatch* h = hub(); h && h->chestUI) h->chestUI->ShowRewardedVideoCard();
+      },
+      [setUp] {
+        const SetUpMatch* s = setUp();
+        return s ? s->selectedItems() : std::array<MenuItemPtr, 3>{};
+      },
+      [setUp] {
+        const SetUpMatch* s = setUp();
+        return s ? s->emptyItem : nullptr;
+      },
+      [setUp](const MenuItemPtr& item) {
+        if (SetUpMatch* s = setUp()) s->OnSelectItem(item);
+      },
+      [setUp](uint8_t slot) {
+        if (SetUpMatch* s = setUp()) s->OnDeselectItem(slot);
+      },
+      [setUp](uint8_t slot) {
+        if (SetUpMatch* s = setUp()) s->OnSelectItemSlot(slot);
+      },
+      [setUp](const MenuItemPtr& item) {
+        SetUpMatch* s = setUp();
+        if (!s) return;
+        auto& owned = s->allOwnedItemsV2;
+        if (std::find(owned.begin(), owned.end(), item) == owned.end()) owned.push_back(item);
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->ChangeToPanelHeroes();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->ChangeToPanelItems();
+      }});
+  HeroSelectionTemplate::Install(HeroCardMenuServices{
+      [hub] {
+        std::vector<int> chosen;
+        const NGSetupMatch* h = hub();
+        const NGCharacterSelectionUI* panel = h ? h->charSelectionUI.get() : nullptr;
+        if (!panel || !panel->inScreen()) return chosen;
+        for (const int8_t id : panel->selectedHeroAutoID()) {
+          if (id >= 0) chosen.push_back(id);
+        }
+        return chosen;
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->NotEnoughCrystalsPopUp();
+      }});
+}
+
 }  // namespace
 
 void InstallGameServices() {
@@ -153,6 +254,7 @@ void InstallGameServices() {
   InstallItemsServices();
   InstallMenusServices();
   InstallLootServices();
+  InstallSelectionServices();
   RegisterMatchScriptSteps();
 }
 

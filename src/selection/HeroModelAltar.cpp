@@ -7,10 +7,13 @@
 
 void HeroModelAltar::Reflect(Engine::Reflector& r) { r.Field("portrait", portrait); }
 
-void HeroModelAltar::SetModel(uint8_t heroId, uint8_t skinIndex) {
-  heroId_ = heroId;
-  skinIndex_ = skinIndex;
+void HeroModelAltar::SetModel(uint8_t autoId, uint8_t skinIndex) {
+  const HeroStatsPtr hero = autoId == kNone ? nullptr : HeroSelectionTemplate::GetHeroStats(autoId);
+  m_lastModel = autoId;
   Engine::UISprite* sprite = portrait ? portrait.get() : gameObject()->GetComponent<Engine::UISprite>();
-  if (!sprite) return;
-  sprite->SetSpriteName(heroId == kRandomHero ? "empty" : HeroSelectionTemplate::GetWidgetHeroIconSpriteName(heroId));
+  if (sprite) sprite->SetSpriteName(hero ? HeroSelectionTemplate::GetWidgetHeroIconSpriteName(autoId) : "empty");
+  // A hero without a model keeps the altar's last skin.
+  if (!hero) return;
+  m_lastSkin = skinIndex;
+  shownSkin_ = skinIndex < hero->skins.size() ? skinIndex : 0;
 }

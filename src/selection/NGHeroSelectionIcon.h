@@ -2,31 +2,59 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
 namespace Engine {
 class GameObject;
+class UIButton;
 class UILabel;
 class UIProgressBar;
+class UISprite;
 }  // namespace Engine
 class HeroStats;
 
-// The roster icon of one hero: its name, level, whether it is still locked, and its card progress
-// towards the next level (or the unlock).
+// The hero tile of the roster (and of the deals and the post-match card): portrait, owned, free
+// today, free tomorrow or locked, level, tag, stage unlock, card progress, role and team frame.
+// A tap on the hero panel selects the hero.
 class NGHeroSelectionIcon : public Engine::Behaviour {
  public:
+  enum class State { Owned, FreeToday, FreeTomorrow, Locked };
+  // `m_sprites` and `m_labels` by position.
+  enum Sprite : uint8_t { Portrait, StateMark, FreeTomorrowMark, TagFrame, CardsFill };
+  enum Label : uint8_t { Level, UnlockCondition, Tag, CardCount };
+
   void Reflect(Engine::Reflector& reflector) override;
-  // Binds the icon to the hero as its record stands: `levelCurrent` and `cardsNextLevel`.
-  void Init(HeroStats& hero, uint8_t eventId);
+  void Start() override;
+  void OnEnable() override;
 
-  // "cards/needed": what the icon's progress label shows.
-  static std::string CardsText(int cards, int needed);
+  NGHeroSelectionIcon& Init(HeroStats& hero, uint8_t eventId);
+  void UpdateIcon();
+  void Click();
 
-  Engine::Ref<Engine::UILabel> nameLabel, levelLabel, cardsLabel;
-  Engine::Ref<Engine::UIProgressBar> cardsBar;
-  Engine::Ref<Engine::GameObject> lockedMark;
-  uint8_t eventId = 0;
-  int heroId = -1;
+  static State StateOf(HeroStats& hero);
+  // "cards/needed", or "MAX" at the top level.
+  static std::string CardsText(int cards, int needed, bool maxLevel);
+  int heroId() const;
+
+  std::vector<Engine::Ref<Engine::UISprite>> m_sprites;
+  std::vector<Engine::Ref<Engine::UILabel>> m_labels;
+  Engine::Ref<Engine::UIProgressBar> m_cardsBar;
+  Engine::Ref<Engine::GameObject> m_upgradeableEffect;
+  Engine::Ref<Engine::UISprite> m_roleSprite;
+  // The post-match card offer's tile: the hero's name, and its card count without the other labels.
+  Engine::Ref<Engine::UILabel> nameLabel, cardsLabel;
+  uint8_t m_eventId = 0;
+
+ private:
+  Engine::UISprite* SpriteAt(Sprite sprite) const;
+  Engine::UILabel* LabelAt(Label label) const;
+  void UpdateTeamFrame();
+  void UpdateCards();
+
+  Engine::Ref<Engine::UIButton> m_btn;
+  HeroStats* m_hero = nullptr;
+  bool clickBound_ = false;
 };

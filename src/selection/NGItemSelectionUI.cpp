@@ -1,39 +1,110 @@
 #include "selection/NGItemSelectionUI.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
+#include "config/BinaryDateTime.h"
 #include "config/Constants.h"
+#include "config/DateTimeLogic.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "core/UIPopup.h"
+#include "localization/Strings.h"
+#include "localization/StringsRecords.h"
+#include "platform/base/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/SpringPanel.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
+#include "selection/ItemPrice.h"
+#include "selection/NGItemSelectionIcon.h"
+#include "selection/SelectionHooks.h"
+#include "selection/SelectionText.h"
+#include "services/AdsManager.h"
 
 namespace {
+
+constexpr float kSpringStrength = 8;
+constexpr int64_t kFreeItemCooldownTicks = 2 * 60 * BinaryDateTime::kTicksPerSecond;
+
+int64_t TrustedUtcTicks() { return DateTimeLogic::instance().UtcNow().ticks(); }
+
+std::optional<int64_t> CooldownEnd(const std::string& key) {
+  if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+  const std::string text = Engine::PlayerPrefs::GetString(key);
+  int64_t binary = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  const std::optional<BinaryDateTime> when = BinaryDateTime::FromBinary(binary);
+  return when ? std::optional<int64_t>(when->utcTicks) : std::nullopt;
+}
 
 Profile& LiveProfile() {
   Profile* profile = Profile::instance();
   return profile ? *profile : Profile::Create();
 }
 
-std::string ItemSpriteName(uint8_t id) {
-  char name[16];
-  std::snprintf(name, sizeof name, "item%02u", static_cast<unsigned>(id));
-  return name;
+std::string SlotKey(int slot) { return std::string(SaveKey::PLAYER_TAKEN_ITEM_PREFIX) + std::to_string(slot); }
+
+template <typename T>
+T* At(const std::vector<Engine::Ref<T>>& list, size_t index) {
+  return index < list.size() ? list[index].get() : nullptr;
 }
 
-std::string SlotKey(int slot) { return std::string(SaveKey::PLAYER_TAKEN_ITEM_PREFIX) + std::to_string(slot); }
+void Show(Engine::GameObject* object, bool visible) {
+  if (object) object->SetActive(visible);
+}
+
+const ItemStrings* Texts(uint8_t id) {
+  if (!Strings::ITEM_DESCRIPTIONV2) return nullptr;
+  const auto it = Strings::ITEM_DESCRIPTIONV2->find(id);
+  return it == Strings::ITEM_DESCRIPTIONV2->end() ? nullptr : &it->second;
+}
 
 }  // namespace
 
 void NGItemSelectionUI::Reflect(Engine::Reflector& r) {
+  r.Field("m_adsToItem", m_adsToItem);
+  r.Field("m_labels", m_labels);
+  r.Field("m_itemLabels", m_itemLabels);
+  r.Field("m_slotsLabels", m_slotsLabels);
+  r.Field("m_itemGrid", m_itemGrid);
+  r.Field("m_itemScroll", m_itemScroll);
+  r.Field("m_itemCard", m_itemCard);
+  r.Field("m_selectedHitbox", m_selectedHitbox);
+  r.Field("m_itemSelectionTemplate", m_itemSelectionTemplate);
+  r.Field("m_plusIcon", m_plusIcon);
+  r.Field("m_itemSprites", m_itemSprites);
+  r.Field("m_buyButton", m_buyButton);
+  r.Field("m_equipButton", m_equipButton);
+  r.Field("m_buttonsType", m_buttonsType);
+  r.Field("m_slotsQuantity", m_slotsQuantity);
   r.Field("m_slotStrip", m_slotStrip);
   r.Field("m_slotIcons", m_slotIcons);
   r.Field("m_slotFrames", m_slotFrames);
 }
 
-void NGItemSelectionUI::Awake() { BuildCatalogue(); }
+void NGItemSelectionUI::Awake() {
+  BuildCatalogue();
+  BuildList();
+  if (Engine::UILabel* label = At(m_labels, 3)) label->SetText(Strings::ITEM_MAX.str());
+  Show(m_itemCard.get(), false);
+  Show(m_selectedHitbox.get(), false);
+}
+
+void NGItemSelectionUI::Start() {
+  if (m_itemScroll) {
+    m_itemScroll->ResetPosition();
+    m_firstScrollElementX = m_itemScroll->transform()->localPosition().x;
+  }
+  if (m_itemGrid) m_scrollElementWidth = m_itemGrid->cellWidth;
+}
+
+// Catalogue and list
 
 void NGItemSelectionUI::BuildCatalogue() {
   if (!items_.empty()) return;
@@ -45,6 +116,37 @@ void NGItemSelectionUI::BuildCatalogue() {
     item->itemQuantity = profile.RestoreInt(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + item->sName);
     items_.push_back(std::move(item));
   }
+}
+
+// Icons stand in the display order, two a column; items the order does not name follow it.
+void NGItemSelectionUI::BuildList() {
+  if (listBuilt_ || !m_itemSelectionTemplate || !m_itemGrid) return;
+  listBuilt_ = true;
+  std::vector<MenuItemPtr> ordered;
+  for (const uint8_t id : kItemsIds) {
+    if (MenuItemPtr item = FindItem(id)) ordered.push_back(std::move(item));
+  }
+  for (const MenuItemPtr& item : items_) {
+    if (std::find(ordered.begin(), ordered.end(), item) == ordered.end()) ordered.push_back(item);
+  }
+  for (const MenuItemPtr& item : ordered) {
+    Engine::GameObject* copy = Engine::Object::Instantiate(m_itemSelectionTemplate.get(), m_itemGrid->transform());
+    copy->SetName("ItemIcon" + SelectionText::TwoDigits(item->ItemAutoID));
+    copy->SetActive(true);
+    if (NGItemSelectionIcon* icon = copy->GetComponent<NGItemSelectionIcon>()) icons_.push_back(&icon->Init(item, this));
+  }
+  m_itemSelectionTemplate->SetActive(false);
+  m_itemGrid->Reposition();
+}
+
+std::string NGItemSelectionUI::ItemName(uint8_t itemId) {
+  const ItemStrings* texts = Texts(itemId);
+  return texts && !texts->ItemName.isNull() ? texts->ItemName.str() : "Missing strings";
+}
+
+MenuItemPtr NGItemSelectionUI::FindItem(uint8_t autoID) const {
+  const auto it = std::find_if(items_.begin(), items_.end(), [autoID](const MenuItemPtr& item) { return item->ItemAutoID == autoID; });
+  return it == items_.end() ? nullptr : *it;
 }
 
 std::vector<MenuItemPtr> NGItemSelectionUI::ownedItems() const {
@@ -72,9 +174,185 @@ std::vector<MenuItemPtr> NGItemSelectionUI::TakeRememberedItems() {
   return taken;
 }
 
+// Showing, focus and the card
+
 void NGItemSelectionUI::Display(bool visible) {
-  DisplayAsCurrent(visible);
+  if (inScreen() != visible) {
+    DisplayAsCurrent(visible);
+    if (visible) {
+      const int pick = Engine::Random::Range(0, static_cast<int>(kRandomItemsIds.size()));
+      if (MenuItemPtr item = FindItem(kRandomItemsIds[pick])) SelectItem(item);
+      SnapToIndex(kRandomItemsIndex[pick]);
+      switch (SelectionHooks::setUp().matchType()) {
+        case SelectionMatchType::ArenaMatch: if (Engine::UILabel* l = At(m_labels, 0)) l->SetText(Strings::MENU_EVENT.str()); break;
+        case SelectionMatchType::ArenaPVPOffline: if (Engine::UILabel* l = At(m_labels, 0)) l->SetText(Strings::MENU_ARENA_PVP.str()); break;
+        case SelectionMatchType::Campaining: if (Engine::UILabel* l = At(m_labels, 0)) l->SetText(Strings::MENU_CAMPAIGN.str()); break;
+        default: break;
+      }
+    }
+  }
+  SelectionHooks::setUp().updateNextButtonLabel();
 }
+
+void NGItemSelectionUI::SelectItem(const MenuItemPtr& item) {
+  if (m_selectedItem) DeselectItem();
+  m_selectedItem = item;
+  RefreshIcon(item);
+  UpdateSelectedItem();
+  Show(m_selectedHitbox.get(), true);
+  Show(m_itemCard.get(), true);
+}
+
+void NGItemSelectionUI::DeselectItem() {
+  const MenuItemPtr previous = m_selectedItem;
+  m_selectedItem = nullptr;
+  RefreshIcon(previous);
+  Show(m_selectedHitbox.get(), false);
+  Show(m_itemCard.get(), false);
+}
+
+void NGItemSelectionUI::Back() {
+  if (itemSelected()) {
+    DeselectItem();
+  } else {
+    SelectionHooks::setUp().showHeroPanel();
+  }
+}
+
+void NGItemSelectionUI::RefreshIcon(const MenuItemPtr& item) const {
+  for (const Engine::Ref<NGItemSelectionIcon>& icon : icons_) {
+    if (icon && icon->item() == item) icon->UpdateIcon();
+  }
+}
+
+bool NGItemSelectionUI::Equipped(const MenuItem& item) const {
+  const Loadout loadout = SelectionHooks::setUp().selectedItems();
+  return std::any_of(loadout.begin(), loadout.end(), [&item](const MenuItemPtr& held) { return held && held->sName == item.sName; });
+}
+
+void NGItemSelectionUI::UpdateSelectedItem() {
+  if (!m_selectedItem) return;
+  const MenuItem& item = *m_selectedItem;
+  const ItemStrings* texts = Texts(item.ItemAutoID);
+  const auto label = [this](CardLabel index, const std::string& text) {
+    if (Engine::UILabel* target = At(m_itemLabels, index)) target->SetText(text);
+  };
+  label(Name, ItemName(item.ItemAutoID));
+  label(Description, texts && texts->ItemDescription && !texts->ItemDescription->empty() ? texts->ItemDescription->front().str()
+                                                                                          : "Missing strings");
+  label(PassiveNote, item.isPassive ? Strings::STATS_PERMANENT_EQUIPMENT.str() : "");
+  label(Stock, SelectionText::Number(item.itemQuantity));
+  RefreshIcon(m_selectedItem);
+  const ItemPrice price = ItemPrice::Of(item);
+  if (Engine::UISprite* picture = At(m_itemSprites, 0)) picture->SetSpriteName("item" + SelectionText::TwoDigits(item.ItemAutoID));
+  const bool videoRow = m_adsToItem;
+  const size_t row = videoRow ? 1 : 0;
+  for (size_t i = 0; i < 2; ++i) {
+    Show(At(m_buttonsType, i), i == row);
+    Show(At(m_buyButton, i), false);
+    Show(At(m_equipButton, i), false);
+  }
+  const bool buy = Equipped(item) || item.itemQuantity < 1;
+  Show(At(m_buyButton, row), buy);
+  Show(At(m_equipButton, row), !buy);
+  label(videoRow ? VideoPrice : PlainPrice, SelectionText::Number(price.amount));
+  if (Engine::UISprite* currency = At(m_itemSprites, 1 + row)) currency->SetSpriteName(price.sprite());
+}
+
+// Loadout
+
+void NGItemSelectionUI::EquipItem() {
+  if (!m_selectedItem) return;
+  SelectionHooks::setUp().onSelectItem(m_selectedItem);
+  UpdateSelectedItem();
+}
+
+void NGItemSelectionUI::UnequipItem(uint8_t slot) {
+  SelectionHooks::setUp().onDeselectItem(slot);
+  UpdateSelectedItem();
+}
+
+void NGItemSelectionUI::SlotClick(uint8_t slot) {
+  if (!inScreen()) {
+    SelectionHooks::setUp().showItemPanel();
+    return;
+  }
+  SelectionHooks::setUp().onSelectItemSlot(slot);
+  const Loadout loadout = SelectionHooks::setUp().selectedItems();
+  const MenuItemPtr empty = SelectionHooks::setUp().emptyItem();
+  const MenuItemPtr& held = loadout[slot];
+  if (!held || (empty && held->sName == empty->sName)) return;
+  SelectItem(held);
+  const auto it = std::find(kItemsIds.begin(), kItemsIds.end(), held->ItemAutoID);
+  if (it != kItemsIds.end()) SnapToIndex(kItemsIndex[it - kItemsIds.begin()]);
+}
+
+// One unit for its price, in one commit with the stock, then equipped.
+void NGItemSelectionUI::PurchaseItem() {
+  if (!m_selectedItem) return;
+  MenuItem& item = *m_selectedItem;
+  const ItemPrice price = ItemPrice::Of(item);
+  Profile& profile = LiveProfile();
+  {
+    Profile::SaveScope scope;
+    if (!profile.ChargeCurrency(price.isGold, price.amount, true, item.sName)) {
+      if (price.isGold) {
+        SelectionHooks::setUp().notEnoughGold();
+      } else {
+        SelectionHooks::setUp().notEnoughCrystals();
+      }
+      return;
+    }
+    SelectionHooks::setUp().addOwnedItem(m_selectedItem);
+    ++item.itemQuantity;
+    profile.Save(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + item.sName, item.itemQuantity, true);
+  }
+  EquipItem();
+  RefreshIcon(m_selectedItem);
+  SelectionHooks::setUp().updateGold();
+}
+
+std::string NGItemSelectionUI::ItemCooldownKey(uint8_t itemId) { return "itemRewardedVideo" + SelectionText::ThreeDigits(itemId); }
+
+// One free unit a video, then two minutes on the trusted clock before the next of that item.
+void NGItemSelectionUI::FreeItemVideo() {
+  if (!m_adsToItem || !m_selectedItem) return;
+  const MenuItemPtr item = m_selectedItem;
+  if (const auto end = CooldownEnd(ItemCooldownKey(item->ItemAutoID)); end && TrustedUtcTicks() < *end) return;
+  SelectionHooks::setUp().playClickSound();
+  Engine::Ref<NGItemSelectionUI> self = this;
+  AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_FREE_ITEM_TAG, [self, item] {
+    if (self) self->GrantFreeUnit(item);
+  }, false);
+}
+
+void NGItemSelectionUI::GrantFreeUnit(const MenuItemPtr& item) {
+  if (Vantiry::UIPopup* popup = Vantiry::UIPopup::instance()) {
+    popup->Message(Strings::POPUP_FREEITEMRECEIVED.str(), Strings::POPUP_OK.str(), nullptr, "");
+  }
+  {
+    Profile::SaveScope scope;
+    SelectionHooks::setUp().addOwnedItem(item);
+    ++item->itemQuantity;
+    LiveProfile().Save(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + item->sName, item->itemQuantity, true);
+    const BinaryDateTime end{TrustedUtcTicks() + kFreeItemCooldownTicks, BinaryDateTime::Kind::Utc};
+    Engine::PlayerPrefs::SetString(ItemCooldownKey(item->ItemAutoID), std::to_string(end.ToBinary()));
+    Engine::PlayerPrefs::Save();
+  }
+  RefreshIcon(item);
+  UpdateSelectedItem();
+}
+
+void NGItemSelectionUI::SnapToIndex(float index) {
+  if (!m_itemScroll || m_scrollElementWidth <= 0) return;
+  const float count = static_cast<float>(icons_.size());
+  const float position = std::clamp(index, 0.0f, std::max(0.0f, count - kVisibleWidth / m_scrollElementWidth));
+  const Engine::Vector3 current = m_itemScroll->transform()->localPosition();
+  Engine::SpringPanel::Begin(m_itemScroll->gameObject(), {m_firstScrollElementX - m_scrollElementWidth * position, current.y, current.z},
+                             kSpringStrength);
+}
+
+// The strip
 
 void NGItemSelectionUI::ShowSlots(bool visible) {
   if (m_slotStrip) m_slotStrip->SetActive(visible);
@@ -84,14 +362,19 @@ bool NGItemSelectionUI::slotsShown() const { return m_slotStrip && m_slotStrip->
 
 void NGItemSelectionUI::UpdateSlots(const Loadout& loadout, const MenuItemPtr& emptyItem, int currentSlot,
                                     bool updateIcons) {
+  int filled = 0;
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (slot < static_cast<int>(m_slotFrames.size()) && m_slotFrames[slot]) {
-      m_slotFrames[slot]->SetSpriteName(slot == currentSlot ? "big_selected_frame" : "button_frame");
-    }
-    if (!updateIcons || slot >= static_cast<int>(m_slotIcons.size()) || !m_slotIcons[slot]) continue;
     const MenuItemPtr& item = loadout[slot];
     const bool empty = !item || (emptyItem && item->sName == emptyItem->sName);
-    m_slotIcons[slot]->gameObject()->SetActive(!empty);
-    if (!empty) m_slotIcons[slot]->SetSpriteName(ItemSpriteName(item->ItemAutoID));
+    if (!empty) ++filled;
+    if (Engine::UISprite* frame = At(m_slotFrames, slot)) frame->SetSpriteName(slot == currentSlot ? "big_selected_frame" : "button_frame");
+    Show(At(m_slotsQuantity, slot), !empty && !item->isPassive);
+    if (Engine::UILabel* stock = At(m_slotsLabels, slot); stock && !empty) stock->SetText(SelectionText::Number(item->itemQuantity));
+    if (!updateIcons) continue;
+    if (Engine::UISprite* icon = At(m_slotIcons, slot)) {
+      icon->gameObject()->SetActive(!empty);
+      if (!empty) icon->SetSpriteName("item" + SelectionText::TwoDigits(item->ItemAutoID));
+    }
   }
+  Show(m_plusIcon.get(), filled < kSlots);
 }

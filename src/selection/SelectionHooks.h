@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "config/HeroConfig.h"
+#include "config/HeroStats.h"
+#include "platform/base/Hook.h"
+#include "selection/MenuItem.h"
+
+// The set-up's match kinds as the selection screens read them (the set-up's own numbering).
+enum class SelectionMatchType : int32_t { QuickMatch = 0, ArenaMatch = 1, Campaining = 2, EventMatch = 3, ArenaPVPOffline = 4 };
+
+// What the hero and item panels ask of the match set-up above them; the menus install it.
+struct SetUpSelectionServices {
+  // The team the controller keeps: a hero put into a slot, a slot emptied.
+  Engine::Hook<void(int index, const HeroStatsPtr& hero)> onSelectHero{};
+  Engine::Hook<void(int index)> onDeselectHero{};
+  Engine::Hook<void()> updateNextButtonLabel{};
+  Engine::Hook<void()> playClickSound{};
+  Engine::Hook<void()> updateGold{};
+  Engine::Hook<void()> notEnoughGold{};
+  Engine::Hook<void()> notEnoughCrystals{};
+  // The enemy heroes of the chosen stage (none before a stage is chosen) and the match kind.
+  Engine::Hook<std::vector<HeroConfig>()> enemyHeroes{};
+  Engine::Hook<SelectionMatchType()> matchType{};
+  Engine::Hook<void(int8_t heroAutoID)> onTryHero{};
+  // The hub's chest screen: the golden chest, or one card of a hero through the free chest.
+  Engine::Hook<void()> showGoldenChest{};
+  Engine::Hook<void(uint16_t absoluteId)> showRewardedVideoCard{};
+  // The loadout the set-up keeps for the item panel, and its changes.
+  Engine::Hook<std::array<MenuItemPtr, 3>()> selectedItems{};
+  Engine::Hook<MenuItemPtr()> emptyItem{};
+  Engine::Hook<void(const MenuItemPtr& item)> onSelectItem{};
+  Engine::Hook<void(uint8_t slot)> onDeselectItem{};
+  Engine::Hook<void(uint8_t slot)> onSelectItemSlot{};
+  // An item with stock now: into the set-up's owned list when missing.
+  Engine::Hook<void(const MenuItemPtr& item)> addOwnedItem{};
+  Engine::Hook<void()> showHeroPanel{};
+  Engine::Hook<void()> showItemPanel{};
+};
+
+class SelectionHooks {
+ public:
+  static void Install(SetUpSelectionServices services) { setUp_ = std::move(services); }
+  static const SetUpSelectionServices& setUp() { return setUp_; }
+  static void Clear() { setUp_ = {}; }
+
+ private:
+  static inline SetUpSelectionServices setUp_;
+};

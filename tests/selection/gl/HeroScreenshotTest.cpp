@@ -1,0 +1,97 @@
+// Draws the hero panel of the menu in a window and writes it to selection-screens/*.png; chosen
+// pixels show the roster, the team slots and the hero on the card's altar.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SelectionFixture.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Image.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UISystem.h"
+#include "support/ScreenCapture.h"
+
+namespace {
+
+using namespace Engine;
+
+class HeroScreenshotTest : public SelectionFixture {
+ protected:
+  // The window and renderer live until the process ends (closing them unloads the GL driver).
+  static void SetUpTestSuite() {
+    if (window_ != nullptr) return;
+    WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = Window::Create(settings, &error).release();
+    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
+    setupError_ = error;
+  }
+  void SetUp() override {
+    SelectionFixture::SetUp();
+    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
+    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+  }
+
+  Image DrawAndSave(const std::string& file) {
+    Frames(2);
+    UISystem::UpdateLayout(renderer_->screenSize());
+    const Image image = TestSupport::DrawGui(*renderer_);
+    const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
+    const std::filesystem::path folder = std::filesystem::path(bin ? bin : ".") / "selection-screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));
+    return image;
+  }
+  // The pixel at a point given from the screen's centre, y up.
+  static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
+  static int Coloured(const Image& image, int left, int bottom, int right, int top) {
+    int count = 0;
+    for (int y = bottom; y < top; ++y)
+      for (int x = left; x < right; ++x) {
+        const Color32 c = At(image, x, y);
+        if (std::abs(c.r - c.g) + std::abs(c.g - c.b) > 60) ++count;
+      }
+    return count;
+  }
+
+  static Window* window_;
+  static GlRenderer* renderer_;
+  static std::string setupError_;
+};
+
+Window* HeroScreenshotTest::window_ = nullptr;
+GlRenderer* HeroScreenshotTest::renderer_ = nullptr;
+std::string HeroScreenshotTest::setupError_;
+
+TEST_F(HeroScreenshotTest, TheHeroScreenShowsRosterSlotsAndTheHeroOnItsAltar) {
+  Own("Mind-Eater", 5);
+  Open();
+  panel_->SetTeamSize(1);
+  panel_->OnHeroSlot(0);
+  panel_->SelectHero(4);
+  const Image image = DrawAndSave("hero-panel.png");
+  // Roster portraits (bottom left), the team slot's portrait (top left), the hero on the altar.
+  EXPECT_GT(Coloured(image, -620, -300, -80, 40), 2000);
+  EXPECT_GT(Coloured(image, -590, 180, -490, 280), 500);
+  EXPECT_GT(Coloured(image, 60, 30, 260, 200), 1500);
+}
+
+TEST_F(HeroScreenshotTest, TheItemScreenShowsTheListAndTheFocusedItemsCard) {
+  EnterMenu();
+  setUp().OnPlayNow();
+  Frames(2);
+  setUp().ChangeToPanelItems();
+  Click("ItemIcon08");
+  const Image image = DrawAndSave("item-panel.png");
+  // Item pictures in the list (left), the card's picture (right).
+  EXPECT_GT(Coloured(image, -620, -40, -150, 240), 2000);
+  EXPECT_GT(Coloured(image, 380, 150, 500, 270), 800);
+}
+
+}  // namespace
