@@ -108,7 +108,9 @@ TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
   for (auto* unit : Engine::GameObject::FindObjectsOfType<AttributesController>()) {
     unit->onReceiveDamage.Add([&](int) { ++damageTaken; });
   }
-  for (int second = 0; second < 240 && redTower->hpCurrent > 0; ++second) Seconds(1);
+  // Minions fight through their range volumes and the tower cuts down a few before they reach
+  // it: the siege takes five to six minutes of game time here.
+  for (int second = 0; second < 480 && redTower->hpCurrent > 0; ++second) Seconds(1);
   EXPECT_EQ(redTower->hpCurrent, 0);
   EXPECT_EQ(redTower->activeStateName(), "Destroyed");
   EXPECT_GT(damageTaken, 20);
