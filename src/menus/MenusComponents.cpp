@@ -24,6 +24,7 @@
 #include "menus/SimpleBox.h"
 #include "menus/URLOpener.h"
 #include "menus/SetUpMatch.h"
+#include "menus/ToggleArenaPVPMenu.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UIWidget.h"
 
@@ -75,6 +76,7 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("ShowRankUpdate", &ArenaPVP::NGArenaPVPUI::ShowRankUpdate)
       .Method("ShowRules", &ArenaPVP::NGArenaPVPUI::ShowRules);
   registry.Register<ArenaPVP::NGArenaPVPRankingRewardItem>("ArenaPVP.NGArenaPVPRankingRewardItem");
+  registry.Register<ToggleArenaPVPMenu>("ToggleArenaPVPMenu").Method("UnlockArenaPVP", &ToggleArenaPVPMenu::UnlockArenaPVP);
   registry.Register<NGMapBased>("NGMapBased");
   registry.Register<NGMapBasedStageIcon>("NGMapBasedStageIcon");
   registry.Register<NGMapPathLine, Engine::UIWidget>("NGMapPathLine");

@@ -7,6 +7,7 @@
 #include "menus/NGMenuTabItem.h"
 #include "menus/Options.h"
 #include "menus/SetUpMatch.h"
+#include "menus/ToggleArenaPVPMenu.h"
 
 void RegisterMenusResets(Engine::ProcessResets& resets) {
   resets.Register("Menus.SetUpMatch", &SetUpMatch::ClearStatics)
@@ -15,5 +16,6 @@ void RegisterMenusResets(Engine::ProcessResets& resets) {
       .Register("Menus.StageIcon", &NGMapBasedStageIcon::ClearStatics)
       .Register("Menus.Options", &Options::ClearStatics)
       .Register("Menus.FeedbackSettings", &FeedbackSettings::Reload)
-      .Register("Menus.ArenaPVPManager", &ArenaPVPManager::ClearStatics);
+      .Register("Menus.ArenaPVPManager", &ArenaPVPManager::ClearStatics)
+      .Register("Menus.ToggleArenaPVPMenu", &ToggleArenaPVPMenu::ClearStatics);
 }

@@ -14,6 +14,7 @@
 #include "menus/NGArenaPVPRankingRewardItem.h"
 #include "menus/NGMenuTabItem.h"
 #include "menus/NGSetupMatch.h"
+#include "menus/Options.h"
 #include "menus/SetUpMatch.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -130,8 +131,14 @@ void NGArenaPVPUI::Start() {
   BuildRewardTable();
   WriteFixedTexts();
   if (m_debugRewarBtn) m_debugRewarBtn->gameObject()->SetActive(false);
+  if (m_heroSynergyBtn) m_heroSynergyBtn->onClick.emplace_back(&NGArenaPVPUI::ShowSynergyWheel);
   if (m_slotsContentGrid) m_slotsContentGrid->onReposition.Add([this] { RefitEnvelop(m_slotsContentGrid, m_slotsEnvelop); });
   if (m_teamsGrid) m_teamsGrid->onReposition.Add([this] { RefitEnvelop(m_teamsGrid, m_teamEnvelop); });
+}
+
+void NGArenaPVPUI::ShowSynergyWheel() {
+  SetUpMatch* setUp = SetUpMatch::instance();
+  if (setUp && setUp->options) setUp->options->ShowSynergyWheelPopup();
 }
 
 void NGArenaPVPUI::BuildRewardTable() {

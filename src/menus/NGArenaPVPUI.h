@@ -84,6 +84,7 @@ class NGArenaPVPUI : public AbsWidgetPanel {
   std::vector<Engine::Ref<Engine::UILabel>> m_rulesPopupLabels;
 
  private:
+  static void ShowSynergyWheel();
   void BuildRewardTable();
   void WriteFixedTexts();
   void CheckDisplay();

@@ -9,17 +9,20 @@
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
 #include "core/DateTimeServerU.h"
+#include "core/UIPopup.h"
 #include "flow/LiveProfile.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/NGArenaPVPRankingRewardItem.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
+#include "menus/ToggleArenaPVPMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UILabel.h"
 #include "selection/HeroModelAltar.h"
 
@@ -57,6 +60,16 @@ class LadderScreenTest : public LadderFixture {
       WaitForFiles();
     }
     return blockedUntil - start;
+  }
+  static void UnlockStages(int count) {
+    for (int stage = 1; stage <= count; ++stage)
+      LiveProfile().Save(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, 1, true);
+  }
+  // The lock of the menu scene now loaded (the kept one points at an earlier menu's tab).
+  static ToggleArenaPVPMenu* SceneLock() {
+    for (ToggleArenaPVPMenu* lock : Engine::Object::FindObjectsOfType<ToggleArenaPVPMenu>())
+      if (lock->_arenaPVPMenu) return lock;
+    return nullptr;
   }
   void WaitForFiles() {
     Frames(1);
@@ -171,6 +184,42 @@ TEST_F(LadderScreenTest, AnAttackLaunchesALadderMatchWithOneTicketLess) {
   EXPECT_EQ((*MapInfoLoader::enemyHeroes)[0]->id, opponent.heroes[0].id);
   M::OnMatchFinish(true);
   EXPECT_LT(M::myRank(), M::myLastRank());
+}
+
+TEST_F(LadderScreenTest, TheSynergyButtonShowsTheSynergyWheel) {
+  Enter();
+  ASSERT_TRUE(screen().m_heroSynergyBtn);
+  Frames(1);
+  Engine::EventDelegate::Execute(screen().m_heroSynergyBtn->onClick);
+  EXPECT_TRUE(Vantiry::UIPopup::inScreen());
+  EXPECT_EQ(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::Synergies);
+}
+
+// The older ladder lock on the hub's ladder tab: grey and disabled until enough stages are
+// cleared, and only while the arena mode is on.
+TEST_F(LadderScreenTest, TheLadderTabOpensOnceItsStagesAreCleared) {
+  const int needed = Constants::arenaPVPConfig->unlockedAt;
+  struct Case {
+    int cleared;
+    bool arenaMode;
+    bool open;
+  };
+  for (const Case& c : {Case{needed - 1, true, false}, Case{needed, true, true}, Case{needed, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "cleared " << c.cleared << " arena mode " << c.arenaMode);
+    UnlockStages(c.cleared);
+    if (c.arenaMode) Constants::AddGameMode(Constants::GameModes::ARENA);
+    else Constants::RemoveGameMode(Constants::GameModes::ARENA);
+    EnterMenu();
+    Frames(2);
+    ToggleArenaPVPMenu* lock = SceneLock();
+    ASSERT_TRUE(lock);
+    ASSERT_TRUE(lock->_arenaPVPButtonScript && lock->_arenaPVPSpriteScript && lock->_lockIcon);
+    EXPECT_EQ(lock->_arenaPVPButtonScript->isEnabled(), c.open);
+    EXPECT_EQ(lock->_arenaPVPSpriteScript->color().r, c.open ? 1.0f : 0.5f);
+    EXPECT_EQ(lock->_lockIcon->activeSelf(), !c.open);
+    EXPECT_TRUE(ToggleArenaPVPMenu::Instance()) << "the first lock stays across scenes";
+  }
+  Constants::AddGameMode(Constants::GameModes::ARENA);
 }
 
 }  // namespace
