@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Moves the device clock under the real game (with libfaketime) and checks that no timer runs early.
+
+The game trusts the time of a server's Date header, then the monotonic clock counted from it
+(the anchor is kept in the store for later runs of the same boot); only without either does it
+fall back to the device clock, and then it counts the clock as unsynchronised: timed chests show
+"offline" and cannot be started or opened, and online-only timers do not refill. These runs move
+the device clock (CLOCK_REALTIME only, as a player changing the date does; the monotonic clock
+goes on) forward and back, between two runs and during one, and play the chest screen's menu
+scripts on one save:
+  - forward five days, with the time server and without it (the anchor of this boot): a four-hour
+    chest unlock stays waiting; the free chest, once used, is not given again;
+  - forward five days during a run, after the clock synchronised: the same;
+  - back five days: nothing opens early and nothing is locked for good; once the server's time
+    passes the unlock's end, the chest opens, once;
+  - no server and no anchor at all (a save from another boot): timed chests are offline.
+Usage: tests/clock/clock-tampering.py [BUILD_DIR]   (BRIGHTMARCH_BIN_DIR and BRIGHTMARCH_CONTENT_DIR
+otherwise; needs Debian's faketime package).
+"""
+import email.utils
+import http.server
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCRIPTS = os.path.join(ROOT, "tests", "economy", "scripts")
+OWN_SCRIPTS = os.path.join(ROOT, "tests", "clock", "scripts")
+FAKETIME_LIBS = ["/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
+                 "/usr/lib/aarch64-linux-gnu/faketime/libfaketimeMT.so.1",
+                 "/usr/lib/faketime/libfaketimeMT.so.1"]
+
+
+class TimeServer:
+    """Answers every request with a Date header: this machine's time moved by `offset` seconds."""
+
+    def __init__(self):
+        self.offset = 0
+        owner = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response_only(200)
+                self.send_header("Date", email.utils.formatdate(time.time() + owner.offset, usegmt=True))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    @property
+    def url(self):
+        return "http://127.0.0.1:%d/date" % self.server.server_address[1]
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def content_overlay(content, target, server_url):
+    """The packaged content with only settings/startup.json replaced (links to the rest)."""
+    os.makedirs(target)
+    for name in os.listdir(content):
+        if name != "settings":
+            os.symlink(os.path.join(content, name), os.path.join(target, name))
+    settings = os.path.join(target, "settings")
+    os.makedirs(settings)
+    for name in os.listdir(os.path.join(content, "settings")):
+        if name != "startup.json":
+            os.symlink(os.path.join(content, "settings", name), os.path.join(settings, name))
+    with open(os.path.join(settings, "startup.json"), "w") as startup:
+        startup.write('{"serverTimeUrl": "%s", "publicAddressUrl": ""}\n' % server_url)
+
+
+class Save:
+    """The game's store in a data folder: read and written while the game is not running."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "prefs.sqlite")
+
+    def _store(self):
+        store = sqlite3.connect(self.path)
+        store.execute("create table if not exists prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")
+        return store
+
+    def put(self, key, value):
+        kind = 0 if isinstance(value, int) else 2
+        with self._store() as store:
+            store.execute("insert or replace into prefs values(?, ?, ?)", (key, kind, value))
+
+    def get(self, key, default=None):
+        with self._store() as store:
+            row = store.execute("select value from prefs where key = ?", (key,)).fetchone()
+        return default if row is None else row[0]
+
+    def remove(self, key):
+        with self._store() as store:
+            store.execute("delete from prefs where key = ?", (key,))
+
+    def integrity(self):
+        with self._store() as store:
+            return store.execute("pragma integrity_check").fetchone()[0]
+
+
+class ClockTamperingTest(unittest.TestCase):
+    game = None
+    content = None
+    faketime = None
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="brightmarch-clock-")
+        self.data = os.path.join(self.folder, "data")
+        os.makedirs(self.data)
+        self.server = TimeServer()
+        self.online = os.path.join(self.folder, "content-online")
+        content_overlay(self.content, self.online, self.server.url)
+        # A closed port on this machine: the time request fails at once, as with no network.
+        self.offline = os.path.join(self.folder, "content-offline")
+        content_overlay(self.content, self.offline, "http://127.0.0.1:9/date")
+        self.save = Save(self.data)
+        self.save.put("Profile00_tutorialCompleted", 1)
+        self.clock_file = os.path.join(self.folder, "faketime")
+
+    def tearDown(self):
+        self.server.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def play(self, script, shift_days=0, server=True, shift_during_run_days=None, frames=1500):
+        """One start of the game into the menu, playing `script`; the log of that start."""
+        with open(self.clock_file, "w") as clock:
+            clock.write("%+dd\n" % shift_days)
+        env = dict(os.environ, BRIGHTMARCH_CONTENT_DIR=self.online if server else self.offline,
+                   SDL_AUDIODRIVER="dummy", LD_PRELOAD=self.faketime, FAKETIME_TIMESTAMP_FILE=self.clock_file,
+                   FAKETIME_NO_CACHE="1", FAKETIME_DONT_FAKE_MONOTONIC="1",
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+        env.pop("FAKETIME", None)
+        log_path = os.path.join(self.data, "brightmarch.log")
+        if os.path.exists(log_path):
+            os.remove(log_path)
+        command = [self.game, "--headless", "--data-dir", self.data, "--frames", str(frames),
+                   "--menu-script", script if os.path.isabs(script) else os.path.join(SCRIPTS, script)]
+        with open(os.path.join(self.data, "output.txt"), "ab") as output:
+            game = subprocess.Popen(command, env=env, stdout=output, stderr=output)
+            if shift_during_run_days is not None:
+                self.wait_for(log_path, "Menu entry:", game)
+                with open(self.clock_file, "w") as clock:
+                    clock.write("%+dd\n" % shift_during_run_days)
+            code = game.wait(timeout=600)
+        log = self.read(log_path)
+        self.assertEqual(code, 0, "the run of %s failed:\n%s" % (script, log[-3000:]))
+        self.assertNotIn("did not finish", log)
+        self.assertEqual(self.save.integrity(), "ok")
+        return log
+
+    @staticmethod
+    def read(path):
+        try:
+            with open(path, errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def wait_for(self, path, text, game):
+        deadline = time.time() + 120
+        while text not in self.read(path):
+            self.assertIsNone(game.poll(), "the game ended before \"%s\"" % text)
+            self.assertLess(time.time(), deadline, "no \"%s\" in the log" % text)
+            time.sleep(0.005)
+
+    def put_basic_chest(self):
+        self.save.put("Profile00ChestSlot00", '{"id":1,"tag":4,"name":""}')
+
+    def unlock_chest(self):
+        self.put_basic_chest()
+        self.play("chest-unlock.json")
+        self.assertEqual(self.save.get("ChestUIUnlockingSlot00"), 1, "the four-hour unlock started")
+
+    def assert_chest_waits(self, log):
+        self.assertNotIn("Chest opened:", log)
+        self.assertNotEqual(self.save.get("Profile00ChestSlot00", ""), "", "the chest is still in its slot")
+        self.assertEqual(self.save.get("ChestUIUnlockingSlot00"), 1, "and still unlocking")
+
+    def test_a_clock_moved_forward_between_runs_opens_nothing(self):
+        self.unlock_chest()
+        self.assert_chest_waits(self.play("chest-open.json", shift_days=5))
+        # Without the server, the anchor this boot's first run stored keeps the time.
+        self.assert_chest_waits(self.play("chest-open.json", shift_days=5, server=False))
+        # The same run once the server's time has passed the four hours: it opens, once.
+        self.server.offset = 4 * 3600 + 60
+        self.assertEqual(self.play("chest-open.json").count("Chest opened: 1 from slot 0"), 1)
+        self.assertNotIn("Chest opened:", self.play("chest-open.json", shift_days=5))
+
+    def test_a_clock_moved_forward_during_a_run_opens_nothing(self):
+        self.unlock_chest()
+        self.assert_chest_waits(self.play("chest-open.json", shift_during_run_days=5))
+
+    def test_a_clock_moved_back_locks_nothing_for_good(self):
+        self.unlock_chest()
+        self.assert_chest_waits(self.play("chest-open.json", shift_days=-5))
+        self.server.offset = 4 * 3600 + 60
+        self.assertEqual(self.play("chest-open.json", shift_days=-5).count("Chest opened: 1 from slot 0"), 1)
+
+    def test_the_free_chest_is_not_given_again_by_a_moved_clock(self):
+        self.assertEqual(self.play("free-chest.json").count("Chest opened: 0 gives"), 1)
+        self.assertEqual(self.save.get("freeChest_value"), 0)
+        try_again = os.path.join(OWN_SCRIPTS, "free-chest-try.json")
+        self.assertNotIn("Chest opened:", self.play(try_again, shift_days=5))
+        self.assertEqual(self.save.get("freeChest_value"), 0, "no refill on a moved clock")
+        self.assertNotIn("Chest opened:", self.play(try_again, shift_days=5, server=False))
+        self.assertEqual(self.save.get("freeChest_value"), 0, "nor on the anchored clock without the server")
+        # Eight hours later on the server's clock it is ready again: the control that the script can open it.
+        self.server.offset = 8 * 3600 + 60
+        self.assertEqual(self.play(try_again).count("Chest opened: 0 gives"), 1)
+
+    def test_without_any_trusted_time_timed_chests_stay_offline(self):
+        self.put_basic_chest()
+        # No server, and no anchor of this boot (a save from an earlier boot has none that counts).
+        self.save.remove("trustedTimeAnchor")
+        log = self.play("chest-unlock.json", shift_days=5, server=False)
+        self.assertIn("no active object \"UnlockChestButton\"", log, "the chest offers no unlock offline")
+        self.assertNotEqual(self.save.get("ChestUIUnlockingSlot00"), 1)
+        self.assertNotIn("Chest opened:", log)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else os.environ.get("BRIGHTMARCH_BIN_DIR", os.path.join(ROOT, "build", "debug"))
+    ClockTamperingTest.game = os.path.join(build, "app", "brightmarch")
+    ClockTamperingTest.content = os.environ.get("BRIGHTMARCH_CONTENT_DIR", os.path.join(ROOT, "content"))
+    ClockTamperingTest.faketime = next((lib for lib in FAKETIME_LIBS if os.path.exists(lib)), None)
+    if ClockTamperingTest.faketime is None:
+        sys.exit("clock-tampering: libfaketime not found (Debian package faketime)")
+    unittest.main(argv=sys.argv[:1], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
