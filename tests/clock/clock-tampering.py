@@ -17,100 +17,22 @@ scripts on one save:
 Usage: tests/clock/clock-tampering.py [BUILD_DIR]   (BRIGHTMARCH_BIN_DIR and BRIGHTMARCH_CONTENT_DIR
 otherwise; needs Debian's faketime package).
 """
-import email.utils
-import http.server
 import os
 import shutil
-import signal
-import sqlite3
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+from gamerun import Save, TimeServer, content_overlay  # noqa: E402
 SCRIPTS = os.path.join(ROOT, "tests", "economy", "scripts")
 OWN_SCRIPTS = os.path.join(ROOT, "tests", "clock", "scripts")
 FAKETIME_LIBS = ["/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
                  "/usr/lib/aarch64-linux-gnu/faketime/libfaketimeMT.so.1",
                  "/usr/lib/faketime/libfaketimeMT.so.1"]
-
-
-class TimeServer:
-    """Answers every request with a Date header: this machine's time moved by `offset` seconds."""
-
-    def __init__(self):
-        self.offset = 0
-        owner = self
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_GET(self):
-                self.send_response_only(200)
-                self.send_header("Date", email.utils.formatdate(time.time() + owner.offset, usegmt=True))
-                self.send_header("Content-Length", "0")
-                self.end_headers()
-
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-        self.thread.start()
-
-    @property
-    def url(self):
-        return "http://127.0.0.1:%d/date" % self.server.server_address[1]
-
-    def close(self):
-        self.server.shutdown()
-        self.server.server_close()
-
-
-def content_overlay(content, target, server_url):
-    """The packaged content with only settings/startup.json replaced (links to the rest)."""
-    os.makedirs(target)
-    for name in os.listdir(content):
-        if name != "settings":
-            os.symlink(os.path.join(content, name), os.path.join(target, name))
-    settings = os.path.join(target, "settings")
-    os.makedirs(settings)
-    for name in os.listdir(os.path.join(content, "settings")):
-        if name != "startup.json":
-            os.symlink(os.path.join(content, "settings", name), os.path.join(settings, name))
-    with open(os.path.join(settings, "startup.json"), "w") as startup:
-        startup.write('{"serverTimeUrl": "%s", "publicAddressUrl": ""}\n' % server_url)
-
-
-class Save:
-    """The game's store in a data folder: read and written while the game is not running."""
-
-    def __init__(self, folder):
-        self.path = os.path.join(folder, "prefs.sqlite")
-
-    def _store(self):
-        store = sqlite3.connect(self.path)
-        store.execute("create table if not exists prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")
-        return store
-
-    def put(self, key, value):
-        kind = 0 if isinstance(value, int) else 2
-        with self._store() as store:
-            store.execute("insert or replace into prefs values(?, ?, ?)", (key, kind, value))
-
-    def get(self, key, default=None):
-        with self._store() as store:
-            row = store.execute("select value from prefs where key = ?", (key,)).fetchone()
-        return default if row is None else row[0]
-
-    def remove(self, key):
-        with self._store() as store:
-            store.execute("delete from prefs where key = ?", (key,))
-
-    def integrity(self):
-        with self._store() as store:
-            return store.execute("pragma integrity_check").fetchone()[0]
 
 
 class ClockTamperingTest(unittest.TestCase):
