@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GAME := build/release/app/brightmarch
 ARGS ?=
 
-.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan test-tsan build-fuzz fuzz fuzz-replay bench clean
+.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan test-tsan build-fuzz fuzz bench clean
 
 run: deps build-game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
@@ -41,8 +41,8 @@ test-tsan:
 	@cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS)
 	@ctest --preset tsan -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
 
-# The fuzz targets (fuzz/, Clang): `make fuzz FUZZ_SECONDS=600` fuzzes each for that long;
-# `make fuzz-replay` runs every kept input once.
+# The fuzz targets (fuzz/, Clang): `make fuzz FUZZ_SECONDS=600` fuzzes each for that long (the
+# test builds replay every kept input in their fuzz_replay_* tests).
 FUZZ_SECONDS ?= 60
 build-fuzz:
 	@cmake --preset fuzz >/dev/null
@@ -50,9 +50,6 @@ build-fuzz:
 
 fuzz: deps build-fuzz
 	@scripts/fuzz run $(FUZZ_SECONDS)
-
-fuzz-replay: build-fuzz
-	@scripts/fuzz replay
 
 bench: deps build-release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
