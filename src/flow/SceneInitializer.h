@@ -129,6 +129,7 @@ class SceneInitializer : public Engine::Behaviour {
   bool dominance = false, specificHero = false, intactNexus = false, intactTower = false, intactAllTowers = false;
 
  private:
+  void RecordMatchEnd();
   using TemplatePtr = std::shared_ptr<const Engine::Template>;
 
   // Team set-up, in the order the start runs it.

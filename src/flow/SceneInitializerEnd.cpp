@@ -2,6 +2,7 @@
 // to the fallen base, the objectives saved in a victory, and quitting back to the menu.
 #include "ai/Nexus.h"
 #include "config/MapInfoLoader.h"
+#include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "control/InputController.h"
 #include "control/SmoothFollow.h"
@@ -204,6 +205,16 @@ void SceneInitializer::QuitMatch() {
 void SceneInitializer::QuitMatchLogic() {
   if (quitting_) return;
   quitting_ = true;
+  RecordMatchEnd();
+  if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
+  Engine::AudioListener::SetVolume(0);
+  LoadingManager::Ensure().SetLoadingLevel(kMainMenu, false, true, true, false);
+}
+
+// The match's records, its origin flag and the leaderboards: one commit, so a stop in between
+// never counts a win without its match, or the other way round.
+void SceneInitializer::RecordMatchEnd() {
+  Profile::SaveScope commit;
   Profile& profile = LiveProfile();
   lastTimeSaved = profile.RestoreFloat(StageKey(SaveKey::MAP_BEST_TIME));
   const bool won = aiStats && aiStats->winThisMatch;
@@ -232,7 +243,4 @@ void SceneInitializer::QuitMatchLogic() {
                                              : SaveKey::GAMEFLOW_FROM_CAMPAIGN);
     if (postMatch) postMatch->SendLeaderboards();
   }
-  if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
-  Engine::AudioListener::SetVolume(0);
-  LoadingManager::Ensure().SetLoadingLevel(kMainMenu, false, true, true, false);
 }
