@@ -128,6 +128,9 @@ void SceneInitializer::OnMatchOver(bool victorious, bool /*byTrophies*/) {
   matchOver = true;
   Autoplay::Report();
   ending_ = true;
+  // The results' payment, the stage's objective and the hero's experience: one commit, so a stop
+  // in between never pays a victory whose stage stays unbeaten.
+  Profile::SaveScope commit;
   if (!postMatch) Engine::Debug::LogError("no results screen \"PostMatch\" in the match scene", kLogContext);
   if (victorious) {
     PopulateObjectives();
