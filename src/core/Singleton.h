@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/DebugU.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
 
 namespace Vantiry {
 
@@ -18,12 +20,14 @@ template <typename T>
 class Singleton : public Engine::Behaviour {
  public:
   static T* instance() {
-    if (!m_instance) {
+    // A scene without one asks often (hooks from every unit, every step): search again only
+    // once the scene has changed since the last search found none.
+    if (!m_instance && missStamp_ != Engine::World::structureStamp()) {
       m_instance = Engine::GameObject::FindObjectOfType<T>();
-      if (!m_instance && DebugU::enabled()) {
-        DebugU::LogWarning(LogPrefix() + " An instance of " + TypeName<T>() + " is needed in the scene, but there is none.");
-      }
+      if (!m_instance) missStamp_ = Engine::World::structureStamp();
     }
+    if (!m_instance && DebugU::enabled())
+      DebugU::LogWarning(LogPrefix() + " An instance of " + TypeName<T>() + " is needed in the scene, but there is none.");
     return m_instance.get();
   }
   static bool hasInstance() { return static_cast<bool>(m_instance); }
@@ -58,6 +62,7 @@ class Singleton : public Engine::Behaviour {
 
  private:
   static inline Engine::Ref<T> m_instance;
+  static inline uint64_t missStamp_ = ~uint64_t{0};
 };
 
 }  // namespace Vantiry

@@ -82,7 +82,7 @@ TEST_F(SingletonTest, DestroyingTheRegisteredOneEmptiesTheSlotButADuplicateDoesN
   EXPECT_FALSE(Manager::hasInstance());
 }
 
-TEST_F(SingletonTest, NoneInTheSceneSearchesAgainOnEveryCall) {
+TEST_F(SingletonTest, NoneInTheSceneWarnsOnEveryCallAndALateOneIsFound) {
   Vantiry::DebugU::SetEnabled(true);
   Engine::LogCapture log;
   EXPECT_EQ(Manager::instance(), nullptr);
@@ -91,6 +91,16 @@ TEST_F(SingletonTest, NoneInTheSceneSearchesAgainOnEveryCall) {
   Manager* late = Engine::GameObject::Create("Late")->AddComponent<Manager>();
   EXPECT_EQ(Manager::instance(), late);
   Vantiry::DebugU::SetEnabled(false);
+}
+
+// After a search that found none, a change of the scene makes the next call look again: one
+// attached while a scene is being built (not awake yet, so not registered) is found.
+TEST_F(SingletonTest, OneAddedAfterAMissIsFoundBeforeItWakes) {
+  EXPECT_EQ(Manager::instance(), nullptr);
+  Engine::World::instance().SuspendActivation();
+  Manager* building = Engine::GameObject::Create("Building")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::instance(), building);
+  Engine::World::instance().ResumeActivation();
 }
 
 TEST_F(SingletonTest, DuplicateWarningNamesTheRegisteredObjectOnlyWhenDebugging) {

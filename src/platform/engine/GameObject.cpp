@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   ComponentKind::Of(*component);
+  World::NoteStructureChange();
   components_.push_back(std::move(component));
   return components_.back().get();
 }

@@ -89,6 +89,7 @@ void World::Deactivate(Behaviour* behaviour) {
 }
 
 void World::RefreshActivation(GameObject* root) {
+  NoteStructureChange();
   // Activity flows down from the parent; callbacks below may change the tree, so the subtree
   // is taken first and each object is checked again as it comes.
   std::vector<GameObject*> subtree;

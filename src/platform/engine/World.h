@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ class World {
   void RunTimedDestroys();
   void RunPendingDestroys();
 
+  // Counts what could make a search by type find more than before: a component attached, an
+  // object's activity changed. A search that found nothing need not run again until it moves.
+  static uint64_t structureStamp() { return structureStamp_; }
+  static void NoteStructureChange() { ++structureStamp_; }
+
   // Destroys every object of every scene, kept ones too (end of a run, test fixtures).
   void DestroyAll();
   size_t behaviourCount() const;
@@ -53,6 +59,7 @@ class World {
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
 
  private:
+  static inline uint64_t structureStamp_ = 0;
   World() = default;
   void Activate(Component* component);
   void Deactivate(Behaviour* behaviour);
