@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/AiComponents.h"
+#include "ai/AiHooks.h"
 #include "config/ConfigComponents.h"
 #include "config/Constants.h"
 #include "config/StaticDataReports.h"
@@ -21,6 +22,8 @@
 #include "flow/SceneInitializer.h"
 #include "flow/LiveProfile.h"
 #include "flow/TimeManager.h"
+#include "menus/Options.h"
+#include "platform/engine/Layers.h"
 #include "items/ItemsComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenusComponents.h"
@@ -49,6 +52,8 @@
 #include "skills/SkillsComponents.h"
 #include "tutorial/PosTutorialManager.h"
 #include "tutorial/TutorialComponents.h"
+#include "tutorial/TutorialHooks.h"
+#include "tutorial/TutorialManager.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
 #include "units/UnitServices.h"
@@ -226,6 +231,25 @@ void InstallSelectionServices() {
       }});
 }
 
+// The towers' notices reach the first-match director; it ends its match and holds the clock
+// through the flow and the pause menu above it.
+void InstallTutorialServices() {
+  AiHooks::Install(TowerNoticeServices{{}, [] {
+    if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->OnTowerDestroyed();
+  }});
+  TutorialHooks::Install(TutorialMatchServices{
+      [](bool paused) { paused ? TimeManager::Pause() : TimeManager::Resume(); },
+      [](bool paused) {
+        if (Engine::GameObject* pause = Engine::GameObject::Find("Pause")) {
+          if (auto* options = pause->GetComponent<Options>()) options->paused = paused;
+        }
+      },
+      [] {
+        if (SceneInitializer* match = SceneInitializer::instance())
+          match->OnDestroyNexus(Engine::LayerMask::NameToLayer("RedStructures"));
+      }});
+}
+
 }  // namespace
 
 void InstallGameServices() {
@@ -251,6 +275,7 @@ void InstallGameServices() {
   InstallControlServices();
   AloneChecker::Install({[] { return PosTutorialManager::hasInstance(); },
                          [](bool alone) { PosTutorialManager::instance()->Alone(alone); }});
+  InstallTutorialServices();
   InstallItemsServices();
   InstallMenusServices();
   InstallLootServices();

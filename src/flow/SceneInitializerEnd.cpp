@@ -20,6 +20,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "units/AttributesController.h"
+#include "tutorial/TutorialManager.h"
 #include "units/AudioManager.h"
 
 namespace {
@@ -41,7 +42,10 @@ void SceneInitializer::OnDestroyNexus(int layer) {
   if (ending()) return;
   const Objective objective = MapInfoLoader::primaryObjective;
   if (objective == Objective::tryHero) return OnMatchOver(true);
-  if (objective == Objective::tutorial) return OnMatchOver(true);
+  if (objective == Objective::tutorial) {
+    if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->OnDestroyNexus();
+    return OnMatchOver(true);
+  }
   if (layer == Engine::LayerMask::NameToLayer("RedStructures")) {
     if (objective == Objective::timedSource && aiStats) aiStats->enemyNexusDestroyed = true;
     if (objective == Objective::source || objective == Objective::timedSource) return OnMatchOver(true);

@@ -3,10 +3,43 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "tutorial/PosTutorialManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTriggers.h"
 
 void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<TutorialManager>("TutorialManager").Method("AwakeTutorial", &TutorialManager::AwakeTutorial);
+  using TM = TutorialManager;
+  registry.Register<TM>("TutorialManager")
+      .Method("AwakeTutorial", &TM::AwakeTutorial)
+      .Method("OnKilledTutorialMinion", &TM::OnKilledTutorialMinion)
+      .Method("OnOutOfBase", &TM::OnOutOfBase)
+      .Method("StartTowerLesson", &TM::StartTowerLesson)
+      .Method("UseSkill", &TM::UseSkill)
+      .Method("SkipTutorial", &TM::SkipTutorial)
+      .Method("ShowPopUp", &TM::ShowPopUpText)
+      .Method("ClosePopUp", &TM::ClosePopUp)
+      .Method("ToggleHeroCanAttack", &TM::ToggleHeroCanAttack)
+      .Method("HighlightAttackButton", &TM::HighlightAttackButton)
+      .Method("RemoveAttackMinions", &TM::RemoveAttackMinions)
+      .Method("RemoveSkillMinions", &TM::RemoveSkillMinions)
+      .Method("ContinueObjectiveLesson", &TM::ContinueObjectiveLesson)
+      .Method("CompleteMatch", &TM::CompleteMatch)
+      .Method("StartCastSkillLesson", &TM::StartCastSkillLesson)
+      .Method("ToggleMatchTutorial", &TM::ToggleMatchTutorial)
+      .Method("PointWithFingerSkillLesson", &TM::PointWithFingerSkillLesson)
+      .Method("HidePointers", &TM::HidePointers)
+      .Method("ActivateHeroes1", &TM::ActivateHeroes1)
+      .Method("ActivateSpawnController", &TM::ActivateSpawnController)
+      .Method("UpdateCameraPosition", &TM::UpdateCameraPosition)
+      .Method("FinishCameraAnimation", &TM::FinishCameraAnimation)
+      .Method("MoveCameraToNextPosition", &TM::MoveCameraToNextPosition)
+      .Method("FinishMovingToTarget", &TM::FinishMovingToTarget)
+      .Method("CameraZoomIn", &TM::CameraZoomIn)
+      .Method("CameraZoomOut", &TM::CameraZoomOut)
+      .Method("CameraZoom", &TM::CameraZoom);
   registry.Register<PosTutorialManager>("PosTutorialManager")
       .Method("OnLevelUp", &PosTutorialManager::OnLevelUp)
       .Method("OnReceiveDamage", &PosTutorialManager::OnReceiveDamage);
+  registry.Register<TutorialTriggetEvents>("TutorialTriggetEvents");
+  registry.Register<TutorialTriggerHeroEvents>("TutorialTriggerHeroEvents");
+  registry.Register<TutorialMinionWaypoint>("TutorialMinionWaypoint");
+  registry.Register<TutorialMinionDeath>("TutorialMinionDeath");
 }

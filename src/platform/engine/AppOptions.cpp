@@ -79,7 +79,7 @@ std::string AppOptions::Usage() {
          "                      waits and screenshots (see the README)\n"
          "  --match-script FILE the same script, started once InitialScene is loaded\n"
          "  --menu-script FILE  the same script, started once MainMenu_03UI is loaded\n"
-         "  --screenshot-dir DIR where the script's screenshots go (default: beside the script)\n"
+         "  --screenshot-dir DIR where the script's screenshots go (default: the data folder)\n"
          "  --remote-config FILE read the remote configuration from a local JSON file\n"
          "  --debug             verbose logging and the debug panels\n"
          "  --fixed-step        every frame is 1/60 s of game time, in a window too (replayable runs)\n"

@@ -24,7 +24,7 @@ struct AppOptions {
   // start the script once their scene is loaded).
   std::string inputScriptPath;
   std::string scriptStartScene;  // empty: the script starts at the first frame
-  std::string screenshotDir;     // the script's screenshots; empty: beside the script
+  std::string screenshotDir;     // the script's screenshots; empty: the data folder
   std::string remoteConfigPath; // remote configuration read from a local file
   bool debug = false;           // verbose logging and the debug panels
   // Every frame advances the clock by 1/60 s, in a window too, so a run replays frame for frame

@@ -49,6 +49,18 @@ class WaitLogStep final : public ConditionStep {
   std::string Missing() const override { return "no log line with \"" + subject_ + "\""; }
 };
 
+// Holds the entries after it until a line logged after it began has the text; frame-timed
+// entries after it count their frames from that moment.
+class AfterLogStep final : public ConditionStep {
+ public:
+  using ConditionStep::ConditionStep;
+  bool watchesLog() const override { return true; }
+
+ private:
+  bool Holds(ScriptContext& context) const override { return context.LoggedSinceStepBegan(subject_); }
+  std::string Missing() const override { return "no later log line with \"" + subject_ + "\""; }
+};
+
 class WaitSceneStep final : public ConditionStep {
  public:
   using ConditionStep::ConditionStep;
@@ -105,6 +117,12 @@ void RegisterRunSteps() {
   ScriptSteps::Register({"waitLog",
                          [](const Json& entry, std::string& error) {
                            return ReadCondition<WaitLogStep>(entry, "waitLog", error);
+                         },
+                         {"timeout"},
+                         false});
+  ScriptSteps::Register({"after",
+                         [](const Json& entry, std::string& error) {
+                           return ReadCondition<AfterLogStep>(entry, "after", error);
                          },
                          {"timeout"},
                          false});

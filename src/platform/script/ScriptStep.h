@@ -23,8 +23,10 @@ class ScriptContext {
   virtual void Fail(std::string_view reason, bool stopNow = false) = 0;
   // Whether a line logged since the previous step began contains `text` (for steps that watch the log).
   virtual bool Logged(std::string_view text) const = 0;
-  // Writes this frame, once drawn, as `fileName` into the run's screenshot folder; false (logged)
-  // when the run draws nothing.
+  // The same, for the lines logged since this step began only.
+  virtual bool LoggedSinceStepBegan(std::string_view text) const = 0;
+  // Writes this frame, once drawn, as `fileName` into the run's screenshot folder; a run that draws
+  // nothing (headless) logs it and skips it.
   virtual void ScreenshotAtFrameEnd(std::string fileName) = 0;
 };
 

@@ -58,6 +58,7 @@ std::unique_ptr<ScriptedRun> ScriptedRun::Load(const std::string& path, Settings
   }
   std::stringstream text;
   text << file.rdbuf();
+  if (settings.screenshotDir.empty()) settings.screenshotDir = Application::persistentDataPath();
   if (settings.screenshotDir.empty()) settings.screenshotDir = std::filesystem::path(path).parent_path().string();
   if (settings.screenshotDir.empty()) settings.screenshotDir = ".";
   return Parse(text.str(), path, std::move(settings), error);
@@ -204,8 +205,8 @@ void ScriptedRun::OnFrameEnd() {
   for (const std::string& fileName : names) {
     const std::string path = (std::filesystem::path(settings_.screenshotDir) / fileName).string();
     if (!settings_.saveScreenshot) {
-      Debug::LogError("no screenshot: a headless run draws nothing", path);
-      Fail("no screenshot " + fileName, false);
+      // A headless run plays the same script as a windowed one; only the pictures are missing.
+      Debug::LogWarning("no screenshot " + fileName + ": a headless run draws nothing, skipped", path);
     } else if (!settings_.saveScreenshot(path)) {
       Fail("no screenshot " + fileName, false);
     }
@@ -225,7 +226,14 @@ void ScriptedRun::OnLogLine(std::string_view line) {
 }
 
 bool ScriptedRun::Logged(std::string_view text) const {
-  const long long from = next_ > 0 ? entries_[next_ - 1].logMark : 0;
+  return LoggedFrom(next_ > 0 ? entries_[next_ - 1].logMark : 0, text);
+}
+
+bool ScriptedRun::LoggedSinceStepBegan(std::string_view text) const {
+  return LoggedFrom(next_ < entries_.size() ? entries_[next_].logMark : logCount_ + 1, text);
+}
+
+bool ScriptedRun::LoggedFrom(long long from, std::string_view text) const {
   return std::any_of(logLines_.begin(), logLines_.end(), [&](const auto& line) {
     return line.first >= from && line.second.find(text) != std::string::npos;
   });

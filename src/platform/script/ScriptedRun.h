@@ -22,7 +22,7 @@ namespace Engine {
 class ScriptedRun final : public Subsystem, private ScriptContext {
  public:
   struct Settings {
-    std::string screenshotDir;  // empty: the script's own folder
+    std::string screenshotDir;  // empty: the data folder, or without one the script's own folder
     // Writes the frame last drawn as a PNG; unset: the run draws nothing.
     std::function<bool(const std::string& path)> saveScreenshot;
     // The script starts once this scene is loaded (empty: at the first frame).
@@ -43,7 +43,7 @@ class ScriptedRun final : public Subsystem, private ScriptContext {
   void OnShutdown() override;
 
   bool finished() const { return next_ >= entries_.size(); }
-  // A step failed (a screenshot a headless run cannot take, a wait that timed out).
+  // A step failed (a screenshot that could not be written, a wait that timed out).
   bool failed() const { return failed_; }
 
  private:
@@ -72,6 +72,8 @@ class ScriptedRun final : public Subsystem, private ScriptContext {
   void Report(std::string_view message) override;
   void Fail(std::string_view reason, bool stopNow) override;
   bool Logged(std::string_view text) const override;
+  bool LoggedSinceStepBegan(std::string_view text) const override;
+  bool LoggedFrom(long long from, std::string_view text) const;
   void ScreenshotAtFrameEnd(std::string fileName) override;
 
   std::string source_;

@@ -178,15 +178,18 @@ TEST_F(AppRunTest, RunsThatCannotDoWhatWasAskedSaySoAndFail) {
       {"--headless --frames 3 --screenshot shot.png", "no screenshot: a headless run draws nothing"},
       {"--headless --frames 3 --input-script '" + bad.string() + "'",
        "The script " + bad.string() + " could not be read: step 2: unknown step \"klik\""},
-      {"--headless --frames 30 --input-script '" + shot.string() + "'",
-       "Script " + shot.string() + ", step 1 (screenshot): no screenshot headless.png"},
-      // The match script's name for the reader starts it once its scene is loaded.
-      {"--headless --frames 30 --scene InitialScene --match-script '" + shot.string() + "'",
-       "Script " + shot.string() + ", step 1 (screenshot): no screenshot headless.png"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
     EXPECT_NE(Log().find(c.logged), std::string::npos) << c.arguments << "\n" << Log();
+  }
+  // A script's screenshot headless is skipped, so one script serves both kinds of run; the match
+  // script's name for the reader starts it once its scene is loaded.
+  for (const std::string& arguments : {"--headless --frames 30 --input-script '" + shot.string() + "'",
+                                       "--headless --frames 30 --scene InitialScene --match-script '" + shot.string() + "'"}) {
+    EXPECT_EQ(Run(arguments), 0) << arguments;
+    EXPECT_NE(Log().find("no screenshot headless.png: a headless run draws nothing, skipped"), std::string::npos)
+        << arguments << "\n" << Log();
   }
   EXPECT_EQ(Run("--headless --frames 30"), 0) << Log();
   EXPECT_EQ(Run("--headless --frames 30 --match-script '" + shot.string() + "'"), 0) << "no match, no script";

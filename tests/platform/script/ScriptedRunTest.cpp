@@ -152,6 +152,23 @@ TEST_F(ScriptedRunTest, WaitLogSeesLinesFromThePreviousStepAndTimesOut) {
   EXPECT_EQ(Application::exitCode(), 1);
 }
 
+TEST_F(ScriptedRunTest, AfterHoldsTheRestUntilALaterLineAndTheirFramesCountFromIt) {
+  Probe("Hub");
+  Start(R"([
+    {"send": ["Hub", "Say", "early"]},
+    {"after": "Probe heard"},
+    {"frame": 3, "send": ["Hub", "Say", "three frames on"]}])");
+  Frames(10);
+  // The line logged before the step began does not release it.
+  EXPECT_THAT(ScriptProbe::Heard(), ElementsAre("Hub:early@1"));
+  Debug::Log("Probe heard outside");
+  const int seen = Time::frameCount() + 1;
+  Frames(6);
+  EXPECT_THAT(ScriptProbe::Heard(), ElementsAre("Hub:early@1", "Hub:three frames on@" + std::to_string(seen + 3)));
+  EXPECT_TRUE(run_->finished());
+  EXPECT_FALSE(run_->failed());
+}
+
 TEST_F(ScriptedRunTest, StartSceneAndWaitSceneHoldTheScriptUntilTheSceneIsLoaded) {
   Probe("Hub");
   ScriptedRun::Settings settings;
@@ -169,7 +186,7 @@ TEST_F(ScriptedRunTest, StartSceneAndWaitSceneHoldTheScriptUntilTheSceneIsLoaded
   EXPECT_FALSE(run_->failed());
 }
 
-TEST_F(ScriptedRunTest, ScreenshotsAreTakenAtTheEndOfTheirFrameOrFailTheRun) {
+TEST_F(ScriptedRunTest, ScreenshotsAreTakenAtTheEndOfTheirFrameOrSkippedHeadless) {
   Probe("Hub");
   std::vector<std::string> saved;
   ScriptedRun::Settings settings;
@@ -189,9 +206,12 @@ TEST_F(ScriptedRunTest, ScreenshotsAreTakenAtTheEndOfTheirFrameOrFailTheRun) {
   LogCapture log;
   Start(R"([{"screenshot": "headless"}, {"send": ["Hub", "Say", "goes on"]}])");
   Frames(3);
-  EXPECT_TRUE(log.Contains("no screenshot: a headless run draws nothing"));
-  EXPECT_TRUE(log.Contains("Script test.json, step 1 (screenshot): no screenshot headless.png"));
+  EXPECT_TRUE(log.Contains("no screenshot headless.png: a headless run draws nothing, skipped"));
   EXPECT_EQ(ScriptProbe::Heard().back().substr(0, 12), "Hub:goes on@");
+  EXPECT_FALSE(run_->failed());
+
+  Start(R"([{"screenshot": "unwritable"}])", {"/tmp/shots", [](const std::string&) { return false; }, ""});
+  Frames(2);
   EXPECT_TRUE(run_->failed());
 }
 

@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "TutorialFixture.h"
+#include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "flow/LiveProfile.h"
+#include "flow/SceneInitializer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/ui/UIButton.h"
+#include "tutorial/TutorialManager.h"
+#include "units/AttributesController.h"
+#include "units/UnitServices.h"
+
+using ::testing::ElementsAre;
+using Lesson = TutorialManager::TutorialLessons;
+
+namespace {
+
+class TutorialManagerTest : public TutorialFixture {};
+
+TEST_F(TutorialManagerTest, SetUpWeakensTheSceneToTheTutorialsPace) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  TutorialManager& director = Director();
+  EXPECT_EQ(director.lesson(), Lesson::_Welcome);
+
+  int minions = 0;
+  for (Engine::GameObject* object : Engine::GameObject::FindGameObjectsWithTag("Minion")) {
+    const auto* minion = object->GetComponent<AttributesController>();
+    if (!minion) continue;
+    ++minions;
+    EXPECT_EQ(minion->levelCurrent, 0);
+    EXPECT_EQ(minion->hpCurrent, 15);
+    EXPECT_EQ(minion->hpMax, 15);
+    EXPECT_FLOAT_EQ(minion->damage, 0.1f);
+    EXPECT_FLOAT_EQ(minion->armor, 0);
+  }
+  EXPECT_GT(minions, 0);
+
+  EXPECT_EQ(Engine::GameObject::Find("BlueTower1"), nullptr);
+  EXPECT_EQ(Engine::GameObject::Find("RedTower1"), nullptr);
+  Engine::GameObject* place = Engine::GameObject::Find("RedTower2");
+  ASSERT_NE(place, nullptr);
+  const AttributesController* tower = place->GetComponentInChildren<AttributesController>();
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->hpCurrent, 70);
+  EXPECT_EQ(tower->hpMax, 70);
+  EXPECT_FLOAT_EQ(tower->damage, 5);
+  EXPECT_FLOAT_EQ(tower->armor, 0);
+  EXPECT_FLOAT_EQ(tower->attackRange, 9);
+  EXPECT_TRUE(tower->cannotAttack);
+
+  ASSERT_FALSE(director.HeroAttributes02.empty());
+  const AttributesController* red = director.HeroAttributes02.front().get();
+  EXPECT_FLOAT_EQ(red->armor, 0);
+  EXPECT_FLOAT_EQ(red->damage, 3);
+  EXPECT_EQ(red->hpCurrent, 100);
+  EXPECT_EQ(red->hpMax, 100);
+  EXPECT_FALSE(red->gameObject()->activeSelf()) << "red heroes wait for the last lesson";
+
+  ASSERT_FALSE(director.HeroAttributes01.empty());
+  const AttributesController* hero = director.HeroAttributes01.front().get();
+  EXPECT_EQ(hero->hpCurrent, hero->hpMax - 5) << "5 points that ignore armour";
+  EXPECT_EQ(hero->skillPoints, 0);
+
+  EXPECT_TRUE(director.sendEvents) << "a first play reports its steps";
+  EXPECT_TRUE(director.skipBtn && director.skipBtn->activeSelf());
+  EXPECT_EQ(Engine::GameObject::Find("PauseButton"), nullptr) << "no pause in a first play";
+  EXPECT_EQ(director.cameraPath01.size(), static_cast<size_t>(director.totalPathPoints));
+  EXPECT_GE(director.minionsSpawnPoints.size(), 10u);
+}
+
+TEST_F(TutorialManagerTest, AReplayShowsNoSkipButtonAndReportsNothing) {
+  LiveProfile().Save(SaveKey::TUTORIAL_COMPLETED, 1, true);
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  EXPECT_FALSE(Director().sendEvents);
+  EXPECT_FALSE(Director().skipBtn->activeSelf());
+  EXPECT_NE(Engine::GameObject::Find("PauseButton"), nullptr);
+  Frames(30);
+  Tap();
+  EXPECT_EQ(Director().lesson(), Lesson::_WalkingLesson) << "the lessons run the same";
+  EXPECT_TRUE(ReportedSteps().empty());
+}
+
+TEST_F(TutorialManagerTest, TheWalkCountsHeldTimeAndEndsOnALaterTouch) {
+  struct Case {
+    const char* what;
+    std::vector<int> presses;  // frames held, one press each
+    bool walked;
+  };
+  const Case cases[] = {
+      {"three quick taps, 0.5 s held in all", {10, 10, 10}, true},
+      {"three taps too short", {5, 5, 5}, false},
+      {"one press of 5 s", {300}, true},
+      {"one press just short of 5 s", {290}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestartFresh();
+    ASSERT_TRUE(StartTutorial()) << log_->text();
+    Frames(30);
+    Tap();  // the welcome
+    ASSERT_EQ(Director().lesson(), Lesson::_WalkingLesson);
+    Frames(5);
+    for (int held : c.presses) {
+      Tap(held - 1);
+      Frames(5);
+    }
+    EXPECT_EQ(Director().walkingCompleted, c.walked);
+    EXPECT_EQ(Director().lesson(), Lesson::_WalkingLesson) << "the walk alone never ends the lesson";
+    Tap();
+    EXPECT_EQ(Director().lesson(), c.walked ? Lesson::_AttackLesson : Lesson::_WalkingLesson);
+  }
+}
+
+TEST_F(TutorialManagerTest, TouchesWhileTheGameTimeIsPausedCompleteNothing) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  Frames(30);
+  Director().ToggleMatchTutorial();  // the how-to-win panel holds the match still
+  Frames(30);
+  Tap();
+  EXPECT_EQ(Director().lesson(), Lesson::_Welcome);
+  Director().ToggleMatchTutorial();
+  Frames(30);
+  Tap();
+  EXPECT_EQ(Director().lesson(), Lesson::_WalkingLesson);
+}
+
+// Lessons after the walk, driven by the calls that complete them, in the order they must come.
+class TutorialLessonsTest : public TutorialFixture {
+ protected:
+  void ToAttackLesson() {
+    ASSERT_TRUE(StartTutorial()) << log_->text();
+    Frames(30);
+    Tap();
+    Tap(300);
+    Tap();
+    ASSERT_EQ(Director().lesson(), Lesson::_AttackLesson);
+  }
+  // Each lesson lasts past its camera flight, as a player's does.
+  void ToCastLesson() {
+    ToAttackLesson();
+    Seconds(3);
+    Director().OnKilledTutorialMinion();
+    Director().OnKilledTutorialMinion();
+    ASSERT_EQ(Director().lesson(), Lesson::_SelectSkillLesson);
+    Director().OnSkillLevelIncrease(1);
+    ASSERT_EQ(Director().lesson(), Lesson::_CastSkillLesson);
+    Seconds(3);
+  }
+};
+
+TEST_F(TutorialLessonsTest, HalfHealthFloorHoldsInTheAttackLesson) {
+  ToAttackLesson();
+  AttributesController* hero = Director().HeroAttributes01.front().get();
+  hero->SetCurrentHealth(-(hero->hpCurrent - 2), true, nullptr);
+  Frames(1);
+  EXPECT_EQ(hero->hpCurrent, hero->hpMax / 2);
+}
+
+TEST_F(TutorialLessonsTest, ACastLessonWithoutACastRepeatsWithTwoNewMinionsAndTheSameThreshold) {
+  ToCastLesson();
+  TutorialManager& director = Director();
+  EXPECT_EQ(director.skillMinions.size(), 2u);
+  director.OnKilledTutorialMinion();
+  director.OnKilledTutorialMinion();
+  EXPECT_EQ(director.lesson(), Lesson::_CastSkillLesson);
+  EXPECT_EQ(director.skillLessonKills, 0);
+  Seconds(3.0f);
+  EXPECT_EQ(director.skillMinions.size(), 2u);
+  Seconds(0.3f);
+  EXPECT_EQ(director.skillMinions.size(), 4u) << "two more after 3.15 s";
+  director.OnKilledTutorialMinion();
+  EXPECT_EQ(director.lesson(), Lesson::_CastSkillLesson) << "the threshold stays two";
+  director.usedSkill = 1;
+  director.OnKilledTutorialMinion();
+  // The how-to-win panel comes first; its OK completes the lesson.
+  Seconds(1.5f);
+  ASSERT_TRUE(director.matchTutorialObject && director.matchTutorialObject->activeSelf());
+  EXPECT_TRUE(UnitServices::matchPause().paused()) << "the panel holds the match";
+  director.matchTutorialButton->OnClick();
+  EXPECT_EQ(director.lesson(), Lesson::_ObjectiveLesson);
+}
+
+TEST_F(TutorialLessonsTest, TheLessonsRunInOrderAndReportEachStepOnce) {
+  ToCastLesson();
+  TutorialManager& director = Director();
+  director.usedSkill = 1;
+  director.OnKilledTutorialMinion();
+  director.OnTowerDestroyed();  // a red tower before lesson 7 completes nothing
+  director.OnKilledTutorialMinion();
+  Seconds(1.2f);
+  // Pressed while the panel still fades in: it hides once shown, and the match goes on.
+  director.matchTutorialButton->OnClick();
+  ASSERT_EQ(director.lesson(), Lesson::_ObjectiveLesson);
+  Frames(60);
+  EXPECT_FALSE(director.matchTutorialObject->activeSelf());
+  EXPECT_FALSE(UnitServices::matchPause().paused());
+  // The camera tour flies the objective's waypoints and comes back to the hero.
+  ASSERT_TRUE(FramesUntil([&] { return director.lesson() == Lesson::_TowerLesson; }, 1800)) << log_->text();
+  director.OnOutOfBase();
+  Frames(1);
+  director.OnOutOfBase();  // once is enough
+  ASSERT_EQ(director.lesson(), Lesson::_TowerWarningLesson);
+  director.OnTowerDestroyed();
+  ASSERT_EQ(director.lesson(), Lesson::_Match);
+  Seconds(6.5f);
+  Scene().OnDestroyNexus(Engine::LayerMask::NameToLayer("RedStructures"));
+  Frames(2);
+
+  EXPECT_THAT(LessonLines(),
+              ElementsAre("TUTORIAL STARTED", "WELCOME STARTED", "WELCOME COMPLETE", "WALKING STARTED",
+                          "WALKING COMPLETE", "ATTACK STARTED", "ATTACK COMPLETE", "SELECT SKILL STARTED",
+                          "SELECT SKILL COMPLETE", "CAST SKILL STARTED", "HOW TO WIN SHOWN", "CAST SKILL COMPLETE",
+                          "OBJECTIVE STARTED", "HOW TO WIN HIDDEN", "OBJECTIVE COMPLETE",
+                          "TOWER STARTED", "TOWER COMPLETE", "TOWER WARNING STARTED", "TOWER WARNING COMPLETE",
+                          "MATCH STARTED"));
+  EXPECT_THAT(ReportedSteps(), ElementsAre("00", "01", "02", "03", "04", "05", "06", "07", "08", "09"));
+}
+
+TEST_F(TutorialLessonsTest, SkippingReportsTheNextStepAndEndsTheMatchAsAVictory) {
+  ToAttackLesson();
+  Director().SkipTutorial();
+  Frames(2);
+  EXPECT_FALSE(Director().skipBtn->activeSelf());
+  EXPECT_THAT(ReportedSteps(), ElementsAre("00", "01", "03"));
+  EXPECT_EQ(AnalyticsLines("v3tutorialSkipped"), 1);
+  EXPECT_TRUE(FramesUntil([this] { return log_->Contains("Match over: victory stage -1"); }, 1200)) << log_->text();
+}
+
+}  // namespace
