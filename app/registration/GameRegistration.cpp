@@ -21,6 +21,8 @@
 #include "flow/MatchScriptSteps.h"
 #include "flow/SceneInitializer.h"
 #include "flow/LiveProfile.h"
+#include "flow/KeepOnScene.h"
+#include "flow/PostMatch.h"
 #include "flow/TimeManager.h"
 #include "menus/Options.h"
 #include "platform/engine/Layers.h"
@@ -56,6 +58,7 @@
 #include "tutorial/TutorialManager.h"
 #include "units/DamageTableData.h"
 #include "units/DataTableAsset.h"
+#include "units/TutorialHintServices.h"
 #include "units/UnitServices.h"
 #include "units/UnitsComponents.h"
 
@@ -234,9 +237,21 @@ void InstallSelectionServices() {
 // The towers' notices reach the first-match director; it ends its match and holds the clock
 // through the flow and the pause menu above it.
 void InstallTutorialServices() {
-  AiHooks::Install(TowerNoticeServices{{}, [] {
-    if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->OnTowerDestroyed();
-  }});
+  AiHooks::Install(TowerNoticeServices{
+      [](bool targetingHero) {
+        if (PosTutorialManager::hasInstance()) PosTutorialManager::instance()->TowerTargeted(targetingHero);
+      },
+      [] {
+        if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->OnTowerDestroyed();
+      }});
+  TutorialHints::Install(TutorialHintServices{
+      [] { return PosTutorialManager::hasInstance() && PosTutorialManager::instance()->changeHero; },
+      [] {
+        if (PosTutorialManager::hasInstance()) PosTutorialManager::instance()->OnShopOpen();
+      },
+      [] {
+        if (PosTutorialManager::hasInstance()) PosTutorialManager::instance()->OnHeroChanged();
+      }});
   TutorialHooks::Install(TutorialMatchServices{
       [](bool paused) { paused ? TimeManager::Pause() : TimeManager::Resume(); },
       [](bool paused) {
@@ -247,7 +262,17 @@ void InstallTutorialServices() {
       [] {
         if (SceneInitializer* match = SceneInitializer::instance())
           match->OnDestroyNexus(Engine::LayerMask::NameToLayer("RedStructures"));
-      }});
+      },
+      [] {
+        Engine::GameObject* pause = Engine::GameObject::Find("Pause");
+        auto* options = pause ? pause->GetComponent<Options>() : nullptr;
+        return options && options->paused;
+      },
+      [] {
+        Engine::GameObject* pause = Engine::GameObject::Find("Pause");
+        if (auto* options = pause ? pause->GetComponent<Options>() : nullptr) options->Pause();
+      },
+      [] { return KeepOnScene::instance() != nullptr; }, [] { return PostMatch::inScreen; }});
 }
 
 }  // namespace

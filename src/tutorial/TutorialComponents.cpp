@@ -35,9 +35,15 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
       .Method("CameraZoomIn", &TM::CameraZoomIn)
       .Method("CameraZoomOut", &TM::CameraZoomOut)
       .Method("CameraZoom", &TM::CameraZoom);
-  registry.Register<PosTutorialManager>("PosTutorialManager")
-      .Method("OnLevelUp", &PosTutorialManager::OnLevelUp)
-      .Method("OnReceiveDamage", &PosTutorialManager::OnReceiveDamage);
+  using PM = PosTutorialManager;
+  registry.Register<PM>("PosTutorialManager")
+      .Method("OnLevelUp", &PM::OnLevelUp)
+      .Method("OnReceiveDamage", &PM::OnReceiveDamage)
+      .Method("OnHeroChanged", &PM::OnHeroChanged)
+      .Method("OnShopOpen", &PM::OnShopOpen)
+      .Method("ClosePopUp", &PM::ClosePopUp)
+      .Method("HideHighlights", &PM::HideHighlights)
+      .Method("SkillAux", &PM::SkillAux);
   registry.Register<TutorialTriggetEvents>("TutorialTriggetEvents");
   registry.Register<TutorialTriggerHeroEvents>("TutorialTriggerHeroEvents");
   registry.Register<TutorialMinionWaypoint>("TutorialMinionWaypoint");

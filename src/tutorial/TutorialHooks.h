@@ -13,6 +13,12 @@ struct TutorialMatchServices {
   Engine::Hook<void(bool paused)> setMenuPaused{};
   // Ends the tutorial match as a victory, as a fallen base does.
   Engine::Hook<void()> endAsVictory{};
+  // The pause menu is up; and opening it, as its button does.
+  Engine::Hook<bool()> menuPaused{};
+  Engine::Hook<void()> openPauseMenu{};
+  // The match's loading overlay is still up; the results screen is shown.
+  Engine::Hook<bool()> loadingShown{};
+  Engine::Hook<bool()> postMatchShown{};
 };
 
 class TutorialHooks {

@@ -106,13 +106,6 @@ struct MatchSetupServices {
   Engine::Hook<void(Engine::GameObject* unit)> applyGlobalBuff{};
 };
 
-// The match hints of the tutorials (above the items and the HUD): the store opened, the player
-// switched heroes.
-struct TutorialHintServices {
-  Engine::Hook<void()> onShopOpen{};
-  Engine::Hook<void()> changeHero{};
-};
-
 class UnitServices {
  public:
   static void Install(PlayerControlServices services) { playerControl_ = std::move(services); }
@@ -123,7 +116,6 @@ class UnitServices {
   static void Install(ItemServices services) { items_ = std::move(services); }
   static void Install(MatchPauseServices services) { matchPause_ = std::move(services); }
   static void Install(MatchSetupServices services) { matchSetup_ = std::move(services); }
-  static void Install(TutorialHintServices services) { tutorialHints_ = std::move(services); }
 
   static const PlayerControlServices& playerControl() { return playerControl_; }
   static const HudServices& hud() { return hud_; }
@@ -133,7 +125,6 @@ class UnitServices {
   static const ItemServices& items() { return items_; }
   static const MatchPauseServices& matchPause() { return matchPause_; }
   static const MatchSetupServices& matchSetup() { return matchSetup_; }
-  static const TutorialHintServices& tutorialHints() { return tutorialHints_; }
 
   // Every group back to absent.
   static void Reset() {
@@ -145,7 +136,6 @@ class UnitServices {
     items_ = {};
     matchPause_ = {};
     matchSetup_ = {};
-    tutorialHints_ = {};
   }
 
  private:
@@ -157,5 +147,4 @@ class UnitServices {
   static inline ItemServices items_;
   static inline MatchPauseServices matchPause_;
   static inline MatchSetupServices matchSetup_;
-  static inline TutorialHintServices tutorialHints_;
 };

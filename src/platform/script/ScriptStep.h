@@ -23,8 +23,9 @@ class ScriptContext {
   virtual void Fail(std::string_view reason, bool stopNow = false) = 0;
   // Whether a line logged since the previous step began contains `text` (for steps that watch the log).
   virtual bool Logged(std::string_view text) const = 0;
-  // The same, for the lines logged since this step began only.
-  virtual bool LoggedSinceStepBegan(std::string_view text) const = 0;
+  // The same, for the lines logged since this step began only (a context without its own record
+  // of when steps began answers as Logged does).
+  virtual bool LoggedSinceStepBegan(std::string_view text) const { return Logged(text); }
   // Writes this frame, once drawn, as `fileName` into the run's screenshot folder; a run that draws
   // nothing (headless) logs it and skips it.
   virtual void ScreenshotAtFrameEnd(std::string fileName) = 0;
