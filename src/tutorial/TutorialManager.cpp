@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/ui/UILabel.h"
