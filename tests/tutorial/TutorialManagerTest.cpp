@@ -9,6 +9,8 @@
 #include "platform/engine/Layers.h"
 #include "platform/ui/UIButton.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTriggers.h"
+#include "platform/engine/Transform.h"
 #include "units/AttributesController.h"
 #include "units/UnitServices.h"
 
@@ -226,6 +228,52 @@ TEST_F(TutorialLessonsTest, SkippingReportsTheNextStepAndEndsTheMatchAsAVictory)
   EXPECT_THAT(ReportedSteps(), ElementsAre("00", "01", "03"));
   EXPECT_EQ(AnalyticsLines("v3tutorialSkipped"), 1);
   EXPECT_TRUE(FramesUntil([this] { return log_->Contains("Match over: victory stage -1"); }, 1200)) << log_->text();
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialPlacementTest : public TutorialFixture {};
+
+TEST_F(TutorialPlacementTest, LessonMinionsNeverSpawnWithinReachOfTheHero) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  TutorialManager& director = Director();
+  const Engine::Vector3 first = director.minionsSpawnPoints.front()->position();
+  // Right on a point: the nearest other point; with every point that close: the place itself.
+  const Engine::Vector3 chosen = director.NearestMinionSpawnPoint(first);
+  EXPECT_GT(Engine::Vector3::Distance(chosen, first), 2.1f);
+  std::vector<Engine::Ref<Engine::Transform>> points = std::move(director.minionsSpawnPoints);
+  director.minionsSpawnPoints = {points.front()};
+  const Engine::Vector3 near = first + Engine::Vector3{2.0f, 0, 0};
+  EXPECT_EQ(director.NearestMinionSpawnPoint(near), near);
+  director.minionsSpawnPoints.clear();
+  EXPECT_EQ(director.NearestMinionSpawnPoint(near), near);
+  director.minionsSpawnPoints = std::move(points);
+}
+
+TEST_F(TutorialPlacementTest, AVolumeWithOneActivationFiresOnItsFirstEntryAndFirstExitOnly) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  Engine::GameObject* volume = Engine::GameObject::Create("Volume");
+  auto* events = volume->AddComponent<TutorialTriggetEvents>();
+  events->onEnter = events->onExit = true;
+  events->timesToActivate = 1;
+  events->onEnterEvent = "CameraZoomIn";
+  events->onExitEvent = "CameraZoomOut";
+  InputController* input = InputController::instance();
+  input->currentZoom = 0.5f;
+  events->OnTriggerEnter(nullptr);
+  EXPECT_FLOAT_EQ(input->currentZoom, 0);
+  input->currentZoom = 0.5f;
+  events->OnTriggerEnter(nullptr);
+  EXPECT_FLOAT_EQ(input->currentZoom, 0.5f) << "the second entry sends nothing";
+  events->OnTriggerExit(nullptr);
+  EXPECT_FLOAT_EQ(input->currentZoom, 1);
+  input->currentZoom = 0.5f;
+  events->OnTriggerExit(nullptr);
+  EXPECT_FLOAT_EQ(input->currentZoom, 0.5f);
+  EXPECT_EQ(events->enteredTimes, 1);
+  EXPECT_EQ(events->exitedTimes, 1);
 }
 
 }  // namespace
