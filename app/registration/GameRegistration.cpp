@@ -15,6 +15,7 @@
 #include "economy/EconomyComponents.h"
 #include "economy/LootConfig.h"
 #include "economy/LootHooks.h"
+#include "economy/StoreHooks.h"
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
@@ -47,6 +48,7 @@
 #include "config/HeroSelectionTemplate.h"
 #include "economy/ChestUI.h"
 #include "menus/NGSetupMatch.h"
+#include "menus/Options.h"
 #include "services/AnalyticsController.h"
 #include "services/GameServicesPanel.h"
 #include "services/ServicesComponents.h"
@@ -135,6 +137,42 @@ void InstallLootServices() {
       },
       [] {
         if (SetUpMatch::hasInstance()) SetUpMatch::instance()->PlayClickSound();
+      }});
+}
+
+// The store sits below the set-up that opens it; its currency labels, popups and way out are the menus'.
+void InstallStoreServices() {
+  const auto setUp = [] { return SetUpMatch::hasInstance() ? SetUpMatch::instance() : nullptr; };
+  StoreHooks::Install(StoreMenuServices{
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->UpdateGold();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->NotEnoughCrystalsPopUp();
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp()) s->PlayClickSound();
+      },
+      [setUp]() -> Vantiry::Event<>* {
+        SetUpMatch* s = setUp();
+        return s ? &s->onCurrencyUpdate : nullptr;
+      },
+      [setUp] {
+        const SetUpMatch* s = setUp();
+        return s && s->options && s->options->inStore;
+      },
+      [setUp] {
+        if (SetUpMatch* s = setUp(); s && s->options) s->options->BackFromStore();
+      },
+      [setUp]() -> ChestUI* {
+        const SetUpMatch* s = setUp();
+        const NGSetupMatch* hub = s ? s->widgetUI() : nullptr;
+        return hub ? hub->chestUI.get() : nullptr;
+      },
+      [setUp] {
+        const SetUpMatch* s = setUp();
+        const NGSetupMatch* hub = s ? s->widgetUI() : nullptr;
+        if (hub && hub->charSelectionUI) hub->charSelectionUI->UpdateSelectedHero();
       }});
 }
 
@@ -305,6 +343,7 @@ void InstallGameServices() {
   InstallMenusServices();
   InstallLootServices();
   InstallSelectionServices();
+  InstallStoreServices();
   RegisterMatchScriptSteps();
 }
 

@@ -29,6 +29,8 @@
 // applied.
 struct Constants {
   enum class VERSIONS { FREEMIUM = 0, PREMIUM = 1, HAMROW = 2 };
+  // The purchase channel of the build; it picks the store catalogue with the edition.
+  enum class IAP_VERSIONS { DEFAULT = 0, OSTRELA = 1, HAMROW = 2 };
   enum class FREE_CHEST_TYPE { Normal = 0, Video = 1, VideoInitial = 2, VideoToOpen = 3 };
   enum class GameModes : int { NONE = 0, CAMPAINING = 1, ARENA = 2, SKILLZ_MP = 4, ARENA_PVP = 8 };
   enum class LANGUAGES {
@@ -52,6 +54,7 @@ struct Constants {
   static constexpr const char* LEVEL_MENU = "MainMenu_03";
   static constexpr const char* LEVEL_INITIAL_SCENE = "InitialScene";
   inline static VERSIONS VERSION = kBuildEdition;
+  inline static IAP_VERSIONS IAP_VERSION = IAP_VERSIONS::DEFAULT;
   static constexpr bool VERSION_BR = false;
   inline static bool MULTIPLAYER_ON = false;
   inline static bool MULTIPLAYER_BETA = false;

@@ -8,6 +8,10 @@
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
 #include "economy/NGStore.h"
+#include "economy/NGStoreCrystalsTabPanel.h"
+#include "economy/NGStoreItem.h"
+#include "economy/NGStoreTabItem.h"
+#include "economy/NGStoreTabPanel.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
@@ -40,7 +44,15 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FreeHeroCardChest>("FreeHeroCardChest")
       .Method("TickTimer", &FreeHeroCardChest::TickTimer)
       .Method("FreeHeroCard", &FreeHeroCardChest::FreeHeroCard);
-  registry.Register<NGStore>("NGStore").Method("ShowTab", &NGStore::ShowTab).Method("Close", &NGStore::Close);
+  registry.Register<NGStore>("NGStore")
+      .Method("ShowTab", &NGStore::ShowTab)
+      .Method("BackFromStore", &NGStore::BackFromStore);
+  // No "OnClick" by name: the tab's button already calls it, and a touch notifies both.
+  registry.Register<NGStoreTabItem>("NGStoreTabItem");
+  registry.Register<NGStoreTabPanel>("NGStoreTabPanel");
+  registry.Register<NGStoreCrystalsTabPanel>("NGStoreCrystalsTabPanel")
+      .Method("RepositionScroll", &NGStoreCrystalsTabPanel::RepositionScroll);
+  registry.Register<NGStoreItem>("NGStoreItem").Method("Convert", &NGStoreItem::Convert);
   registry.Register<AdsToBuffs>("AdsToBuffs")
       .Method("AttackBuff", &AdsToBuffs::AttackBuff)
       .Method("SpeedBuff", &AdsToBuffs::SpeedBuff);

@@ -281,7 +281,8 @@ void Options::ShowStoreTab(int tab) {
   if (!hub || !hub->shopUI) return;
   if (!inStore) {
     inStore = true;
-    if (hub->chestUI) hub->chestUI->gameObject()->SetActive(false);
+    // Hidden, not switched off: the chest screen keeps its slots and timers running under the store.
+    if (hub->chestUI && hub->chestUI->inScreen()) hub->chestUI->Display(false);
     if (SetUpMatch* setUp = SetUpMatch::instance()) setUp->UpdateGold();
     PlayClickSound();
     SetBackKey(&Options::BackFromStore);

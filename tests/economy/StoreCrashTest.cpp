@@ -1,0 +1,33 @@
+#include <string>
+
+#include "KillFixture.h"
+#include "config/SaveKey.h"
+#include "economy/NGStoreItem.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+
+using StoreCrashTest = KillFixture;
+
+// An exchange charges and grants in one commit: whenever the child dies, the gold given is the
+// rate times the crystals taken.
+TEST_F(StoreCrashTest, AnExchangeIsStoredWholeOrNotAtAll) {
+  constexpr int kStart = 10 * 100000;
+  for (int round = 0; round < 3; ++round) {
+    KillDuring(30 + 27 * round, round, [](Profile& p, int i) {
+      static NGStoreItem* row = nullptr;
+      if (i == 0) {
+        row = Engine::GameObject::Create("ExchangeRow01")->AddComponent<NGStoreItem>()->Init(10, 500, "");
+        p.AddCrystals(kStart, false);
+      }
+      row->Convert();
+    });
+    const int spent = kStart - profile_->RestoreInt(SaveKey::CRYSTALS);
+    ASSERT_GT(spent, 0) << "round " << round;
+    EXPECT_EQ(spent % 10, 0);
+    EXPECT_EQ(profile_->RestoreInt(SaveKey::GOLD), spent / 10 * 500) << "round " << round;
+    EndRound();
+  }
+}
+
+}  // namespace
