@@ -8,6 +8,7 @@
 #include "config/HeroSelectionTemplate.h"
 #include "core/GameTimer.h"
 #include "economy/ChestUI.h"
+#include "economy/DropRateText.h"
 #include "economy/LootChest.h"
 #include "economy/LootDropTableData.h"
 #include "economy/LootTableContent.h"
@@ -27,12 +28,6 @@ std::string Amount(double value) {
   char text[32];
   if (std::fabs(value - std::round(value)) < 1e-9) std::snprintf(text, sizeof text, "%.0f", value);
   else std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
-
-std::string Percent(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
   return text;
 }
 
@@ -178,20 +173,7 @@ void ChestUI::ShowDropRateInfo() {
   const bool shown = !m_dropRatePopup->activeSelf();
   m_dropRatePopup->SetActive(shown);
   if (!shown || !m_curChest || !m_curChest->lootDropTableContent) return;
-  const Loot::LootDropTableContent& table = *m_curChest->lootDropTableContent;
-  namespace Ext = Loot::LootDropTableDataExtensions;
-  std::string text = Strings::MULTIPLAYER_HEROES_LIST.str() + ":\n";
-  const float total = Ext::Total(Ext::GetRates(table.drops));
-  for (const auto& drop : table.drops) {
-    if (drop.type != Loot::LootDrop::Type::Hero) continue;
-    const HeroStatsPtr hero = HeroSelectionTemplate::GetHeroStats(drop.id);
-    text += " - " + (hero ? hero->displayName : std::to_string(drop.id)) + ": " + Percent(drop.rate / total * 100.0f) + "%\n";
-  }
-  text += Strings::MENU_CARD.str() + ":\n";
-  const float total2 = Ext::Total(Ext::GetRates(table.amounts));
-  for (const auto& amount : table.amounts)
-    text += " - " + std::to_string(amount.amount) + " " + Strings::MENU_CARD.str() + ": " +
-            Percent(amount.rate / total2 * 100.0f) + "%\n";
+  const std::string text = Loot::DropRateText(*m_curChest->lootDropTableContent, Strings::MENU_CARD.str());
   const std::string texts[] = {Strings::MENU_DROP_RATE_INFO.str(), text, Strings::POPUP_OK.str()};
   for (size_t i = 0; i < 3; ++i)
     if (7 + i < m_newContentsLabels.size() && m_newContentsLabels[7 + i]) m_newContentsLabels[7 + i]->SetText(texts[i]);

@@ -8,6 +8,7 @@
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
 #include "economy/NGStore.h"
+#include "economy/NGStoreChestTabPanel.h"
 #include "economy/NGStoreCrystalsTabPanel.h"
 #include "economy/NGStoreItem.h"
 #include "economy/NGStoreTabItem.h"
@@ -52,6 +53,10 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
   registry.Register<NGStoreTabPanel>("NGStoreTabPanel");
   registry.Register<NGStoreCrystalsTabPanel>("NGStoreCrystalsTabPanel")
       .Method("RepositionScroll", &NGStoreCrystalsTabPanel::RepositionScroll);
+  registry.Register<NGStoreChestTabPanel>("NGStoreChestTabPanel")
+      .Method("Purchase", &NGStoreChestTabPanel::Purchase)
+      .Method("Purchase10", &NGStoreChestTabPanel::Purchase10)
+      .Method("ShowDropRateInfo", &NGStoreChestTabPanel::ShowDropRateInfo);
   registry.Register<NGStoreItem>("NGStoreItem").Method("Convert", &NGStoreItem::Convert);
   registry.Register<AdsToBuffs>("AdsToBuffs")
       .Method("AttackBuff", &AdsToBuffs::AttackBuff)

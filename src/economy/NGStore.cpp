@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/Constants.h"
+#include "economy/NGStoreChestTabPanel.h"
 #include "economy/NGStoreCrystalsTabPanel.h"
 #include "economy/NGStoreTabPanel.h"
 #include "economy/StoreHooks.h"
@@ -84,6 +85,8 @@ void NGStore::InitPanels() {
     if (!panel) continue;
     if (auto* crystals = dynamic_cast<NGStoreCrystalsTabPanel*>(panel)) {
       crystals->Init(this, &entry, catalogue ? catalogue->text : std::string(), catalogue ? catalogue->path : "no catalogue");
+    } else if (auto* chest = dynamic_cast<NGStoreChestTabPanel*>(panel)) {
+      chest->Init(this, &entry, kGoldenChestId);
     } else {
       panel->Init(this, &entry);
     }

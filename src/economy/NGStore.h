@@ -56,6 +56,7 @@ class NGStore : public AbsWidgetPanel {
 
  private:
   static constexpr int kCrystalTab = 2;
+  static constexpr uint8_t kGoldenChestId = 7;
 
   void BuildTabs();
   void InitPanels();
