@@ -7,9 +7,12 @@
 #include "economy/NGBadge.h"
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
+#include "economy/NGHeroItem.h"
+#include "economy/NGShopCard.h"
 #include "economy/NGStore.h"
 #include "economy/NGStoreChestTabPanel.h"
 #include "economy/NGStoreCrystalsTabPanel.h"
+#include "economy/NGStoreHeroesTabPanel.h"
 #include "economy/NGStoreItem.h"
 #include "economy/NGStoreTabItem.h"
 #include "economy/NGStoreTabPanel.h"
@@ -58,6 +61,10 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
       .Method("Purchase10", &NGStoreChestTabPanel::Purchase10)
       .Method("ShowDropRateInfo", &NGStoreChestTabPanel::ShowDropRateInfo);
   registry.Register<NGStoreItem>("NGStoreItem").Method("Convert", &NGStoreItem::Convert);
+  registry.Register<NGStoreHeroesTabPanel>("NGStoreHeroesTabPanel")
+      .Method("RepositionScroll", &NGStoreHeroesTabPanel::RepositionScroll);
+  registry.Register<NGHeroItem>("NGHeroItem").Method("Purchase", &NGHeroItem::Purchase);
+  registry.Register<NGShopCard>("NGShopCard").Method("OnButtonClick", &NGShopCard::OnButtonClick);
   registry.Register<AdsToBuffs>("AdsToBuffs")
       .Method("AttackBuff", &AdsToBuffs::AttackBuff)
       .Method("SpeedBuff", &AdsToBuffs::SpeedBuff);

@@ -2,6 +2,8 @@
 
 #include "KillFixture.h"
 #include "config/SaveKey.h"
+#include "config/DateTimeLogic.h"
+#include "economy/HeroDeals.h"
 #include "economy/NGStoreItem.h"
 #include "platform/engine/GameObject.h"
 
@@ -26,6 +28,24 @@ TEST_F(StoreCrashTest, AnExchangeIsStoredWholeOrNotAtAll) {
     ASSERT_GT(spent, 0) << "round " << round;
     EXPECT_EQ(spent % 10, 0);
     EXPECT_EQ(profile_->RestoreInt(SaveKey::GOLD), spent / 10 * 500) << "round " << round;
+    EndRound();
+  }
+}
+
+// A deal charges, adds the cards and records its position in one commit: the positions recorded,
+// the crystals taken and the cards added always agree.
+TEST_F(StoreCrashTest, ADealIsStoredWholeOrNotAtAll) {
+  constexpr int kStart = 10 * 1000;
+  for (int round = 0; round < 3; ++round) {
+    KillDuring(30 + 23 * round, round, [](Profile& p, int i) {
+      if (i == 0) p.AddCrystals(kStart, false);
+      HeroDeals::Buy(i, Constants::HeroCardsDeal(3, 10, 2), DateTimeLogic::instance().UtcNow());
+    });
+    int recorded = 0;
+    while (Engine::PlayerPrefs::HasKey(HeroDeals::RecordKey(recorded))) ++recorded;
+    ASSERT_GT(recorded, 0) << "round " << round;
+    EXPECT_EQ(kStart - profile_->RestoreInt(SaveKey::CRYSTALS), 10 * recorded) << "round " << round;
+    EXPECT_EQ(Cards(3), 2 * recorded) << "round " << round;
     EndRound();
   }
 }
