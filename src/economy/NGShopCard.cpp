@@ -4,7 +4,6 @@
 #include "config/HeroSelectionTemplate.h"
 #include "config/HeroStats.h"
 #include "config/Profile.h"
-#include "core/DateTimeServerU.h"
 #include "core/UIPopup.h"
 #include "economy/HeroDeals.h"
 #include "economy/StoreHooks.h"
@@ -37,31 +36,15 @@ void NGShopCard::Reflect(Engine::Reflector& r) {
 }
 
 void NGShopCard::Start() {
-  if (Vantiry::Event<>* currency = StoreHooks::menus().currencyUpdate()) {
-    currencySubscription_ = currency->Add([this] { OnCurrencyUpdate(); });
-  }
-  if (Profile* profile = Profile::instance()) {
-    cardsSubscription_ = profile->SubscribeCardAmountUpdate([this](uint16_t id) { OnCardsAmountUpdate(id); });
-  }
-  if (Vantiry::DateTimeServerU::syncing()) {
-    syncSubscription_ = Vantiry::DateTimeServerU::onSyncTime().Add([this](bool success) { OnSync(success); });
-  }
+  listeners_.Subscribe({[this] { OnCurrencyUpdate(); }, [this](uint16_t id) { OnCardsAmountUpdate(id); },
+                        [this](bool success) { OnSync(success); }});
   for (size_t i = 0; i < m_buttons.size(); ++i) {
     if (m_buttons[i]) Engine::EventDelegate::Add(m_buttons[i]->onClick, [this, i] { OnButtonClick(static_cast<int>(i)); });
   }
   UpdateLabels();
 }
 
-void NGShopCard::OnDestroy() {
-  if (currencySubscription_ != 0) {
-    if (Vantiry::Event<>* currency = StoreHooks::menus().currencyUpdate()) currency->Remove(currencySubscription_);
-  }
-  if (cardsSubscription_ != 0) {
-    if (Profile* profile = Profile::instance()) profile->UnsubscribeCardAmountUpdate(cardsSubscription_);
-  }
-  if (syncSubscription_ != 0) Vantiry::DateTimeServerU::onSyncTime().Remove(syncSubscription_);
-  currencySubscription_ = cardsSubscription_ = syncSubscription_ = 0;
-}
+void NGShopCard::OnDestroy() { listeners_.Unsubscribe(); }
 
 void NGShopCard::OnEnable() {
   UpdateIcons(first);
@@ -173,7 +156,6 @@ void NGShopCard::OnCardsAmountUpdate(uint16_t id) {
 }
 
 void NGShopCard::OnSync(bool) {
-  if (syncSubscription_ != 0) Vantiry::DateTimeServerU::onSyncTime().Remove(syncSubscription_);
-  syncSubscription_ = 0;
+  listeners_.StopSync();
   UpdateIcons(true);
 }

@@ -4,6 +4,7 @@
 
 #include "config/Constants.h"
 #include "core/DateTime.h"
+#include "economy/DealListeners.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -53,5 +54,5 @@ class NGShopCard : public Engine::Behaviour {
   float m_updateDelay = 0;
   Vantiry::DateTime m_lastDate;
   bool first = true;
-  int currencySubscription_ = 0, cardsSubscription_ = 0, syncSubscription_ = 0;
+  DealListeners listeners_;
 };

@@ -23,6 +23,7 @@ class NGStoreChestTabPanel : public NGStoreTabPanel {
   void Reflect(Engine::Reflector& reflector) override;
   void OnDestroy() override;
 
+  using NGStoreTabPanel::Init;
   void Init(NGStore* store, NGStoreTabItem::Data* data, uint8_t chestId);
   void UpdateLabels() override;
   void OnDisplayed(bool) override { CheckPrice(); }

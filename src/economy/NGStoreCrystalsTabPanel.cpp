@@ -6,7 +6,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/UIScrollView.h"
 #include "selection/SelectionText.h"
 
 void NGStoreCrystalsTabPanel::Reflect(Engine::Reflector& r) {
@@ -30,17 +29,6 @@ void NGStoreCrystalsTabPanel::Init(NGStore* store, NGStoreTabItem::Data* data, s
   }
 }
 
-void NGStoreCrystalsTabPanel::OnDisplayed(bool value) {
-  if (value) Invoke("RepositionScroll", 0.1f);
-}
-
-void NGStoreCrystalsTabPanel::OnStoreDisplayed(bool value) {
-  if (value) Invoke("RepositionScroll", 0.1f);
-}
-
 void NGStoreCrystalsTabPanel::RepositionScroll() {
-  if (!m_itemTemplate) return;
-  Engine::Transform* parent = m_itemTemplate->transform()->parent();
-  if (!parent) return;
-  if (Engine::UIScrollView* scroll = parent->gameObject()->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
+  if (m_itemTemplate) ResetScrollAbove(*m_itemTemplate->transform());
 }

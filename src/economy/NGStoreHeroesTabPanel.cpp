@@ -2,7 +2,6 @@
 
 #include "config/DateTimeLogic.h"
 #include "config/Profile.h"
-#include "core/DateTimeServerU.h"
 #include "core/UIPopup.h"
 #include "economy/HeroDeals.h"
 #include "economy/NGHeroItem.h"
@@ -15,7 +14,6 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/UIScrollView.h"
 #include "selection/SelectionText.h"
 
 void NGStoreHeroesTabPanel::Reflect(Engine::Reflector& r) {
@@ -24,27 +22,13 @@ void NGStoreHeroesTabPanel::Reflect(Engine::Reflector& r) {
 }
 
 void NGStoreHeroesTabPanel::Subscribe() {
-  if (Vantiry::Event<>* currency = StoreHooks::menus().currencyUpdate(); currency && currencySubscription_ == 0) {
-    currencySubscription_ = currency->Add([this] { OnCurrencyUpdate(); });
-  }
-  if (Profile* profile = Profile::instance(); profile && cardsSubscription_ == 0) {
-    cardsSubscription_ = profile->SubscribeCardAmountUpdate([this](uint16_t id) { OnCardsAmountUpdate(id); });
-  }
-  if (Vantiry::DateTimeServerU::syncing() && syncSubscription_ == 0) {
-    syncSubscription_ = Vantiry::DateTimeServerU::onSyncTime().Add([this](bool success) { OnSync(success); });
-  }
+  listeners_.Subscribe({[this] { OnCurrencyUpdate(); }, [this](uint16_t id) { OnCardsAmountUpdate(id); },
+                        [this](bool success) { OnSync(success); }});
 }
 
 void NGStoreHeroesTabPanel::OnDestroy() {
   NGStoreTabPanel::OnDestroy();
-  if (currencySubscription_ != 0) {
-    if (Vantiry::Event<>* currency = StoreHooks::menus().currencyUpdate()) currency->Remove(currencySubscription_);
-  }
-  if (cardsSubscription_ != 0) {
-    if (Profile* profile = Profile::instance()) profile->UnsubscribeCardAmountUpdate(cardsSubscription_);
-  }
-  if (syncSubscription_ != 0) Vantiry::DateTimeServerU::onSyncTime().Remove(syncSubscription_);
-  currencySubscription_ = cardsSubscription_ = syncSubscription_ = 0;
+  listeners_.Unsubscribe();
 }
 
 // Runs at the store's creation, after a synchronisation and at the UTC day change. A second run
@@ -99,25 +83,8 @@ void NGStoreHeroesTabPanel::FixedUpdate() {
   }
 }
 
-void NGStoreHeroesTabPanel::OnDisplayed(bool value) {
-  if (value) Invoke("RepositionScroll", 0.1f);
-}
-
-void NGStoreHeroesTabPanel::OnStoreDisplayed(bool value) {
-  if (value) Invoke("RepositionScroll", 0.1f);
-}
-
 void NGStoreHeroesTabPanel::RepositionScroll() {
-  if (!m_heroTemplate) return;
-  Engine::Transform* parent = m_heroTemplate->transform()->parent();
-  Engine::Transform* holder = parent ? parent->parent() : nullptr;
-  for (Engine::Transform* at : {parent, holder}) {
-    if (!at) continue;
-    if (auto* scroll = at->gameObject()->GetComponent<Engine::UIScrollView>()) {
-      scroll->ResetPosition();
-      return;
-    }
-  }
+  if (m_heroTemplate) ResetScrollAbove(*m_heroTemplate->transform());
 }
 
 void NGStoreHeroesTabPanel::OnCardsAmountUpdate(uint16_t id) {
@@ -126,7 +93,6 @@ void NGStoreHeroesTabPanel::OnCardsAmountUpdate(uint16_t id) {
 }
 
 void NGStoreHeroesTabPanel::OnSync(bool) {
-  if (syncSubscription_ != 0) Vantiry::DateTimeServerU::onSyncTime().Remove(syncSubscription_);
-  syncSubscription_ = 0;
+  listeners_.StopSync();
   Init(m_store.get(), m_data);
 }

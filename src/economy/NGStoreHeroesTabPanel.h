@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "economy/DealListeners.h"
 #include "economy/NGStoreTabPanel.h"
 
 class NGHeroItem;
@@ -17,8 +18,8 @@ class NGStoreHeroesTabPanel : public NGStoreTabPanel {
 
   void Init(NGStore* store, NGStoreTabItem::Data* data) override;
   void UpdateLabels() override;
-  void OnDisplayed(bool value) override;
-  void OnStoreDisplayed(bool value) override;
+  void OnDisplayed(bool value) override { ScheduleScrollReset(value); }
+  void OnStoreDisplayed(bool value) override { ScheduleScrollReset(value); }
   void UpdatePrices();
   void UpdateTimeLabel();
   void RepositionScroll();
@@ -37,5 +38,5 @@ class NGStoreHeroesTabPanel : public NGStoreTabPanel {
   std::vector<Engine::Ref<NGHeroItem>> m_items;
   float m_updateDelay = 0;
   Vantiry::DateTime m_lastDate;
-  int currencySubscription_ = 0, cardsSubscription_ = 0, syncSubscription_ = 0;
+  DealListeners listeners_;
 };

@@ -3,7 +3,9 @@
 #include "economy/NGStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
 
 void NGStoreTabPanel::Reflect(Engine::Reflector& r) { r.Field("m_labels", m_labels); }
 
@@ -27,4 +29,16 @@ void NGStoreTabPanel::Display(bool value) {
 
 void NGStoreTabPanel::SetLabel(size_t index, const std::string& text) {
   if (index < m_labels.size() && m_labels[index]) m_labels[index]->SetText(text);
+}
+
+void NGStoreTabPanel::ResetScrollAbove(Engine::Transform& row) {
+  Engine::Transform* parent = row.parent();
+  Engine::Transform* holder = parent ? parent->parent() : nullptr;
+  for (Engine::Transform* at : {parent, holder}) {
+    if (!at) continue;
+    if (auto* scroll = at->gameObject()->GetComponent<Engine::UIScrollView>()) {
+      scroll->ResetPosition();
+      return;
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "economy/NGStoreTabItem.h"
@@ -7,8 +8,9 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class Transform;
 class UILabel;
-}
+}  // namespace Engine
 
 class NGStore;
 
@@ -32,6 +34,13 @@ class NGStoreTabPanel : public Engine::Behaviour {
 
  protected:
   void SetLabel(size_t index, const std::string& text);
+  // Panels with a scrolled list reset it to its start 0.1 s after they or the store are shown,
+  // by their "RepositionScroll".
+  void ScheduleScrollReset(bool shown) {
+    if (shown) Invoke("RepositionScroll", 0.1f);
+  }
+  // The scroll view holding a row template: on the rows' parent or the one above it.
+  static void ResetScrollAbove(Engine::Transform& row);
   // The tab button built for this panel's entry; null for a disabled entry.
   NGStoreTabItem* tabButton() const { return m_data ? m_data->tabButton.get() : nullptr; }
 
