@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ai/Brain.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -57,8 +58,10 @@ void SkillShowcase::Cast(SkillController& skills, int slot) {
   Skill* skill = skills.skillScripts[slot].get();
   AttributesController* hero = skills.attributes.get();
   if (!skill || !hero) return;
-  // The showcase aims as a computer hero's brain would.
+  // The showcase aims as a computer hero's brain would: a computer hero's skill takes its aim
+  // point from the brain as it starts.
   if (skill->skillPosition) skill->skillPosition->tmpLocation = aimPoint;
+  if (auto* brain = hero->GetComponent<Brain>()) brain->targetPos = aimPoint;
   if (Engine::BehaviourGraph* graph = hero->behavior()) {
     if (AttributesController* enemy = NearestEnemy(*hero)) graph->SetObject("Opponent", enemy->gameObject());
   }

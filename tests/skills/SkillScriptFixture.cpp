@@ -45,6 +45,7 @@ AttributesController* SkillScriptFixture::MakeHero(const std::string& skill, int
   EXPECT_TRUE(skills->skillTemplates[slot]) << "no skill template " << skill;
   skills->skillLevels[slot] = level;
   hero_->characterType = CharacterType::Hero;
+  BeforeAwake(*hero_);
   hero_->AwakeCharacter();
   hero_->SetLayers("BlueSide");
   return hero_;
@@ -67,6 +68,7 @@ AttributesController* SkillScriptFixture::MakeKitHero(const std::string& heroTem
   skills->skillLevels = levels;
   hero_->SetSkinIndex(skin);
   hero_->characterType = CharacterType::Hero;
+  BeforeAwake(*hero_);
   hero_->AwakeCharacter();
   hero_->SetLayers("BlueSide");
   return hero_;

@@ -30,6 +30,8 @@ class SkillScriptFixture : public GameFixture {
   // The hero of `heroTemplate` with its own skill controller and four skills learned at `levels`,
   // wearing skin `skin`, aiming where `aimPoint_` says and at `aimOpponent_`, with a main camera.
   AttributesController* MakeKitHero(const std::string& heroTemplate, std::array<int, 4> levels, int skin = 0);
+  // What a test adds to a kit hero before it is awakened, as a match's loading would (its name).
+  virtual void BeforeAwake(AttributesController& /*hero*/) {}
   // The same with every slot at `level`, the ultimate at most at its top level 6.
   AttributesController* MakeKitHero(const std::string& heroTemplate, int level, int skin = 0) {
     return MakeKitHero(heroTemplate, {level, level, level, level > 6 ? 6 : level}, skin);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "skills/SkillScript.h"
+
+namespace Engine {
+class RenderComponent;
+class Rigidbody;
+}
+class Interaction_Chase;
+
+// The hero digs in, moves hidden and invincible under a pile of earth with a buff for the level's
+// duration, and digs out again; the hole it leaves fades out each time.
+class PillbugBurrow : public SkillScript {
+ public:
+  static constexpr const char* ACTIVATE = "Activate";
+  static constexpr const char* DEACTIVATE = "Deactivate";
+
+  PillbugBurrow() { parking = disposePosition; }
+  void Reflect(Engine::Reflector& r) override;
+
+  void SkillPass1();
+  void PlaySound();
+  void SkillPass2();
+  void BringPillbugBack();
+  void BringArmor();
+  void StartArmorAnimation();
+  void ArmorDown();
+  void OpenHoleOut();
+  void Finished();
+  void UpdateAlpha(float alpha);
+  void AttachHole();
+
+  int skillIndex = -1;
+  Engine::Vector3 disposePosition{0, -5000, 0};
+  std::vector<float> duration;
+  Engine::Ref<Engine::Rigidbody> heroRigidy;
+  Engine::Ref<Interaction_Chase> heroChase;
+  Engine::Ref<Engine::Transform> pileParent;
+  Engine::Ref<Engine::Animation> pile, pileMoving;
+  Engine::Ref<Engine::RenderComponent> avalanche, stones;
+  Engine::Ref<Engine::Transform> explosion;
+  Engine::Ref<Engine::Animation> hole;
+  Engine::Ref<Engine::RenderComponent> holeRenderer;
+  Engine::Ref<Engine::Transform> holeParent;
+  bool isUnder = false;
+  bool didBurrow = false;
+  float timeToPass1 = 0.01f;
+  float timeToPass2 = 0.9f;
+  float timeToPass3 = 1.2f;
+  float timeToPass4 = 0.7f;
+  bool didPass1 = false;
+  bool didSound = false;
+  bool didPass2 = false;
+  bool didComeBack = false;
+
+ protected:
+  void OnStartMe() override;
+  void OnActivate() override;
+  void OnRunning() override;
+  void OnReset() override;
+
+ private:
+  void FollowChase();
+  void ShowHole(const char* clip);
+  void FadeHole();
+  void ResetHole();
+  void StopHeroSound(bool clearClip);
+  Engine::Vector3 holeScale_{1, 1, 1};
+};

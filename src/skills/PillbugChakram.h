@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "skills/SkillScript.h"
+
+namespace Engine {
+class RenderComponent;
+}
+
+// A chakram thrown at the aimed enemy that bounces on through the enemies its area lists, up to
+// `numberOfTargets` hits, each hit applied to that enemy alone.
+class PillbugChakram : public SkillScript {
+ public:
+  static constexpr const char* ACTIVATE = "Activate";
+  static constexpr const char* DEACTIVATE = "Deactivate";
+  static constexpr const char* kHandPath =
+      "Graphics/PillbugPelvis/PillbugSpine1/PillbugSpine2/PillbugSpine3/PillbugRibcage/PillbugRCollarbone/"
+      "PillbugRUpperarm/PillbugRForearm/PillbugRPalm/pill_rang";
+
+  PillbugChakram() { parking = disposePosition; }
+  void Reflect(Engine::Reflector& r) override;
+  void Update() override;
+
+  void SkillPass1();
+  void SkillPass2();
+  void Finished();
+  void NextTarget();
+  void FinishedSkill();
+  void SetTarget(Engine::Transform* unit);
+  void UnsetTarget(Engine::Transform* unit);
+
+  int skillIndex = -1;
+  Engine::Vector3 disposePosition{0, -5000, 0};
+  Engine::Ref<Engine::RenderComponent> holdingChakram;
+  Engine::Ref<Engine::Transform> chakram;
+  Engine::Ref<Engine::RenderComponent> chakramRenderer;
+  Engine::Ref<Engine::Transform> trail;
+  std::array<Engine::Ref<Engine::Transform>, 4> chakramHit;
+  int hitIndex = 0;
+  bool chakramMoving = false;
+  float speed = 14;
+  std::vector<Engine::Ref<Engine::Transform>> targets;
+  Engine::Ref<Engine::Transform> currTarget;
+  int numberOfTargets = 3;
+  int targetsCounter = 0;
+  float timeToPass1 = 0.25f;
+  float timeToPass2 = 1.0f;
+  float timeToFinish = 1.5f;
+  float crakramTimeout = 3;
+  float chakramTimerTimeout = 0;
+  bool didPass1 = false;
+  bool didPass2 = false;
+  bool didFinished = false;
+
+ protected:
+  void OnStartMe() override;
+  void OnActivate() override;
+  void OnRunning() override;
+  void OnReset() override;
+
+ private:
+  void Fly();
+  void Hit();
+  void ReturnHitEffects();
+  void StopFlightSound();
+  bool Listed(const Engine::Transform* unit) const;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Vector.h"
+#include "skills/SkillScript.h"
+
+namespace Engine {
+class Collider;
+class RenderComponent;
+class TrailRenderer;
+}
+class SkillEffect;
+
+// The hero rolls as a burning ball on the skill's wave to the aim point, hurting what it meets,
+// explodes there and hops back to where it started.
+class PillbugDFirebomb : public SkillScript {
+ public:
+  static constexpr const char* ACTIVATE = "Activate";
+  static constexpr const char* DEACTIVATE = "Deactivate";
+
+  PillbugDFirebomb() { parking = disposePosition; }
+  void Reflect(Engine::Reflector& r) override;
+
+  void SkillPass1();
+  void Finished();
+  void MovePillBugBack();
+  void SetTarget(Engine::Transform* unit);
+  void UpdateAlpha(float alpha);
+  void UpdatePosition(Engine::Vector3 v);
+  void FinishSkill();
+
+  int skillIndex = -1;
+  Engine::Vector3 disposePosition{0, -5000, 0};
+  std::vector<Engine::Ref<SkillEffect>> skillEffectManager;
+  float explosionArea = 4;
+  float positionOriginalScale = 1;
+  Engine::Ref<Engine::Collider> heroCollider;
+  Engine::Ref<Engine::Transform> ultimatePivot;
+  Engine::Ref<Engine::RenderComponent> yellowBall, ballTrail;
+  Engine::Ref<Engine::Animation> arcBall;
+  Engine::Vector3 arcBallOriginalScale{1, 1, 1};
+  Engine::Ref<Engine::Transform> explosionSpriteSheet;
+  Engine::Ref<Engine::TrailRenderer> trail;
+  Engine::Vector3 initialPosition;
+  Engine::Vector3 target;
+  bool isChasing = false;
+  bool didChase = false;
+  bool movedBack = false;
+  bool didFinished = false;
+  float height = 1.4f;
+  float time = 0.6f;
+  float timeToPass1 = 0.5f;
+  float timeToPass2 = 0.4f;
+  bool didPass1 = false;
+
+ protected:
+  void OnStartMe() override;
+  void OnActivate() override;
+  void OnRunning() override;
+  void OnReset() override;
+
+ private:
+  void Explode();
+  void ShowBall(bool shown);
+  Engine::RenderComponent* arcRenderer() const;
+  void StopPlacementSource();
+  Engine::Vector3 pivotLocalPosition_;
+  Engine::Vector3 modelLocalPosition_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/Vector.h"
+
+namespace Engine {
+class GameObject;
+}
+
+// The Pillbug's lob: `body` rises by `height` over the first half of `time` (easing out) and sinks
+// by it over the second half, starting 0.03 s early (easing in), while a value tween on `owner`
+// carries the ground point from `from` to `to`, calling `update` with each step and `complete` at
+// its end.
+struct PillbugLob {
+  static void Start(Engine::GameObject* owner, Engine::GameObject* body, Engine::Vector3 from, Engine::Vector3 to,
+                    float height, float time, const std::string& update, const std::string& complete);
+};
