@@ -206,7 +206,7 @@ void KeepOnScene::OnSceneLoaded() {
   if (!m_afterLoad) return;
   m_afterLoad = false;
   TimeManager::Pause();
-  TimeManager::Resume();
+  LoadingManager::ResumeGameTime();
   if (Vantiry::DebugU::enabled()) {
     Vantiry::DebugU::LogError("LOADED SCENE " + sceneName_ + " " + std::to_string(Engine::Time::timeScale()) + " " +
                               Engine::SceneManager::GetActiveScene().name());

@@ -11,10 +11,12 @@
 #include "flow/KeepOnScene.h"
 #include "flow/SceneTransitionEffect.h"
 #include "flow/TimeManager.h"
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 
 namespace {
@@ -63,6 +65,8 @@ void LoadingManager::Awake() {
   }
   Registered() = this;
   bInstance_ = true;
+  const float speed = Engine::Time::timeScale();
+  runSpeed_ = speed > 0 && speed != 1 ? std::optional<float>(speed) : std::nullopt;
   Engine::Object::DontDestroyOnLoad(gameObject());
   sceneLoadedListener_ = Engine::SceneManager::AddSceneLoaded(
       [this](Engine::Scene scene, Engine::LoadSceneMode) { OnSceneLoaded(scene); });
@@ -94,7 +98,7 @@ void LoadingManager::SetLoadingLevel(const std::string& level, bool showLoadingL
   fadeEffect_ = fadeOut;
   tutorial_ = tutorial;
   levelToLoad_ = level;
-  TimeManager::Resume();
+  ResumeGameTime();
 
   if (!LastSleep()) LastSleep() = deviceSleepTimeout;
   deviceSleepTimeout = level == kMatchScene ? kNeverSleep : *LastSleep();
@@ -165,9 +169,21 @@ Engine::Routine LoadingManager::ShowMenu(std::string sceneName) {
   DismissLoading();
 }
 
+// Nobody is there to tap when the computer plays every hero, nor in front of a run without a
+// window, where the prompt would hold the match paused for good.
+bool LoadingManager::NobodyToTap() { return Autoplay::enabled() || Engine::Application::isHeadless(); }
+
+void LoadingManager::ResumeGameTime() {
+  if (!TimeManager::paused()) return;
+  if (runSpeed_) {
+    Engine::Time::SetTimeScale(*runSpeed_);
+  } else {
+    TimeManager::Resume();
+  }
+}
+
 void LoadingManager::DismissOnClick() {
-  // Nobody is there to tap when the computer plays every hero.
-  if (TutorialOrTryHero() || Autoplay::enabled()) {
+  if (TutorialOrTryHero() || NobodyToTap()) {
     DismissLoading();
   } else {
     StartCoroutine(TapToContinue());
@@ -187,7 +203,7 @@ Engine::Routine LoadingManager::TapToContinue() {
   co_await Engine::NextFrame{};
   SetPlayerInput(true);
   if (KeepOnScene* overlay = KeepOnScene::instance()) overlay->ShowTapPrompt(false);
-  TimeManager::Resume();
+  ResumeGameTime();
   DismissLoading();
 }
 

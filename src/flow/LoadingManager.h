@@ -45,6 +45,9 @@ class LoadingManager : public Engine::Behaviour {
   void DismissOnClick();
   // Through black; also without an overlay.
   void DismissLoading();
+  // Game time back after a pause of the loading screen, at the speed the run was started with
+  // when that was not 1 (a developer's faster or slower run), else as TimeManager::Resume does.
+  static void ResumeGameTime();
 
   bool bInstance() const { return bInstance_; }
   bool alreadyLoading() const { return alreadyLoading_; }
@@ -69,6 +72,7 @@ class LoadingManager : public Engine::Behaviour {
   Engine::Routine DismissLoadingRoutine();
   SceneTransitionEffect& transition();
   static bool TutorialOrTryHero();
+  static bool NobodyToTap();
 
   bool bInstance_ = false;
   std::string levelToLoad_;
@@ -79,4 +83,6 @@ class LoadingManager : public Engine::Behaviour {
   bool alreadyLoading_ = false;
   int sceneLoadedListener_ = 0;
   Engine::Ref<SceneTransitionEffect> m_transition;
+  // The speed found when the first manager was made, before anything paused the game.
+  static inline std::optional<float> runSpeed_;
 };

@@ -11,8 +11,10 @@
 #include "localization/LanguageLoader.h"
 #include "localization/Strings.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/base/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/UILabel.h"
 
 namespace {
@@ -68,6 +70,39 @@ TEST_F(LoadingTest, OnlyATapAfterThePromptShowsDismissesTheScreenOneFrameLater) 
   EXPECT_EQ(KeepOnScene::instance(), nullptr);
   EXPECT_FALSE(TimeManager::paused());
   EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 1.0f);
+}
+
+// A run started at another speed keeps it through the overlay's pause at the target's arrival and
+// through the tap's pause; the speed it would otherwise come back to outside a match is 1.
+TEST_F(LoadingTest, TheRunsStartingSpeedOutlastsTheLoadingScreensPauses) {
+  Engine::Object::DestroyImmediate(manager_->gameObject());
+  Engine::Time::SetTimeScale(8);
+  manager_ = &LoadingManager::Ensure();
+  manager_->SetLoadingLevel("Map1");
+  ASSERT_TRUE(RunUntilScene("Map1", 120));
+  Frames(2);
+  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 8);
+
+  manager_->DismissOnClick();
+  EXPECT_TRUE(TimeManager::paused());
+  Frames(60);
+  PressPrimaryPointer();
+  Frames(60);
+  EXPECT_EQ(KeepOnScene::instance(), nullptr);
+  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 8);
+}
+
+// Without a window nobody sees the prompt: the screen goes without a tap and time runs on.
+TEST_F(LoadingTest, ARunWithoutAWindowIsNotHeldForATap) {
+  manager_->SetLoadingLevel("Map1");
+  ASSERT_TRUE(RunUntilScene("Map1", 120));
+  Frames(2);
+  Engine::Application::SetHeadless(true);
+  manager_->DismissOnClick();
+  Engine::Application::SetHeadless(false);
+  EXPECT_FALSE(TimeManager::paused());
+  Frames(60);
+  EXPECT_EQ(KeepOnScene::instance(), nullptr);
 }
 
 TEST_F(LoadingTest, DeviceStaysAwakeOnlyDuringAMatch) {
