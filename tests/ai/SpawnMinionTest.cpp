@@ -10,8 +10,10 @@
 #include "ai/SpawnMinion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/nav/PathGridComponent.h"
 #include "support/GameFixture.h"
 #include "units/AttributesController.h"
 
@@ -93,6 +95,30 @@ TEST_F(SpawnMinionTest, SpawnPointsWrapOntoTheGroup) {
   std::vector<std::string> names;
   for (const auto& point : spawner->laneA_Blue) names.push_back(point->name());
   EXPECT_EQ(names, (std::vector<std::string>{"LaneBlueA1", "LaneBlueA2", "LaneBlueA", "LaneBlueA1"}));
+}
+
+// A wave enters its lane at these points: off the field, or beyond its edge, the minions would
+// stand there for good, their every path request failing.
+TEST_F(SpawnMinionTest, EveryMapsSpawnPointsLieOnTheFieldBesideTheirGroup) {
+  for (const char* map : {"Map1", "Map2", "Map3", "Map4", "Map2_short"}) {
+    SCOPED_TRACE(map);
+    Engine::SceneManager::LoadScene(map);
+    ASSERT_TRUE(FramesUntil([map] { return Engine::SceneManager::GetSceneByName(map).isLoaded(); }, 10));
+    Frames(1);
+    Engine::PathGridComponent* ground = Engine::PathGridComponent::FindInScene();
+    Engine::GameObject* groups = Engine::GameObject::Find("SpawnController/SpawnPoints");
+    ASSERT_TRUE(ground && groups);
+    for (Engine::Transform* group : groups->transform()->children()) {
+      ASSERT_EQ(group->childCount(), 2) << group->name();
+      for (Engine::Transform* point : group->children()) {
+        SCOPED_TRACE(point->name());
+        EXPECT_LT(Engine::Vector3::Distance(point->position(), group->position()), 2.0f);
+        const Engine::PathResult path = ground->Plan(point->position(), group->position());
+        EXPECT_EQ(path.status, Engine::PathStatus::Succeeded);
+        EXPECT_FALSE(path.startSnapped);
+      }
+    }
+  }
 }
 
 TEST_F(SpawnMinionTest, OnlyReadyMinionsAreTakenAndOneOfASideIsEnough) {
