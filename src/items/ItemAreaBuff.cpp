@@ -5,13 +5,6 @@
 #include "units/Skill.h"
 #include "units/SkillEffect.h"
 #include "units/SkillPosition.h"
-#include "units/SkillTargets.h"
-
-namespace {
-constexpr float kFirstPass = 0.2f;
-constexpr float kEndMargin = 0.25f;
-constexpr float kCooldownMargin = 0.35f;
-}  // namespace
 
 void ItemAreaBuff::OnAwake() {
   // The last effect alone decides which side gets visuals.
@@ -23,40 +16,17 @@ void ItemAreaBuff::OnAwake() {
   }
 }
 
-void ItemAreaBuff::ActivateSkill(int indexSkill) {
-  if (isUsed) return;
-  skillIndex = indexSkill;
-  isUsed = true;
-  if (skillTargets) skillTargets->SetCanUseSkill(true);
-  if (skillPosition) skillPosition->SetPositions();
-  Invoke(SKILL_PASS_1, kFirstPass);
-  Invoke(SKILL_PASS_2, timeToFinish + kEndMargin);
-  ReleaseHero();
+void ItemAreaBuff::ShowUseVisuals() {
   PutVisualOnUser();
-  Report(skillIndex, indexSkill, timeToFinish + kCooldownMargin);
   ShowVisual(FX1.get(), false, true);
-  StartAreaTween();
 }
-
-void ItemAreaBuff::SetTarget(Engine::Transform* targ) {
-  if (Admits(targ)) HandOut(targ, false);
-}
-
-void ItemAreaBuff::UnsetTarget(Engine::Transform* targ) { Release(targ); }
 
 void ItemAreaBuff::SkillPass1() {
   if (skillPosition) skillPosition->SetPositions();
 }
 
-void ItemAreaBuff::SkillPass2() {
-  if (skill) skill->ResetScriptz();
-  ResetScript();
-}
-
-void ItemAreaBuff::ResetScript() {
-  isUsed = false;
-  CancelInvoke();
-  if (skillPosition) skillPosition->updatePosition = false;
+// The area shrinks at rest rather than at use, and rests at the dispose place.
+void ItemAreaBuff::Rest() {
   ReleaseHero();
   Park(disposePosition);
   if (FX1) {
@@ -64,5 +34,4 @@ void ItemAreaBuff::ResetScript() {
     FX1->transform()->SetParent(transform(), true);
   }
   SetAreaScale(Engine::Vector3::zero());
-  ResetPool();
 }

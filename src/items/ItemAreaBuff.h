@@ -6,13 +6,11 @@
 // area's collector; the script shows the visuals and ends the aura by parking the area.
 class ItemAreaBuff : public ItemAreaScript {
  public:
-  void ActivateSkill(int indexSkill);
-  void SetTarget(Engine::Transform* targ);
-  void UnsetTarget(Engine::Transform* targ);
-  void SkillPass1();
-  void SkillPass2();
-  void ResetScript();
+  // Places the area once, at the first pass: no effect and no repeat.
+  void SkillPass1() override;
 
  protected:
   void OnAwake() override;
+  void ShowUseVisuals() override;
+  void Rest() override;
 };

@@ -12,15 +12,12 @@ class ParticleSystem;
 // first sound at use instead of a visual on the user.
 class ItemAreaBuffAndHealthOverTime : public ItemAreaScript {
  public:
-  void ActivateSkill(int indexSkill);
-  void SetTarget(Engine::Transform* targ);
-  void UnsetTarget(Engine::Transform* targ);
-  void SkillPass1();
-  void SkillPass2();
-  void ResetScript();
+  ItemAreaBuffAndHealthOverTime() : ItemAreaScript(true) {}
 
   std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
 
  protected:
   void OnAwake() override;
+  void ShowUseVisuals() override;
+  void Rest() override;
 };

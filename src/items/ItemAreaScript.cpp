@@ -5,6 +5,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "units/Skill.h"
+#include "units/SkillPosition.h"
+#include "units/SkillTargets.h"
+
+namespace {
+constexpr float kFirstPass = 0.2f;
+constexpr float kRenewal = 1.0f;
+constexpr float kEndMargin = 0.25f;
+constexpr float kCooldownMargin = 0.35f;
+}  // namespace
 
 void ItemAreaScript::Reflect(Engine::Reflector& r) {
   ItemScript::Reflect(r);
@@ -23,6 +33,63 @@ std::vector<Engine::GameObject*> ItemAreaScript::TintedVisuals() const {
 void ItemAreaScript::SetUserHero(Engine::GameObject* userHero) {
   hero = userHero;
   SideLayers(userHero, allyLayer, enemyLayer);
+}
+
+void ItemAreaScript::ActivateSkill(int indexSkill) {
+  if (isUsed) return;
+  skillIndex = indexSkill;
+  isUsed = true;
+  if (skillTargets) skillTargets->SetCanUseSkill(true);
+  if (skillPosition) skillPosition->SetPositions();
+  Invoke(SKILL_PASS_1, kFirstPass);
+  Invoke(SKILL_PASS_2, timeToFinish + kEndMargin);
+  ReleaseHero();
+  ShowUseVisuals();
+  Report(skillIndex, indexSkill, timeToFinish + kCooldownMargin);
+  StartAreaTween();
+}
+
+void ItemAreaScript::ShowUseVisuals() {
+  SetAreaScale(Engine::Vector3::zero());
+  PutVisualOnUser();
+  ShowVisual(FX1.get(), false, true);
+}
+
+void ItemAreaScript::SetTarget(Engine::Transform* targ) {
+  if (Admits(targ)) HandOut(targ, listsOnEntry_);
+}
+
+void ItemAreaScript::UnsetTarget(Engine::Transform* targ) { Release(targ); }
+
+// Each application is timed from the previous one, so late frames push the later ones back.
+void ItemAreaScript::SkillPass1() {
+  if (!isUsed) return;
+  if (skillPosition) skillPosition->SetPositions();
+  if (skill) skill->ApplyEffectCurrent();
+  Invoke(SKILL_PASS_1, kRenewal);
+}
+
+void ItemAreaScript::SkillPass2() {
+  Park();
+  ReleaseHero();
+  if (skill) skill->ResetScriptz();
+  ResetScript();
+}
+
+void ItemAreaScript::ResetScript() {
+  if (skillPosition) skillPosition->updatePosition = false;
+  Rest();
+  ResetPool();
+  CancelInvoke();
+  isUsed = false;
+}
+
+void ItemAreaScript::Rest() {
+  Park();
+  if (!FX1) return;
+  HideVisual(FX1.get());
+  FX1->transform()->SetParent(transform(), false);
+  FX1->transform()->SetLocalPosition(disposePosition);
 }
 
 bool ItemAreaScript::Admits(const Engine::Transform* targ) const {

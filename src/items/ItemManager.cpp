@@ -8,6 +8,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "control/InputController.h"
 #include "items/ItemTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
@@ -108,9 +109,7 @@ void ItemManager::FindSlotWidgets(Engine::GameObject* grid) {
 
 void ItemManager::OnSlotClicked(int slot) {
   // The input control owns the refusals (inputs off, a stunned or busy hero) and calls UseItem.
-  AttributesController* hero = UnitServices::playerControl().controlledUnit();
-  if (!hero) hero = playerHero.get();
-  UnitServices::items().useItem(slot - 1, hero ? hero->gameObject() : nullptr, false);
+  if (InputController* input = InputController::instance()) input->UseItem(slot);
 }
 
 void ItemManager::Initialize() { bInitialized = true; }

@@ -5,7 +5,12 @@
 #include "items/ItemAreaBuff.h"
 #include "items/ItemBlackHole.h"
 #include "items/ItemConcussionBomb.h"
+#include "items/ItemConcussionBombHeroBuff.h"
 #include "items/ItemEarthquake.h"
+#include "items/ItemEntangle.h"
+#include "items/ItemHealth.h"
+#include "items/ItemHealthAndBuff.h"
+#include "items/ItemHeroBuff.h"
 #include "items/ItemManager.h"
 #include "items/ItemTeleport.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +37,139 @@ float Distance(const AttributesController* unit, Engine::Vector3 from) {
   return Engine::Vector3::Distance(unit->transform()->position(), from);
 }
 
-class ItemScriptsTest : public ItemsFixture {};
+class ItemScriptsTest : public ItemsFixture {
+ protected:
+  // Plays on to `at` seconds after the use FireNow started.
+  void Until(float at) {
+    Seconds(at - elapsed_);
+    elapsed_ = at;
+  }
+  template <typename Script>
+  Script* FireNow(Engine::Vector3 aim = {}) {
+    elapsed_ = 0;
+    return Fire<Script>(*this, *slots_, *hero_, aim);
+  }
+  bool parked() const { return item(0)->transform()->position() == ItemScript::kParking; }
+
+  float elapsed_ = 0;
+};
+
+TEST_F(ItemScriptsTest, AHealHealsAtTwoTenthsParksAfterItsTimeAndFreesTheSlotAtOneSecond) {
+  ListTemplates({"Test/Items/Health"});
+  Load({201}, 3);
+  hero_->hpCurrent = hero_->hpMax - 50;
+  const int before = hero_->hpCurrent;
+  FireNow<ItemHealth>();
+  Until(0.15f);
+  EXPECT_EQ(hero_->hpCurrent, before);
+  Until(0.25f);
+  EXPECT_EQ(hero_->hpCurrent, before + 40);
+  // T 0.5 after the pass at 0.2.
+  Until(0.65f);
+  EXPECT_FALSE(parked());
+  Until(0.75f);
+  EXPECT_TRUE(parked());
+  EXPECT_TRUE(slots_->isUsingItemIndex(0));
+  Until(1.05f);
+  EXPECT_FALSE(slots_->isUsingItemIndex(0));
+  EXPECT_EQ(hero_->hpCurrent, before + 40);
+}
+
+TEST_F(ItemScriptsTest, AHealAndBuffActsAfterItsDelayAndEndsAfterItsTime) {
+  ListTemplates({"Test/Items/HealthAndBuff"});
+  Load({202}, 3);
+  hero_->hpCurrent = hero_->hpMax - 50;
+  const int before = hero_->hpCurrent;
+  auto* use = FireNow<ItemHealthAndBuff>();
+  Until(0.2f);
+  EXPECT_EQ(hero_->hpCurrent, before);
+  EXPECT_EQ(hero_->armorBuff, 0);
+  Until(0.3f);
+  EXPECT_EQ(hero_->hpCurrent, before + 30);
+  EXPECT_EQ(hero_->armorBuff, 3);
+  // Delay 0.25 + T 2: the use ends at 2.25, the slot is free at 2.35.
+  Until(2.2f);
+  EXPECT_TRUE(use->isUsed);
+  Until(2.3f);
+  EXPECT_FALSE(use->isUsed);
+  EXPECT_TRUE(parked());
+  EXPECT_TRUE(slots_->isUsingItemIndex(0));
+  Until(2.4f);
+  EXPECT_FALSE(slots_->isUsingItemIndex(0));
+}
+
+TEST_F(ItemScriptsTest, AHeroBuffLastsFromTwoTenthsForItsTime) {
+  ListTemplates({"ItemsV2/04_id02_FineWeapon"});
+  Load({2}, 3);
+  script<ItemHeroBuff>(0)->timeToFinish = 5;
+  FireNow<ItemHeroBuff>();
+  Until(0.15f);
+  EXPECT_EQ(hero_->damageBuff, 0);
+  Until(0.25f);
+  EXPECT_EQ(hero_->damageBuff, 3);
+  Until(5.15f);
+  EXPECT_EQ(hero_->damageBuff, 3);
+  Until(5.25f);
+  EXPECT_EQ(hero_->damageBuff, 0);
+  EXPECT_TRUE(parked());
+  EXPECT_TRUE(slots_->isUsingItemIndex(0));
+  Until(5.4f);
+  EXPECT_FALSE(slots_->isUsingItemIndex(0));
+}
+
+TEST_F(ItemScriptsTest, AnEntangleRootsWhatStandsInItAndWhatEntersOnceUntilItCloses) {
+  ListTemplates({"Test/Items/Entangle"});
+  Load({206}, 3);
+  const Engine::Vector3 aim{10, 0, 0};
+  AttributesController* standing = PlaceEnemy(aim);
+  AttributesController* walker = PlaceEnemy({30, 0, 0});
+  Frames(2);
+  auto* entangle = FireNow<ItemEntangle>(aim);
+  EXPECT_NEAR(slots_->cooldownLst[0], 3.45f, 1e-4f);
+  Until(0.15f);
+  EXPECT_EQ(standing->hpCurrent, 300);
+  Until(0.25f);
+  EXPECT_LT(standing->hpCurrent, 300);
+  const int rooted = standing->hpCurrent;
+  // Entering the open area roots once; leaving and coming back does nothing more.
+  for (const float x : {10.0f, 30.0f, 10.0f}) {
+    walker->transform()->SetPosition({x, 0, 0});
+    Until(elapsed_ + 0.3f);
+  }
+  EXPECT_EQ(walker->hpCurrent, rooted);
+  EXPECT_TRUE(entangle->isUsed);
+  Until(3.25f);
+  EXPECT_FALSE(entangle->isUsed);
+  EXPECT_EQ(item(0)->transform()->position(), ItemEntangle::kDisposePosition);
+  EXPECT_EQ(standing->hpCurrent, rooted);
+}
+
+TEST_F(ItemScriptsTest, TheHeroBuffBombBuffsAHeldPlaceUntilItIsOffAndStillBlasts) {
+  ListTemplates({"Test/Items/BombPassive"});
+  Load({205}, 3);
+  auto* bomb = script<ItemConcussionBombHeroBuff>(0);
+  bomb->ActivatePassive(0);
+  bomb->ActivatePassive(0);
+  EXPECT_EQ(hero_->damageBuff, 2);
+  // No hero in place 1: nothing.
+  bomb->ActivatePassive(1);
+  bomb->DeactivatePassive(0);
+  EXPECT_EQ(hero_->damageBuff, 0);
+  bomb->ActivatePassive(0);
+  EXPECT_EQ(hero_->damageBuff, 2);
+
+  const Engine::Vector3 blast{10, 0, 0};
+  AttributesController* near = PlaceEnemy({11, 0, 0});
+  Frames(2);
+  FireNow<ItemConcussionBombHeroBuff>(blast);
+  EXPECT_NEAR(slots_->cooldownLst[0], 1.45f, 1e-4f);
+  Until(0.2f);
+  EXPECT_EQ(near->hpCurrent, 300);
+  Until(1.2f);
+  EXPECT_LT(near->hpCurrent, 300);
+  EXPECT_GT(Distance(near, blast), 2.0f);
+  EXPECT_EQ(hero_->damageBuff, 2);
+}
 
 TEST_F(ItemScriptsTest, TheBombKnocksEnemiesInsideItsRadiusOutward) {
   ListTemplates({"ItemsV2/20_id19_ConcussionBomb1"});

@@ -9,26 +9,12 @@
 #include "items/ItemManager.h"
 #include "items/ItemTemplate.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Transform.h"
-#include "platform/graph/BehaviourGraph.h"
-#include "platform/graph/GraphDefinition.h"
 #include "platform/physics/PhysicsSubsystem.h"
-#include "platform/physics/SphereCollider.h"
+#include "support/TestMinion.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/UnitTypes.h"
-
-namespace {
-const char* const kMinionGraph = R"({
-  "start": "Idle",
-  "events": ["ZeroHP", "ToStun"],
-  "variables": [{"name": "isValid", "type": "bool", "value": true}, {"name": "myLayer", "type": "int"},
-                {"name": "stunTime", "type": "float"}, {"name": "indexSkill", "type": "int"}],
-  "states": [{"name": "Idle"}]
-})";
-}  // namespace
 
 void ItemsFixture::AddSubsystems(Engine::EngineLoop& loop) {
   loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
@@ -77,22 +63,7 @@ void ItemsFixture::Load(const std::vector<int>& loadout, int stock) {
 }
 
 AttributesController* ItemsFixture::PlaceEnemy(Engine::Vector3 at, int hitPoints) {
-  auto* object = Engine::GameObject::Create("RedMinion");
-  object->SetTag("Minion");
-  object->SetLayer(Engine::LayerMask::NameToLayer("RedSide"));
-  object->transform()->SetPosition(at);
-  object->AddComponent<Engine::SphereCollider>()->radius = 0.45f;
-  auto* graph = object->AddComponent<Engine::BehaviourGraph>();
-  std::string error;
-  auto definition = Engine::GraphLoader::ParseText(kMinionGraph, "minion", error);
-  EXPECT_TRUE(definition) << error;
-  graph->Load(definition);
-  auto* unit = object->AddComponent<AttributesController>();
-  unit->characterType = CharacterType::Minion;
-  unit->minionSide = 1;
-  unit->hpMax = unit->hpCurrent = hitPoints;
-  unit->AwakeCharacter();
-  return unit;
+  return TestSupport::PlaceRedMinion(at, hitPoints);
 }
 
 Skill* ItemsFixture::item(int slot) const {
