@@ -8,6 +8,7 @@
 #include "config/Constants.h"
 #include "config/StaticDataReports.h"
 #include "control/AloneChecker.h"
+#include "control/BackButtonManager.h"
 #include "control/ControlComponents.h"
 #include "control/InputController.h"
 #include "core/CoreComponents.h"
@@ -49,6 +50,7 @@
 #include "economy/ChestUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
+#include "menus/PopUpManager.h"
 #include "services/AnalyticsController.h"
 #include "services/GameServicesPanel.h"
 #include "services/ServicesComponents.h"
@@ -313,6 +315,33 @@ void InstallTutorialServices() {
       [] { return KeepOnScene::instance() != nullptr; }, [] { return PostMatch::inScreen; }});
 }
 
+BackKeyPanel CurrentMenuPanel() {
+  AbsWidgetPanel* panel = AbsWidgetPanel::current();
+  if (!panel || !panel->inScreen()) return BackKeyPanel::None;
+  if (auto* chest = dynamic_cast<ChestUI*>(panel))
+    return !chest->canBeClosed() || ChestUI::inAnimation() ? BackKeyPanel::Busy : BackKeyPanel::ClosableChest;
+  if (auto* heroes = dynamic_cast<NGCharacterSelectionUI*>(panel); heroes && heroes->inAnimation())
+    return BackKeyPanel::Busy;
+  return BackKeyPanel::Other;
+}
+
+// The back key asks the screens above the player control; the loading flow switches it.
+void InstallBackKeyServices() {
+  BackButtonManager::Install(BackKeyServices{
+      .tutorialStepShowing = {},
+      .currentPanel = &CurrentMenuPanel,
+      .closeChestScreen =
+          [] {
+            if (auto* chest = dynamic_cast<ChestUI*>(AbsWidgetPanel::current())) chest->HideButton();
+          },
+      .dismissLegacyPopup = &PopUpManager::BackKey,
+  });
+  FlowHooks::Install(BackButtonServices{
+      [](bool enabled) { BackButtonManager::Ensure().SetEnabled(enabled); },
+      [] { BackButtonManager::Ensure().ResetButtonFunction(); },
+  });
+}
+
 }  // namespace
 
 void InstallGameServices() {
@@ -336,6 +365,7 @@ void InstallGameServices() {
       }});
   InstallAiServices();
   InstallControlServices();
+  InstallBackKeyServices();
   AloneChecker::Install({[] { return PosTutorialManager::hasInstance(); },
                          [](bool alone) { PosTutorialManager::instance()->Alone(alone); }});
   InstallTutorialServices();

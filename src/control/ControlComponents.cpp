@@ -1,6 +1,8 @@
 #include "control/ControlComponents.h"
 
+#include "control/BackButtonManager.h"
 #include "control/HudComponents.h"
+#include "control/InGamePause.h"
 #include "control/InputController.h"
 #include "control/NGTargetInfo.h"
 #include "control/NGInGameHeroIcon.h"
@@ -28,6 +30,8 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
       .Method("ToggleAutoMode", &InputController::ToggleAutoMode)
       .Method("NearDeath", &InputController::NearDeath);
   registry.Register<SmoothFollow>("SmoothFollow");
+  registry.Register<BackButtonManager>("BackButtonManager");
+  registry.Register<InGamePause>("InGamePause");
   RegisterHudComponents(registry);
   registry.Register<SceneHeroTeams>("SceneHeroTeams");
   registry.Register<NGInGameHeroIcon>("NGInGameHeroIcon");
@@ -98,5 +102,11 @@ void InstallControlServices() {
     return input ? input->PlayerAimPoint() : std::nullopt;
   };
   services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
+  services.setPlayerOpponent = [](Engine::GameObject* opponent) {
+    OnInput([opponent](InputController& input) { input.m_myOpponent = opponent; });
+  };
+  services.autoAttackTarget = [](AutoAttackPriority) {
+    OnInput([](InputController& input) { input.AutoAttackTarget(InputController::TargetPriority::HeroLowestHealth); });
+  };
   UnitServices::Install(std::move(services));
 }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ai/AISensor.h"
 #include "ai/Brain.h"
 #include "ai/Interaction_Chase.h"
+#include "ai/TriggerControllers.h"
+#include "ai/TriggerPlayer.h"
 #include "config/Constants.h"
 #include "config/SaveKey.h"
+#include "control/NGHealthBar.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
 #include "localization/Strings.h"
@@ -150,7 +154,8 @@ void InputController::Start() {
 
 void InputController::FindSceneObjects() {
   if (Engine::Transform* panel = Require("JoystickPanel")) m_joystickPanel = panel;
-  if (Engine::GameObject* panel = Engine::GameObject::Find("HUDPanel")) skillPanel = panel->transform()->Find("SkillPanel");
+  if (Engine::Transform* panel = Require("HUDPanel/SkillPanel")) skillPanel = panel;
+  WireTapSlots();
 }
 
 void InputController::WireJoystickScheme() {
@@ -271,7 +276,7 @@ void InputController::StartHero() {
     if (member) member->ChangeUI();
   }
   FillPortraits();
-  // The role indicators on the enemies' health bars follow the bound hero here.
+  NGHealthBar::RefreshRoleIndicators();
   if (unit->selection) unit->selection->SetActive(true);
   LogHero("bound");
 }
@@ -301,11 +306,18 @@ void InputController::HandOverToPlayer(AttributesController& unit) {
   unit.isPlayer = true;
 }
 
-// Lane sensing belongs to the AI; the player's hero keeps only its attack-range trigger. The stand-in
-// sensor on "ViewRange" counts as lane sensing until the real sensor replaces it.
+// Lane sensing belongs to the AI: the range volumes and the sensor. The player's hero has only its
+// attack-range trigger. The stand-in sensor counts as lane sensing while a template still has it.
 void InputController::EnableRangeComponents(AttributesController& unit, bool player) {
-  EnableChild<UnitSensor>(unit, "ViewRange", !player);
-  EnableChild<UnitSensor>(unit, "AttackRange", !player);
+  EnableChild<TriggerPlayer>(unit, "AttackRange", player);
+  for (const char* child : {"AttackRange", "ViewRange"}) {
+    EnableChild<TriggerControllers>(unit, child, !player);
+    EnableChild<UnitSensor>(unit, child, !player);
+  }
+  EnableChild<AISensor>(unit, "AISensor", !player);
+  if (!player) return;
+  Engine::Transform* range = unit.transform()->Find("AttackRange");
+  m_playerTrigger = range ? range->GetComponent<TriggerPlayer>() : nullptr;
 }
 
 void InputController::AttachHeroFollowers(AttributesController& unit) {

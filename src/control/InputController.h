@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Event.h"
 #include "core/Singleton.h"
 #include "platform/base/Color.h"
+#include "platform/base/Hook.h"
 #include "platform/base/Geometry.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Ref.h"
@@ -19,7 +22,10 @@ class Camera;
 class Collider;
 class GameObject;
 class RenderComponent;
+class UIAtlas;
+class UIProgressBar;
 class UISprite;
+class UITexture;
 class UIWidget;
 class Transform;
 }  // namespace Engine
@@ -27,8 +33,18 @@ class AttributesController;
 class Interaction_Chase;
 class SkillController;
 class SmoothFollow;
+class TriggerPlayer;
 class NGInGameHeroIcon;
 class UICircleSlider;
+
+// What the match tutorials hear from the player's control; they install it, and until then
+// nothing listens.
+struct ControlTutorialServices {
+  // The player picked the enemy base as the opponent; the tutorial ignores it unless it runs.
+  Engine::Hook<void()> nexusTargeted{};
+  // A hero switch has ended.
+  Engine::Hook<void()> heroChanged{};
+};
 
 // The match scene's player input: turns touches (the mouse on the desktop) and the HUD's joystick
 // and buttons into orders for the controlled hero of the blue team, binds that hero to the player's
@@ -49,6 +65,9 @@ class InputController : public Vantiry::Singleton<InputController> {
   static constexpr const char* USE_SKILL = "UseSkill";
   static constexpr const char* LEVELUP_SKILL = "IncreaseSkillLevel";
   static constexpr int kTeamSize = 3;  // the HUD's portraits and overlays
+
+  static void Install(ControlTutorialServices services) { tutorial_ = std::move(services); }
+  static const ControlTutorialServices& tutorial() { return tutorial_; }
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
@@ -150,6 +169,13 @@ class InputController : public Vantiry::Singleton<InputController> {
   Engine::Vector2 m_currentJoystickSkillLastValue;
   std::array<Engine::Ref<Engine::UISprite>, 4> skillCastIconWidget{}, skillCooldownBarWidget{}, skillLevelBarWidget{};
   std::array<Engine::Ref<Engine::GameObject>, 4> skillLevelUpButton{};
+  // The tap scheme's slots under "HUDPanel/SkillPanel".
+  std::array<Engine::Ref<Engine::UITexture>, 4> skillCastIconSpriteGUI{};
+  std::array<Engine::Ref<Engine::UIWidget>, 4> skillCancelIcon{};
+  std::array<Engine::Ref<Engine::UIProgressBar>, 4> skillCooldownBarSpriteGUI{}, skillLevelBarSpriteGUI{};
+  // The joystick scheme's skill icons: the shared layout, on the controlled hero's icon picture.
+  std::shared_ptr<Engine::UIAtlas> m_skillIconAtlas;
+  std::string m_skillIconMaterial;  // the picture m_skillIconAtlas shows; empty: the shipped one
   Engine::TemplateRef m_rangeTemplate;
   std::vector<Engine::Color> m_rangeFeedbackColors;  // channels 0-255
   Engine::Ref<Engine::Transform> m_rangeFeedback;
@@ -170,6 +196,7 @@ class InputController : public Vantiry::Singleton<InputController> {
   Engine::Ref<Interaction_Chase> interaction_Chase;
   Engine::Ref<Engine::BehaviourGraph> heroGraph;
   Engine::Ref<AttributesController> heroInfo;
+  Engine::Ref<TriggerPlayer> m_playerTrigger;  // the controlled hero's attack range
 
   // Camera and zoom.
   float minDistance = 3.2f, maxDistance = 6.86f, minHeight = 3.4f, maxHeight = 6.52f;
@@ -238,6 +265,9 @@ class InputController : public Vantiry::Singleton<InputController> {
   void LogSkillsCast();
   void KeyboardControls();
   void WireSkillButtons();
+  void WireTapSlots();
+  void UseHeroSkillIcons();
+  void SetTapSlotIcon(int i, bool grey, bool updateMaterial);
   void SkillButtonTimer();
   void AimJoystickChanged(UICircleSlider& stick);
   void ClearReleasedSkill();
@@ -259,6 +289,7 @@ class InputController : public Vantiry::Singleton<InputController> {
   void LogHero(const char* what) const;
   void EnableRangeComponents(AttributesController& unit, bool player);
 
+  static inline ControlTutorialServices tutorial_;
   std::vector<std::string> missingLogged_;
   std::array<bool, 4> cancelShown_{};
   std::array<bool, 4> cooling_{};

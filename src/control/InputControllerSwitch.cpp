@@ -3,6 +3,7 @@
 #include "ai/Brain.h"
 #include "ai/Interaction_Chase.h"
 #include "control/InputController.h"
+#include "control/NGHealthBar.h"
 #include "control/NGInGameHeroIcon.h"
 #include "control/SmoothFollow.h"
 #include "platform/base/Log.h"
@@ -17,7 +18,6 @@
 #include "config/HeroStats.h"
 #include "localization/Strings.h"
 #include "units/SkillController.h"
-#include "units/UnitSensor.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -46,12 +46,7 @@ void FillGraph(AttributesController& unit, Engine::BehaviourGraph& graph, bool p
   graph.SetBool("isPlayer", player);
 }
 
-void SetSensing(AttributesController& unit, bool ai) {
-  for (const char* child : {"ViewRange", "AttackRange"}) {
-    if (Engine::Transform* found = unit.transform()->Find(child)) {
-      for (auto* sensor : found->gameObject()->GetComponents<UnitSensor>()) sensor->SetEnabled(ai);
-    }
-  }
+void SetBrain(AttributesController& unit, bool ai) {
   if (auto* brain = unit.GetComponent<Brain>()) {
     if (!ai) brain->isStarted = false;
     brain->SetEnabled(ai);
@@ -173,8 +168,9 @@ void InputController::ChangeHero(int i) {
   changingHero = false;
   UnitServices::items().setPlayerHero(next);
   NearDeath();
-  // The role indicators on the enemies' health bars follow the new hero here.
+  NGHealthBar::RefreshRoleIndicators();
   onCharacterChanged.Invoke(i);
+  tutorial_.heroChanged();
   Engine::Debug::Log("Player hero switched to " + next->sName, kLogContext);
 }
 
@@ -198,7 +194,8 @@ void InputController::HandToPlayer(AttributesController& unit) {
     unit.behaviorAI->SendEvent(Brain::AI_IDLE);
     unit.behaviorAI->SetEnabled(false);
   }
-  SetSensing(unit, false);
+  SetBrain(unit, false);
+  EnableRangeComponents(unit, true);
   unit.isPlayer = true;
   SetMarkerScale(unit, 20);
   unit.gameObject()->BroadcastMessage("StartMe", {}, Engine::SendMessageOptions::DontRequireReceiver);
@@ -212,7 +209,8 @@ void InputController::HandToAi(AttributesController& unit) {
     unit.SetBehavior(ai);
   }
   if (unit.behaviorPlayer && unit.behaviorPlayer.get() != ai) unit.behaviorPlayer->SetEnabled(false);
-  SetSensing(unit, true);
+  SetBrain(unit, true);
+  EnableRangeComponents(unit, false);
   unit.isPlayer = false;
   SetMarkerScale(unit, 10);
   unit.gameObject()->BroadcastMessage("StartMe", {}, Engine::SendMessageOptions::DontRequireReceiver);

@@ -185,6 +185,7 @@ void InputController::TakeOpponent(Engine::GameObject* opponent) {
   myLastOpponent = opponent;
   MoveMarkerTo(opponent->transform()->position());
   heroInfo->SetOpponentFeedback(opponent->transform());
+  if (opponent->CompareTag("Nexus")) tutorial_.nexusTargeted();
 }
 
 void InputController::MoveMarkerTo(Engine::Vector3 point) {

@@ -12,6 +12,7 @@
 #include "flow/QualitySettings.h"
 #include "flow/SceneInitializer.h"
 #include "flow/ScenePlaceholder.h"
+#include "flow/DebugSpeedControlPanel.h"
 #include "flow/SceneTransitionEffect.h"
 #include "flow/SplashScreen.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SplashScreen>("SplashScreen");
   registry.Register<ConsoleText>("ConsoleText");
   registry.Register<SceneTransitionEffect>("SceneTransitionEffect");
+  registry.Register<DebugSpeedControlPanel>("DebugSpeedControlPanel");
   registry.Register<LoadingManager>("LoadingManager")
       .Method("DismissOnClick", &LoadingManager::DismissOnClick)
       .Method("DismissLoading", &LoadingManager::DismissLoading);

@@ -5,6 +5,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
+#include "control/BackButtonManager.h"
 #include "control/InputController.h"
 #include "economy/ChestUI.h"
 #include "economy/NGStore.h"
@@ -26,7 +27,6 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
@@ -137,11 +137,6 @@ void Options::Start() {
   Invoke("AddToList", 0.5f);
 }
 
-void Options::Update() {
-  if (!isPause || !Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || PopUpManager::BackKey()) return;
-  if (backAction_) backAction_();
-}
-
 void Options::FillCaptions() {
   SetLabel(aboutSpriteText, Strings::MENU_ABOUT.str());
   SetLabel(languageText, Strings::MENU_LANGUAGE.str());
@@ -230,7 +225,7 @@ void Options::SetBackKey(void (Options::*action)()) {
 
 void Options::SetBackKey(std::function<void()> action) {
   if (isPause) {
-    backAction_ = std::move(action);
+    BackButtonManager::Ensure().SetButtonFunction(std::move(action));
   } else if (SetUpMatch* setUp = SetUpMatch::instance()) {
     setUp->SetBackAction(std::move(action));
   }

@@ -32,7 +32,6 @@ class Options : public Engine::Behaviour {
   void Reflect(Engine::Reflector& reflector) override;
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
   // The four switches; each returns the new state.
@@ -136,5 +135,4 @@ class Options : public Engine::Behaviour {
   static inline bool dateTimeChecked_ = false;
   int pauseListener_ = -1;
   // The match's back key; the menu's goes through the set-up controller.
-  std::function<void()> backAction_;
 };

@@ -1,5 +1,7 @@
 #include "units/UnitSpawner.h"
 
+#include <utility>
+
 #include "platform/base/Log.h"
 #include "platform/base/Quaternion.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/Layers.h"
 #include "units/AttributesController.h"
 #include "units/HealthManager.h"
+#include "units/SkillController.h"
 
 void UnitSpawner::Entry::Reflect(Engine::Reflector& r) {
   r.Field("unit", unit);
@@ -17,6 +20,8 @@ void UnitSpawner::Entry::Reflect(Engine::Reflector& r) {
   r.Field("side", side);
   r.Field("heroSlot", heroSlot);
   r.Field("player", player);
+  r.Field("skills", skills);
+  r.Field("skillLevels", skillLevels);
 }
 
 void UnitSpawner::Reflect(Engine::Reflector& r) {
@@ -29,6 +34,7 @@ void UnitSpawner::Reflect(Engine::Reflector& r) {
 
 void UnitSpawner::Start() {
   std::vector<AttributesController*> spawned, heroes;
+  std::vector<std::pair<SkillController*, const Entry*>> chosenSkills;
   for (const Entry& entry : units) {
     if (!entry.unit) continue;
     const Engine::Quaternion facing = Engine::Quaternion::Euler(0, entry.yaw, 0);
@@ -47,6 +53,10 @@ void UnitSpawner::Start() {
       Engine::GameObject* spawn = unit->onBlueLayer() ? blueSpawn.get() : redSpawn.get();
       if (spawn) unit->spawnPoint = spawn->transform();
       heroes.push_back(unit);
+      if (auto* skills = object->GetComponent<SkillController>(); skills && !(entry.skills.empty() && entry.skillLevels.empty())) {
+        for (size_t i = 0; i < entry.skills.size() && i < skills->skillTemplates.size(); ++i) skills->skillTemplates[i] = entry.skills[i];
+        chosenSkills.emplace_back(skills, &entry);
+      }
     }
     spawned.push_back(unit);
   }
@@ -58,6 +68,11 @@ void UnitSpawner::Start() {
   for (auto* hero : heroes) {
     hero->SetLevel(heroLevel);
     hero->StartHP();
+  }
+  for (const auto& [skills, entry] : chosenSkills) {
+    for (size_t i = 0; i < entry->skillLevels.size() && i < skills->skillLevels.size(); ++i) {
+      skills->skillLevels[i] = entry->skillLevels[i];
+    }
   }
   if (markerLayer.empty()) return;
   const int layer = Engine::LayerMask::NameToLayer(markerLayer);

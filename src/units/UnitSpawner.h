@@ -24,6 +24,10 @@ class UnitSpawner : public Engine::Behaviour {
     std::string side;  // "BlueSide" or "RedSide" for heroes; empty keeps the template's layers
     int heroSlot = 0;  // heroes: 1.. on blue, -1.. on red
     bool player = false;  // a blue hero the player controls, bound as the match binds the first one
+    // Heroes: skill templates in place of the template's first slots, and the levels the slots
+    // start at (a test fight with a chosen skill ready).
+    std::vector<Engine::TemplateRef> skills{};
+    std::vector<int> skillLevels{};
 
     void Reflect(Engine::Reflector& r);
   };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ai/AISensor.h"
+
 #include "config/SaveKey.h"
 #include "control/InputController.h"
 #include "control/SmoothFollow.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/UIWidget.h"
 #include "support/GameFixture.h"
 #include "units/AttributesController.h"
+#include "units/SkillSlots.h"
 #include "units/UnitSensor.h"
 
 namespace {
@@ -37,6 +40,11 @@ class InputControllerTest : public GameFixture {
   InputController& PlayJoystick() {
     const int joystick = 1;
     return Play(&joystick);
+  }
+  static bool SensorOn(const AttributesController& unit) {
+    const AISensor* sensor = unit.gameObject()->GetComponentInChildren<AISensor>(true);
+    EXPECT_NE(sensor, nullptr);
+    return sensor && sensor->enabled();
   }
   static Vector3 Marker(const InputController& input) { return input.heroInfo->target->transform()->position(); }
   static float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -66,6 +74,7 @@ TEST_F(InputControllerTest, TheSpawnedPlayerHeroIsBoundToThePlayerGraphWithTheLa
   EXPECT_EQ(input.heroGraph.get(), hero.behaviorPlayer.get());
   EXPECT_FALSE(hero.behaviorAI->enabled());
   for (auto* sensor : hero.gameObject()->GetComponentsInChildren<UnitSensor>(true)) EXPECT_FALSE(sensor->enabled());
+  EXPECT_FALSE(SensorOn(hero));
   EXPECT_EQ(input.cam->target.get(), hero.cameraTarget.get());
   EXPECT_EQ(input.setas->transform()->parent(), hero.target->transform());
   EXPECT_EQ(log.Count("Player hero " + hero.sName + " bound at ("), 1);
@@ -201,6 +210,8 @@ TEST_F(InputControllerTest, AQuickPortraitReleaseSwitchesAndAHoldSendsTheHeroHom
   EXPECT_FALSE(first->isPlayer);
   EXPECT_EQ(first->behavior(), first->behaviorAI.get());
   EXPECT_EQ(second->behavior(), second->behaviorPlayer.get());
+  EXPECT_TRUE(SensorOn(*first)) << "the lane sensor goes with the AI";
+  EXPECT_FALSE(SensorOn(*second));
   EXPECT_EQ(log.Count("Player hero switched to " + second->sName), 1);
 
   input.Switch(1);
@@ -233,6 +244,28 @@ TEST_F(InputControllerTest, ThirtyPercentIsLowAndThePulseStaysInItsBand) {
     EXPECT_LE(InputController::Pulse(t), 0.42f + 1e-5f);
     EXPECT_NEAR(InputController::Pulse(t), InputController::Pulse(t + 0.63f), 1e-3f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted run's press on "Skill01Btn": the generic area skill is cast around the hero, so it
+// goes off on the press, with no aim and no cancel button.
+TEST_F(InputControllerTest, AnInstantAreaSkillGoesOffOnThePressWithoutAiming) {
+  Engine::LogCapture log;
+  InputController& input = PlayJoystick();
+  AttributesController& hero = *input.heroInfo;
+  ASSERT_EQ(hero.skillController->level(0), 1);
+  input.OnPressSkill(1);
+  EXPECT_EQ(hero.skillController->state(0), SkillSlotState::Using);
+  EXPECT_EQ(input.m_currentSkillIndex, 0) << "no aim starts";
+  input.OnDragSkill();
+  input.OnReleaseSkill(1);
+  Frames(2);
+  EXPECT_FALSE(input.m_cancelButton->activeSelf());
+  EXPECT_TRUE(FramesUntil([&] { return log.Count("Player skill 1 cast by " + hero.sName) == 1; }, 180));
+  EXPECT_EQ(hero.skillController->state(0), SkillSlotState::InCooldown);
 }
 
 }  // namespace

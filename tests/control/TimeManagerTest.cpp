@@ -3,9 +3,14 @@
 #include <limits>
 
 #include "config/Profile.h"
+#include "core/DebugU.h"
+#include "flow/DebugSpeedControlPanel.h"
 #include "flow/TimeManager.h"
 #include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIProgressBar.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -51,4 +56,38 @@ TEST_F(TimeManagerTest, ResumeActsOnlyWhenPausedAndGivesOneOutsideTheMatch) {
   EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
 }
 
+// The speed panel of --debug: the slider's tenth is 1x, its floor 0.1x; without --debug it goes.
+TEST_F(TimeManagerTest, TheDebugSpeedPanelSetsTheMatchSpeedAndShowsItOnlyWithDebug) {
+  const auto makePanel = [] {
+    Engine::GameObject* object = Engine::GameObject::Create("DebugSpeedControlPanel");
+    auto* panel = object->AddComponent<DebugSpeedControlPanel>();
+    panel->m_slider = Engine::GameObject::Create("Slider")->AddComponent<Engine::UISlider>();
+    panel->m_label = Engine::GameObject::Create("Label")->AddComponent<Engine::UILabel>();
+    return panel;
+  };
+  makePanel();
+  Frames(2);
+  EXPECT_EQ(Engine::GameObject::Find("DebugSpeedControlPanel"), nullptr);
+
+  Vantiry::DebugU::SetEnabled(true);
+  DebugSpeedControlPanel* panel = makePanel();
+  Frames(2);
+  ASSERT_NE(Engine::GameObject::Find("DebugSpeedControlPanel"), nullptr);
+  EXPECT_FLOAT_EQ(panel->m_slider->value(), 0.1f);
+  EXPECT_EQ(panel->m_label->text(), "1.00x");
+  struct Case {
+    float slider;
+    float speed;
+    const char* label;
+  };
+  for (const Case& c : {Case{0.25f, 2.5f, "2.50x"}, Case{0, 0.1f, "0.00x"}, Case{1, 10, "10.00x"}}) {
+    panel->m_slider->SetValue(c.slider);
+    panel->OnSliderChange();
+    EXPECT_FLOAT_EQ(TimeManager::inGameTimeScale(), c.speed) << c.slider;
+    EXPECT_EQ(panel->m_label->text(), c.label);
+  }
+  Vantiry::DebugU::SetEnabled(false);
+}
+
 }  // namespace
+

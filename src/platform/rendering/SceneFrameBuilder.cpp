@@ -13,6 +13,8 @@ namespace Engine {
 
 namespace {
 
+constexpr float kGuiCameraDepth = 100;  // the depth the GUI draws at (UISystem::GuiCamera)
+
 struct ContributorEntry {
   SceneFrameBuilder::Contributor draw;
   SceneFrameBuilder::Undrawn undrawn;
@@ -177,7 +179,10 @@ void SceneFrameBuilder::AddCameras(RenderFrame& frame) {
     const bool clearsColour =
         camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
     if (order[i].overlay && clearsColour) camera.clearFlags = CameraClearFlags::Depth;
-    camera.depth = static_cast<float>(i);  // the renderer orders by depth: keep the stacks in place
+    // The renderer orders by depth: keep the stacks in place. A camera set deeper than the GUI's
+    // camera (the screen fade) stays over the GUI.
+    const float base = order[i].camera->depth > kGuiCameraDepth ? kGuiCameraDepth + 1 : 0;
+    camera.depth = base + static_cast<float>(i);
     viewProjections_.push_back(camera.viewProjectionMatrix());
     frame.cameras.push_back(std::move(camera));
   }

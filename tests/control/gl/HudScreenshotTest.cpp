@@ -1,0 +1,149 @@
+// Draws the match HUD of the test scene in a window, in both schemes, and the screen fade over it:
+// half way it darkens the world and the HUD alike, at the end nothing shows through. The pictures
+// go to control-screens/ in the build folder.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "flow/SceneTransitionEffect.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Window.h"
+#include "platform/rendering/SceneFrameBuilder.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UISystem.h"
+#include "support/GameFixture.h"
+#include "support/ScreenCapture.h"
+
+namespace {
+
+using namespace Engine;
+
+// A rectangle of the screen in pixels from the bottom-left (the read-back rows run upwards).
+struct Area {
+  int left, bottom, right, top;
+};
+constexpr Area kWholeScreen{0, 0, 1280, 720};
+constexpr Area kButtons{860, 0, 1280, 360};  // the skill buttons and slots of both schemes
+
+class HudScreenshotTest : public GameFixture {
+ protected:
+  // The window and renderer live until the process ends: closing them unloads the GL driver.
+  static void SetUpTestSuite() {
+    if (window_ != nullptr) return;
+    WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = Window::Create(settings, &error).release();
+    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
+    setupError_ = error;
+  }
+  void SetUp() override {
+    GameFixture::SetUp();
+    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
+    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+  }
+
+  InputController& Play(int scheme) {
+    PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, scheme);
+    SceneManager::LoadScene("PlayerControlTest");
+    Frames(3);
+    SceneTransitionEffect::instance()->FadeToTransparent(nullptr);
+    Frames(40);
+    return *InputController::instance();
+  }
+
+  // The world through its cameras with the GUI over it, as the game's frame has them.
+  Image DrawAndSave(const std::string& file) {
+    const Vector2Int size = renderer_->screenSize();
+    UISystem::UpdateLayout(size);
+    RenderFrame frame;
+    SceneFrameBuilder builder;
+    builder.Build(frame, size);
+    UISystem::AppendToFrame(frame, size);
+    const Image image = TestSupport::RenderAndRead(*renderer_, frame);
+    const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
+    const std::filesystem::path folder = std::filesystem::path(bin ? bin : ".") / "control-screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));
+    return image;
+  }
+
+  static double Brightness(const Image& image, Area area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = area.bottom; y < area.top && y < image.height; ++y) {
+      for (int x = area.left; x < area.right && x < image.width; ++x) {
+        const Color32 c = image.At(x, y);
+        sum += c.r + c.g + c.b;
+        ++count;
+      }
+    }
+    return count ? sum / count : 0;
+  }
+  static int Differing(const Image& a, const Image& b, Area area) {
+    int count = 0;
+    for (int y = area.bottom; y < area.top; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        const Color32 p = a.At(x, y), q = b.At(x, y);
+        count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+      }
+    }
+    return count;
+  }
+
+  static Window* window_;
+  static GlRenderer* renderer_;
+  static std::string setupError_;
+};
+
+Window* HudScreenshotTest::window_ = nullptr;
+GlRenderer* HudScreenshotTest::renderer_ = nullptr;
+std::string HudScreenshotTest::setupError_;
+
+TEST_F(HudScreenshotTest, BothSchemesShowTheirSkillButtonsOverTheWorld) {
+  for (const int scheme : {0, 1}) {
+    InputController& input = Play(scheme);
+    input.SetSkillCooldownBar(0, 0.4f);  // slot 1 filling its cooldown
+    input.SetSkillLevelUpButton(1, true);
+    Frames(1);
+    const std::string name = scheme == 1 ? "hud-joystick" : "hud-tap";
+    const Image withHud = DrawAndSave(name + ".png");
+    ASSERT_TRUE(input.m_joystickPanel);
+    input.m_joystickPanel->root()->gameObject()->SetActive(false);
+    const Image world = DrawAndSave(name + "-world.png");
+    EXPECT_GT(Differing(withHud, world, kButtons), 5000) << name << ": the buttons are drawn";
+    EndRun();
+    StartFresh();
+  }
+}
+
+TEST_F(HudScreenshotTest, HalfWayTheFadeDarkensWorldAndHudAndAtTheEndCoversBoth) {
+  Play(1);
+  const Image clear = DrawAndSave("fade-none.png");
+  SceneTransitionEffect& fade = *SceneTransitionEffect::instance();
+  fade.FadeToBlack(nullptr);
+  Frames(13);
+  ASSERT_NEAR(fade.alpha(), 0.52f, 0.02f);
+  const Image half = DrawAndSave("fade-half.png");
+  for (const Area area : {kWholeScreen, kButtons}) {
+    const double ratio = Brightness(half, area) / Brightness(clear, area);
+    EXPECT_NEAR(ratio, 1 - fade.alpha(), 0.08) << "area from x " << area.left;
+  }
+  Frames(20);
+  const Image black = DrawAndSave("fade-black.png");
+  EXPECT_LT(Brightness(black, kWholeScreen), 3);
+}
+
+}  // namespace
