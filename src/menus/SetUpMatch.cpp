@@ -4,6 +4,7 @@
 #include "config/HeroSelectionTemplate.h"
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
+#include "control/BackButtonManager.h"
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
 #include "economy/NGStore.h"
@@ -16,7 +17,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
-#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "selection/NGItemSelectionUI.h"
 #include "services/AdsManager.h"
@@ -167,9 +167,8 @@ void SetUpMatch::OnDestroy() {
   HeroSelectionTemplate::allHeroes.reset();
 }
 
-void SetUpMatch::Update() {
-  if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || PopUpManager::BackKey()) return;
-  if (backAction_) backAction_();
+void SetUpMatch::SetBackAction(std::function<void()> action) {
+  BackButtonManager::Ensure().SetButtonFunction(std::move(action));
 }
 
 // Once a popup has been sampled on screen, the gate follows the popup exactly, a frame late.

@@ -47,7 +47,6 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   void Reflect(Engine::Reflector& reflector) override;
   void Awake() override;
   void Start() override;
-  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -98,7 +97,8 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   void PlayClickSound();
   void PlayBackSound();
   // What the back key runs when no older popup frame claims it.
-  void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
+  // What the back key does on the menu screens when no popup or busy panel takes it.
+  void SetBackAction(std::function<void()> action);
   void StartMusic();
 
   // Launch
@@ -171,6 +171,5 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   Engine::Ref<NGSetupMatch> m_widgetUI;
   bool m_ads = false;
   bool updateLast = false;
-  std::function<void()> backAction_;
   static inline bool m_lastUIPopup = false;
 };

@@ -11,6 +11,8 @@
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
+
+#include "control/BackButtonManager.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "selection/NGCharacterSelectionUI.h"
@@ -117,7 +119,7 @@ bool SetUpMatch::LoadChosenStage() {
   ReportLaunch();
   LiveProfile().Save(SaveKey::MAP_SELECTED, MapInfoLoader::stageName.value_or(""), true);
   LogLaunch();
-  backAction_ = nullptr;
+  BackButtonManager::Ensure().ResetButtonFunction();
   return true;
 }
 
