@@ -42,8 +42,6 @@ class UICircleSlider;
 struct ControlTutorialServices {
   // The player picked the enemy base as the opponent; the tutorial ignores it unless it runs.
   Engine::Hook<void()> nexusTargeted{};
-  // A hero switch has ended.
-  Engine::Hook<void()> heroChanged{};
 };
 
 // The match scene's player input: turns touches (the mouse on the desktop) and the HUD's joystick

@@ -18,6 +18,7 @@
 #include "config/HeroStats.h"
 #include "localization/Strings.h"
 #include "units/SkillController.h"
+#include "units/TutorialHintServices.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -170,7 +171,7 @@ void InputController::ChangeHero(int i) {
   NearDeath();
   NGHealthBar::RefreshRoleIndicators();
   onCharacterChanged.Invoke(i);
-  tutorial_.heroChanged();
+  TutorialHints::hints().onHeroChanged();
   Engine::Debug::Log("Player hero switched to " + next->sName, kLogContext);
 }
 
