@@ -87,10 +87,25 @@ AtlasGenerator::Paint Frame(Color edge, float thickness) {
   };
 }
 
+// The skin cards' bonus rows: one icon per attribute a skin may raise.
+void AddSkinAttributes(AtlasGenerator& atlas) {
+  const struct {
+    const char* name;
+    const char* mark;
+    float hue;
+  } attributes[] = {{"armor", "A", 0.58f}, {"hp", "+", 0.0f}, {"damage", "D", 0.08f}, {"movement", "M", 0.33f},
+                    {"cooldown", "C", 0.75f}};
+  for (const auto& attribute : attributes) {
+    atlas.Add(std::string("icon_attribute_") + attribute.name, 40, 40, [attribute](SpritePainter& p) {
+      p.canvas.Disc(p.x + 20, p.y + 20, 18, Hsv(attribute.hue, 0.45f, 0.95f), Hsv(attribute.hue, 0.75f, 0.6f));
+      p.Text(attribute.mark, 22, Color::white());
+    });
+  }
+}
+
 void AddHeroes(AtlasGenerator& atlas) {
-  for (int id = 0; id <= 15; ++id) {
-    const int hero = id == 0 ? 0 : id - 1;
-    atlas.Add("portrait" + Digits(id, 3), 128, 128, Tile(Hsv(hero / 15.0f, 0.6f, 0.7f), kHeroInitials[hero]));
+  for (int id = 0; id < 15; ++id) {
+    atlas.Add("portrait" + Digits(id, 3), 128, 128, Tile(Hsv(id / 15.0f, 0.6f, 0.7f), kHeroInitials[id]));
   }
   for (int skin = 1; skin <= 10; ++skin) {
     atlas.Add("skin" + Digits(skin, 2), 128, 128, Tile(Hsv(skin / 10.0f + 0.05f, 0.45f, 0.75f), "S" + std::to_string(skin)));
@@ -111,6 +126,7 @@ void AddHeroes(AtlasGenerator& atlas) {
     });
   }
   atlas.Add("empty", 8, 8, [](SpritePainter&) {});
+  AddSkinAttributes(atlas);
 }
 
 void AddSkills(AtlasGenerator& atlas) {

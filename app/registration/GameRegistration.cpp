@@ -14,6 +14,8 @@
 #include "core/CoreComponents.h"
 #include "core/CoreLibComponents.h"
 #include "economy/EconomyComponents.h"
+#include "economy/FreeHeroCardChest.h"
+#include "platform/engine/GameObject.h"
 #include "economy/LootConfig.h"
 #include "economy/LootHooks.h"
 #include "economy/StoreHooks.h"
@@ -257,6 +259,13 @@ void InstallSelectionServices() {
       },
       [setUp] {
         if (SetUpMatch* s = setUp()) s->ChangeToPanelItems();
+      },
+      [](Engine::GameObject* offer, std::optional<int8_t> heroId) {
+        if (FreeHeroCardChest* chest = offer ? offer->GetComponent<FreeHeroCardChest>() : nullptr) chest->SetHero(heroId);
+      },
+      [setUp]() -> Vantiry::Event<>* {
+        SetUpMatch* s = setUp();
+        return s ? &s->onCurrencyUpdate : nullptr;
       }});
   HeroSelectionTemplate::Install(HeroCardMenuServices{
       [hub] {

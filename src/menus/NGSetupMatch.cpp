@@ -85,6 +85,7 @@ void NGSetupMatch::Reflect(Engine::Reflector& r) {
   r.Field("normalUI", normalUI);
   r.Field("freeChest", freeChest);
   r.Field("menuTab", menuTab);
+  r.Field("m_chestSlots", m_chestSlots);
   r.Field("eventsUI", eventsUI);
   r.Field("m_buttonsAreaGrid", m_buttonsAreaGrid);
   r.Field("m_buttonsAreaPVPGrid", m_buttonsAreaPVPGrid);
@@ -210,6 +211,11 @@ void NGSetupMatch::ShowFreemiumPanel(bool visible) {
   const bool shown = visible && Constants::CARDS_SYSTEM && profile.prematchCount() >= Constants::PREMATCH_AMOUNT;
   ShowOwner(m_freeCrystalsContainer, shown);
   ShowOwner(m_badgeChest, shown);
+}
+
+void NGSetupMatch::ShowMenuTab(bool visible) {
+  if (menuTab) menuTab->SetActive(visible);
+  if (m_chestSlots) m_chestSlots->SetActive(visible);
 }
 
 void NGSetupMatch::SetNextLabel(const std::string& text) const {

@@ -56,6 +56,7 @@ class NGSetupMatch : public Vantiry::Singleton<NGSetupMatch> {
   NGSetupMatch& Init(Click nextClick, Click backClick, Click plusClick);
   void Display(bool visible);
   void ShowFreemiumPanel(bool visible);
+  void ShowMenuTab(bool visible);
   void UpdateNextButtonLabel();
   void UpdateCurrency(const std::string& gold, const std::string& gems);
   void UpdateBadgeProgress();
@@ -83,6 +84,8 @@ class NGSetupMatch : public Vantiry::Singleton<NGSetupMatch> {
   Engine::Ref<Engine::GameObject> normalUI;
   Engine::Ref<NGFreeChest> freeChest;
   Engine::Ref<Engine::GameObject> menuTab;
+  // The chest slot row: shown with the menu tabs, hidden under the hero and item panels.
+  Engine::Ref<Engine::GameObject> m_chestSlots;
   Engine::Ref<Engine::GameObject> eventsUI;
   Engine::Ref<Engine::UIGrid> m_buttonsAreaGrid, m_buttonsAreaPVPGrid;
   Engine::Ref<Engine::UIButton> m_nextBtn, m_newNextBtn;

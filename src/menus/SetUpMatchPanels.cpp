@@ -113,7 +113,7 @@ void SetUpMatch::ChangeToPanelMaps() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
   HideAllWidgetPanels();
-  if (m_widgetUI->menuTab) m_widgetUI->menuTab->SetActive(true);
+  m_widgetUI->ShowMenuTab(true);
   RecountCompletedStages();
   if (LiveProfile().prematchCount() < Constants::PREMATCH_AMOUNT) {
     matchType = MatchType::ArenaMatch;
@@ -134,7 +134,7 @@ void SetUpMatch::ChangeToPanelMaps() {
 void SetUpMatch::ChangeToPanelHeroes() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
-  if (m_widgetUI->menuTab) m_widgetUI->menuTab->SetActive(false);
+  m_widgetUI->ShowMenuTab(false);
   m_widgetUI->ShowFreemiumPanel(false);
   HideAllWidgetPanels();
   LogPanel("hero");
@@ -150,7 +150,7 @@ void SetUpMatch::ChangeToPanelHeroes() {
 void SetUpMatch::ChangeToPanelArenaPVP() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
-  if (m_widgetUI->menuTab) m_widgetUI->menuTab->SetActive(true);
+  m_widgetUI->ShowMenuTab(true);
   m_widgetUI->ShowFreemiumPanel(false);
   HideAllWidgetPanels();
   LogPanel("ladder");
@@ -162,7 +162,7 @@ void SetUpMatch::ChangeToPanelArenaPVP() {
 void SetUpMatch::ChangeToPanelItems() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
-  if (m_widgetUI->menuTab) m_widgetUI->menuTab->SetActive(false);
+  m_widgetUI->ShowMenuTab(false);
   m_widgetUI->ShowFreemiumPanel(false);
   HideAllWidgetPanels();
   LogPanel("item");
@@ -268,7 +268,7 @@ void SetUpMatch::LeaveSetUp() {
 void SetUpMatch::StepBack(bool heroes, bool items) {
   if (heroes) {
     NGCharacterSelectionUI* heroPanel = m_widgetUI->charSelectionUI.get();
-    if (heroPanel->skinInScreen() || heroPanel->skillInfoInScreen()) {
+    if (heroPanel->skinSelectionInScreen() || heroPanel->skillInfoInScreen()) {
       heroPanel->Back();
       return;
     }

@@ -19,6 +19,7 @@
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
 #include "selection/HeroModelAltar.h"
+#include "selection/NGCharacterSkinSelectionUI.h"
 #include "selection/NGHeroSelectionIcon.h"
 #include "selection/SelectionHooks.h"
 #include "selection/SelectionText.h"
@@ -75,7 +76,9 @@ void NGCharacterSelectionUI::Reflect(Engine::Reflector& r) {
   r.Field("m_inputBlocker", m_inputBlocker);
   r.Field("m_skillCard", m_skillCard);
   r.Field("m_newSkinBadge", m_newSkinBadge);
+  r.Field("m_freeHeroCardIcon", m_freeHeroCardIcon);
   r.Field("m_altar", m_altar);
+  r.Field("m_skinUI", m_skinUI);
   r.Field("m_slotButtons", m_slotButtons);
   r.Field("m_slotPortraits", m_slotPortraits);
   r.Field("m_slotRoles", m_slotRoles);
@@ -117,6 +120,7 @@ void NGCharacterSelectionUI::Awake() {
   Show(m_heroCard.get(), false);
   UpdateBanner();
   BindSlotButtons();
+  if (m_skinUI) m_skinUI->m_heroPanel = this;
   if (inScreen()) OnHeroSlot(curSelectHero_);
 }
 
@@ -258,6 +262,7 @@ bool NGCharacterSelectionUI::InTeam(int8_t autoID) const {
 
 void NGCharacterSelectionUI::OnHeroSlot(int index) {
   if (index < 0 || index >= kSlots) return;
+  CloseSkins();
   curSelectHero_ = index;
   if (selectedHeroAutoID_[index] < 0) {
     DeselectHero();
@@ -290,6 +295,7 @@ void NGCharacterSelectionUI::SelectHero(int8_t autoID) {
 }
 
 void NGCharacterSelectionUI::DeselectHero() {
+  CloseSkins();
   const int8_t previous = selectedHeroAutoID_[curSelectHero_];
   selectedHeroAutoID_[curSelectHero_] = -1;
   if (previous >= 0) RefreshIcon(HeroSelectionTemplate::GetHeroStats(static_cast<uint8_t>(previous)));
@@ -297,6 +303,14 @@ void NGCharacterSelectionUI::DeselectHero() {
   SelectionHooks::setUp().updateNextButtonLabel();
   Show(m_hitBox.get(), false);
   TweenHeroSelectionCard(false);
+}
+
+NGCharacterSkinSelectionUI* NGCharacterSelectionUI::skinUI() const { return m_skinUI.get(); }
+
+bool NGCharacterSelectionUI::skinSelectionInScreen() const { return m_skinUI && m_skinUI->inScreen(); }
+
+void NGCharacterSelectionUI::CloseSkins() {
+  if (skinSelectionInScreen()) m_skinUI->Display(false);
 }
 
 void NGCharacterSelectionUI::RefreshIcon(const HeroStatsPtr& hero) const {
@@ -329,7 +343,11 @@ void NGCharacterSelectionUI::CheckAutoHeroSelect(bool checkAll) {
 }
 
 void NGCharacterSelectionUI::Back() {
-  if (skillInfoInScreen()) {
+  if (skinSelectionInScreen()) {
+    CloseSkins();
+    UpdateBanner();
+    SelectionHooks::setUp().updateNextButtonLabel();
+  } else if (skillInfoInScreen()) {
     HideSkillInfo();
   } else if (heroSelected() && (!Constants::USE_MULTI_HEROES || teamSize_ <= 1)) {
     DeselectHero();

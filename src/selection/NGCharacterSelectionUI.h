@@ -15,6 +15,7 @@
 #include "selection/AbsWidgetPanel.h"
 
 class HeroModelAltar;
+class NGCharacterSkinSelectionUI;
 class HeroSelectionTemplate;
 
 namespace Engine {
@@ -63,7 +64,8 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   bool lockedHeroSelected() const;
   int8_t lockedHeroSlot() const;
   uint8_t nextSelectionSlot() const;
-  bool skinInScreen() const { return false; }
+  bool skinSelectionInScreen() const;
+  NGCharacterSkinSelectionUI* skinUI() const;
   bool skillInfoInScreen() const { return m_activeSkillInfo >= 0; }
   bool inAnimation() const { return inAnimation_; }
   bool fromArenaPVP = false;
@@ -112,8 +114,9 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   Engine::Ref<Engine::UISprite> m_cardsFill, m_roleSprite, m_buyCurrencyIcon;
   Engine::Ref<Engine::GameObject> m_lockSprite, m_upgradeableEffect, m_heroCardButton, m_upgradeArea, m_cardsNeededArea,
       m_getCardsButton, m_getCardsVideoIcon, m_buyButton, m_tryButton, m_levelUpButton, m_levelUpFx, m_inputBlocker,
-      m_skillCard, m_newSkinBadge;
+      m_skillCard, m_newSkinBadge, m_freeHeroCardIcon;
   Engine::Ref<HeroModelAltar> m_altar;
+  Engine::Ref<NGCharacterSkinSelectionUI> m_skinUI;
   std::vector<Engine::Ref<Engine::UIButton>> m_slotButtons;
   std::vector<Engine::Ref<Engine::UISprite>> m_slotPortraits, m_slotRoles;
   std::vector<Engine::Ref<Engine::GameObject>> m_slotLocks;
@@ -137,6 +140,7 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   void UpdateSelectedHeroSkills(const HeroStats& hero);
   void UpdateSkin(HeroStats& hero);
   void DisplaySkillInfo(int8_t skillIndex);
+  void CloseSkins();
   void RefreshIcon(const HeroStatsPtr& hero) const;
   void UnlockWithCards(HeroStats& hero);
   void UpgradeWithCards(HeroStats& hero);

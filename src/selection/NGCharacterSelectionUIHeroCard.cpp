@@ -13,6 +13,7 @@
 #include "platform/ui/UISprite.h"
 #include "selection/HeroModelAltar.h"
 #include "selection/NGCharacterSelectionUI.h"
+#include "selection/NGCharacterSkinSelectionUI.h"
 #include "selection/SelectionHooks.h"
 #include "selection/SelectionText.h"
 
@@ -64,6 +65,9 @@ void NGCharacterSelectionUI::UpdateSelectedHero() {
     if (m_adsToMoreCards) StartCardCooldown();
     SelectionHooks::setUp().onSelectHero(curSelectHero_, hero);
   }
+  // The offer follows the current slot, an empty one (-1) hiding it.
+  if (m_freeHeroCardIcon)
+    SelectionHooks::setUp().setFreeHeroCard(m_freeHeroCardIcon.get(), selectedHeroAutoID_[curSelectHero_]);
 }
 
 void NGCharacterSelectionUI::UpdateStats(const HeroStats& hero) {
@@ -148,4 +152,8 @@ void NGCharacterSelectionUI::HideSkillInfo() {
   if (m_skillCard) m_skillCard->SetActive(false);
 }
 
-void NGCharacterSelectionUI::HeroSkins() { UpdateBanner(); }
+void NGCharacterSelectionUI::HeroSkins() {
+  if (m_skinUI && selectedHeroAutoID_[curSelectHero_] >= 0)
+    m_skinUI->Display(true, static_cast<uint8_t>(selectedHeroAutoID_[curSelectHero_]));
+  UpdateBanner();
+}

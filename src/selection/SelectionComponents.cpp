@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "selection/HeroModelAltar.h"
 #include "selection/NGCharacterSelectionUI.h"
+#include "selection/NGCharacterSkinSelectionUI.h"
 #include "selection/NGHeroSelectionIcon.h"
 #include "selection/NGItemSelectionIcon.h"
 #include "selection/NGItemSelectionUI.h"
@@ -36,5 +37,16 @@ void RegisterSelectionComponents(Engine::ComponentRegistry& registry) {
       .Method("Unequip03", &NGItemSelectionUI::Unequip03);
   registry.Register<NGItemSelectionIcon>("NGItemSelectionIcon").Method("Click", &NGItemSelectionIcon::Click);
   registry.Register<HeroModelAltar>("HeroModelAltar");
+  registry.Register<NGCharacterSkinSelectionUI>("NGCharacterSkinSelectionUI")
+      .Method("FocusSkin1", &NGCharacterSkinSelectionUI::FocusSkin1)
+      .Method("FocusSkin2", &NGCharacterSkinSelectionUI::FocusSkin2)
+      .Method("FocusSkin3", &NGCharacterSkinSelectionUI::FocusSkin3)
+      .Method("FocusSkin4", &NGCharacterSkinSelectionUI::FocusSkin4)
+      .Method("FocusSkin5", &NGCharacterSkinSelectionUI::FocusSkin5)
+      .Method("FocusSkin6", &NGCharacterSkinSelectionUI::FocusSkin6)
+      .Method("SelectSkinWidget", &NGCharacterSkinSelectionUI::SelectSkinWidget)
+      .Method("PurchaseSkin", &NGCharacterSkinSelectionUI::PurchaseSkin)
+      .Method("RentSkin", &NGCharacterSkinSelectionUI::RentSkin)
+      .Method("RentSkinByAd", &NGCharacterSkinSelectionUI::RentSkinByAd);
   registry.Register<NGHeroSelectionIcon>("NGHeroSelectionIcon").Method("Click", &NGHeroSelectionIcon::Click);
 }

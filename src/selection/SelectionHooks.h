@@ -2,13 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "config/HeroConfig.h"
 #include "config/HeroStats.h"
+#include "core/Event.h"
 #include "platform/base/Hook.h"
 #include "selection/MenuItem.h"
+
+namespace Engine {
+class GameObject;
+}
 
 // The set-up's match kinds as the selection screens read them (the set-up's own numbering).
 enum class SelectionMatchType : int32_t { QuickMatch = 0, ArenaMatch = 1, Campaining = 2, EventMatch = 3, ArenaPVPOffline = 4 };
@@ -40,6 +46,10 @@ struct SetUpSelectionServices {
   Engine::Hook<void(const MenuItemPtr& item)> addOwnedItem{};
   Engine::Hook<void()> showHeroPanel{};
   Engine::Hook<void()> showItemPanel{};
+  // The free-card offer on the panel shows that hero; none or a negative id hides it.
+  Engine::Hook<void(Engine::GameObject* offer, std::optional<int8_t> heroId)> setFreeHeroCard{};
+  // The set-up's currency event (null without a set-up).
+  Engine::Hook<Vantiry::Event<>*()> currencyUpdate{};
 };
 
 class SelectionHooks {

@@ -2,6 +2,8 @@
 
 #include "SelectionFixture.h"
 #include "config/Constants.h"
+#include "core/GameTimerManager.h"
+#include "flow/StartupTimers.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIButton.h"
@@ -145,6 +147,25 @@ TEST_F(HeroPanelTest, TheAltarKeepsOneLastSkinForAllHeroes) {
   EXPECT_EQ(altar.heroId(), 3);
   altar.SetModel(HeroModelAltar::kNone, 3);
   EXPECT_EQ(altar.m_lastSkin, 1) << "no hero keeps the last skin";
+}
+
+TEST_F(HeroPanelTest, TheFreeCardOfferFollowsTheShownHeroAndAnEmptySlotHidesIt) {
+  Engine::Object::DontDestroyOnLoad(
+      Engine::GameObject::Create("Timers")->AddComponent<Vantiry::Game::GameTimerManager>()->gameObject());
+  StartupTimers::CreateCardTimers();
+  Own("Mind-Eater", 5);
+  Open();
+  Engine::GameObject* offer = panel_->m_freeHeroCardIcon.get();
+  ASSERT_NE(offer, nullptr);
+  Engine::UISprite* portrait = offer->transform()->Find("Portrait")->gameObject()->GetComponent<Engine::UISprite>();
+  for (const int8_t id : {int8_t{4}, int8_t{2}}) {
+    panel_->SelectHero(id);
+    EXPECT_TRUE(offer->activeSelf()) << int(id);
+    EXPECT_EQ(portrait->spriteName(), id == 4 ? "portrait004" : "portrait002");
+  }
+  panel_->DeselectHero();
+  panel_->UpdateSelectedHero();
+  EXPECT_FALSE(offer->activeSelf());
 }
 
 }  // namespace

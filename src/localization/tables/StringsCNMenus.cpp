@@ -110,6 +110,7 @@ void StringsCN::LoadMenuTexts() {
   MENU_RENT = "租用";
   MENU_RENTED = "已租用";
   MENU_RENT_TOOLTIP = "使用钻石或观看视频租用皮肤一场比赛。";
+  TRIAL_HERO_NOT_OWNED = "你还没有这个英雄";
   MENU_JOYSTICK_POPUP = "虚拟摇杆控制方式现已推出！\n你想更改控制方式，还是继续使用触摸控制？";
   MENU_JOYSTICK_POPUP_TOUCH = "触摸";
   MENU_JOYSTICK_POPUP_JOYSTICK = "虚拟摇杆";

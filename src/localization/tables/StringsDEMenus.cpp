@@ -110,6 +110,7 @@ void StringsDE::LoadMenuTexts() {
   MENU_RENT = "Mieten";
   MENU_RENTED = "Gemietet";
   MENU_RENT_TOOLTIP = "Mieten Sie Skins für einen Kampf mit Kristallen oder indem Sie ein Video ansehen.";
+  TRIAL_HERO_NOT_OWNED = "Du besitzt diesen Helden noch nicht";
   MENU_JOYSTICK_POPUP = "Die Steuerung per virtuellem Joystick ist jetzt verfügbar!\nMöchten Sie die Steuerung wechseln oder bei der Touch-Steuerung bleiben?";
   MENU_JOYSTICK_POPUP_TOUCH = "Touch";
   MENU_JOYSTICK_POPUP_JOYSTICK = "Virtueller Joystick";

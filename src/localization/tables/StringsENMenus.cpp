@@ -108,6 +108,7 @@ void StringsEN::LoadMenuTexts() {
   MENU_RENT = "Rent";
   MENU_RENTED = "Rented";
   MENU_RENT_TOOLTIP = "Rent Skins for one match by using crystals or watching a video.";
+  TRIAL_HERO_NOT_OWNED = "You don't own this hero yet";
   MENU_JOYSTICK_POPUP = "Virtual Joystick control scheme is now available!\nDo you want to change the control scheme or stay with touch based scheme?";
   MENU_JOYSTICK_POPUP_TOUCH = "Touch";
   MENU_JOYSTICK_POPUP_JOYSTICK = "Virtual Joystick";

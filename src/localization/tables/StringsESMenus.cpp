@@ -108,6 +108,7 @@ void StringsES::LoadMenuTexts() {
   MENU_RENT = "Alquilar";
   MENU_RENTED = "Alquilado";
   MENU_RENT_TOOLTIP = "Alquila Aspectos para una partida con cristales o viendo un vídeo.";
+  TRIAL_HERO_NOT_OWNED = "Aún no tienes este héroe";
   MENU_JOYSTICK_POPUP = "¡Ya está disponible el control con Joystick Virtual!\n¿Quieres cambiar el modo de control o seguir con el control táctil?";
   MENU_JOYSTICK_POPUP_TOUCH = "Táctil";
   MENU_JOYSTICK_POPUP_JOYSTICK = "Joystick Virtual";

@@ -110,6 +110,7 @@ void StringsFR::LoadMenuTexts() {
   MENU_RENT = "Louer";
   MENU_RENTED = "Loué";
   MENU_RENT_TOOLTIP = "Louez des skins pour une partie avec des cristaux ou en regardant une vidéo.";
+  TRIAL_HERO_NOT_OWNED = "Vous ne possédez pas encore ce héros";
   MENU_JOYSTICK_POPUP = "Le joystick virtuel est maintenant disponible !\nVoulez-vous changer de mode de contrôle ou garder le contrôle tactile ?";
   MENU_JOYSTICK_POPUP_TOUCH = "Tactile";
   MENU_JOYSTICK_POPUP_JOYSTICK = "Virtual Joystick";

@@ -109,6 +109,7 @@ void StringsIRN::LoadMenuTexts() {
   MENU_RENT = "اجاره";
   MENU_RENTED = "اجاره شده";
   MENU_RENT_TOOLTIP = "لباس ها را با کریستال یا دیدن ویدیو برای یک مسابقه اجاره کنید.";
+  TRIAL_HERO_NOT_OWNED = "شما هنوز این قهرمان را ندارید";
   MENU_JOYSTICK_POPUP = "کنترل با دسته مجازی اکنون در دسترس است!\nمیخواهید روش کنترل را تغییر دهید یا با کنترل لمسی بمانید؟";
   MENU_JOYSTICK_POPUP_TOUCH = "لمسی";
   MENU_JOYSTICK_POPUP_JOYSTICK = "دسته مجازی";

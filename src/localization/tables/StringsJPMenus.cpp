@@ -110,6 +110,7 @@ void StringsJP::LoadMenuTexts() {
   MENU_RENT = "レンタル";
   MENU_RENTED = "レンタル中";
   MENU_RENT_TOOLTIP = "クリスタルかビデオ視聴で、スキンを1試合レンタルできます。";
+  TRIAL_HERO_NOT_OWNED = "このヒーローはまだ持っていません";
   MENU_JOYSTICK_POPUP = "バーチャルジョイスティック操作が使えるようになりました！\n操作方法を変更しますか、それともタッチ操作のままにしますか？";
   MENU_JOYSTICK_POPUP_TOUCH = "タッチ";
   MENU_JOYSTICK_POPUP_JOYSTICK = "バーチャルジョイスティック";

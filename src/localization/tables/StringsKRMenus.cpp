@@ -110,6 +110,7 @@ void StringsKR::LoadMenuTexts() {
   MENU_RENT = "대여";
   MENU_RENTED = "대여 중";
   MENU_RENT_TOOLTIP = "크리스탈을 쓰거나 비디오를 보고 스킨을 한 매치 동안 대여하세요.";
+  TRIAL_HERO_NOT_OWNED = "아직 이 영웅을 보유하고 있지 않습니다";
   MENU_JOYSTICK_POPUP = "가상 조이스틱 조작을 이제 쓸 수 있습니다!\n조작 방식을 바꾸시겠습니까, 아니면 터치 방식을 유지하시겠습니까?";
   MENU_JOYSTICK_POPUP_TOUCH = "터치";
   MENU_JOYSTICK_POPUP_JOYSTICK = "가상 조이스틱";

@@ -108,6 +108,7 @@ void StringsPT::LoadMenuTexts() {
   MENU_RENT = "Alugar";
   MENU_RENTED = "Alugada";
   MENU_RENT_TOOLTIP = "Alugue Aparências por uma partida usando cristais ou assistindo a um vídeo.";
+  TRIAL_HERO_NOT_OWNED = "Você ainda não tem este herói";
   MENU_JOYSTICK_POPUP = "O controle por Joystick Virtual já está disponível!\nVocê quer mudar o esquema de controle ou continuar com o controle por toque?";
   MENU_JOYSTICK_POPUP_TOUCH = "Toque";
   MENU_JOYSTICK_POPUP_JOYSTICK = "Joystick Virtual";

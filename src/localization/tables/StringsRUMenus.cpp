@@ -110,6 +110,7 @@ void StringsRU::LoadMenuTexts() {
   MENU_RENT = "Аренда";
   MENU_RENTED = "Арендовано";
   MENU_RENT_TOOLTIP = "Арендуйте скины на один матч за кристаллы или просмотр видео.";
+  TRIAL_HERO_NOT_OWNED = "У вас ещё нет этого героя";
   MENU_JOYSTICK_POPUP = "Теперь доступно управление виртуальным джойстиком!\nХотите сменить схему управления или оставить сенсорное управление?";
   MENU_JOYSTICK_POPUP_TOUCH = "Сенсор";
   MENU_JOYSTICK_POPUP_JOYSTICK = "Виртуальный джойстик";

@@ -82,6 +82,22 @@ TEST_F(HeroScreenshotTest, TheHeroScreenShowsRosterSlotsAndTheHeroOnItsAltar) {
   EXPECT_GT(Coloured(image, 60, 30, 260, 200), 1500);
 }
 
+TEST_F(HeroScreenshotTest, TheSkinPanelShowsACardPerSkinWithItsBackgroundAndBonuses) {
+  Own("Mind-Eater", 5);
+  Open();
+  panel_->SetTeamSize(1);
+  panel_->OnHeroSlot(0);
+  panel_->SelectHero(4);
+  Frames(2);
+  Click("HeroSkins");
+  Click("FocusSkin2");
+  Seconds(0.5f);  // the panel's slide
+  const Image image = DrawAndSave("skin-panel.png");
+  // Four coloured skin cards from the left; the two cards past the hero's skins stay empty.
+  for (int card = 0; card < 4; ++card) EXPECT_GT(Coloured(image, -550 + 190 * card, 60, -400 + 190 * card, 180), 1500) << card;
+  EXPECT_LT(Coloured(image, 325, 60, 475, 180), 200);
+}
+
 TEST_F(HeroScreenshotTest, TheItemScreenShowsTheListAndTheFocusedItemsCard) {
   EnterMenu();
   setUp().OnPlayNow();
