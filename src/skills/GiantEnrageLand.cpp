@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "skills/FixedStun.h"
+#include "skills/OpponentPull.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
@@ -36,21 +37,13 @@ void GiantEnrageLand::OnStartMe() {
 
 void GiantEnrageLand::OnActivate() {
   CrossFade("skill4");
-  if (skillPosition) {
-    targetPosition = skillPosition->tmpLocation;
-    myOpponent = skillPosition->myOpponent;
-  }
+  if (skillPosition) targetPosition = skillPosition->tmpLocation;
+  myOpponent = skillPosition ? OpponentPull::Grab(*skillPosition, enemyEffectPivot.get(), "PivotFeet") : nullptr;
   // Without an aimed enemy there is nothing to grab: the use ends at once, with its cooldown.
-  if (!myOpponent || !myOpponent->GetComponent<AttributesController>()) {
-    myOpponent = nullptr;
+  if (!myOpponent) {
     ReleaseHero();
     ResetScript();
     return;
-  }
-  if (enemyEffectPivot) {
-    Engine::Transform* feet = myOpponent->transform()->Find("PivotFeet");
-    enemyEffectPivot->transform()->SetParent(feet ? feet : myOpponent->transform());
-    enemyEffectPivot->transform()->SetLocalPosition({});
   }
   if (skillAnimation) {
     skillAnimation->gameObject()->SetActive(true);
@@ -62,10 +55,7 @@ void GiantEnrageLand::OnActivate() {
 }
 
 void GiantEnrageLand::OnRunning() {
-  if (myOpponent && hero) {
-    const Engine::Vector3 at = myOpponent->transform()->position();
-    if (Engine::Vector3::Distance(hero->transform()->position(), at) > 1e-4f) hero->transform()->LookAt(at);
-  }
+  OpponentPull::Face(hero.get(), myOpponent.get());
   if (currentPass == SkillPass::Activated && fSkillPassDuration >= timeSkillPass2) SkillPass2();
   else if (currentPass == SkillPass::SkillPass2 && fSkillPassDuration >= timeFinal) Final();
   else if (currentPass == SkillPass::Final && fSkillPassDuration >= timeToFinish && !bFinished) ToFinish();
@@ -77,17 +67,12 @@ void GiantEnrageLand::SkillPass2() {
   currentPass = SkillPass::SkillPass2;
   PlayAudio(0);
   StunEffect(myOpponent.get());
-  if (myOpponent && skillTarget) {
-    TweenValue(myOpponent->transform()->position(), skillTarget->position(),
-               Engine::TweenPlan::Over(1.5f).Updating("UpdatePosition"));
-  }
+  OpponentPull::Start(gameObject(), myOpponent.get(), skillTarget.get(), 1.5f);
   if (skill) skill->ApplyEffectCurrent();
 }
 
 void GiantEnrageLand::UpdatePosition(Engine::Vector3 v) {
-  if (!isUsed || !myOpponent) return;
-  auto* unit = myOpponent->GetComponent<AttributesController>();
-  if (unit && !unit->isInvincible) myOpponent->transform()->SetPosition(v);
+  if (isUsed) OpponentPull::Place(myOpponent.get(), v);
 }
 
 void GiantEnrageLand::Final() {

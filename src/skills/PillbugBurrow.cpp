@@ -16,12 +16,6 @@
 
 namespace {
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-
-template <typename T>
-T* ComponentAt(Engine::Transform* root, const char* path) {
-  Engine::Transform* found = root ? root->Find(path) : nullptr;
-  return found ? found->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void PillbugBurrow::Reflect(Engine::Reflector& r) {
@@ -30,9 +24,7 @@ void PillbugBurrow::Reflect(Engine::Reflector& r) {
 }
 
 void PillbugBurrow::OnStartMe() {
-  disposePosition = {0, -5000, 0};
-  parking = disposePosition;
-  SetPlacementAudio3D();
+  SetUpPillbug();
   Engine::Transform* heroRoot = hero ? hero->transform() : nullptr;
   if (hero) {
     heroRigidy = hero->GetComponent<Engine::Rigidbody>();
@@ -55,7 +47,7 @@ void PillbugBurrow::OnStartMe() {
 }
 
 void PillbugBurrow::OnActivate() {
-  skillIndex = skill->indexSkill;
+  ActivatePillbug();
   didPass1 = didSound = didPass2 = didComeBack = didBurrow = false;
   if (pileParent) pileParent->gameObject()->SetActive(true);
   CrossFade("burrowin", 1.5f);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "skills/SkillScript.h"
+#include "skills/PillbugScript.h"
 
 namespace Engine {
 class RenderComponent;
@@ -12,12 +12,9 @@ class Interaction_Chase;
 
 // The hero digs in, moves hidden and invincible under a pile of earth with a buff for the level's
 // duration, and digs out again; the hole it leaves fades out each time.
-class PillbugBurrow : public SkillScript {
+class PillbugBurrow : public PillbugScript {
  public:
-  static constexpr const char* ACTIVATE = "Activate";
-  static constexpr const char* DEACTIVATE = "Deactivate";
 
-  PillbugBurrow() { parking = disposePosition; }
   void Reflect(Engine::Reflector& r) override;
 
   void SkillPass1();
@@ -32,8 +29,6 @@ class PillbugBurrow : public SkillScript {
   void UpdateAlpha(float alpha);
   void AttachHole();
 
-  int skillIndex = -1;
-  Engine::Vector3 disposePosition{0, -5000, 0};
   std::vector<float> duration;
   Engine::Ref<Engine::Rigidbody> heroRigidy;
   Engine::Ref<Interaction_Chase> heroChase;

@@ -18,12 +18,6 @@
 
 namespace {
 bool OnDeadLayer(const Engine::GameObject* unit) { return unit->layer() == Engine::LayerMask::NameToLayer("Morto"); }
-
-template <typename T>
-T* ComponentAt(Engine::Transform* root, const char* path) {
-  Engine::Transform* found = root ? root->Find(path) : nullptr;
-  return found ? found->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void PillbugChakram::Reflect(Engine::Reflector& r) {
@@ -33,9 +27,7 @@ void PillbugChakram::Reflect(Engine::Reflector& r) {
 }
 
 void PillbugChakram::OnStartMe() {
-  disposePosition = {0, -5000, 0};
-  parking = disposePosition;
-  SetPlacementAudio3D();
+  SetUpPillbug();
   if (hero) {
     heroAnimation = hero->GetComponentInChildren<Engine::Animation>(true);
     holdingChakram = ComponentAt<Engine::RenderComponent>(hero->transform(), kHandPath);
@@ -54,7 +46,7 @@ void PillbugChakram::OnStartMe() {
 }
 
 void PillbugChakram::OnActivate() {
-  skillIndex = skill->indexSkill;
+  ActivatePillbug();
   didPass1 = didPass2 = didFinished = false;
   chakramTimerTimeout = 0;
   chakramMoving = false;

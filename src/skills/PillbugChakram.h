@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "skills/SkillScript.h"
+#include "skills/PillbugScript.h"
 
 namespace Engine {
 class RenderComponent;
@@ -11,15 +11,12 @@ class RenderComponent;
 
 // A chakram thrown at the aimed enemy that bounces on through the enemies its area lists, up to
 // `numberOfTargets` hits, each hit applied to that enemy alone.
-class PillbugChakram : public SkillScript {
+class PillbugChakram : public PillbugScript {
  public:
-  static constexpr const char* ACTIVATE = "Activate";
-  static constexpr const char* DEACTIVATE = "Deactivate";
   static constexpr const char* kHandPath =
       "Graphics/PillbugPelvis/PillbugSpine1/PillbugSpine2/PillbugSpine3/PillbugRibcage/PillbugRCollarbone/"
       "PillbugRUpperarm/PillbugRForearm/PillbugRPalm/pill_rang";
 
-  PillbugChakram() { parking = disposePosition; }
   void Reflect(Engine::Reflector& r) override;
   void Update() override;
 
@@ -31,8 +28,6 @@ class PillbugChakram : public SkillScript {
   void SetTarget(Engine::Transform* unit);
   void UnsetTarget(Engine::Transform* unit);
 
-  int skillIndex = -1;
-  Engine::Vector3 disposePosition{0, -5000, 0};
   Engine::Ref<Engine::RenderComponent> holdingChakram;
   Engine::Ref<Engine::Transform> chakram;
   Engine::Ref<Engine::RenderComponent> chakramRenderer;

@@ -15,14 +15,6 @@
 #include "units/SkillEffect.h"
 #include "units/SkillPosition.h"
 
-namespace {
-template <typename T>
-T* ComponentAt(Engine::Transform* root, const char* path) {
-  Engine::Transform* found = root ? root->Find(path) : nullptr;
-  return found ? found->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void PillbugDFirebomb::Reflect(Engine::Reflector& r) {
   SkillScript::Reflect(r);
   r.Field("skillEffectManager", skillEffectManager);
@@ -30,9 +22,7 @@ void PillbugDFirebomb::Reflect(Engine::Reflector& r) {
 }
 
 void PillbugDFirebomb::OnStartMe() {
-  disposePosition = {0, -5000, 0};
-  parking = disposePosition;
-  SetPlacementAudio3D();
+  SetUpPillbug();
   if (heroAnimation) {
     if (Engine::AnimationState* roll = heroAnimation->GetState("UltimateBall")) roll->speed = 1.5f;
   }
@@ -64,7 +54,7 @@ void PillbugDFirebomb::ShowBall(bool shown) {
 }
 
 void PillbugDFirebomb::OnActivate() {
-  skillIndex = skill->indexSkill;
+  ActivatePillbug();
   didPass1 = isChasing = didChase = movedBack = didFinished = false;
   if (hero) initialPosition = hero->transform()->position();
   CrossFade("ultimatein");

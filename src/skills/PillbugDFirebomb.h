@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Vector.h"
-#include "skills/SkillScript.h"
+#include "skills/PillbugScript.h"
 
 namespace Engine {
 class Collider;
@@ -14,12 +14,9 @@ class SkillEffect;
 
 // The hero rolls as a burning ball on the skill's wave to the aim point, hurting what it meets,
 // explodes there and hops back to where it started.
-class PillbugDFirebomb : public SkillScript {
+class PillbugDFirebomb : public PillbugScript {
  public:
-  static constexpr const char* ACTIVATE = "Activate";
-  static constexpr const char* DEACTIVATE = "Deactivate";
 
-  PillbugDFirebomb() { parking = disposePosition; }
   void Reflect(Engine::Reflector& r) override;
 
   void SkillPass1();
@@ -30,8 +27,6 @@ class PillbugDFirebomb : public SkillScript {
   void UpdatePosition(Engine::Vector3 v);
   void FinishSkill();
 
-  int skillIndex = -1;
-  Engine::Vector3 disposePosition{0, -5000, 0};
   std::vector<Engine::Ref<SkillEffect>> skillEffectManager;
   float explosionArea = 4;
   float positionOriginalScale = 1;

@@ -16,9 +16,7 @@ void PillbugFlashBomb::Reflect(Engine::Reflector& r) { SkillScript::Reflect(r); 
 bool PillbugFlashBomb::isPillBug() const { return heroAttributes && heroAttributes->sName == kPillBug; }
 
 void PillbugFlashBomb::OnStartMe() {
-  disposePosition = {0, -5000, 0};
-  parking = disposePosition;
-  SetPlacementAudio3D();
+  SetUpPillbug();
   if (isPillBug() && hero) {
     if (Engine::Transform* hand = hero->transform()->Find(kHandPath)) holdingBomb = hand->GetComponent<Engine::RenderComponent>();
   }
@@ -37,7 +35,7 @@ void PillbugFlashBomb::ShowBomb(bool shown) {
 }
 
 void PillbugFlashBomb::OnActivate() {
-  skillIndex = skill->indexSkill;
+  ActivatePillbug();
   didPass1 = didPass2 = didFinished = false;
   if (isPillBug()) CrossFade("flashbomb", 1.8f);
 }

@@ -1,23 +1,20 @@
 #pragma once
 
 #include "platform/base/Vector.h"
-#include "skills/SkillScript.h"
+#include "skills/PillbugScript.h"
 
 namespace Engine {
 class RenderComponent;
 }
 
 // A bomb lobbed onto the aim point; its explosion stuns the units of the skill's area.
-class PillbugFlashBomb : public SkillScript {
+class PillbugFlashBomb : public PillbugScript {
  public:
-  static constexpr const char* ACTIVATE = "Activate";
-  static constexpr const char* DEACTIVATE = "Deactivate";
   static constexpr const char* kPillBug = "Pill Bug";
   static constexpr const char* kHandPath =
       "Graphics/PillbugPelvis/PillbugSpine1/PillbugSpine2/PillbugSpine3/PillbugRibcage/PillbugRCollarbone/"
       "PillbugRUpperarm/PillbugRForearm/PillbugRPalm/Flash_bomb";
 
-  PillbugFlashBomb() { parking = disposePosition; }
   void Reflect(Engine::Reflector& r) override;
 
   void SkillPass1();
@@ -26,8 +23,6 @@ class PillbugFlashBomb : public SkillScript {
   void UpdatePosition(Engine::Vector3 v);
   void Explode();
 
-  int skillIndex = -1;
-  Engine::Vector3 disposePosition{0, -5000, 0};
   Engine::Ref<Engine::RenderComponent> holdingBomb;
   Engine::Ref<Engine::Transform> flashBomb;
   Engine::Ref<Engine::Animation> explosion;

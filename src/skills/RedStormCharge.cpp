@@ -42,10 +42,7 @@ void RedStormCharge::OnStartMe() {
     chargeEffect.emplace_back(part ? part->gameObject() : nullptr);
   }
   if (Engine::Transform* blast = root->Find("Graphics/charge/explosion")) explosion = blast->gameObject();
-  if (Engine::Transform* blade = root->Find(std::string(RedStormCaladbolg::kWeapon) + "ultimate_glow_arma")) {
-    glowWeapon = blade->GetComponent<Engine::RenderComponent>();
-    glowAnimation = blade->GetComponent<Engine::Animation>();
-  }
+  blade.Find(root);
   heroColider = hero->GetComponent<Engine::Collider>();
   if (heroAnimation) {
     if (Engine::AnimationState* hit = heroAnimation->GetState("chargeHit")) hit->speed = 2;
@@ -67,7 +64,7 @@ void RedStormCharge::Launch() {
   }
   isChasing = true;
   if (heroColider) heroColider->SetEnabled(false);
-  Glow(true);
+  blade.Glow(true);
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlpha"));
   for (const auto& part : chargeEffect) Send(part.get(), "Activate");
   if (hero && Engine::Vector3::Distance(hero->transform()->position(), target) > 1e-4f) hero->transform()->LookAt(target);
@@ -104,7 +101,7 @@ void RedStormCharge::Blow() {
   PlaySound(1, SoundSource::PlacementChild);
   Send(explosion.get(), "Activate");
   ApplyToAimed(1);
-  Glow(false);
+  blade.Glow(false);
 }
 
 void RedStormCharge::UpdateAlpha(float alpha) {
@@ -126,15 +123,8 @@ void RedStormCharge::Apply(size_t effect, Engine::GameObject* unit) {
   }
 }
 
-void RedStormCharge::Glow(bool on) {
-  if (glowWeapon) glowWeapon->SetEnabled(on);
-  if (!glowAnimation) return;
-  if (on) glowAnimation->Play();
-  else glowAnimation->Stop();
-}
-
 void RedStormCharge::OnReset() {
-  Glow(false);
+  blade.Glow(false);
   isChasing = false;
   if (skillPosition) skillPosition->StopWave();
   if (heroAttributes) heroAttributes->isInvincible = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Vector.h"
+#include "skills/RedStormBlade.h"
 #include "skills/SkillScript.h"
 
 namespace Engine {
@@ -25,8 +26,7 @@ class RedStormCharge : public SkillScript {
   float timeToPass3 = 1.2f;
   std::vector<Engine::Ref<Engine::GameObject>> chargeEffect;
   Engine::Ref<Engine::GameObject> explosion;
-  Engine::Ref<Engine::RenderComponent> glowWeapon;
-  Engine::Ref<Engine::Animation> glowAnimation;
+  RedStormBlade blade;
   Engine::Ref<Engine::Collider> heroColider;
   Engine::Ref<SkillEffectManager> skillEffectManager;
   Engine::Vector3 target;
@@ -45,7 +45,6 @@ class RedStormCharge : public SkillScript {
   void Launch();
   void Arrive();
   void Blow();
-  void Glow(bool on);
   void ApplyToAimed(size_t effect);
   void Apply(size_t effect, Engine::GameObject* unit);
 };

@@ -50,10 +50,7 @@ void RedStormShatterBlow::OnStartMe() {
     rocks.emplace_back(rock ? rock->GetComponent<Engine::RenderComponent>() : nullptr);
     rocksAnimation.emplace_back(rock ? rock->GetComponent<Engine::Animation>() : nullptr);
   }
-  if (Engine::Transform* blade = root->Find(std::string(RedStormCaladbolg::kWeapon) + "ultimate_glow_arma")) {
-    glowWeapon = blade->GetComponent<Engine::RenderComponent>();
-    glowAnimation = blade->GetComponent<Engine::Animation>();
-  }
+  blade.Find(root);
 }
 
 void RedStormShatterBlow::OnActivate() {
@@ -61,7 +58,7 @@ void RedStormShatterBlow::OnActivate() {
   selfeffetValue = heroAttributes ? -0.15f * static_cast<float>(heroAttributes->hpMax) : 0;
   SetSelfDamage(selfeffetValue);
   CrossFade("ultimate");
-  Glow(true);
+  blade.Glow(true);
 }
 
 void RedStormShatterBlow::SetSelfDamage(float value) {
@@ -77,7 +74,7 @@ void RedStormShatterBlow::OnRunning() {
 }
 
 void RedStormShatterBlow::Blow() {
-  Glow(false);
+  blade.Glow(false);
   Broadcast(explosion.get(), "Activate");
   Broadcast(dust.get(), "Activate");
   if (ultimateObject && hero) {
@@ -120,13 +117,6 @@ void RedStormShatterBlow::UpdateAlpha(float alpha) {
   }
 }
 
-void RedStormShatterBlow::Glow(bool on) {
-  if (glowWeapon) glowWeapon->SetEnabled(on);
-  if (!glowAnimation) return;
-  if (on) glowAnimation->Play();
-  else glowAnimation->Stop();
-}
-
 void RedStormShatterBlow::OnReset() {
   CancelInvoke("CrackFloor");
   StopTweens();
@@ -142,5 +132,5 @@ void RedStormShatterBlow::OnReset() {
     ultimateObject->SetLocalPosition({});
     ultimateObject->SetLocalRotation(Engine::Quaternion::identity());
   }
-  Glow(false);
+  blade.Glow(false);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "skills/RedStormBlade.h"
 #include "skills/SkillScript.h"
 
 namespace Engine {
@@ -31,8 +32,7 @@ class RedStormShatterBlow : public SkillScript {
   Engine::Ref<Engine::Animation> crackAnimation;
   std::vector<Engine::Ref<Engine::RenderComponent>> rocks;
   std::vector<Engine::Ref<Engine::Animation>> rocksAnimation;
-  Engine::Ref<Engine::RenderComponent> glowWeapon;
-  Engine::Ref<Engine::Animation> glowAnimation;
+  RedStormBlade blade;
   Engine::Ref<SkillEffect> selfEffect;
   float selfeffetValue = 0;
   bool didSound = false, didPass1 = false, didPass2 = false;
@@ -46,6 +46,5 @@ class RedStormShatterBlow : public SkillScript {
 
  private:
   void Blow();
-  void Glow(bool on);
   void SetSelfDamage(float value);
 };

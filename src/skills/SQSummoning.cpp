@@ -10,6 +10,7 @@
 #include "platform/rendering/RenderComponent.h"
 #include "platform/rendering/TrailRenderer.h"
 #include "skills/FixedStun.h"
+#include "skills/OpponentPull.h"
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
 #include "units/Skill.h"
@@ -41,29 +42,18 @@ void SQSummoning::OnActivate() {
   fSkillPassDuration = fCastingDuration = 0;
   currentPass = SkillPass::Activated;
   bStartedTrails = bFinishedTrails = bFinished = false;
-  if (skillPosition) {
-    targetPosition = skillPosition->tmpLocation;
-    myOpponent = skillPosition->myOpponent;
-  }
+  if (skillPosition) targetPosition = skillPosition->tmpLocation;
+  myOpponent = skillPosition ? OpponentPull::Grab(*skillPosition, enemyEffectPivot.get(), "PivotRip") : nullptr;
   // Without an aimed enemy there is no one to pull: the use ends at once, with its cooldown.
-  if (!myOpponent || !myOpponent->GetComponent<AttributesController>()) {
-    myOpponent = nullptr;
+  if (!myOpponent) {
     ReleaseHero();
     ResetScript();
     return;
   }
-  if (enemyEffectPivot) {
-    Engine::Transform* pivot = myOpponent->transform()->Find("PivotRip");
-    enemyEffectPivot->transform()->SetParent(pivot ? pivot : myOpponent->transform());
-    enemyEffectPivot->transform()->SetLocalPosition({});
-  }
 }
 
 void SQSummoning::OnRunning() {
-  if (myOpponent && hero) {
-    const Engine::Vector3 at = myOpponent->transform()->position();
-    if (Engine::Vector3::Distance(hero->transform()->position(), at) > 1e-4f) hero->transform()->LookAt(at);
-  }
+  OpponentPull::Face(hero.get(), myOpponent.get());
   if (currentPass == SkillPass::Activated && fSkillPassDuration >= timeSkillPass2) SkillPass2();
   else if (currentPass == SkillPass::SkillPass2 && fSkillPassDuration >= timeFinal) Final();
   if (!bStartedTrails && fCastingDuration >= timeStartTrail) StartTrail();
@@ -85,17 +75,12 @@ void SQSummoning::SkillPass2() {
   if (enemyEffect) enemyEffect->SendMessage("Activate", kOptional);
   StunEffect(myOpponent.get());
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlpha"));
-  if (myOpponent && skillTarget) {
-    TweenValue(myOpponent->transform()->position(), skillTarget->position(),
-               Engine::TweenPlan::Over(1).Updating("UpdatePosition"));
-  }
+  OpponentPull::Start(gameObject(), myOpponent.get(), skillTarget.get(), 1);
   if (skill) skill->ApplyEffectCurrent();
 }
 
 void SQSummoning::UpdatePosition(Engine::Vector3 v) {
-  if (!isUsed || !myOpponent) return;
-  auto* unit = myOpponent->GetComponent<AttributesController>();
-  if (unit && !unit->isInvincible) myOpponent->transform()->SetPosition(v);
+  if (isUsed) OpponentPull::Place(myOpponent.get(), v);
 }
 
 void SQSummoning::StunEffect(Engine::GameObject* unit) { FixedStun::Apply(unit, kStunTime); }
