@@ -6,6 +6,7 @@
 #include "control/NGDamageFX.h"
 #include "control/NGHealthBar.h"
 #include "control/NGTargetInfo.h"
+#include "control/PresentationComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterHudComponents(Engine::ComponentRegistry& registry) {
@@ -15,4 +16,5 @@ void RegisterHudComponents(Engine::ComponentRegistry& registry) {
   registry.Register<NGTargetInfo>("NGTargetInfo");
   registry.Register<AloneChecker>("AloneChecker");
   registry.Register<InGameTextBox>("InGameTextBox").Method("Hide", &InGameTextBox::Hide);
+  RegisterPresentationComponents(registry);
 }

@@ -1,17 +1,14 @@
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/render/Image.h"
+#include "support/WindowedGameRun.h"
 
 namespace {
-
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // The middle rows of the "HealthBarBlue" and "HealthBarRed" sprites of content/atlases/Common.png.
 constexpr Engine::Color32 kBlueBar{74, 189, 81, 255};
@@ -24,23 +21,12 @@ bool Near(Engine::Color32 a, Engine::Color32 b) {
 
 // Runs the game on a virtual display and looks for bar pixels of both sides in its last frame.
 TEST(WatchMatchScreenshotTest, BothSidesShowTheirBars) {
-  const char* binDir = std::getenv("BRIGHTMARCH_BIN_DIR");
-  if (!binDir) GTEST_SKIP() << "BRIGHTMARCH_BIN_DIR is not set";
-  const std::filesystem::path game = std::filesystem::path(binDir) / "app" / "brightmarch";
-  if (!std::filesystem::exists(game)) GTEST_SKIP() << game << " is not built";
-  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-
-  std::string pattern = (std::filesystem::temp_directory_path() / "bm-watch-XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(pattern.data()));
-  const std::filesystem::path dir = pattern;
-  std::filesystem::create_directories(dir / "data");
-  const std::filesystem::path shot = dir / "watch.png";
-  // The display and GL libraries leak at exit, which a sanitized build would report as a failure.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 420 xvfb-run -a -s \"-screen 0 1280x720x24\" '" +
-                              game.string() + "' --fixed-step --frames 600 --scene UnitsWatchMatch --screenshot '" + shot.string() +
-                              "' --data-dir '" + (dir / "data").string() + "' >'" + (dir / "log.txt").string() +
-                              "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
+  const std::string missing = TestSupport::WindowedGameRun::MissingPart();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const TestSupport::WindowedGameRun run("watch");
+  const std::filesystem::path shot = run.dir / "watch.png";
+  ASSERT_TRUE(run.Run("--fixed-step --frames 600 --scene UnitsWatchMatch --screenshot '" + shot.string() + "'"))
+      << "see " << run.log();
   std::string error;
   const auto image = Engine::ReadPng(shot.string(), &error);
   ASSERT_TRUE(image) << error;
@@ -56,7 +42,7 @@ TEST(WatchMatchScreenshotTest, BothSidesShowTheirBars) {
   }
   EXPECT_GT(bluePixels, 100);
   EXPECT_GT(redPixels, 100);
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(run.dir);
 }
 
 }  // namespace

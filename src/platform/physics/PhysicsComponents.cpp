@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -15,6 +16,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
   registry.Register<BoxCollider, Collider>("BoxCollider");
   registry.Register<CapsuleCollider, Collider>("CapsuleCollider");
   registry.Register<Rigidbody>("Rigidbody");
+  registry.Register<CharacterMotor>("CharacterMotor");
 }
 
 }  // namespace Engine
