@@ -13,7 +13,9 @@ scripts on one save:
   - forward five days during a run, after the clock synchronised: the same;
   - back five days: nothing opens early and nothing is locked for good; once the server's time
     passes the unlock's end, the chest opens, once;
-  - no server and no anchor at all (a save from another boot): timed chests are offline.
+  - no server and no anchor at all (a save from another boot): timed chests are offline;
+  - a daily deal bought today is not offered again by a clock moved a day on; the server's next
+    UTC day offers it.
 Usage: tests/clock/clock-tampering.py [BUILD_DIR]   (BRIGHTMARCH_BIN_DIR and BRIGHTMARCH_CONTENT_DIR
 otherwise; needs Debian's faketime package).
 """
@@ -144,6 +146,16 @@ class ClockTamperingTest(unittest.TestCase):
         # Eight hours later on the server's clock it is ready again: the control that the script can open it.
         self.server.offset = 8 * 3600 + 60
         self.assertEqual(self.play(try_again).count("Chest opened: 0 gives"), 1)
+
+    def test_a_daily_deal_is_not_sold_again_by_a_moved_clock(self):
+        self.save.put("Profile00_crystals", 5000)
+        buy = os.path.join(OWN_SCRIPTS, "deal-buy.json")
+        bought = "Hero deal bought: position 0"
+        self.assertEqual(self.play(buy).count(bought), 1)
+        self.assertNotIn(bought, self.play(buy, shift_days=1))
+        self.assertNotIn(bought, self.play(buy, shift_days=1, server=False))
+        self.server.offset = 24 * 3600
+        self.assertEqual(self.play(buy).count(bought), 1, "the next day on the server's clock sells it again")
 
     def test_without_any_trusted_time_timed_chests_stay_offline(self):
         self.put_basic_chest()
