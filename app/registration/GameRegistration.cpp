@@ -50,7 +50,11 @@
 #include "selection/NGCharacterSelectionUI.h"
 #include "config/HeroSelectionTemplate.h"
 #include "economy/ChestUI.h"
+#include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIWidget.h"
 #include "menus/Options.h"
 #include "menus/PopUpManager.h"
 #include "services/AnalyticsController.h"
@@ -58,6 +62,8 @@
 #include "services/ServicesComponents.h"
 #include "services/ServicesHooks.h"
 #include "skills/SkillsComponents.h"
+#include "tutorial/InterfaceTutorial.h"
+#include "tutorial/MenuTourServices.h"
 #include "tutorial/PosTutorialManager.h"
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/TutorialHooks.h"
@@ -300,6 +306,11 @@ void InstallTutorialServices() {
       },
       [] {
         if (PosTutorialManager::hasInstance()) PosTutorialManager::instance()->OnHeroChanged();
+      },
+      [] {
+        if (!PosTutorialManager::hasInstance()) return;
+        PosTutorialManager::instance()->ClosePopUp();
+        PosTutorialManager::instance()->HideHighlights();
       }});
   TutorialHooks::Install(TutorialMatchServices{
       [](bool paused) { paused ? TimeManager::Pause() : TimeManager::Resume(); },
@@ -324,6 +335,38 @@ void InstallTutorialServices() {
       [] { return KeepOnScene::instance() != nullptr; }, [] { return PostMatch::inScreen; }});
 }
 
+// The menu tour's view of the set-up flow and its hub.
+void InstallMenuTourServices() {
+  MenuTourHooks::Install(MenuTourServices{
+      .setUpExists = [] { return SetUpMatch::instance() != nullptr; },
+      .events =
+          [] {
+            SetUpMatch* setUp = SetUpMatch::instance();
+            if (!setUp) return MenuTourEvents{};
+            return MenuTourEvents{&setUp->onMapSelection, &setUp->onMapRoutineFinish, &setUp->onHeroSelection};
+          },
+      .next =
+          [] {
+            if (SetUpMatch* setUp = SetUpMatch::instance()) setUp->Next();
+          },
+      .nextButton = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        Engine::UIButton* next = hub ? hub->nextBtn() : nullptr;
+        return next ? next->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
+      .freeChestButton = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        Engine::UIButton* button = hub ? hub->freeChestButton() : nullptr;
+        return button ? button->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
+      .mapScroller = []() -> Engine::Behaviour* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        NGArenaSelectionUI* stages = hub ? hub->arenaSelectionUI.get() : nullptr;
+        return stages ? stages->m_scroll.get() : nullptr;
+      },
+  });
+}
+
 BackKeyPanel CurrentMenuPanel() {
   AbsWidgetPanel* panel = AbsWidgetPanel::current();
   if (!panel || !panel->inScreen()) return BackKeyPanel::None;
@@ -337,7 +380,7 @@ BackKeyPanel CurrentMenuPanel() {
 // The back key asks the screens above the player control; the loading flow switches it.
 void InstallBackKeyServices() {
   BackButtonManager::Install(BackKeyServices{
-      .tutorialStepShowing = {},
+      .tutorialStepShowing = [] { return InterfaceTutorial::hasInstance() && InterfaceTutorial::instance()->showingTutorial(); },
       .currentPanel = &CurrentMenuPanel,
       .closeChestScreen =
           [] {
@@ -378,6 +421,7 @@ void InstallGameServices() {
   AloneChecker::Install({[] { return PosTutorialManager::hasInstance(); },
                          [](bool alone) { PosTutorialManager::instance()->Alone(alone); }});
   InstallTutorialServices();
+  InstallMenuTourServices();
   InstallItemsServices();
   InstallMenusServices();
   InstallLootServices();

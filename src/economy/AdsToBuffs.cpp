@@ -15,6 +15,7 @@
 #include "units/AttributesController.h"
 #include "units/IndependentBuffApplier.h"
 #include "units/SkillEffect.h"
+#include "units/TutorialHintServices.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void AdsToBuffs::AttackBuff() {
     return;
   }
   profile.Save(kFreeBuffPendingKey, 0, true);
+  TutorialHints::hints().onFreeBuffTaken();
   if (m_buffs[0].isAppliable()) ApplyBuff(0);
 }
 

@@ -31,6 +31,7 @@
 #include "units/AudioManager.h"
 #include "units/HealthBar.h"
 #include "units/SkillController.h"
+#include "units/TutorialHintServices.h"
 
 namespace {
 
@@ -57,9 +58,11 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// The pause refuses an unfinished tutorial or try-hero match and a moment without player input.
+// The pause refuses an unfinished tutorial or try-hero match, the change-hero tip and a moment
+// without player input.
 bool PauseRefused() {
   if (MapInfoLoader::TutorialOrTryHero() && LiveProfile().RestoreInt(SaveKey::TUTORIAL_COMPLETED) != 1) return true;
+  if (TutorialHints::hints().changeHero()) return true;
   const InputController* input = InputController::instance();
   return input && !input->EnableInputs;
 }

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "tutorial/InterfaceTutorial.h"
 #include "tutorial/PosTutorialManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
@@ -44,6 +45,14 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
       .Method("ClosePopUp", &PM::ClosePopUp)
       .Method("HideHighlights", &PM::HideHighlights)
       .Method("SkillAux", &PM::SkillAux);
+  using IT = InterfaceTutorial;
+  registry.Register<IT>("InterfaceTutorial")
+      .Method("StartMapTutorial", &IT::StartMapTutorial)
+      .Method("StartHeroesTutorial", &IT::StartHeroesTutorial)
+      .Method("ShowUpgradeHeroesTutorial", &IT::ShowUpgradeHeroesTutorial)
+      .Method("OnClickAnywhere", &IT::OnClickAnywhere)
+      .Method("OnMaskClick", &IT::OnMaskClick)
+      .Method("NextPass", &IT::NextPass);
   registry.Register<TutorialTriggetEvents>("TutorialTriggetEvents");
   registry.Register<TutorialTriggerHeroEvents>("TutorialTriggerHeroEvents");
   registry.Register<TutorialMinionWaypoint>("TutorialMinionWaypoint");

@@ -13,6 +13,8 @@ struct TutorialHintServices {
   Engine::Hook<void()> onShopOpen{};
   // The player switched heroes.
   Engine::Hook<void()> onHeroChanged{};
+  // The free buff the video-buff tip announced was taken: the tip goes.
+  Engine::Hook<void()> onFreeBuffTaken{};
 };
 
 class TutorialHints {

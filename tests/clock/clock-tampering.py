@@ -54,6 +54,11 @@ class ClockTamperingTest(unittest.TestCase):
         content_overlay(self.content, self.offline, "http://127.0.0.1:9/date")
         self.save = Save(self.data)
         self.save.put("Profile00_tutorialCompleted", 1)
+        # Past the menu tours too: a tour would take the taps on the chest screen.
+        for tour in ("Maps", "Heroes", "FreeChest"):
+            self.save.put("Profile00_tutorialMenu" + tour, 1)
+        self.save.put("Profile00_tutorialMenuChest", 3)
+        self.save.put("Profile00_tutorialUpgradeHeroes", 2)
         self.clock_file = os.path.join(self.folder, "faketime")
 
     def tearDown(self):

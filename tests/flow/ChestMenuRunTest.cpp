@@ -17,6 +17,15 @@ using std::chrono::minutes;
 // The chest screen's menu scripts, from its tests' folder.
 class ChestMenuRunTest : public MenuRunFixture {
  protected:
+  void SetUp() override {
+    MenuRunFixture::SetUp();
+    // Past the menu tours: a tour would take the taps on the chest screen.
+    for (const std::string& tour : {SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_FREECHEST})
+      Save(tour, 1);
+    Save(SaveKey::TUTORIAL_MENU_CHEST, 3);
+    Save(SaveKey::TUTORIAL_UPGRADEHOROES, 2);
+    PlayerPrefs::Save();
+  }
   void Play(const std::string& scriptName) {
     MenuRunFixture::Play(std::filesystem::path(__FILE__).parent_path().parent_path() / "economy" / "scripts" / scriptName);
   }

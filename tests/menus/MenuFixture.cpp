@@ -2,6 +2,7 @@
 
 #include "config/ArenaInfoLoader.h"
 #include "config/MapInformation.h"
+#include "config/SaveKey.h"
 #include "flow/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "localization/LanguageLoader.h"
@@ -25,7 +26,12 @@ void MenuFixture::SetUp() {
   LanguageLoader::RunTable(Language::ENGLISH, false);
   ASSERT_TRUE(MapInformation::LoadStages(false));
   ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
-  LiveProfile();
+  // Past the menu tours, which would hold the back key and take the taps.
+  Profile& profile = LiveProfile();
+  for (const std::string& tour : {SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_FREECHEST})
+    profile.Save(tour, 1, true);
+  profile.Save(SaveKey::TUTORIAL_MENU_CHEST, 3, true);
+  profile.Save(SaveKey::TUTORIAL_UPGRADEHOROES, 2, true);
 }
 
 void MenuFixture::TearDown() {

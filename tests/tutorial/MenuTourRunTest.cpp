@@ -1,0 +1,48 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "MenuRunFixture.h"
+#include "config/SaveKey.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+
+// The menu tour played by touches on a save just past the first match, as a finger plays it.
+class MenuTourRunTest : public MenuRunFixture {
+ protected:
+  static std::filesystem::path Script(const std::string& name) {
+    return std::filesystem::path(__FILE__).parent_path() / "input" / name;
+  }
+  // How often the analytics log holds the tutorial step.
+  int StepsReported(int step) const {
+    std::ifstream file(dataDir_ / "analytics-events.jsonl");
+    const std::string text = "\"v3tutorial " + std::to_string(step) + "\"";
+    int count = 0;
+    // Each step goes to two services: the engine's line counts.
+    for (std::string line; std::getline(file, line);)
+      count += line.find(text) != std::string::npos && line.find("\"service\":\"engine\"") != std::string::npos ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(MenuTourRunTest, TouchesTakeTheMapAndHeroToursThroughOnce) {
+  Play(Script("menu-tour.json"));
+  EXPECT_EQ(Count("Menu tour: Maps done"), 1) << Logged();
+  EXPECT_EQ(Count("Menu tour: Heroes done"), 1) << Logged();
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_MAPS), 1);
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_HEROES), 1);
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_STEP), 13);
+  EXPECT_EQ(StepsReported(11), 1);
+  EXPECT_EQ(StepsReported(12), 1);
+}
+
+TEST_F(MenuTourRunTest, AVisitWithoutTapsCompletesNoTour) {
+  Play(Script("menu-tour-idle.json"));
+  EXPECT_EQ(Count("Menu tour: Maps started"), 1) << Logged();
+  EXPECT_EQ(Count("Menu tour: Maps done"), 0) << Logged();
+  EXPECT_EQ(StepsReported(11), 0);
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_MAPS), 0);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "config/Constants.h"
+#include "config/HeroSelectionTemplate.h"
+#include "config/HeroStats.h"
+#include "config/SaveKey.h"
+#include "config/LootTag.h"
+#include "control/BackButtonManager.h"
+#include "core/DateTimeServerU.h"
+#include "core/GameTimerManager.h"
+#include "economy/ChestUI.h"
+#include "flow/StartupTimers.h"
+#include "platform/net/Http.h"
+#include "support/LocalHttpServer.h"
+#include "flow/LiveProfile.h"
+#include "menus/NGArenaSelectionUI.h"
+#include "menus/NGSetupMatch.h"
+#include "menus/SetUpMatch.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIWidget.h"
+#include "selection/AbsWidgetPanel.h"
+#include "selection/NGCharacterSelectionUI.h"
+#include "services/AnalyticsController.h"
+#include "services/FirebaseController.h"
+#include "tutorial/InterfaceTutorial.h"
+
+namespace {
+
+using Type = InterfaceTutorial::TutorialType;
+
+// The menu scene with its tour controller, entered from a save the test prepares.
+class MenuTourTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    for (const std::string& tour : {SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_FREECHEST,
+                                    SaveKey::TUTORIAL_MENU_CHEST, SaveKey::TUTORIAL_UPGRADEHOROES})
+      Store(tour, 0);  // a save before the tours
+    // The analytics log the reported steps go to.
+    ASSERT_TRUE(AnalyticsController::OpenEventLog());
+    FirebaseController::InitAsync({});
+  }
+  static void Store(const std::string& key, int value) { LiveProfile().Save(key, value, true); }
+  static int Stored(const std::string& key) { return LiveProfile().RestoreInt(key); }
+  static InterfaceTutorial* Tour() { return InterfaceTutorial::hasInstance() ? InterfaceTutorial::instance() : nullptr; }
+  static Engine::GameObject* Overlay(const std::string& child) {
+    return Engine::GameObject::Find("UI Root/InterfaceTutorial/" + child);
+  }
+  // A click on a part of the tour's overlay, as a release over it does.
+  void ClickOverlay(const std::string& child) {
+    Engine::GameObject* object = Overlay(child);
+    ASSERT_NE(object, nullptr) << child;
+    ASSERT_TRUE(object->activeInHierarchy()) << child;
+    Engine::UICamera::Notify(object, "OnClick");
+    Frames(2);
+  }
+  bool WaitForTour(Type type, int pass) {
+    return FramesUntil([&] { return Tour() && Tour()->curType() == type && Tour()->currPass() == pass; }, 300);
+  }
+  int StepsReported(int step) const {
+    std::ifstream file(dataDir_ / "analytics-events.jsonl");
+    const std::string text = "\"v3tutorial " + std::to_string(step) + "\"";
+    int count = 0;
+    // Each step goes to two services: the engine's line counts.
+    for (std::string line; std::getline(file, line);)
+      count += line.find(text) != std::string::npos && line.find("\"service\":\"engine\"") != std::string::npos ? 1 : 0;
+    return count;
+  }
+  static Engine::UIWidget* NextWidget() { return NGSetupMatch::instance()->nextBtn()->gameObject()->GetComponent<Engine::UIWidget>(); }
+};
+
+TEST_F(MenuTourTest, TheOldStepCounterMapsOntoTheTourFlagsOnce) {
+  struct Case {
+    int oldStep;
+    std::vector<std::pair<std::string, int>> flags;
+  };
+  const std::vector<Case> cases = {
+      {2, {{SaveKey::TUTORIAL_MENU_MAPS, 0}, {SaveKey::TUTORIAL_MENU_HEROES, 0}}},
+      {9,
+       {{SaveKey::TUTORIAL_MENU_MAPS, 1}, {SaveKey::TUTORIAL_MENU_HEROES, 1}, {SaveKey::TUTORIAL_MENU_RANGED, 1},
+        {SaveKey::TUTORIAL_MENU_SKINS, 1}, {SaveKey::TUTORIAL_MENU_ITEM, 0}}},
+      {12, {{SaveKey::TUTORIAL_MENU_SKINS, 1}, {SaveKey::TUTORIAL_MENU_ITEM, 1}}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& key : {SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_RANGED,
+                                   SaveKey::TUTORIAL_MENU_SKINS, SaveKey::TUTORIAL_MENU_ITEM})
+      Store(key, 0);
+    Store(SaveKey::TUTORIAL_MENU_STEP, c.oldStep);
+    EnterMenu();
+    for (const auto& [key, value] : c.flags) EXPECT_EQ(Stored(key), value) << "old step " << c.oldStep << " " << key;
+    EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_STEP), 13);
+  }
+  // Migrated once: flags cleared afterwards stay cleared on the next visit.
+  Store(SaveKey::TUTORIAL_MENU_SKINS, 0);
+  EnterMenu();
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_SKINS), 0);
+}
+
+TEST_F(MenuTourTest, TheRemovalRuleTakesTheControllerAwayOnlyWithFewChestTours) {
+  for (const std::string& key : {SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_FREECHEST, SaveKey::TUTORIAL_MENU_ARENAPVP,
+                                 SaveKey::TUTORIAL_MENU_HEROES})
+    Store(key, 1);
+  EnterMenu();
+  EXPECT_EQ(Tour(), nullptr);
+  EXPECT_TRUE(Logged("Menu tour: every tour done, removed"));
+  Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  EnterMenu();
+  EXPECT_NE(Tour(), nullptr);
+}
+
+TEST_F(MenuTourTest, TheMapTourRingsNextAndOnlyAClickInTheHoleLeadsOnToTheHeroTour) {
+  EnterMenu();
+  ASSERT_TRUE(WaitForTour(Type::Maps, 0)) << log_->text();
+  ASSERT_TRUE(Tour()->showingTutorial());
+  EXPECT_TRUE(BackButtonManager::services().tutorialStepShowing());
+  // The hole and the marker sit on Next, the hole sized to it.
+  Engine::GameObject* mask = Overlay("Mask");
+  ASSERT_NE(mask, nullptr);
+  const Engine::UIWidget* hole = mask->GetComponent<Engine::UIWidget>();
+  EXPECT_EQ(hole->width(), NextWidget()->width());
+  EXPECT_NEAR(mask->transform()->position().x, NextWidget()->transform()->position().x, 0.01f);
+  EXPECT_TRUE(Overlay("Marker")->activeSelf());
+  EXPECT_FALSE(NGSetupMatch::instance()->arenaSelectionUI->m_scroll->enabled());
+
+  ClickOverlay("AnywhereTrigger");
+  EXPECT_EQ(Tour()->curType(), Type::Maps);
+  EXPECT_EQ(StepsReported(11), 0);
+
+  ClickOverlay("Mask");
+  EXPECT_EQ(StepsReported(11), 1);
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_MAPS), 1);
+  EXPECT_TRUE(Logged("Menu tour: Maps done"));
+  // Next went on to the hero panel, whose first showing starts the hero tour.
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 1)) << log_->text();
+}
+
+TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
+  Store(SaveKey::TUTORIAL_MENU_MAPS, 1);
+  Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  EnterMenu();
+  SetUpMatch::instance()->Next();
+  // Pass 0 rang the level button; a click anywhere levels the hero up.
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 1)) << log_->text();
+  EXPECT_FALSE(Overlay("Mask") && Overlay("Mask")->activeSelf());
+  ClickOverlay("AnywhereTrigger");
+  const HeroStatsPtr starting = HeroSelectionTemplate::GetHeroStats(Constants::defaultCharacterId());
+  ASSERT_NE(starting, nullptr);
+  EXPECT_EQ(Stored(starting->sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + "1"), 1);
+  ASSERT_EQ(Tour()->currPass(), 2);
+  // Clicks outside the Next hole are swallowed.
+  ClickOverlay("AnywhereTrigger");
+  EXPECT_EQ(Tour()->currPass(), 2);
+  ClickOverlay("Mask");  // Next: on to the item panel
+  ClickOverlay("Mask");  // Next again: the tour ends
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_HEROES), 1);
+  EXPECT_EQ(StepsReported(12), 1);
+  EXPECT_FALSE(Tour() && Tour()->showingTutorial());
+  EXPECT_TRUE(Logged("Menu tour: Heroes done"));
+}
+
+TEST_F(MenuTourTest, AHeroAboveLevelOneGoesStraightToNextAndTheTriggerFiresOncePerVisit) {
+  Store(SaveKey::TUTORIAL_MENU_MAPS, 1);
+  Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  EnterMenu();
+  NGCharacterSelectionUI* heroes = NGSetupMatch::instance()->charSelectionUI.get();
+  ASSERT_NE(heroes, nullptr);
+  const HeroStatsPtr starting = HeroSelectionTemplate::GetHeroStats(Constants::defaultCharacterId());
+  ASSERT_NE(starting, nullptr);
+  starting->levelCurrent = 3;
+  SetUpMatch::instance()->Next();
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
+  EXPECT_TRUE(Overlay("Mask")->activeSelf());
+  EXPECT_EQ(Stored(starting->sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + "1"), 0);
+
+  // Left without finishing; the next showing of the hero panel in this scene starts nothing.
+  Tour()->SetShowingTutorial(false);
+  EXPECT_TRUE(NGSetupMatch::instance()->arenaSelectionUI->m_scroll->enabled()) << "scrolling is back with no tour";
+  SetUpMatch::instance()->Back();
+  Frames(5);
+  SetUpMatch::instance()->Next();
+  Frames(60);
+  EXPECT_EQ(Tour()->curType(), Type::None);
+}
+
+// The chest tour needs the trusted clock: synchronised to a server on this machine, with the chest
+// slots' timers of the start-up.
+class ChestTourTest : public MenuTourTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) unsetenv(name);
+    MenuTourTest::SetUp();
+    server_.On("/date", [](const auto&) {
+      return TestSupport::LocalHttpServer::Reply{200, "OK", {{"Date", "Sat, 26 Dec 2026 09:00:00 GMT"}}, ""};
+    });
+    using Vantiry::Game::GameTimerManager;
+    Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("Timers")->AddComponent<GameTimerManager>()->gameObject());
+    StartupTimers::CreateChestTimers();
+    Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Vantiry::DateTimeServerU::synced());
+    Store(SaveKey::TUTORIAL_MENU_MAPS, 1);  // no map tour after the chest's
+  }
+  void BeforeFrame() override { Engine::Http::Poll(); }
+
+  TestSupport::LocalHttpServer server_;
+};
+
+// Three chest tours each open a crystal chest at no cost; only the first reports its step, and a
+// fourth chest gets no tour.
+TEST_F(ChestTourTest, CrystalChestsOpenForFreeThreeTimesAndOnlyTheFirstTourReportsItsStep) {
+  for (int chest = 1; chest <= 4; ++chest) {
+    ASSERT_GE(LiveProfile().AddChest(1, static_cast<int>(Loot::LootTag::Arena_01), "tour" + std::to_string(chest)), 0);
+    const int crystals = Stored(SaveKey::CRYSTALS);
+    EnterMenu();
+    if (chest == 4) {
+      Frames(60);
+      EXPECT_NE(Tour()->curType(), Type::Chest) << "a fourth chest";
+      break;
+    }
+    ASSERT_TRUE(WaitForTour(Type::Chest, 0)) << "chest " << chest << log_->text();
+    ClickOverlay("Mask");  // the slot: the chest screen, then the unlock-now button
+    ASSERT_TRUE(ChestUI::instance()->inScreen());
+    Seconds(0.3f);
+    ClickOverlay("Mask");
+    int won = 0;  // crystals the chest itself gave
+    for (const auto& [id, amount] : ChestUI::instance()->rewards()) won += id == ChestUI::kCrystalReward ? amount : 0;
+    EXPECT_EQ(Stored(SaveKey::CRYSTALS), crystals + won) << "chest " << chest << ": the tour paid the opening";
+    EXPECT_FALSE(LiveProfile().GetChest(0)) << "chest " << chest << " opened";
+    EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_CHEST), chest);
+    EXPECT_EQ(StepsReported(10), 1) << "chest " << chest;
+    EXPECT_FALSE(Tour()->showingTutorial());
+  }
+}
+
+}  // namespace
