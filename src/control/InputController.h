@@ -281,6 +281,7 @@ class InputController : public Vantiry::Singleton<InputController> {
   bool IsEnemyCandidate(const Engine::Collider* collider) const;
   void TakeOpponent(Engine::GameObject* opponent);
   void MoveMarkerTo(Engine::Vector3 point);
+  void ChaseMarker(Engine::GameObject* marker);
   void SendToGraph(const std::string& event);
   void HandOverToPlayer(AttributesController& unit);
   void AttachHeroFollowers(AttributesController& unit);

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/input/Input.h"
+#include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
@@ -171,7 +172,7 @@ bool InputController::CheckOpponentTap() {
   }
   MoveMarkerTo(hit.point);
   heroGraph->SetObject(TARGET, heroInfo->target.get());
-  if (interaction_Chase) interaction_Chase->SetChaseTarget(heroInfo->target.get());
+  ChaseMarker(heroInfo->target.get());
   heroInfo->returningToAltar = false;
   if (heroGraph->activeState() && !StateIsOneOf(*heroGraph, {MOVE_TO_TARGET, SKILL})) {
     SendToGraph(TARGET_SET);
@@ -192,6 +193,16 @@ void InputController::MoveMarkerTo(Engine::Vector3 point) {
   if (heroInfo && heroInfo->target) heroInfo->target->transform()->SetPosition(point);
 }
 
+// A held finger or stick repeats its order every physics step. A new chase order drops the path
+// walked, so while the marker is chased already the moving marker is left to the path agent's
+// re-planning: re-ordering each step kept the hero standing.
+void InputController::ChaseMarker(Engine::GameObject* marker) {
+  if (!interaction_Chase || !marker) return;
+  const Engine::PathAgent* agent = interaction_Chase->m_navigationAgent.get();
+  const bool chasing = interaction_Chase->m_chaseObject.get() == marker && agent && agent->hasRequest();
+  if (!chasing) interaction_Chase->SetChaseTarget(marker, true);
+}
+
 void InputController::SendToGraph(const std::string& event) {
   if (heroGraph) heroGraph->SendEvent(event);
 }
@@ -206,7 +217,7 @@ void InputController::CheckMovement(const Engine::Ray& movementRay) {
   heroInfo->mantainOpponent = false;
   if (!target) return;
   target->transform()->SetPosition({hit.point.x, hero->transform()->position().y, hit.point.z});
-  if (interaction_Chase) interaction_Chase->SetChaseTarget(target.get());
+  ChaseMarker(target.get());
   if (StateIsOneOf(*heroGraph, {MOVE_TO_TARGET, SKILL})) return;
   SendToGraph(TARGET_SET);
   heroInfo->DisableOpponentFeedback();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <memory>
 
 #include "ai/AISensor.h"
 
@@ -11,10 +13,16 @@
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Subsystem.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
+#include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 #include "support/GameFixture.h"
 #include "units/AttributesController.h"
@@ -266,6 +274,78 @@ TEST_F(InputControllerTest, AnInstantAreaSkillGoesOffOnThePressWithoutAiming) {
   EXPECT_FALSE(input.m_cancelButton->activeSelf());
   EXPECT_TRUE(FramesUntil([&] { return log.Count("Player skill 1 cast by " + hero.sName) == 1; }, 180));
   EXPECT_EQ(hero.skillController->state(0), SkillSlotState::InCooldown);
+}
+
+}  // namespace
+
+namespace {
+
+std::deque<Engine::InputEvent>& PendingMouse() {
+  static std::deque<Engine::InputEvent> pending;
+  return pending;
+}
+
+// Starts each frame's input and feeds one pending mouse event, as the window does.
+class MouseFrames final : public Engine::Subsystem {
+ public:
+  const char* name() const override { return "Input"; }
+  void OnFrameBegin() override {
+    Engine::Input::BeginFrame(Engine::Time::unscaledDeltaTime());
+    if (PendingMouse().empty()) return;
+    Engine::Input::HandleEvent(PendingMouse().front());
+    PendingMouse().pop_front();
+  }
+};
+
+class HeldInputTest : public InputControllerTest {
+ protected:
+  void SetUp() override {
+    PendingMouse().clear();
+    InputControllerTest::SetUp();
+  }
+  // The toolkit hands the presses and drags to the HUD's widgets, the joystick among them.
+  void AddSubsystems(Engine::EngineLoop& loop) override {
+    loop.AddSubsystem(std::make_unique<MouseFrames>());
+    loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
+  }
+  static void Mouse(Engine::InputEvent::Type type, Engine::Vector2 at) {
+    Engine::InputEvent event;
+    event.type = type;
+    event.position = at;
+    PendingMouse().push_back(event);
+  }
+};
+
+// A held stick or finger repeats its move order every physics step; the hero walks all the while,
+// at its own speed, in both schemes.
+TEST_F(HeldInputTest, AThreeSecondSteadyHoldWalksTheHeroAtItsSpeed) {
+  using Type = Engine::InputEvent::Type;
+  struct Case {
+    int scheme;
+    Engine::Vector2 down;  // the movement joystick, or open ground to the hero's right
+    Engine::Vector2 held;
+  };
+  constexpr float kHold = 3.0f;
+  for (const Case& c : {Case{1, {170, 160}, {250, 170}}, Case{2, {1060, 330}, {1060, 330}}}) {
+    StartFresh();
+    InputController& input = Play(&c.scheme);
+    AttributesController& hero = *input.heroInfo;
+    const float speed = hero.pathAgent->speed;
+    ASSERT_GT(speed, 0.5f);
+    Mouse(Type::MouseMove, c.down);
+    Mouse(Type::MouseDown, c.down);
+    Mouse(Type::MouseMove, c.held);
+    Frames(3);
+    const Vector3 start = hero.transform()->position();
+    Seconds(kHold);
+    const float walked = Flat(hero.transform()->position(), start);
+    EXPECT_GT(walked, 0.85f * speed * kHold) << "scheme " << c.scheme;
+    EXPECT_LT(walked, 1.05f * speed * kHold) << "scheme " << c.scheme;
+    EXPECT_TRUE(input.heroGraph->IsInState("Move To Target")) << "scheme " << c.scheme;
+    Mouse(Type::MouseUp, c.held);
+    Frames(2);
+    EndRun();
+  }
 }
 
 }  // namespace
