@@ -7,6 +7,7 @@
 #include "control/UICircleSlider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Texture.h"
@@ -34,13 +35,14 @@ T* SpriteAt(Engine::Transform* under, const char* path) {
 constexpr const char* kSkillAtlas = "Skills";
 
 // The shared eight-sprite layout over another picture.
-// The picture is a resource path; one outside the resources folder is refused.
+// The picture is a file of the content folder, as the tap scheme's icons read it; one outside the
+// content folder is refused.
 std::shared_ptr<Engine::UIAtlas> AtlasOver(const Engine::UIAtlas& layout, const std::string& picture) {
   if (!Engine::Resources::IsSafePath(picture)) {
-    Engine::Debug::LogError("skill icon picture \"" + picture + "\" refused: outside the resources", "InputController");
+    Engine::Debug::LogError("skill icon picture \"" + picture + "\" refused: outside the content", "InputController");
     return nullptr;
   }
-  std::shared_ptr<Engine::Texture> texture = Engine::Texture::LoadPng(Engine::Resources::resourcesPath() + "/" + picture + ".png");
+  std::shared_ptr<Engine::Texture> texture = Engine::Texture::LoadPng(Engine::Application::contentPath() + "/" + picture);
   if (!texture) return nullptr;
   auto atlas = std::make_shared<Engine::UIAtlas>(std::string(kSkillAtlas) + ":" + picture, texture);
   for (const std::string& name : layout.spriteNames()) atlas->SetSprite(*layout.GetSprite(name));

@@ -21,10 +21,16 @@
 #include "platform/input/InputEvent.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSubsystem.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIAtlas.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 #include "support/GameFixture.h"
+#include "config/HeroStats.h"
 #include "units/AttributesController.h"
 #include "units/SkillSlots.h"
 #include "units/UnitSensor.h"
@@ -307,6 +313,7 @@ class HeldInputTest : public InputControllerTest {
   void AddSubsystems(Engine::EngineLoop& loop) override {
     loop.AddSubsystem(std::make_unique<MouseFrames>());
     loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
+    loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   }
   static void Mouse(Engine::InputEvent::Type type, Engine::Vector2 at) {
     Engine::InputEvent event;
@@ -344,6 +351,59 @@ TEST_F(HeldInputTest, AThreeSecondSteadyHoldWalksTheHeroAtItsSpeed) {
     EXPECT_TRUE(input.heroGraph->IsInState("Move To Target")) << "scheme " << c.scheme;
     Mouse(Type::MouseUp, c.held);
     Frames(2);
+    EndRun();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's red minions are real templates: the area skill cast on the press lists and hurts
+// those within its radius of the hero, and no one farther.
+TEST_F(HeldInputTest, TheAreaSkillHurtsTheRedMinionsAroundTheHero) {
+  Engine::LogCapture log;
+  InputController& input = PlayJoystick();
+  AttributesController& hero = *input.heroInfo;
+  std::vector<std::pair<AttributesController*, int>> near, far;
+  for (auto* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+    if (!unit->onRedLayer() || unit->characterType != CharacterType::Minion) continue;
+    const bool inside = Flat(unit->transform()->position(), hero.transform()->position()) < 3.0f;
+    (inside ? near : far).emplace_back(unit, unit->hpCurrent);
+  }
+  ASSERT_FALSE(near.empty());
+  ASSERT_FALSE(far.empty());
+  input.OnPressSkill(1);
+  input.OnReleaseSkill(1);
+  ASSERT_TRUE(FramesUntil([&] { return log.Count("Player skill 1 cast by " + hero.sName) == 1; }, 180));
+  for (const auto& [unit, hp] : near) EXPECT_LT(unit->hpCurrent, hp) << unit->name();
+  for (const auto& [unit, hp] : far) EXPECT_EQ(unit->hpCurrent, hp) << unit->name();
+}
+
+}  // namespace
+
+namespace {
+
+// The skill icons of both schemes come from the controlled hero's own picture: the joystick's
+// buttons lay the shared eight sprites over it, the tap slots cut their rectangles from it.
+TEST_F(InputControllerTest, BothSchemesShowTheSkillIconsOfTheHerosOwnPicture) {
+  for (const int scheme : {1, 2}) {
+    StartFresh();
+    Engine::LogCapture log;
+    InputController& input = Play(&scheme);
+    const std::string& picture = input.heroInfo->heroStats->heroIconsMaterial;
+    ASSERT_FALSE(picture.empty());
+    if (scheme == 1) {
+      EXPECT_EQ(input.m_skillIconMaterial, picture);
+      ASSERT_TRUE(input.m_skillIconAtlas);
+      EXPECT_EQ(input.skillCastIconWidget[0]->atlas(), input.m_skillIconAtlas.get());
+      EXPECT_NE(input.m_skillIconAtlas->GetSprite("skill4b"), nullptr);
+    } else {
+      const Engine::Texture* texture = input.skillCastIconSpriteGUI[0]->mainTexture();
+      ASSERT_NE(texture, nullptr) << picture;
+      EXPECT_GT(texture->height(), 284) << "the older rectangles reach 284 pixels up";
+    }
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0) << log.text();
     EndRun();
   }
 }
