@@ -92,6 +92,17 @@ class HudScreenshotTest : public GameFixture {
     }
     return count ? sum / count : 0;
   }
+  // The share of the area's pixels that are near white.
+  static double WhiteShare(const Image& image, Area area) {
+    int white = 0, count = 0;
+    for (int y = area.bottom; y < area.top && y < image.height; ++y) {
+      for (int x = area.left; x < area.right && x < image.width; ++x, ++count) {
+        const Color32 c = image.At(x, y);
+        white += c.r > 235 && c.g > 235 && c.b > 235;
+      }
+    }
+    return count ? static_cast<double>(white) / count : 0;
+  }
   static int Differing(const Image& a, const Image& b, Area area) {
     int count = 0;
     for (int y = area.bottom; y < area.top; ++y) {
@@ -124,6 +135,9 @@ TEST_F(HudScreenshotTest, BothSchemesShowTheirSkillButtonsOverTheWorld) {
     input.m_joystickPanel->root()->gameObject()->SetActive(false);
     const Image world = DrawAndSave(name + "-world.png");
     EXPECT_GT(Differing(withHud, world, kButtons), 5000) << name << ": the buttons are drawn";
+    // The heroes' minimap markers are 20 times their size: the match camera must leave their
+    // layer to the minimap, or one of them fills the view.
+    EXPECT_LT(WhiteShare(world, kWholeScreen), 0.02) << name << ": the world is seen, not a marker";
     EndRun();
     StartFresh();
   }
