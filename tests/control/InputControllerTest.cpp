@@ -21,6 +21,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/Camera.h"
 #include "platform/physics/PhysicsSubsystem.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -406,6 +407,59 @@ TEST_F(InputControllerTest, BothSchemesShowTheSkillIconsOfTheHerosOwnPicture) {
     EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0) << log.text();
     EndRun();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The player's graph: a ground tap walks the hero to the marker, where it waits; a tap on an enemy
+// chases it into the attack; the opponent's death sends the hero back to Idle.
+TEST_F(HeldInputTest, TheHeroWalksToATappedPointAndWaitsAndChasesATappedEnemyIntoTheAttack) {
+  using Type = Engine::InputEvent::Type;
+  InputController& input = Play(nullptr);
+  AttributesController& hero = *input.heroInfo;
+  const Engine::BehaviourGraph& graph = *input.heroGraph;
+  AttributesController* prey = nullptr;
+  for (auto* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+    if (!unit->onRedLayer() || unit->characterType != CharacterType::Minion) continue;
+    // One minion is the prey; the others would come to fight the hero.
+    if (prey) {
+      GameObject::Destroy(unit->gameObject());
+    } else {
+      prey = unit;
+    }
+  }
+  ASSERT_NE(prey, nullptr);
+  prey->transform()->SetPosition(hero.transform()->position() + Vector3{8, 0, 6});
+  Frames(2);
+  const auto tap = [&](Vector3 world) {
+    const Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+    Mouse(Type::MouseMove, {screen.x, screen.y});
+    Mouse(Type::MouseDown, {screen.x, screen.y});
+    Mouse(Type::MouseUp, {screen.x, screen.y});
+    Frames(4);
+  };
+
+  const Vector3 point = hero.transform()->position() + Vector3{2.5f, 0, 1};
+  tap(point);
+  EXPECT_TRUE(graph.IsInState("Move To Target"));
+  ASSERT_TRUE(FramesUntil([&] { return graph.IsInState("Idle"); }, 300));
+  EXPECT_LT(Flat(hero.transform()->position(), point), 0.3f);
+  const Vector3 stood = hero.transform()->position();
+  Seconds(2);
+  EXPECT_LT(Flat(hero.transform()->position(), stood), 0.05f) << "the player's hero waits where it stopped";
+  EXPECT_TRUE(graph.IsInState("Idle"));
+
+  prey->transform()->SetPosition(hero.transform()->position() + Vector3{3, 0, 4});
+  tap(prey->transform()->position());
+  EXPECT_EQ(input.m_myOpponent.get(), prey->gameObject());
+  EXPECT_TRUE(graph.IsInState("Chase"));
+  ASSERT_TRUE(FramesUntil([&] { return graph.IsInState("Attack"); }, 900));
+  EXPECT_LT(Flat(hero.transform()->position(), prey->transform()->position()), 2.5f);
+  // Killed before the hero's first blow: the hero must not walk after the body.
+  prey->SetCurrentHealth(-10000, true, true, nullptr);
+  EXPECT_TRUE(FramesUntil([&] { return graph.IsInState("Idle"); }, 120)) << graph.activeStateName();
 }
 
 }  // namespace
