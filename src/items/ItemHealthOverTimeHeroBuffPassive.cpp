@@ -1,5 +1,6 @@
 #include "items/ItemHealthOverTimeHeroBuffPassive.h"
 
+#include "platform/engine/GameObject.h"
 #include "units/Skill.h"
 
 namespace {
