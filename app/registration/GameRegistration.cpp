@@ -30,9 +30,12 @@
 #include "flow/TimeManager.h"
 #include "menus/Options.h"
 #include "platform/engine/Layers.h"
+#include "items/InGameStoreManager.h"
 #include "items/ItemsComponents.h"
+#include "items/StoreHooks.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenusComponents.h"
+#include "menus/PopUpManager.h"
 #include "menus/SetUpMatch.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -394,6 +397,33 @@ void InstallBackKeyServices() {
   });
 }
 
+// The in-match store's neighbours above the items: the pause menu, the popups, game time and the
+// match's banner; a credit of gold or crystals refreshes an open store's purse.
+void InstallStoreServices() {
+  auto options = [] {
+    Engine::GameObject* pause = Engine::GameObject::Find("Pause");
+    return pause ? pause->GetComponent<Options>() : nullptr;
+  };
+  StoreHooks::Install(StoreMenuServices{
+      [options] {
+        if (Options* menu = options()) menu->HideHUD();
+      },
+      [options] {
+        if (Options* menu = options()) menu->ShowHUD();
+      },
+      [](const std::string& text) {
+        if (PopUpManager* popups = PopUpManager::instance()) popups->ShowMessage(text);
+      }});
+  StoreHooks::Install(StoreFlowServices{&TimeManager::Pause, &TimeManager::Resume, [](bool immediately) {
+    if (SceneInitializer* match = SceneInitializer::instance()) match->HideMessage(immediately);
+  }});
+  Profile::Install(CurrencyDisplayServices{[] {
+    if (Engine::GameObject* store = Engine::GameObject::Find(InGameStoreManager::kObjectName)) {
+      store->SendMessage("UpdateCash", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+  }});
+}
+
 }  // namespace
 
 void InstallGameServices() {
@@ -423,6 +453,7 @@ void InstallGameServices() {
   InstallTutorialServices();
   InstallMenuTourServices();
   InstallItemsServices();
+  InstallStoreServices();
   InstallMenusServices();
   InstallLootServices();
   InstallSelectionServices();

@@ -5,6 +5,7 @@
 #include "core/CoreResets.h"
 #include "economy/EconomyResets.h"
 #include "flow/FlowResets.h"
+#include "items/ItemsResets.h"
 #include "localization/LocalizationResets.h"
 #include "menus/MenusResets.h"
 #include "platform/audio/AudioResets.h"
@@ -47,6 +48,7 @@ void RegisterGameResets() {
   RegisterEconomyResets(resets);
   RegisterSelectionResets(resets);
   RegisterFlowResets(resets);
+  RegisterItemsResets(resets);
   RegisterAiResets(resets);
   RegisterUnitsResets(resets);
   RegisterLocalizationResets(resets);

@@ -194,7 +194,7 @@ void ItemManager::DrawSlot(int i, bool passive) {
     return;
   }
   SetQuantityLabel(i, true);
-  if (i < kSlots && m_quantityLabel[i]) m_quantityLabel[i]->SetText(std::to_string(itemQuantity[i]));
+  if (i < kSlots && m_quantityLabel[i]) m_quantityLabel[i]->SetText(std::to_string(quantity(i)));
 }
 
 void ItemManager::PointAtlas(int i, Engine::Rect normal, Engine::Rect grey) {
@@ -259,7 +259,7 @@ void ItemManager::UseItem(int index, Engine::GameObject* hero, bool) {
   bSelectedItem = true;
   Skill* held = item(index);
   if (!held || !hero || hero->layer() != blueSide || !held->isActive) return;
-  if (held->indexLevel + 1 < held->activationLevel || itemQuantity[index] < 1) {
+  if (held->indexLevel + 1 < held->activationLevel || quantity(index) < 1) {
     bSelectedItem = false;
     return;
   }
@@ -288,10 +288,10 @@ void ItemManager::ConfirmItemActivation(int team, int itemIndex) {
   auto logUse = [&] {
     Engine::Debug::Log("Item used: slot " + std::to_string(itemIndex + 1) + " " + held->sName + " (id " +
                            std::to_string(held->ItemAutoID) + ") by " + user + ", stock " +
-                           std::to_string(itemQuantity[itemIndex]),
+                           std::to_string(quantity(itemIndex)),
                        "ItemManager");
   };
-  if (held->itemMaxLevel > 1) return logUse();
+  if (held->itemMaxLevel > 1 || itemIndex >= itemsCount()) return logUse();
   --itemQuantity[itemIndex];
   SetQuantityLabel(itemIndex, true);
   if (m_quantityLabel[itemIndex]) m_quantityLabel[itemIndex]->SetText(std::to_string(itemQuantity[itemIndex]));
@@ -307,6 +307,7 @@ void ItemManager::ConfirmItemActivation(int team, int itemIndex) {
 
 void ItemManager::SetCooldown(int team, int itemIndex, float cooldown) {
   if (team != kPlayerTeam || !slotValid(itemIndex) || itemIndex >= kSlots) return;
+  if (itemIndex >= static_cast<int>(cooldownLst.size())) return;
   cooldownLst[itemIndex] = cooldown;
   cooldownComparer[itemIndex] = cooldown;
   isItemActive[itemIndex] = true;
@@ -321,12 +322,13 @@ void ItemManager::SetGlobalCooldown(int team, float CooldownValue, int itemIndex
   globalCooldown = globalCooldownComparer = CooldownValue;
   isItemActive[itemIndex] = true;
   SetBarFill(itemIndex, 0);
-  for (int k = 0; k < kSlots && slotValid(k) && m_itemSlots[k] && m_itemSlots[k]->gameObject()->activeSelf(); ++k) {
+  for (int k = 0; k < kSlots && slotValid(k) && k < static_cast<int>(cooldownLst.size()) && m_itemSlots[k] && m_itemSlots[k]->gameObject()->activeSelf(); ++k) {
     cooldownLst[k] = cooldownComparer[k] = CooldownValue;
     SetCancel(k, false);
   }
   bSelectedItem = false;
   Skill* held = item(itemIndex);
+  if (!held || itemIndex >= itemsCount()) return;
   --itemQuantity[itemIndex];
   SetQuantityLabel(itemIndex, true);
   if (m_quantityLabel[itemIndex]) m_quantityLabel[itemIndex]->SetText(std::to_string(itemQuantity[itemIndex]));
@@ -362,7 +364,7 @@ void ItemManager::StepGrey() {
     isGray = true;
   } else if (!grey && isGray) {
     for (int i = 0; i < held && i < kSlots; ++i) {
-      if (!isItemActive[i] && cooldownLst[i] <= 0 && itemQuantity[i] >= 1) SetBarSprite(i, false);
+      if (!isItemActive[i] && cooldownAt(i) <= 0 && quantity(i) >= 1) SetBarSprite(i, false);
     }
     isGray = false;
   }
@@ -376,7 +378,7 @@ void ItemManager::StepCooldowns(float step) {
       if (cooldownComparer[i] > 0) SetBarFill(i, (cooldownComparer[i] - cooldownLst[i]) / cooldownComparer[i]);
     } else if (isItemActive[i]) {
       SetBarSprite(i, false);
-      if (itemQuantity[i] < 1) SetBarFill(i, 0);
+      if (quantity(i) < 1) SetBarFill(i, 0);
       isItemActive[i] = false;
     }
   }
@@ -439,6 +441,11 @@ bool ItemManager::isUsingItemIndex(int itemIndex) const {
   if (itemIndex < 0 || itemIndex >= static_cast<int>(cooldownLst.size())) return false;
   const bool active = itemIndex < static_cast<int>(isItemActive.size()) && isItemActive[itemIndex];
   return cooldownLst[itemIndex] > 0 || active;
+}
+
+float ItemManager::cooldownAt(int itemIndex) const {
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(cooldownLst.size())) return 0;
+  return cooldownLst[itemIndex];
 }
 
 int ItemManager::quantity(int itemIndex) const {

@@ -58,7 +58,10 @@ class ItemManager : public Vantiry::Singleton<ItemManager> {
 
   bool isUsingItem() const { return globalCooldown > 0; }
   bool isUsingItemIndex(int itemIndex) const;
+  // The parallel lists read by slot with bounds: the store adds a slot to `lstItens` first and
+  // the stock on closing, while physics steps still run in the store's first moments.
   int quantity(int itemIndex) const;
+  float cooldownAt(int itemIndex) const;
   int itemsCount() const { return static_cast<int>(itemQuantity.size()); }
 
   // A slot button's click (1 to 5): the player's order through the input control.

@@ -1,5 +1,7 @@
 #include "items/ItemsComponents.h"
 
+#include "items/InGameItemStoreButton.h"
+#include "items/InGameStoreManager.h"
 #include "items/ItemAreaBuff.h"
 #include "items/ItemAreaBuffAndHealthOverTime.h"
 #include "items/ItemAreaHealthOverTime.h"
@@ -14,8 +16,11 @@
 #include "items/ItemHealthOverTimeHeroBuffPassive.h"
 #include "items/ItemHeroBuff.h"
 #include "items/ItemHeroBuffPassive.h"
+#include "items/ItemInformationInGame.h"
+#include "items/ItemInformationPopUpSingle.h"
 #include "items/ItemManager.h"
 #include "items/ItemScript.h"
+#include "items/ItemTemplateInGame.h"
 #include "items/ItemTeleport.h"
 #include "items/ItemTeleportHeroBuffPassive.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -83,6 +88,37 @@ Engine::ComponentRegistry::Builder<Script> RegisterBomb(Engine::ComponentRegistr
   return builder;
 }
 
+void RegisterStore(Engine::ComponentRegistry& registry) {
+  registry.Register<InGameStoreManager>("InGameStoreManager")
+      .Method("StartStore", &InGameStoreManager::StartStore)
+      .Method("OpenStore", &InGameStoreManager::OpenStore)
+      .Method("CloseStore", &InGameStoreManager::CloseStore)
+      .Method("RefreshItemList", &InGameStoreManager::RefreshItemList)
+      .Method("UpdateCash", &InGameStoreManager::UpdateCash)
+      .Method("UpdateStoreSlots", &InGameStoreManager::UpdateStoreSlots)
+      .Method("UpdateItemSlots", &InGameStoreManager::UpdateItemSlots)
+      .Method("UpdateButtons", &InGameStoreManager::UpdateButtons)
+      .Method("OnSelectItemSlot", &InGameStoreManager::OnSelectItemSlot)
+      .Method("NotEnoughGoldPopUp", &InGameStoreManager::NotEnoughGoldPopUp)
+      .Method("NotEnoughCrystalsPopUp", &InGameStoreManager::NotEnoughCrystalsPopUp)
+      .Method("PlayClickSound", &InGameStoreManager::PlayClickSound)
+      .Method("PlayBackSound", &InGameStoreManager::PlayBackSound);
+  registry.Register<ItemInformationInGame>("ItemInformationInGame")
+      .Method("StartInGameItems", &ItemInformationInGame::StartInGameItems)
+      .Method("UpdateButtons", &ItemInformationInGame::UpdateButtons);
+  registry.Register<ItemTemplateInGame>("ItemTemplateInGame")
+      .Method("UpdateButton", &ItemTemplateInGame::UpdateButton)
+      .Method("BuyProduct", &ItemTemplateInGame::BuyProduct)
+      .Method("ShowInfo", &ItemTemplateInGame::ShowInfo);
+  registry.Register<InGameItemStoreButton>("InGameItemStoreButton")
+      .Method("UpdateButton", &InGameItemStoreButton::UpdateButton)
+      .Method("ButtonPress", &InGameItemStoreButton::ButtonPress);
+  registry.Register<ItemInformationPopUpSingle>("ItemInformationPopUpSingle")
+      .Method("Show", &ItemInformationPopUpSingle::Show)
+      .Method("Hide", &ItemInformationPopUpSingle::Hide)
+      .Method("BuyUpgrade", &ItemInformationPopUpSingle::BuyUpgrade);
+}
+
 void RegisterMovesAndBlasts(Engine::ComponentRegistry& registry) {
   RegisterArea<ItemAreaHealthOverTime>(registry, "ItemAreaHealthOverTime");
   RegisterArea<ItemAreaBuffAndHealthOverTime>(registry, "ItemAreaBuffAndHealthOverTime");
@@ -132,6 +168,7 @@ void RegisterItemsComponents(Engine::ComponentRegistry& registry) {
       .Method("UpdateValue", &ItemScript::UpdateValue);
   RegisterHealsAndBuffs(registry);
   RegisterMovesAndBlasts(registry);
+  RegisterStore(registry);
 }
 
 void InstallItemsServices() {
