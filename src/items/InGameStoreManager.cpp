@@ -13,6 +13,7 @@
 #include "items/ItemManager.h"
 #include "items/ItemTemplateInGame.h"
 #include "items/StoreHooks.h"
+#include "items/StoreWidgets.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -31,15 +32,11 @@
 #include "units/AudioManager.h"
 #include "units/Skill.h"
 
+using StoreWidgets::SetLocalDepth;
+
 namespace {
 
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-
-void SetLocalDepth(Engine::GameObject* object, float z) {
-  if (!object) return;
-  Engine::Vector3 at = object->transform()->localPosition();
-  object->transform()->SetLocalPosition({at.x, at.y, z});
-}
 
 void SetWorldX(Engine::GameObject* object, float x) {
   if (!object) return;

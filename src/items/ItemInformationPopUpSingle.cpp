@@ -5,6 +5,7 @@
 
 #include "items/ItemInformationInGame.h"
 #include "items/ItemTemplateInGame.h"
+#include "items/StoreWidgets.h"
 #include "localization/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -13,22 +14,15 @@
 #include "platform/ui/UISprite.h"
 #include "units/Skill.h"
 
+using StoreWidgets::SetLocalDepth;
+using StoreWidgets::SetText;
+
 namespace {
 
 constexpr float kHiddenDepth = -2000;
 constexpr float kLevelBadgeDepth = -5000;
 constexpr float kQuantityBadgeDepth = 0.5f;
 constexpr float kShownDepth = -1;
-
-void SetLocalDepth(Engine::GameObject* object, float z) {
-  if (!object) return;
-  Engine::Vector3 at = object->transform()->localPosition();
-  object->transform()->SetLocalPosition({at.x, at.y, z});
-}
-
-void Set(const Engine::Ref<Engine::SpriteText>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 template <typename Widget>
 void Draw(const Engine::Ref<Widget>& widget, bool shown) {
@@ -75,21 +69,21 @@ void ItemInformationPopUpSingle::Reflect(Engine::Reflector& r) {
   r.Field("levelBackground", levelBackground);
 }
 
-void ItemInformationPopUpSingle::Start() { Set(ItemLevelNextLabel, Strings::MULTIPLAYER_NEXT_LEVEL.str()); }
+void ItemInformationPopUpSingle::Start() { SetText(ItemLevelNextLabel, Strings::MULTIPLAYER_NEXT_LEVEL.str()); }
 
 void ItemInformationPopUpSingle::UpdatePopUp(Skill* item, ItemTemplateInGame* row) {
   itemTemplate = row;
   if (!item) return;
-  Set(ItemQuantity, std::to_string(item->itemQuantity));
-  Set(ItemLevel, std::to_string(item->itemQuantity));
+  SetText(ItemQuantity, std::to_string(item->itemQuantity));
+  SetText(ItemLevel, std::to_string(item->itemQuantity));
   SetLocalDepth(levelBackground.get(), kLevelBadgeDepth);
   SetLocalDepth(quantityBackground.get(), kQuantityBadgeDepth);
   const bool gold = row ? row->isGold : true;
   currentItemPrice = row ? row->iPrice : 0;
-  Set(ItemValue, std::to_string(currentItemPrice));
+  SetText(ItemValue, std::to_string(currentItemPrice));
   SetLocalDepth(goldIcon.get(), gold ? kShownDepth : kHiddenDepth);
   SetLocalDepth(crystalIcon.get(), gold ? kHiddenDepth : kShownDepth);
-  Set(ButtonText, Strings::MENU_BUY.str());
+  SetText(ButtonText, Strings::MENU_BUY.str());
   ShowTexts(*item);
   if (ItemPicture) ItemPicture->SetPixelRect(ItemInformationInGame::IconRect(item->ezPictureVector, item->picture));
   ShowLevels(*item);
@@ -98,15 +92,15 @@ void ItemInformationPopUpSingle::UpdatePopUp(Skill* item, ItemTemplateInGame* ro
 // An item without a text record, a description or a stat value at an index reads as empty.
 void ItemInformationPopUpSingle::ShowTexts(const Skill& item) {
   const ItemStrings* record = RecordOf(item);
-  Set(ItemName, record ? record->ItemName.str() : std::string());
-  Set(ItemDescription, record ? At(record->ItemDescription, item.indexLevel) : std::string());
+  SetText(ItemName, record ? record->ItemName.str() : std::string());
+  SetText(ItemDescription, record ? At(record->ItemDescription, item.indexLevel) : std::string());
   for (size_t line = 0; line < AttributeNames.size(); ++line) {
     const SkillStatsStrings* stat = StatOf(record, line);
-    Set(AttributeNames[line], stat ? stat->SkillStatName.str() : std::string());
+    SetText(AttributeNames[line], stat ? stat->SkillStatName.str() : std::string());
   }
   for (size_t line = 0; line < AttributeLevelCurrent.size(); ++line) {
     const SkillStatsStrings* stat = StatOf(record, line);
-    Set(AttributeLevelCurrent[line], stat ? At(stat->SkillStatValues, item.indexLevel) : std::string());
+    SetText(AttributeLevelCurrent[line], stat ? At(stat->SkillStatValues, item.indexLevel) : std::string());
   }
 }
 
@@ -116,12 +110,12 @@ void ItemInformationPopUpSingle::ShowLevels(const Skill& item) {
   const bool levels = top >= 2;
   const bool next = levels && stock < top;
   Draw(ItemLevelCurrentLabel, levels);
-  if (levels) Set(ItemLevelCurrentLabel, Strings::MENU_LEVEL.str() + " " + std::to_string(stock));
+  if (levels) SetText(ItemLevelCurrentLabel, Strings::MENU_LEVEL.str() + " " + std::to_string(stock));
   Draw(ItemLevelNextLabel, next);
   const ItemStrings* record = RecordOf(item);
   for (size_t line = 0; line < AttributeLevelNext.size(); ++line) {
     const SkillStatsStrings* stat = next ? StatOf(record, line) : nullptr;
-    if (stat) Set(AttributeLevelNext[line], At(stat->SkillStatValues, stock));
+    if (stat) SetText(AttributeLevelNext[line], At(stat->SkillStatValues, stock));
     ShowNextLine(line, stat != nullptr);
   }
   SetLocalDepth(buttonParent.get(), levels && !next ? kHiddenDepth : kShownDepth);

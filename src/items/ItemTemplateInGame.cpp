@@ -11,6 +11,7 @@
 #include "items/ItemInformationInGame.h"
 #include "items/ItemManager.h"
 #include "items/StoreHooks.h"
+#include "items/StoreWidgets.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,9 @@
 #include "platform/ui/UISprite.h"
 #include "units/Skill.h"
 
+using StoreWidgets::SetLocalDepth;
+using StoreWidgets::SetText;
+
 namespace {
 
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
@@ -29,22 +33,12 @@ constexpr float kHiddenDepth = -2000;
 constexpr float kGoldBadgeDepth = 0.25f;
 constexpr float kCrystalBadgeDepth = -1;
 
-void SetLocalDepth(Engine::GameObject* object, float z) {
-  if (!object) return;
-  Engine::Vector3 at = object->transform()->localPosition();
-  object->transform()->SetLocalPosition({at.x, at.y, z});
-}
-
 int FirstPrice(const std::vector<int>& prices) { return prices.empty() ? 0 : prices.front(); }
 
 std::string TwoDigits(int id) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", id);
   return text;
-}
-
-void Set(const Engine::Ref<Engine::SpriteText>& label, const std::string& text) {
-  if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -93,9 +87,9 @@ void ItemTemplateInGame::SetTemplate(const Engine::Template* item, std::unique_p
     const auto record = Strings::ITEM_DESCRIPTIONV2->find(static_cast<std::uint8_t>(itemScript->ItemAutoID));
     if (itemScript->ItemAutoID <= 255 && record != Strings::ITEM_DESCRIPTIONV2->end()) name = record->second.ItemName.str();
   }
-  Set(stName, name);
+  SetText(stName, name);
   if (icon) icon->SetPixelRect(ItemInformationInGame::IconRect(itemScript->ezPictureVector, itemScript->picture));
-  Set(moreInfo, Strings::MENU_MORE_INFO.str());
+  SetText(moreInfo, Strings::MENU_MORE_INFO.str());
   ReadQuantity();
   SetPrice();
   if (button) button->UpdateButton();
@@ -112,8 +106,8 @@ void ItemTemplateInGame::NameObjects() {
 void ItemTemplateInGame::ReadQuantity() {
   quantity = ReadStock();
   if (itemScript) itemScript->itemQuantity = quantity;
-  Set(itemQuantity, std::to_string(quantity));
-  Set(levelText, Strings::HUD_LV.str() + std::to_string(quantity));
+  SetText(itemQuantity, std::to_string(quantity));
+  SetText(levelText, Strings::HUD_LV.str() + std::to_string(quantity));
 }
 
 void ItemTemplateInGame::SetPrice() {
@@ -127,7 +121,7 @@ void ItemTemplateInGame::SetPrice() {
     isGold = false;
     iPrice = FirstPrice(itemScript->itemCrystal);
   }
-  Set(price, std::to_string(iPrice));
+  SetText(price, std::to_string(iPrice));
   SetLocalDepth(isGold ? crystalIcon.get() : goldIcon.get(), kHiddenDepth);
   SetLocalDepth(quantityBackground.get(), isGold ? kGoldBadgeDepth : kCrystalBadgeDepth);
   SetLocalDepth(levelBackground.get(), kHiddenDepth);
