@@ -32,7 +32,7 @@
 #include "platform/engine/Layers.h"
 #include "items/InGameStoreManager.h"
 #include "items/ItemsComponents.h"
-#include "items/StoreHooks.h"
+#include "items/InGameStoreHooks.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenusComponents.h"
 #include "menus/PopUpManager.h"
@@ -399,12 +399,12 @@ void InstallBackKeyServices() {
 
 // The in-match store's neighbours above the items: the pause menu, the popups, game time and the
 // match's banner; a credit of gold or crystals refreshes an open store's purse.
-void InstallStoreServices() {
+void InstallInMatchStoreServices() {
   auto options = [] {
     Engine::GameObject* pause = Engine::GameObject::Find("Pause");
     return pause ? pause->GetComponent<Options>() : nullptr;
   };
-  StoreHooks::Install(StoreMenuServices{
+  InGameStoreHooks::Install(InGameStoreMenuServices{
       [options] {
         if (Options* menu = options()) menu->HideHUD();
       },
@@ -414,7 +414,7 @@ void InstallStoreServices() {
       [](const std::string& text) {
         if (PopUpManager* popups = PopUpManager::instance()) popups->ShowMessage(text);
       }});
-  StoreHooks::Install(StoreFlowServices{&TimeManager::Pause, &TimeManager::Resume, [](bool immediately) {
+  InGameStoreHooks::Install(InGameStoreFlowServices{&TimeManager::Pause, &TimeManager::Resume, [](bool immediately) {
     if (SceneInitializer* match = SceneInitializer::instance()) match->HideMessage(immediately);
   }});
   Profile::Install(CurrencyDisplayServices{[] {
@@ -453,7 +453,7 @@ void InstallGameServices() {
   InstallTutorialServices();
   InstallMenuTourServices();
   InstallItemsServices();
-  InstallStoreServices();
+  InstallInMatchStoreServices();
   InstallMenusServices();
   InstallLootServices();
   InstallSelectionServices();

@@ -12,7 +12,7 @@
 #include "items/ItemInformationPopUpSingle.h"
 #include "items/ItemManager.h"
 #include "items/ItemTemplateInGame.h"
-#include "items/StoreHooks.h"
+#include "items/InGameStoreHooks.h"
 #include "items/StoreWidgets.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"
@@ -149,7 +149,7 @@ void InGameStoreManager::AdjustLayout() {
 }
 
 void InGameStoreManager::OpenStore() {
-  const StoreHintServices& hints = StoreHooks::hints();
+  const InGameStoreHintServices& hints = InGameStoreHooks::hints();
   if (hints.changeHeroHint()) return;
   hints.onShopOpen();
   if (const InputController* input = InputController::instance(); input && !input->EnableInputs) return;
@@ -157,7 +157,7 @@ void InGameStoreManager::OpenStore() {
   UpdateItemSlots();
   UpdateStoreSlots();
   UpdateButtons();
-  StoreHooks::menu().hideHUD();
+  InGameStoreHooks::menu().hideHUD();
   if (panelManager && panelManager->transform()->childCount() > 0) {
     panelManager->BringIn(panelManager->transform()->GetChild(0)->gameObject());
   }
@@ -168,15 +168,15 @@ void InGameStoreManager::OpenStore() {
 }
 
 void InGameStoreManager::RefreshItemList() {
-  StoreHooks::flow().pauseTime();
-  StoreHooks::flow().hideMessage(true);
+  InGameStoreHooks::flow().pauseTime();
+  InGameStoreHooks::flow().hideMessage(true);
 }
 
 void InGameStoreManager::CloseStore() {
   CancelInvoke(REFRESH_ITEM_LIST);
   PlayClickSound();
-  StoreHooks::menu().showHUD();
-  StoreHooks::flow().resumeTime();
+  InGameStoreHooks::menu().showHUD();
+  InGameStoreHooks::flow().resumeTime();
   UpdateItemSlots();
   UpdateStoreSlots();
   if (panelManager) panelManager->Dismiss();
@@ -264,12 +264,12 @@ void InGameStoreManager::OnSelectItemSlot(int slot) {
 
 void InGameStoreManager::NotEnoughGoldPopUp() {
   Engine::Debug::Log("NOTEGOLD", "InGameStoreManager");
-  StoreHooks::menu().showMessage(Strings::GOLD_NOTENOUGH.str());
+  InGameStoreHooks::menu().showMessage(Strings::GOLD_NOTENOUGH.str());
 }
 
 void InGameStoreManager::NotEnoughCrystalsPopUp() {
   Engine::Debug::Log("NOTECRT", "InGameStoreManager");
-  StoreHooks::menu().showMessage(Strings::CRYSTALS_NOTENOUGH.str());
+  InGameStoreHooks::menu().showMessage(Strings::CRYSTALS_NOTENOUGH.str());
 }
 
 void InGameStoreManager::ShowInfo(Skill* item, ItemTemplateInGame* row) {

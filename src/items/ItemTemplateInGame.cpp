@@ -10,7 +10,7 @@
 #include "items/InGameStoreManager.h"
 #include "items/ItemInformationInGame.h"
 #include "items/ItemManager.h"
-#include "items/StoreHooks.h"
+#include "items/InGameStoreHooks.h"
 #include "items/StoreWidgets.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"
@@ -169,7 +169,7 @@ bool ItemTemplateInGame::Purchase(ItemManager& items, InGameStoreManager* store,
     const Skill* current = target >= 0 && target < held ? items.lstItens[target].get() : nullptr;
     const bool cooling = target >= 0 && target < static_cast<int>(items.cooldownLst.size()) && items.cooldownLst[target] > 0;
     if (!current || cooling || current->isPassive) {
-      StoreHooks::menu().showMessage(Strings::CANT_SWITCH_ITEM.str());
+      InGameStoreHooks::menu().showMessage(Strings::CANT_SWITCH_ITEM.str());
       return false;
     }
   }

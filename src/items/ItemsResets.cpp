@@ -1,5 +1,5 @@
 #include "items/ItemsResets.h"
 
-#include "items/StoreHooks.h"
+#include "items/InGameStoreHooks.h"
 
-void RegisterItemsResets(Engine::ProcessResets& resets) { resets.Register("Items.StoreHooks", &StoreHooks::Clear); }
+void RegisterItemsResets(Engine::ProcessResets& resets) { resets.Register("Items.InGameStoreHooks", &InGameStoreHooks::Clear); }

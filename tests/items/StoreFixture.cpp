@@ -7,7 +7,7 @@
 #include "config/SaveKey.h"
 #include "items/InGameStoreManager.h"
 #include "items/ItemTemplateInGame.h"
-#include "items/StoreHooks.h"
+#include "items/InGameStoreHooks.h"
 #include "platform/base/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
@@ -35,10 +35,10 @@ Engine::Json StoreObjects() {
 
 void StoreFixture::SetUp() {
   ItemsFixture::SetUp();
-  const StoreFlowServices flow = StoreHooks::flow();
-  StoreHooks::Install(StoreMenuServices{[this] { ++hudHidden_; }, [this] { ++hudShown_; },
+  const InGameStoreFlowServices flow = InGameStoreHooks::flow();
+  InGameStoreHooks::Install(InGameStoreMenuServices{[this] { ++hudHidden_; }, [this] { ++hudShown_; },
                                         [this](const std::string& text) { messages_.push_back(text); }});
-  StoreHooks::Install(StoreHintServices{[this] { return changeHeroHint_; }, [this] { ++shopOpened_; }});
+  InGameStoreHooks::Install(InGameStoreHintServices{[this] { return changeHeroHint_; }, [this] { ++shopOpened_; }});
 }
 
 void StoreFixture::BuildStore() {

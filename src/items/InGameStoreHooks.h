@@ -10,35 +10,35 @@
 // group does nothing.
 
 // The pause menu and the popups.
-struct StoreMenuServices {
+struct InGameStoreMenuServices {
   Engine::Hook<void()> hideHUD{};
   Engine::Hook<void()> showHUD{};
   Engine::Hook<void(const std::string& text)> showMessage{};
 };
 
 // The hints of the early matches.
-struct StoreHintServices {
+struct InGameStoreHintServices {
   // True while the change-hero hint runs; the store does not open then.
   Engine::Hook<bool()> changeHeroHint{};
   Engine::Hook<void()> onShopOpen{};
 };
 
 // The match flow: game time and the match's message banner.
-struct StoreFlowServices {
+struct InGameStoreFlowServices {
   Engine::Hook<void()> pauseTime{};
   Engine::Hook<void()> resumeTime{};
   Engine::Hook<void(bool immediately)> hideMessage{};
 };
 
-class StoreHooks {
+class InGameStoreHooks {
  public:
-  static void Install(StoreMenuServices services) { menu_ = std::move(services); }
-  static void Install(StoreHintServices services) { hints_ = std::move(services); }
-  static void Install(StoreFlowServices services) { flow_ = std::move(services); }
+  static void Install(InGameStoreMenuServices services) { menu_ = std::move(services); }
+  static void Install(InGameStoreHintServices services) { hints_ = std::move(services); }
+  static void Install(InGameStoreFlowServices services) { flow_ = std::move(services); }
 
-  static const StoreMenuServices& menu() { return menu_; }
-  static const StoreHintServices& hints() { return hints_; }
-  static const StoreFlowServices& flow() { return flow_; }
+  static const InGameStoreMenuServices& menu() { return menu_; }
+  static const InGameStoreHintServices& hints() { return hints_; }
+  static const InGameStoreFlowServices& flow() { return flow_; }
 
   // Every group back to absent.
   static void Clear() {
@@ -48,7 +48,7 @@ class StoreHooks {
   }
 
  private:
-  static inline StoreMenuServices menu_;
-  static inline StoreHintServices hints_;
-  static inline StoreFlowServices flow_;
+  static inline InGameStoreMenuServices menu_;
+  static inline InGameStoreHintServices hints_;
+  static inline InGameStoreFlowServices flow_;
 };
