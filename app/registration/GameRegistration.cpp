@@ -413,6 +413,9 @@ void InstallInMatchStoreServices() {
       },
       [](const std::string& text) {
         if (PopUpManager* popups = PopUpManager::instance()) popups->ShowMessage(text);
+      },
+      [options] {
+        if (Options* menu = options()) menu->Pause();
       }});
   InGameStoreHooks::Install(InGameStoreFlowServices{&TimeManager::Pause, &TimeManager::Resume, [](bool immediately) {
     if (SceneInitializer* match = SceneInitializer::instance()) match->HideMessage(immediately);

@@ -7,6 +7,7 @@
 #include "config/Constants.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "control/BackButtonManager.h"
 #include "control/InputController.h"
 #include "items/ItemInformationInGame.h"
 #include "items/ItemInformationPopUpSingle.h"
@@ -31,6 +32,7 @@
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
 #include "units/Skill.h"
+#include "units/TutorialHintServices.h"
 
 using StoreWidgets::SetLocalDepth;
 
@@ -76,6 +78,7 @@ void InGameStoreManager::Reflect(Engine::Reflector& r) {
   r.Field("playerLevel", playerLevel);
   r.Field("infoPopUp", infoPopUp);
   r.Field("notInPremium", notInPremium);
+  r.Field("storeButtonTemplate", storeButtonTemplate);
 }
 
 void InGameStoreManager::Awake() {
@@ -87,15 +90,49 @@ void InGameStoreManager::Awake() {
     }
   }
   if (resumeText) resumeText->SetText(Strings::MENU_RESUME.str());
-  if (Engine::GameObject* text = Engine::GameObject::Find(kStoreButtonText)) {
-    shopText = text->GetComponent<Engine::SpriteText>();
-    if (shopText) shopText->SetText(Strings::INGAME_STORE.str());
-  }
+  AddStoreButton();
   panelManager = GetComponent<Engine::UIPanelManager>();
   itemInformation = gameObject()->GetComponentInChildren<ItemInformationInGame>(true);
   selectedOffset = kSelectedOffset;
   BindSlotControls();
 }
+
+// The player HUD is built by the input controller before the store wakes; a scene without it (a
+// test bench) has no store button, and the store still opens by message.
+void InGameStoreManager::AddStoreButton() {
+  Engine::GameObject* hud = Engine::GameObject::Find(kHudPanel);
+  if (!hud || !storeButtonTemplate) {
+    Engine::Debug::LogWarning("no HUD panel \"" + std::string(kHudPanel) + "\" to take the store button", kObjectName);
+    return;
+  }
+  Engine::GameObject* group = Engine::Object::Instantiate(storeButtonTemplate.get(), hud->transform());
+  group->SetName(kStoreGroup);
+  if (Engine::Transform* button = hud->transform()->Find(kStoreButton)) {
+    if (auto* control = button->GetComponent<Engine::UIButton>()) {
+      const Engine::Ref<InGameStoreManager> self = this;
+      Engine::EventDelegate::Set(control->onClick, [self] {
+        if (InGameStoreManager* live = self.get()) live->OpenStore();
+      });
+    }
+  }
+  if (Engine::Transform* text = hud->transform()->Find(kStoreButtonText)) {
+    shopText = text->GetComponent<Engine::SpriteText>();
+    if (shopText) shopText->SetText(Strings::INGAME_STORE.str());
+  }
+}
+
+void InGameStoreManager::Start() {
+  if (instance() == this) SetBackKey(&InGameStoreManager::PauseMatch);
+}
+
+void InGameStoreManager::SetBackKey(void (InGameStoreManager::*action)()) {
+  const Engine::Ref<InGameStoreManager> self = this;
+  BackButtonManager::Ensure().SetButtonFunction([self, action] {
+    if (InGameStoreManager* live = self.get()) (live->*action)();
+  });
+}
+
+void InGameStoreManager::PauseMatch() { InGameStoreHooks::menu().pause(); }
 
 void InGameStoreManager::BindSlotControls() {
   for (size_t i = 0; i < itemSlots.size(); ++i) {
@@ -149,8 +186,8 @@ void InGameStoreManager::AdjustLayout() {
 }
 
 void InGameStoreManager::OpenStore() {
-  const InGameStoreHintServices& hints = InGameStoreHooks::hints();
-  if (hints.changeHeroHint()) return;
+  const TutorialHintServices& hints = TutorialHints::hints();
+  if (hints.changeHero()) return;
   hints.onShopOpen();
   if (const InputController* input = InputController::instance(); input && !input->EnableInputs) return;
   UpdateCash();
@@ -165,6 +202,7 @@ void InGameStoreManager::OpenStore() {
   OnSelectItemSlot(iSelectedSlot + 1);
   // Game time runs on for a moment so the panel's entry is seen moving.
   Invoke(REFRESH_ITEM_LIST, kPauseDelay);
+  SetBackKey(&InGameStoreManager::CloseStore);
 }
 
 void InGameStoreManager::RefreshItemList() {
@@ -181,6 +219,7 @@ void InGameStoreManager::CloseStore() {
   UpdateStoreSlots();
   if (panelManager) panelManager->Dismiss();
   open_ = false;
+  SetBackKey(&InGameStoreManager::PauseMatch);
   if (infoPopUp) infoPopUp->Hide();
 }
 

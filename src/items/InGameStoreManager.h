@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace Engine {
 class GameObject;
@@ -26,7 +27,11 @@ class Skill;
 class InGameStoreManager : public Vantiry::Singleton<InGameStoreManager> {
  public:
   static constexpr const char* kObjectName = "InGameStoreManager";
-  static constexpr const char* kStoreButtonText = "GUICamera/HUDPanel/GameStore/BtnStore/Text";
+  // The HUD's panel takes the store button, so hiding the HUD hides the button too.
+  static constexpr const char* kHudPanel = "HUDPanel";
+  static constexpr const char* kStoreGroup = "GameStore";
+  static constexpr const char* kStoreButton = "GameStore/BtnStore";
+  static constexpr const char* kStoreButtonText = "GameStore/BtnStore/Text";
   static constexpr Engine::Vector3 kSelectedOffset{0, 0, -1};
   static constexpr float kPauseDelay = 0.2f;
   static constexpr float kScrollSeconds = 0.63f;
@@ -37,6 +42,7 @@ class InGameStoreManager : public Vantiry::Singleton<InGameStoreManager> {
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
+  void Start() override;
 
   void StartStore();
   void AdjustLayout();
@@ -53,6 +59,8 @@ class InGameStoreManager : public Vantiry::Singleton<InGameStoreManager> {
   void ShowInfo(Skill* item, ItemTemplateInGame* row);
   void PlayClickSound();
   void PlayBackSound();
+  // The back key's action while the store is shut: the pause menu.
+  void PauseMatch();
 
   // From OpenStore until CloseStore.
   bool isOpen() const { return open_; }
@@ -77,9 +85,13 @@ class InGameStoreManager : public Vantiry::Singleton<InGameStoreManager> {
   Engine::Ref<ItemInformationInGame> itemInformation;
   std::vector<Engine::Ref<Engine::GameObject>> notInPremium;
   Engine::Ref<Engine::SpriteText> shopText;
+  // The HUD store button, put on the HUD's panel at set-up.
+  Engine::TemplateRef storeButtonTemplate;
 
  private:
   void BindSlotControls();
+  void AddStoreButton();
+  void SetBackKey(void (InGameStoreManager::*action)());
   void DrawStoreSlot(int i, const Skill& held, bool cooling);
   static void PlaySound(const std::string& clip);
 

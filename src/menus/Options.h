@@ -104,6 +104,8 @@ class Options : public Engine::Behaviour {
 
   Engine::Ref<Engine::Transform> pausePanel;
   Engine::Ref<Engine::GameObject> HUDPanel, HUDPanelWidget, miniMapCam;
+  // The player HUD the input controller builds at the match start (taken at the first hiding).
+  Engine::Ref<Engine::GameObject> playerHUD;
   Engine::Ref<AIStats> aiStats;
   Engine::Ref<PauseCharacterStats> characterStats;
   Engine::Ref<Engine::UILabel> btnStatsText, btnCharacterText;

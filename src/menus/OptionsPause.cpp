@@ -144,6 +144,11 @@ void Options::HideHUD() {
   SetActive(miniMapCam, false);
   SetActive(HUDPanel, false);
   SetActive(HUDPanelWidget, false);
+  // The controls' HUD is a root of its own, over its "HUDPanel".
+  if (!playerHUD) {
+    if (Engine::GameObject* panel = Engine::GameObject::Find("HUDPanel")) playerHUD = panel->transform()->root()->gameObject();
+  }
+  SetActive(playerHUD, false);
   HideInterface = true;
 }
 
@@ -153,6 +158,7 @@ void Options::ShowHUD() {
   SetActive(miniMapCam, true);
   SetActive(HUDPanel, true);
   SetActive(HUDPanelWidget, true);
+  SetActive(playerHUD, true);
   if (InputController* input = InputController::instance()) {
     if (AttributesController* hero = input->heroInfo.get()) {
       hero->ChangeUI();

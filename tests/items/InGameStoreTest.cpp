@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "config/Constants.h"
 #include "config/Profile.h"
+#include "control/BackButtonManager.h"
 #include "control/InputController.h"
 #include "items/InGameItemStoreButton.h"
 #include "items/InGameStoreManager.h"
@@ -66,6 +67,19 @@ TEST_F(InGameStoreTest, TimeStopsOnlyOnceTheStoreHasBeenOpenForTwoTenths) {
   store_->CloseStore();
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(store_->isOpen());
+}
+
+TEST_F(InGameStoreTest, TheBackKeyClosesAnOpenStoreAndPausesOtherwise) {
+  Start({kPotion}, {8});
+  BackButtonManager& back = BackButtonManager::Ensure();
+  back.OnBackKey();
+  EXPECT_EQ(paused_, 1);
+  store_->OpenStore();
+  back.OnBackKey();
+  EXPECT_FALSE(store_->isOpen());
+  EXPECT_EQ(paused_, 1);
+  back.OnBackKey();
+  EXPECT_EQ(paused_, 2);
 }
 
 TEST_F(InGameStoreTest, OpeningIsRefusedDuringTheChangeHeroHintAndWithInputsOff) {

@@ -8,6 +8,7 @@
 #include "items/InGameStoreManager.h"
 #include "items/ItemTemplateInGame.h"
 #include "items/InGameStoreHooks.h"
+#include "units/TutorialHintServices.h"
 #include "platform/base/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
@@ -26,7 +27,7 @@ Engine::Json StoreObjects() {
   Engine::Json objects = Engine::Json::array();
   for (const Engine::Json& object : scene.at("objects")) {
     const std::string name = object.value("name", "");
-    if (name == InGameStoreManager::kObjectName || name == "GUICamera") objects.push_back(object);
+    if (name == InGameStoreManager::kObjectName) objects.push_back(object);
   }
   return objects;
 }
@@ -35,15 +36,15 @@ Engine::Json StoreObjects() {
 
 void StoreFixture::SetUp() {
   ItemsFixture::SetUp();
-  const InGameStoreFlowServices flow = InGameStoreHooks::flow();
   InGameStoreHooks::Install(InGameStoreMenuServices{[this] { ++hudHidden_; }, [this] { ++hudShown_; },
-                                        [this](const std::string& text) { messages_.push_back(text); }});
-  InGameStoreHooks::Install(InGameStoreHintServices{[this] { return changeHeroHint_; }, [this] { ++shopOpened_; }});
+                                                    [this](const std::string& text) { messages_.push_back(text); },
+                                                    [this] { ++paused_; }});
+  TutorialHints::Install(TutorialHintServices{[this] { return changeHeroHint_; }, [this] { ++shopOpened_; }, {}});
 }
 
 void StoreFixture::BuildStore() {
   const Engine::Json objects = StoreObjects();
-  ASSERT_EQ(objects.size(), 2u) << "the match scene lacks the store or its HUD button";
+  ASSERT_EQ(objects.size(), 1u) << "the match scene lacks the store";
   std::vector<Engine::GameObject*> roots;
   {
     Engine::ActivationBatch batch;

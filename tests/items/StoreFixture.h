@@ -30,4 +30,5 @@ class StoreFixture : public ItemsFixture {
   int hudHidden_ = 0, hudShown_ = 0;
   bool changeHeroHint_ = false;
   int shopOpened_ = 0;
+  int paused_ = 0;
 };

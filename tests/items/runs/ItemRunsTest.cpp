@@ -39,9 +39,11 @@ std::string ReadFile(const fs::path& path) {
 std::string Script(const char* name) { return std::string(ITEMS_SCRIPTS) + "/" + name; }
 
 // A data folder whose save holds only `ints`, behind the profile prefix, and has had its first
-// start (no starting purse is added).
+// start (no starting purse is added) and the early matches' hints (the change-hero hint refuses
+// the store and pauses the match).
 fs::path PreparedSave(const std::string& name, std::vector<std::pair<std::string, int>> ints) {
   ints.emplace_back("gameflow_firstGamePlay", 1);
+  for (const char* hint : {"posTutorial", "selectHeroTutorial", "openShop", "adsToBuff"}) ints.emplace_back(hint, 1);
   const fs::path data = TempDir() / name;
   fs::remove_all(data);
   fs::create_directories(data);
