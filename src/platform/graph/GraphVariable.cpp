@@ -143,8 +143,11 @@ GraphVariable* GraphVariables::Find(std::string_view name) const {
 }
 
 std::shared_ptr<GraphVariable> GraphVariables::Share(std::string_view name) const {
+  // Found by name once, then by address: names are unique, and getters ask every frame.
+  const GraphVariable* found = Find(name);
+  if (!found) return nullptr;
   for (const auto& variable : variables_) {
-    if (variable->name() == name) return variable;
+    if (variable.get() == found) return variable;
   }
   return nullptr;
 }

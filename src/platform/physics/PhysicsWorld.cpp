@@ -55,6 +55,27 @@ constexpr uint8_t ContactBit(bool trigger, int event) {
 }
 static_assert(ContactBit(true, 1) == ComponentKind::TriggerStay && ContactBit(false, 2) == ComponentKind::CollisionExit);
 
+// Sorts packed pairs ascending, a byte at a time (least significant first), over the bytes that
+// differ between them: ids are small, so a dense scene's thousands of pairs take four passes.
+void SortPairs(std::vector<uint64_t>& pairs, std::vector<uint64_t>& scratch) {
+  if (pairs.size() < 256) {
+    std::sort(pairs.begin(), pairs.end());
+    return;
+  }
+  uint64_t all = 0, common = ~uint64_t{0};
+  for (const uint64_t pair : pairs) all |= pair, common &= pair;
+  const uint64_t varying = all ^ common;
+  scratch.resize(pairs.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((varying >> shift) & 0xFF) == 0) continue;
+    size_t counts[257] = {};
+    for (const uint64_t pair : pairs) ++counts[((pair >> shift) & 0xFF) + 1];
+    for (int digit = 0; digit < 256; ++digit) counts[digit + 1] += counts[digit];
+    for (const uint64_t pair : pairs) scratch[counts[(pair >> shift) & 0xFF]++] = pair;
+    pairs.swap(scratch);
+  }
+}
+
 void AddHandlers(const GameObject& object, uint8_t bit, std::vector<Ref<Component>>& receivers) {
   for (const auto& component : object.components())
     if (ComponentKind::Of(*component).contacts() & bit) receivers.emplace_back(component.get());
@@ -167,7 +188,7 @@ void PhysicsWorld::FindCandidatePairs() {
       }
     }
   }
-  std::sort(candidates_.begin(), candidates_.end());
+  SortPairs(candidates_, sortScratch_);
 }
 
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
@@ -237,13 +258,7 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool tri
   if (receiverPool_.size() <= static_cast<size_t>(notifyDepth_)) receiverPool_.emplace_back();
   std::vector<Ref<Component>>& receivers = receiverPool_[notifyDepth_];
   receivers.clear();
-  // Only the components that handle this call; the others would do nothing.
-  const uint8_t bit = ContactBit(trigger, static_cast<int>(event));
-  const GameObject* own = self->gameObject();
-  AddHandlers(*own, bit, receivers);
-  // The body found at this step's refresh: the one the contact was found with.
-  const Rigidbody* body = self->physicsId_ >= 0 ? entries_[self->physicsId_].body.get() : nullptr;
-  if (body && body->gameObject() != own) AddHandlers(*body->gameObject(), bit, receivers);
+  CollectReceivers(self, ContactBit(trigger, static_cast<int>(event)), receivers);
   if (receivers.empty()) return;
   ++notifyDepth_;
   const Ref<Collider> otherRef(other);
@@ -264,6 +279,40 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool tri
     }
   }
   --notifyDepth_;
+}
+
+// Only the components that handle this call; the others would do nothing.
+void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, std::vector<Ref<Component>>& receivers) {
+  const GameObject* own = self->gameObject();
+  const int id = self->physicsId_;
+  // The body found at this step's refresh: the one the contact was found with.
+  const Rigidbody* body = id >= 0 ? entries_[id].body.get() : nullptr;
+  const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+  if (id < 0) {
+    AddHandlers(*own, bit, receivers);
+    return;
+  }
+  Entry& entry = entries_[id];
+  if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
+    RefreshHandlers(entry, *own, bodyObject);
+  for (const Handler& handler : entry.handlers)
+    if (handler.contacts & bit) receivers.push_back(handler.component);
+}
+
+void PhysicsWorld::RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject) {
+  entry.handlers.clear();
+  const auto add = [&](const GameObject& object) {
+    for (const auto& component : object.components()) {
+      // A type first met unregistered counts every call; registering it later only narrows that.
+      const uint8_t contacts = ComponentKind::Of(*component).contacts();
+      if (contacts != 0) entry.handlers.push_back({Ref<Component>(component.get()), contacts});
+    }
+  };
+  add(own);
+  if (bodyObject) add(*bodyObject);
+  entry.handlersStamp = World::structureStamp();
+  entry.handlersBodyObject = bodyObject;
+  entry.handlersKnown = true;
 }
 
 void PhysicsWorld::MoveBodies(float deltaSeconds) {

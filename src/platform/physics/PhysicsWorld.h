@@ -18,6 +18,7 @@ namespace Engine {
 
 class Collider;
 class Component;
+class GameObject;
 class Rigidbody;
 
 // The live colliders and bodies, and the contacts between them. Each fixed step FindContacts
@@ -55,12 +56,23 @@ class PhysicsWorld {
 
  private:
   enum class Event { Enter, Stay, Exit };
+  struct Handler {
+    Ref<Component> component;
+    uint8_t contacts;  // ComponentKind's bits for the calls its type handles
+  };
   struct Entry {
     Collider* collider = nullptr;
     Ref<Rigidbody> body;
     Shape shape;
     int layer = 0;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+    // The components of its object, then of its body's object, that handle any contact call:
+    // kept until a component is attached, an activity changes or the body changes (a destroyed
+    // one reads null and is passed over), since every contact of a step asks again.
+    std::vector<Handler> handlers;
+    uint64_t handlersStamp = 0;
+    const GameObject* handlersBodyObject = nullptr;
+    bool handlersKnown = false;
   };
   struct Contact {
     int a;  // collider ids, a < b
@@ -85,6 +97,8 @@ class PhysicsWorld {
   void Queue(Event event, const Contact& contact);
   void DispatchQueued();
   void Notify(Collider* self, Collider* other, Event event, bool trigger);
+  void CollectReceivers(Collider* self, uint8_t bit, std::vector<Ref<Component>>& receivers);
+  static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
   void SeparateDynamicBodies();
   static uint64_t PairKey(const Collider* a, const Collider* b);
 
@@ -97,6 +111,7 @@ class PhysicsWorld {
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
   std::array<std::vector<int>, LayerCollisionMatrix::kLayerCount> layerMembers_;
   std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, for a quick sort
+  std::vector<uint64_t> sortScratch_;
   std::vector<BroadPhasePair> layerPairs_;
   std::vector<int> regionIds_;
   std::vector<Contact> contacts_;  // sorted

@@ -1,7 +1,9 @@
 #include "platform/ui/UILabel.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "platform/base/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UIAtlas.h"
@@ -12,6 +14,23 @@ namespace {
 
 Color IconFallbackColor(TextRunKind kind) {
   return kind == TextRunKind::GoldIcon ? Color::FromHex("F3BF19").value_or(Color::yellow()) : Color::FromHex("3FC8F0").value_or(Color::blue());
+}
+
+// The layout key is built at every ask, every frame: its numbers are written as std::to_string and
+// Color::ToHex write them, without going through printf.
+void AppendFixed(std::string& key, float value) {
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
+  key.append(text, written.ec == std::errc() ? written.ptr : text);
+}
+
+void AppendHex(std::string& key, const Color& color) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (const float channel : {color.r, color.g, color.b}) {
+    const auto byte = static_cast<unsigned>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
+    key += kDigits[(byte >> 4) & 15];
+    key += kDigits[byte & 15];
+  }
 }
 
 }  // namespace
@@ -79,11 +98,18 @@ void UILabel::UpdateLayout() {
   const float scale = PixelScale();
   const TextSettings settings = MakeSettings(scale);
   std::string key = text_;
-  key += '\x1f' + settings.font + '\x1f' + std::to_string(settings.fontSize) + '\x1f' +
-         std::to_string(settings.maxWidth) + '\x1f' + std::to_string(settings.maxHeight) + '\x1f' +
-         std::to_string(static_cast<int>(settings.alignment)) + '\x1f' + std::to_string(settings.icons) + '\x1f' +
-         settings.color.ToHex() + '\x1f' + std::to_string(spacingY) + '\x1f' +
-         std::to_string(system.atlas().generation());
+  key += '\x1f';
+  key += settings.font;
+  key += '\x1f';
+  AppendFixed(key, settings.fontSize);
+  key += '\x1f';
+  AppendFixed(key, settings.maxWidth);
+  key += '\x1f';
+  AppendFixed(key, settings.maxHeight);
+  key += '\x1f';
+  key += std::to_string(static_cast<int>(settings.alignment)) + '\x1f' + std::to_string(settings.icons) + '\x1f';
+  AppendHex(key, settings.color);
+  key += '\x1f' + std::to_string(spacingY) + '\x1f' + std::to_string(system.atlas().generation());
   if (key == layoutKey_ && quads_.atlasGeneration == system.atlas().generation()) return;
   laidOut_ = system.layout().Layout(text_, settings);
   quads_ = BuildGlyphQuads(laidOut_, system.atlas());

@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,42 @@ TEST_F(ContactTest, CallsReachTheRegisteredTypesThatHandleThem) {
   Step();
   EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "EnterNoter", "TriggerStay:Unit", "TriggerExit:Unit",
                                          "HiddenExit"}));
+}
+
+class StayNoter : public Engine::Behaviour {
+ public:
+  void OnTriggerStay(Engine::Collider* other) override { Contacts().push_back(name() + ":StayNoter"); }
+};
+
+// Who hears a contact is kept between steps: it must follow components attached and destroyed.
+TEST_F(ContactTest, ComponentsAttachedOrDestroyedDuringAContactHearItFromTheNextStep) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  Unit("Unit", {0.5f, 0, 0});
+  Step(2);
+  auto* noter = zone->AddComponent<StayNoter>();
+  Step();
+  Engine::Object::DestroyImmediate(noter);
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Unit", "TriggerStay:Unit", "TriggerStay:Unit", "StayNoter",
+                                         "TriggerStay:Unit"}));
+}
+
+// A crowd gives hundreds of candidate pairs, which are sorted another way than a handful.
+TEST_F(ContactTest, ACrowdMeetsInTheOrderOfItsColliders) {
+  constexpr int kUnits = 24;  // 276 pairs
+  std::vector<std::string> names;
+  for (int i = 0; i < kUnits; ++i) {
+    names.push_back("U" + std::to_string(100 + i));
+    Unit(names.back(), {0.01f * static_cast<float>(i % 5), 0, 0.01f * static_cast<float>(i / 5)});
+  }
+  Step();
+  Strings expected;
+  for (int a = 0; a < kUnits; ++a)
+    for (int b = a + 1; b < kUnits; ++b) {
+      expected.push_back(names[a] + ":CollisionEnter:" + names[b]);
+      expected.push_back(names[b] + ":CollisionEnter:" + names[a]);
+    }
+  EXPECT_EQ(Contacts(), expected);
 }
 
 TEST_F(ContactTest, DisablingTheColliderEndsItsContacts) {
