@@ -1,7 +1,12 @@
 # The two commands of the README: `make run` and `make test`. Everything else is a step of them.
+SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 GAME := build/release/app/brightmarch
 ARGS ?=
+# Without a display `make run` watches one match to its end, confirms the results, quits from the
+# menu and prints the match's result lines (the whole log stays in the data folder).
+WATCH_SCRIPT := scripts/scenario/watch-one-match.json
+RESULT_LINES := Match started:|Team:|Match over:|Autoplay:|Error|error
 
 .PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan test-tsan build-fuzz fuzz bench clean
 
@@ -9,8 +14,10 @@ run: deps build-game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(GAME) $(ARGS); \
 	else \
-		echo "No display found: running headless."; \
-		$(GAME) --headless $(ARGS); \
+		echo "No display found: one match of computer heroes on both sides, headless, on the quick-match stage."; \
+		set -o pipefail; \
+		$(GAME) --headless --stage -2 --autoplay --match-script $(WATCH_SCRIPT) $(ARGS) 2>&1 | \
+			grep --line-buffered -E "$(RESULT_LINES)"; \
 	fi
 
 test: deps test-debug test-asan test-tsan

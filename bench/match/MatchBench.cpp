@@ -2,11 +2,17 @@
 // frame: headless (tests, computer matches, balance runs) and in a window (run it under Xvfb where
 // there is no display). Reported per run: frames, the mean, median, 99th percentile and slowest
 // frame in milliseconds, and how many times faster than real time the simulated clock ran.
+// The whole computer-against-computer match on "Map1" (the quick-match stage, from the start-up to
+// the results) reports instead: simulated seconds per CPU second, the CPU per frame of its busiest
+// simulated minute, and the process's peak memory; once as the brains play it, once with every
+// hero casting whatever skill is ready, twice a second.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +20,9 @@
 #include "GameRegistration.h"
 #include "GameResets.h"
 #include "PlatformSubsystems.h"
+#include "flow/Autoplay.h"
+#include "flow/DeveloperMatch.h"
+#include "flow/SceneInitializer.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -25,6 +34,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "units/SkillController.h"
 #include "units/UnitSpawner.h"
 
 namespace {
@@ -32,6 +42,10 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWatchMatchFrames = 36000;  // ten simulated minutes
 constexpr int kDenseFrames = 1800;
+constexpr int kQuickMatchStage = -2;
+constexpr int kMinuteFrames = 3600;
+// The start-up, the loading, a ten-minute match with its overtime and end, and some to spare.
+constexpr int kWholeMatchMaxFrames = 60 * 60 * 20;
 
 // One process's worth of game: what main() sets up before its loop, and takes down after.
 class GameRun {
@@ -133,6 +147,90 @@ void WatchMatchHeadless(benchmark::State& state) { RunScene(state, false, false,
 void DenseFightHeadless(benchmark::State& state) { RunScene(state, false, true, kDenseFrames); }
 void DenseFightWindow(benchmark::State& state) { RunScene(state, true, true, kDenseFrames); }
 
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The peak resident size so far, in MB; ResetPeakMemory starts it afresh (Linux 4.0 and later).
+double PeakMemoryMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Every hero of both teams casts the first of its skills that is ready, each taught at least once.
+void CastEverything(const SceneInitializer& match) {
+  for (const auto* team : {&match.Heroes01, &match.Heroes02}) {
+    for (const auto& hero : *team) {
+      SkillController* skills = hero ? hero->GetComponent<SkillController>() : nullptr;
+      if (!skills) continue;
+      for (int slot = 0; slot < SkillController::kSlots; ++slot) {
+        if (skills->skillLevels[slot] < 1) skills->skillLevels[slot] = 1;
+        if (skills->state(slot) != SkillSlotState::Ready) continue;
+        skills->UseSkill(slot);
+        break;
+      }
+    }
+  }
+}
+
+// The CPU of the busiest simulated minute, per frame.
+double BusiestMinuteMs(const std::vector<double>& cpuMs) {
+  const size_t window = std::min<size_t>(kMinuteFrames, cpuMs.size());
+  double sum = 0, busiest = 0;
+  for (size_t i = 0; i < cpuMs.size(); ++i) {
+    sum += cpuMs[i];
+    if (i >= window) sum -= cpuMs[i - window];
+    if (i + 1 >= window) busiest = std::max(busiest, sum);
+  }
+  return window ? busiest / static_cast<double>(window) : 0;
+}
+
+void WholeMatch(benchmark::State& state, bool everyoneCasts) {
+  for (auto _ : state) {
+    ResetPeakMemory();
+    GameRun run(false);
+    if (!run.started()) {
+      state.SkipWithError("the game could not start");
+      return;
+    }
+    DeveloperMatch::Request(kQuickMatchStage, std::nullopt);
+    Autoplay::SetEnabled(true);
+    Engine::SceneManager::LoadScene("LogoScene");
+    std::vector<double> matchCpuMs;
+    matchCpuMs.reserve(kWholeMatchMaxFrames);
+    bool over = false;
+    for (int frame = 0; frame < kWholeMatchMaxFrames && !over; ++frame) {
+      const SceneInitializer* match = SceneInitializer::instance();
+      over = match && match->matchOver;
+      if (match && everyoneCasts && frame % 30 == 0) CastEverything(*match);
+      const double begin = ThreadCpuMs();
+      run.Frame();
+      if (match) matchCpuMs.push_back(ThreadCpuMs() - begin);
+    }
+    if (matchCpuMs.empty()) {
+      state.SkipWithError("the match never started");
+      return;
+    }
+    double cpuMs = 0;
+    for (const double ms : matchCpuMs) cpuMs += ms;
+    state.counters["match_frames"] = static_cast<double>(matchCpuMs.size());
+    state.counters["ended"] = over ? 1 : 0;
+    state.counters["sim_s_per_cpu_s"] = static_cast<double>(matchCpuMs.size()) * kFrameSeconds * 1000.0 / cpuMs;
+    state.counters["busiest_minute_cpu_ms"] = BusiestMinuteMs(matchCpuMs);
+    state.counters["peak_mb"] = PeakMemoryMb();
+  }
+}
+
+void WholeMatchMap1(benchmark::State& state) { WholeMatch(state, false); }
+void WholeMatchMap1EveryoneCasting(benchmark::State& state) { WholeMatch(state, true); }
+
+BENCHMARK(WholeMatchMap1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeMatchMap1EveryoneCasting)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WatchMatchHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DenseFightHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DenseFightWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "config/Constants.h"
-#include "config/Profile.h"
 #include "localization/Strings.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -64,8 +63,9 @@ void AttributesController::Die() {
   if (characterType == CharacterType::Minion && graphIsValid()) {
     UnitServices::matchStatistics().minionLeftLane(*this);
     if (onRedLayer()) {
+      // The coin shows the kill's gold; the results pay it with the match's other gold, in their one
+      // commit (crediting it here as well paid every minion twice).
       UnitServices::hud().coinEffect(transform()->position(), Constants::GOLD_PER_MINION);
-      if (Profile* profile = Profile::instance()) profile->AddGold(Constants::GOLD_PER_MINION, true);
     }
   }
   hpCurrent = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UnitsTestSupport.h"
+#include "config/Constants.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
 #include "platform/base/Json.h"
 #include "platform/engine/Transform.h"
 #include "units/DamageTableData.h"
@@ -97,6 +100,20 @@ TEST_F(HealthTest, DeathTellsTheGraphAndParksMinionsAfterTwoSecondsAndHeroesAfte
   Seconds(2.0f);
   EXPECT_LT(hero->transform()->position().x, -5000);
   EXPECT_TRUE(health->dead);
+}
+
+TEST_F(HealthTest, AnEnemyMinionsDeathShowsItsCoinAndLeavesTheGoldToTheResults) {
+  Profile& profile = Profile::Create();
+  const int gold = profile.RestoreInt(SaveKey::GOLD);
+  std::vector<int> coins;
+  UnitServices::Install(HudServices{.coinEffect = [&](Engine::Vector3, int amount) { coins.push_back(amount); }});
+  auto* red = MakeAwakeUnit("red", "Minion", "RedSide");
+  auto* blue = MakeAwakeUnit("blue", "Minion", "BlueSide");
+  Frames(1);
+  red->SetCurrentHealth(-600, true, false, nullptr);
+  blue->SetCurrentHealth(-600, true, false, nullptr);
+  EXPECT_EQ(coins, (std::vector<int>{Constants::GOLD_PER_MINION}));
+  EXPECT_EQ(profile.RestoreInt(SaveKey::GOLD), gold);
 }
 
 TEST_F(HealthTest, RemovingDamageListenersOneAfterAnotherRemovesExactlyThoseTwo) {
