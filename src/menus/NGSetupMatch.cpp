@@ -216,6 +216,8 @@ void NGSetupMatch::ShowFreemiumPanel(bool visible) {
 void NGSetupMatch::ShowMenuTab(bool visible) {
   if (menuTab) menuTab->SetActive(visible);
   if (m_chestSlots) m_chestSlots->SetActive(visible);
+  // The free chest sits where the hero and item cards open: it goes with the chest slots.
+  if (freeChest && inScreen()) ShowOwner(freeChest, visible);
 }
 
 void NGSetupMatch::SetNextLabel(const std::string& text) const {

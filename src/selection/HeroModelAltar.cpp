@@ -1,19 +1,222 @@
 #include "selection/HeroModelAltar.h"
 
-#include "config/HeroSelectionTemplate.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflector.h"
-#include "platform/ui/UISprite.h"
+#include <algorithm>
 
-void HeroModelAltar::Reflect(Engine::Reflector& r) { r.Field("portrait", portrait); }
+#include "config/Constants.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
+#include "platform/rendering/Camera.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UIWidget.h"
+#include "selection/HeroModelBuilder.h"
+#include "selection/HeroModelSkin.h"
+
+namespace {
+
+constexpr const char* kLogContext = "HeroModelAltar";
+// Stages sit far below every scene and apart from each other, so that each altar's camera sees
+// its own model only (its far plane ends well before the next stage).
+constexpr float kStageDepth = -30000;
+constexpr float kStageSpacing = 100;
+constexpr float kCameraDepth = 200;  // over the GUI (100), under the screen fade (1000)
+// The models are capsules about 1.6 high standing on their origin: the view frames them whole.
+const Engine::Vector3 kCameraPosition{0, 0.85f, -4.6f};
+constexpr float kFieldOfView = 30;
+constexpr float kModelTurn = 160;  // degrees: facing the camera, a little to the side
+
+std::vector<bool>& TakenSlots() {
+  static std::vector<bool> taken;
+  return taken;
+}
+
+int TakeSlot() {
+  std::vector<bool>& taken = TakenSlots();
+  const auto free = std::find(taken.begin(), taken.end(), false);
+  if (free != taken.end()) {
+    *free = true;
+    return static_cast<int>(free - taken.begin());
+  }
+  taken.push_back(true);
+  return static_cast<int>(taken.size()) - 1;
+}
+
+void FreeSlot(int slot) {
+  std::vector<bool>& taken = TakenSlots();
+  if (slot >= 0 && slot < static_cast<int>(taken.size())) taken[static_cast<size_t>(slot)] = false;
+}
+
+int AltarLayer() {
+  const int layer = Engine::LayerMask::NameToLayer(HeroModelAltar::kLayerName);
+  return layer >= 0 ? layer : 0;
+}
+
+}  // namespace
+
+void HeroModelAltar::Reflect(Engine::Reflector& r) {
+  r.Field("m_modelTemplates", m_modelTemplates);
+  r.Field("m_heroPosOffset", m_heroPosOffset);
+  r.Field("m_startSet", m_startSet);
+  r.Field("frame", frame);
+}
+
+void HeroModelAltar::Awake() {
+  BuildStage();
+  BuildModels();
+  if (m_next != kNone) {
+    const uint8_t next = m_next;
+    m_next = kNone;
+    SetModel(next, nextSkin_);
+  }
+}
+
+void HeroModelAltar::Start() {
+  if (m_startSet.x >= 0) SetModel(static_cast<uint8_t>(m_startSet.x), m_lastSkin);
+  if (m_startSet.y >= 1) SetModel(m_lastModel, static_cast<uint8_t>(m_startSet.y));
+}
+
+void HeroModelAltar::BuildStage() {
+  const int layer = AltarLayer();
+  slot_ = TakeSlot();
+  Engine::GameObject* stage = Engine::GameObject::Create("AltarStage " + gameObject()->name());
+  stage->SetLayer(layer);
+  stage->transform()->SetPosition({kStageSpacing * static_cast<float>(slot_), kStageDepth, 0});
+  stage_ = stage;
+
+  Engine::GameObject* view = Engine::GameObject::Create("AltarCamera", stage->transform());
+  view->SetLayer(layer);
+  view->transform()->SetLocalPosition(kCameraPosition);
+  Engine::Camera* camera = view->AddComponent<Engine::Camera>();
+  camera->fieldOfView = kFieldOfView;
+  camera->nearClipPlane = 0.5f;
+  camera->farClipPlane = kStageSpacing / 4;
+  camera->depth = kCameraDepth;
+  camera->cullingMask = Engine::LayerMask(Engine::LayerMask::FromLayer(layer));
+  camera->clearFlags = Engine::CameraClearFlags::Depth;
+  camera->rect = Engine::Rect{0, 0, 0, 0};
+  camera->SetEnabled(false);
+  camera_ = camera;
+
+  Engine::GameObject* models = Engine::GameObject::Create("Models", stage->transform());
+  models->SetLayer(layer);
+  models->transform()->SetLocalEulerAngles({0, kModelTurn, 0});
+  m_heroesContainer = models->transform();
+}
+
+void HeroModelAltar::BuildModels() {
+  const int layer = AltarLayer();
+  const size_t count = m_modelTemplates.empty() ? Constants::heroNames.size() : m_modelTemplates.size();
+  for (size_t k = 0; k < count && k < kNone; ++k) {
+    const std::string path =
+        m_modelTemplates.empty() ? "Heroes/" + std::string(Constants::heroNames[k]) : m_modelTemplates[k];
+    if (path.empty()) continue;
+    const auto model = HeroModelBuilder::ModelOf(path);
+    if (!model) continue;
+    Engine::GameObject* object = Engine::Object::Instantiate(model.get(), m_heroesContainer.get(), false);
+    Engine::Transform* placed = object->transform();
+    placed->SetLocalPosition(m_heroPosOffset);
+    placed->SetLocalRotation(Engine::Quaternion::identity());
+    placed->SetLocalScale(Engine::Vector3::one());
+    object->SetLayerRecursively(layer);
+    HeroModelSkin* skins = object->GetComponent<HeroModelSkin>();
+    skins->CollectSkins();
+    m_modelInstances[static_cast<uint8_t>(k)] = skins;
+    object->SetActive(false);
+  }
+  m_built = true;
+}
 
 void HeroModelAltar::SetModel(uint8_t autoId, uint8_t skinIndex) {
-  const HeroStatsPtr hero = autoId == kNone ? nullptr : HeroSelectionTemplate::GetHeroStats(autoId);
-  m_lastModel = autoId;
-  Engine::UISprite* sprite = portrait ? portrait.get() : gameObject()->GetComponent<Engine::UISprite>();
-  if (sprite) sprite->SetSpriteName(hero ? HeroSelectionTemplate::GetWidgetHeroIconSpriteName(autoId) : "empty");
-  // A hero without a model keeps the altar's last skin.
-  if (!hero) return;
+  if (!m_built) {
+    // The first hero asked for is shown once built, with the altar's last skin; a later skin for
+    // that hero (SetSkin, or the same hero again) replaces that skin, another hero is ignored.
+    if (m_next == kNone) {
+      m_next = autoId;
+      nextSkin_ = m_lastSkin;
+    } else if (autoId == m_next || autoId == m_lastModel) {
+      nextSkin_ = skinIndex;
+    }
+    return;
+  }
+  if (autoId != m_lastModel) {
+    m_lastModel = autoId;
+    for (auto& [id, model] : m_modelInstances)
+      if (model && model->gameObject()->activeSelf()) model->gameObject()->SetActive(false);
+    if (HeroModelSkin* shown = modelOf(autoId)) shown->gameObject()->SetActive(true);
+  }
+  HeroModelSkin* model = modelOf(autoId);
+  if (!model) return;
   m_lastSkin = skinIndex;
-  shownSkin_ = skinIndex < hero->skins.size() ? skinIndex : 0;
+  model->SetSkin(skinIndex);
+}
+
+HeroModelSkin* HeroModelAltar::modelOf(uint8_t autoId) const {
+  const auto it = m_modelInstances.find(autoId);
+  return it == m_modelInstances.end() ? nullptr : it->second.get();
+}
+
+uint8_t HeroModelAltar::shownSkin() const {
+  const HeroModelSkin* model = modelOf(m_lastModel);
+  if (!model || model->m_skins.empty()) return 0;
+  return model->m_lastSkinIndex < model->m_skins.size() ? model->m_lastSkinIndex : 0;
+}
+
+Engine::Camera* HeroModelAltar::camera() const { return camera_.get(); }
+
+Engine::UIWidget* HeroModelAltar::frameWidget() const {
+  return frame ? frame.get() : gameObject()->GetComponent<Engine::UIWidget>();
+}
+
+void HeroModelAltar::LateUpdate() { UpdateView(); }
+
+// The model is drawn over the whole GUI, so it must not show through what covers its frame: a
+// popup or a panel whose touch blocker lies over the frame's centre. What belongs to the frame's
+// own card (the subtree two levels up, e.g. the card's lock or effects) does not hide it.
+bool HeroModelAltar::Covered(const Engine::UIWidget& widget) const {
+  const std::array<Engine::Vector3, 4> corners = widget.worldCorners();
+  const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  const Engine::UIWidget* top = Engine::UISystem::Raycast(centre);
+  if (!top) return false;
+  const Engine::Transform* hit = top->transform();
+  const Engine::Transform* frameTransform = widget.transform();
+  if (hit == frameTransform || frameTransform->IsChildOf(hit)) return false;
+  const Engine::Transform* card = frameTransform->parent();
+  if (card && card->parent()) card = card->parent();
+  return !(card && hit->IsChildOf(card));
+}
+
+// The camera follows the frame widget on the screen (the GUI's world space is the screen's
+// pixels), and draws only while a model is shown in a frame that is itself shown and not covered.
+void HeroModelAltar::UpdateView() {
+  Engine::Camera* camera = camera_.get();
+  if (!camera) return;
+  Engine::UIWidget* widget = frameWidget();
+  const bool showing = modelOf(m_lastModel) != nullptr && widget && widget->gameObject()->activeInHierarchy() &&
+                       !Covered(*widget);
+  if (showing) {
+    const std::array<Engine::Vector3, 4> corners = widget->worldCorners();
+    const Engine::Vector2Int screen = Engine::Camera::screenSize();
+    if (screen.x > 0 && screen.y > 0) {
+      const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+      const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+      const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+      camera->rect = Engine::Rect{x0 / w, y0 / h, (x1 - x0) / w, (y1 - y0) / h};
+    }
+  }
+  if (camera->enabled() != showing) camera->SetEnabled(showing);
+}
+
+void HeroModelAltar::OnDisable() {
+  if (camera_) camera_->SetEnabled(false);
+}
+
+void HeroModelAltar::OnDestroy() {
+  if (stage_) Engine::Object::Destroy(stage_.get());
+  stage_ = nullptr;
+  FreeSlot(slot_);
+  slot_ = -1;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "selection/HeroModelAltar.h"
+#include "selection/HeroModelSkin.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGCharacterSkinSelectionUI.h"
 #include "selection/NGHeroSelectionIcon.h"
@@ -37,6 +38,7 @@ void RegisterSelectionComponents(Engine::ComponentRegistry& registry) {
       .Method("Unequip03", &NGItemSelectionUI::Unequip03);
   registry.Register<NGItemSelectionIcon>("NGItemSelectionIcon").Method("Click", &NGItemSelectionIcon::Click);
   registry.Register<HeroModelAltar>("HeroModelAltar");
+  registry.Register<HeroModelSkin>("HeroModelSkin");
   registry.Register<NGCharacterSkinSelectionUI>("NGCharacterSkinSelectionUI")
       .Method("FocusSkin1", &NGCharacterSkinSelectionUI::FocusSkin1)
       .Method("FocusSkin2", &NGCharacterSkinSelectionUI::FocusSkin2)

@@ -1,7 +1,9 @@
 #include "selection/SelectionResets.h"
 
 #include "selection/AbsWidgetPanel.h"
+#include "selection/HeroModelBuilder.h"
 
 void RegisterSelectionResets(Engine::ProcessResets& resets) {
   resets.Register("Selection.CurrentPanel", [] { AbsWidgetPanel::SetCurrent(nullptr); });
+  resets.Register("Selection.AltarModels", [] { HeroModelBuilder::Clear(); });
 }

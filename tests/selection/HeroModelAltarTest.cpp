@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "SelectionFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/RenderComponent.h"
+#include "platform/ui/UIWidget.h"
+#include "selection/HeroModelAltar.h"
+#include "selection/HeroModelSkin.h"
+
+namespace {
+
+class HeroModelAltarTest : public SelectionFixture {
+ protected:
+  static std::vector<int> ActiveModels(const HeroModelAltar& altar) {
+    std::vector<int> active;
+    for (const auto& [id, model] : altar.m_modelInstances)
+      if (model && model->gameObject()->activeSelf()) active.push_back(id);
+    return active;
+  }
+  // Which skins of a model have their renderers switched on.
+  static std::vector<int> SkinsOn(const HeroModelSkin& model) {
+    std::vector<int> on;
+    for (size_t k = 0; k < model.m_skins.size(); ++k) {
+      bool any = false;
+      for (const auto& renderer : model.m_skins[k].renderers) any = any || (renderer && renderer->enabled());
+      if (any) on.push_back(static_cast<int>(k));
+    }
+    return on;
+  }
+};
+
+TEST_F(HeroModelAltarTest, EachHeroIsBuiltOnceFromItsUnitAndOnlyTheShownOneWearsItsSkin) {
+  Own("Mind-Eater", 5);
+  Open();
+  panel_->SetTeamSize(1);
+  panel_->OnHeroSlot(0);
+  panel_->SelectHero(4);
+  Frames(2);
+  HeroModelAltar& altar = *panel_->m_altar;
+  ASSERT_EQ(altar.m_modelInstances.size(), 15u);
+  HeroModelSkin& orc = *altar.modelOf(0);
+  EXPECT_EQ(orc.m_skins.size(), 4u) << "Skin0..Skin3 of the unit's graphics";
+  EXPECT_EQ(orc.gameObject()->layer(), Engine::LayerMask::NameToLayer(HeroModelAltar::kLayerName));
+  EXPECT_EQ(orc.GetComponentInChildren<Engine::Collider>(true), nullptr) << "none of the unit's play";
+
+  altar.SetModel(3, 2);
+  EXPECT_EQ(ActiveModels(altar), std::vector<int>{3});
+  EXPECT_EQ(SkinsOn(*altar.modelOf(3)), std::vector<int>{2});
+  altar.SetSkin(0);
+  EXPECT_EQ(SkinsOn(*altar.modelOf(3)), std::vector<int>{0});
+  altar.SetModel(3, 9);
+  EXPECT_EQ(SkinsOn(*altar.modelOf(3)), std::vector<int>{0}) << "past the list: skin 0";
+  altar.SetModel(5, 1);
+  EXPECT_EQ(ActiveModels(altar), std::vector<int>{5});
+  EXPECT_EQ(SkinsOn(*altar.modelOf(5)), std::vector<int>{1});
+  altar.SetModel(HeroModelAltar::kNone, 3);
+  EXPECT_TRUE(ActiveModels(altar).empty());
+}
+
+TEST_F(HeroModelAltarTest, TheCameraDrawsIntoTheFrameWhileAHeroIsShownAndTheFrameIsOnScreen) {
+  Own("Mind-Eater", 5);
+  Open();
+  panel_->SetTeamSize(1);
+  panel_->OnHeroSlot(0);
+  panel_->SelectHero(4);
+  Frames(2);
+  HeroModelAltar& altar = *panel_->m_altar;
+  Engine::Camera* camera = altar.camera();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->enabled());
+  EXPECT_GT(camera->depth, 100) << "over the GUI";
+  const auto corners = altar.frame->worldCorners();
+  const Engine::Vector2Int screen = Engine::Camera::screenSize();
+  const Engine::Rect rect = camera->rect;
+  EXPECT_NEAR((rect.x + rect.width / 2) * screen.x, (corners[0].x + corners[2].x) / 2, 1);
+  EXPECT_NEAR((rect.y + rect.height / 2) * screen.y, (corners[0].y + corners[2].y) / 2, 1);
+  EXPECT_NEAR(rect.width * screen.x, corners[2].x - corners[0].x, 1);
+
+  altar.SetModel(HeroModelAltar::kNone);
+  Frames(1);
+  EXPECT_FALSE(camera->enabled()) << "no hero, nothing drawn";
+  altar.SetModel(4);
+  Frames(1);
+  EXPECT_TRUE(camera->enabled());
+  altar.frame->gameObject()->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(camera->enabled()) << "a hidden frame hides the model";
+  altar.frame->gameObject()->SetActive(true);
+  Frames(1);
+  ASSERT_TRUE(camera->enabled());
+
+  Click("HeroSkins");
+  Seconds(0.5f);
+  EXPECT_FALSE(camera->enabled()) << "the skin panel covers the hero card";
+  Engine::GameObject* skinCard = Engine::GameObject::Find("FocusSkin2");
+  ASSERT_NE(skinCard, nullptr);
+  const HeroModelAltar* skinAltar = skinCard->GetComponentInChildren<HeroModelAltar>();
+  ASSERT_NE(skinAltar, nullptr);
+  EXPECT_TRUE(skinAltar->camera()->enabled()) << "a skin card's own altar shows";
+}
+
+TEST_F(HeroModelAltarTest, ARequestBeforeTheBuildIsShownOnceBuiltAndTheStageGoesWithTheAltar) {
+  Open();
+  Engine::GameObject* object = Engine::GameObject::Create("LateAltar");
+  object->SetActive(false);
+  HeroModelAltar* altar = object->AddComponent<HeroModelAltar>();
+  altar->SetModel(3, 2);
+  altar->SetModel(6, 1);
+  EXPECT_TRUE(altar->m_modelInstances.empty());
+  object->SetActive(true);
+  EXPECT_EQ(ActiveModels(*altar), std::vector<int>{3}) << "the first request, kept";
+  EXPECT_EQ(altar->shownSkin(), 0) << "with the altar's last skin: none yet";
+  ASSERT_NE(Engine::GameObject::Find("AltarStage LateAltar"), nullptr);
+  Engine::Object::Destroy(object);
+  Frames(1);
+  EXPECT_EQ(Engine::GameObject::Find("AltarStage LateAltar"), nullptr);
+
+  // The hero card's order: the hero with the last skin, then that hero's saved skin.
+  Engine::GameObject* card = Engine::GameObject::Create("CardAltar");
+  card->SetActive(false);
+  HeroModelAltar* second = card->AddComponent<HeroModelAltar>();
+  second->SetModel(3, second->m_lastSkin);
+  second->SetSkin(2);
+  card->SetActive(true);
+  EXPECT_EQ(ActiveModels(*second), std::vector<int>{3});
+  EXPECT_EQ(second->shownSkin(), 2);
+}
+
+}  // namespace
