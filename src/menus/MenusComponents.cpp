@@ -22,6 +22,7 @@
 #include "menus/PopUpFrame.h"
 #include "menus/PopUpManager.h"
 #include "menus/SimpleBox.h"
+#include "menus/UIPopupExtraParameters.h"
 #include "menus/URLOpener.h"
 #include "menus/SetUpMatch.h"
 #include "menus/ToggleArenaPVPMenu.h"
@@ -170,6 +171,9 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("Rate5", &FeedbackPopup::Rate5)
       .Method("SendFeedback", &FeedbackPopup::SendFeedback);
   registry.Register<URLOpener>("URLOpener").Method("OpenDiscord", &URLOpener::OpenDiscord);
+  registry.Register<UIPopupExtraParameters>("UIPopupExtraParameters")
+      .Method("UpdateLabels", &UIPopupExtraParameters::UpdateLabels)
+      .Method("HelpIndonesiaOpenURL", &UIPopupExtraParameters::HelpIndonesiaOpenURL);
 }
 
 void InstallMenusServices() {

@@ -4,7 +4,6 @@
 
 #include "config/Constants.h"
 #include "platform/base/Geometry.h"
-#include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Object.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kLogContext = "HeroModelAltar";
 // Stages sit far below every scene and apart from each other, so that each altar's camera sees
 // its own model only (its far plane ends well before the next stage).
 constexpr float kStageDepth = -30000;

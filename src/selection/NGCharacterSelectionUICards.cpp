@@ -1,13 +1,11 @@
 // The hero card's card section: upgrade and unlock with cards and gold, buying with crystals, and
 // one card for a rewarded video every two minutes per hero.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "config/BinaryDateTime.h"
 #include "config/Constants.h"
-#include "config/DateTimeLogic.h"
 #include "config/HeroSelectionTemplate.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
@@ -15,20 +13,20 @@
 #include "localization/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/SelectionHooks.h"
 #include "selection/SelectionText.h"
+#include "selection/StoredUtcTime.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 
 namespace {
 
 constexpr const char* kCardVideoPlacement = "card_video";
-constexpr int64_t kCardCooldownTicks = 2 * 60 * BinaryDateTime::kTicksPerSecond;
+constexpr int64_t kCardCooldownSeconds = 2 * 60;
 constexpr Engine::Color kGreen{0, 1, 0, 1};
 
 void Show(Engine::GameObject* object, bool visible) {
@@ -45,7 +43,7 @@ void DisarmFreeCharge(Profile& profile) {
   if (profile.freeNextChargePending()) profile.ChargeCurrency(true, 0, false, "");
 }
 
-int64_t TrustedUtcTicks() { return DateTimeLogic::instance().UtcNow().ticks(); }
+int64_t TrustedUtcTicks() { return StoredUtcTime::NowTicks(); }
 
 std::string ColouredPrice(bool affordable, const char* affordableColour, long long price) {
   return std::string(affordable ? affordableColour : "[FF0000]") + SelectionText::Number(price);
@@ -244,23 +242,11 @@ std::string NGCharacterSelectionUI::CardCooldownKey(int heroAutoID) {
 }
 
 std::optional<int64_t> NGCharacterSelectionUI::CardCooldownEndTicks(int heroAutoID) {
-  const std::string key = CardCooldownKey(heroAutoID);
-  if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
-  const std::string text = Engine::PlayerPrefs::GetString(key);
-  int64_t binary = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const std::optional<BinaryDateTime> when = BinaryDateTime::FromBinary(binary);
-  if (!when) return std::nullopt;
-  return when->utcTicks;
+  return StoredUtcTime::Read(CardCooldownKey(heroAutoID));
 }
 
 std::string NGCharacterSelectionUI::CooldownCaption(int64_t secondsLeft) {
-  const int64_t seconds = std::max<int64_t>(secondsLeft, 0);
-  char text[32];
-  std::snprintf(text, sizeof text, "     @%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-  return text;
+  return "     @" + StoredUtcTime::Clock(secondsLeft);
 }
 
 void NGCharacterSelectionUI::MoreCardsButton() {
@@ -278,9 +264,7 @@ void NGCharacterSelectionUI::MoreCardsButton() {
     {
       Profile::SaveScope scope;
       SelectionHooks::setUp().showRewardedVideoCard(static_cast<uint16_t>(id));
-      const BinaryDateTime end{TrustedUtcTicks() + kCardCooldownTicks, BinaryDateTime::Kind::Utc};
-      Engine::PlayerPrefs::SetString(CardCooldownKey(id), std::to_string(end.ToBinary()));
-      Engine::PlayerPrefs::Save();
+      StoredUtcTime::StoreFromNow(CardCooldownKey(id), kCardCooldownSeconds);
     }
     if (self) self->StartCardCooldown();
   }, false);

@@ -1,21 +1,23 @@
 #include "selection/NGItemSelectionUI.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "config/BinaryDateTime.h"
 #include "config/Constants.h"
-#include "config/DateTimeLogic.h"
+#include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "core/DebugU.h"
 #include "core/UIPopup.h"
 #include "localization/Strings.h"
 #include "localization/StringsRecords.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Routine.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpringPanel.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
@@ -24,24 +26,15 @@
 #include "selection/NGItemSelectionIcon.h"
 #include "selection/SelectionHooks.h"
 #include "selection/SelectionText.h"
+#include "selection/StoredUtcTime.h"
 #include "services/AdsManager.h"
 
 namespace {
 
 constexpr float kSpringStrength = 8;
-constexpr int64_t kFreeItemCooldownTicks = 2 * 60 * BinaryDateTime::kTicksPerSecond;
-
-int64_t TrustedUtcTicks() { return DateTimeLogic::instance().UtcNow().ticks(); }
-
-std::optional<int64_t> CooldownEnd(const std::string& key) {
-  if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
-  const std::string text = Engine::PlayerPrefs::GetString(key);
-  int64_t binary = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const std::optional<BinaryDateTime> when = BinaryDateTime::FromBinary(binary);
-  return when ? std::optional<int64_t>(when->utcTicks) : std::nullopt;
-}
+constexpr int64_t kFreeItemCooldownSeconds = 2 * 60;
+constexpr float kCaptionStep = 0.5f;  // real seconds between two rewrites of a countdown
+constexpr const char* kLogContext = "NGItemSelectionUI";
 
 Profile& LiveProfile() {
   Profile* profile = Profile::instance();
@@ -86,14 +79,33 @@ void NGItemSelectionUI::Reflect(Engine::Reflector& r) {
   r.Field("m_slotStrip", m_slotStrip);
   r.Field("m_slotIcons", m_slotIcons);
   r.Field("m_slotFrames", m_slotFrames);
+  r.Field("m_rewardedContainer", m_rewardedContainer);
+  r.Field("m_rewardedIcons", m_rewardedIcons);
+  r.Field("m_rewardedButtons", m_rewardedButtons);
+  r.Field("m_rewardedLabels", m_rewardedLabels);
 }
 
 void NGItemSelectionUI::Awake() {
   BuildCatalogue();
   BuildList();
+  DrawLoadingTips();
   if (Engine::UILabel* label = At(m_labels, 3)) label->SetText(Strings::ITEM_MAX.str());
+  if (Engine::UILabel* label = At(m_labels, 6)) label->SetText(Strings::IAP_FREE.str());
   Show(m_itemCard.get(), false);
   Show(m_selectedHitbox.get(), false);
+  Show(m_rewardedContainer.get(), false);
+}
+
+void NGItemSelectionUI::OnEnable() {
+  Engine::Ref<NGItemSelectionUI> self = this;
+  watchedSubscription_ = AdsManager::onRewardedWatched().Add([self] {
+    if (self) self->OnRewardWatched();
+  });
+}
+
+void NGItemSelectionUI::OnDisable() {
+  if (watchedSubscription_ != 0) AdsManager::onRewardedWatched().Remove(watchedSubscription_);
+  watchedSubscription_ = 0;
 }
 
 void NGItemSelectionUI::Start() {
@@ -257,6 +269,7 @@ void NGItemSelectionUI::UpdateSelectedItem() {
   Show(At(m_equipButton, row), !buy);
   label(videoRow ? VideoPrice : PlainPrice, SelectionText::Number(price.amount));
   if (Engine::UISprite* currency = At(m_itemSprites, 1 + row)) currency->SetSpriteName(price.sprite());
+  if (m_adsToItem) StartCooldownCaption();
 }
 
 // Loadout
@@ -318,7 +331,7 @@ std::string NGItemSelectionUI::ItemCooldownKey(uint8_t itemId) { return "itemRew
 void NGItemSelectionUI::FreeItemVideo() {
   if (!m_adsToItem || !m_selectedItem) return;
   const MenuItemPtr item = m_selectedItem;
-  if (const auto end = CooldownEnd(ItemCooldownKey(item->ItemAutoID)); end && TrustedUtcTicks() < *end) return;
+  if (StoredUtcTime::SecondsLeft(ItemCooldownKey(item->ItemAutoID))) return;
   SelectionHooks::setUp().playClickSound();
   Engine::Ref<NGItemSelectionUI> self = this;
   AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_FREE_ITEM_TAG, [self, item] {
@@ -335,9 +348,7 @@ void NGItemSelectionUI::GrantFreeUnit(const MenuItemPtr& item) {
     SelectionHooks::setUp().addOwnedItem(item);
     ++item->itemQuantity;
     LiveProfile().Save(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + item->sName, item->itemQuantity, true);
-    const BinaryDateTime end{TrustedUtcTicks() + kFreeItemCooldownTicks, BinaryDateTime::Kind::Utc};
-    Engine::PlayerPrefs::SetString(ItemCooldownKey(item->ItemAutoID), std::to_string(end.ToBinary()));
-    Engine::PlayerPrefs::Save();
+    StoredUtcTime::StoreFromNow(ItemCooldownKey(item->ItemAutoID), kFreeItemCooldownSeconds);
   }
   RefreshIcon(item);
   UpdateSelectedItem();
@@ -377,4 +388,184 @@ void NGItemSelectionUI::UpdateSlots(const Loadout& loadout, const MenuItemPtr& e
     }
   }
   Show(m_plusIcon.get(), filled < kSlots);
+}
+
+// The free unit's countdown
+
+std::string NGItemSelectionUI::CooldownCaption(int64_t secondsLeft) { return "@" + StoredUtcTime::Clock(secondsLeft); }
+
+void NGItemSelectionUI::StartCooldownCaption() {
+  if (m_getItemCooldownRoutine) StopCoroutine(m_getItemCooldownRoutine);
+  m_getItemCooldownRoutine = {};
+  if (gameObject()->activeInHierarchy()) m_getItemCooldownRoutine = StartCoroutine(GetItemCooldownRoutine());
+}
+
+Engine::Routine NGItemSelectionUI::GetItemCooldownRoutine() {
+  const MenuItemPtr item = m_selectedItem;
+  const std::string key = item ? ItemCooldownKey(item->ItemAutoID) : std::string();
+  for (Engine::UILabel* caption = At(m_labels, 6); caption; caption = At(m_labels, 6)) {
+    const std::optional<int64_t> left = item ? StoredUtcTime::SecondsLeft(key) : std::nullopt;
+    caption->SetText(left ? CooldownCaption(*left) : Strings::IAP_FREE.str());
+    if (!left) break;
+    co_await Engine::WaitForSecondsRealtime{kCaptionStep};
+  }
+  m_getItemCooldownRoutine = {};
+}
+
+// The loading tips: two different items, once per menu scene
+
+std::array<int, 2> NGItemSelectionUI::DrawTwo(int count) {
+  std::array<int, 2> drawn{-1, -1};
+  if (count < 1) return drawn;
+  drawn[0] = Engine::Random::Range(0, count);
+  if (count < 2) return drawn;
+  do {
+    drawn[1] = Engine::Random::Range(0, count);
+  } while (drawn[1] == drawn[0]);
+  return drawn;
+}
+
+void NGItemSelectionUI::DrawLoadingTips() {
+  const std::array<int, 2> drawn = DrawTwo(static_cast<int>(items_.size()));
+  const auto tip = [this](int position, MapInfoLoader::OptionalText& name, MapInfoLoader::OptionalText& hint) {
+    if (position < 0) {
+      name.reset();
+      hint.reset();
+      return;
+    }
+    const uint8_t id = items_[static_cast<size_t>(position)]->ItemAutoID;
+    const ItemStrings* texts = Texts(id);
+    name = texts && !texts->ItemName.isNull() ? texts->ItemName.str() : "Missing string";
+    hint = texts && !texts->ItemHint.isNull() ? texts->ItemHint.str() : "Missing string";
+    if (Vantiry::DebugU::enabled())
+      Vantiry::DebugU::LogError("Loading tip " + std::to_string(position) + ": " + *name + " - " + *hint);
+  };
+  tip(drawn[0], MapInfoLoader::itemWinName1, MapInfoLoader::itemWinDesc1);
+  tip(drawn[1], MapInfoLoader::itemWinName2, MapInfoLoader::itemWinDesc2);
+  MapInfoLoader::itemLoseName1 = MapInfoLoader::itemWinName1;
+  MapInfoLoader::itemLoseDesc1 = MapInfoLoader::itemWinDesc1;
+  MapInfoLoader::itemLoseName2 = MapInfoLoader::itemWinName2;
+  MapInfoLoader::itemLoseDesc2 = MapInfoLoader::itemWinDesc2;
+}
+
+// The pre-match offer
+
+bool NGItemSelectionUI::offerShown() const { return m_rewardedContainer && m_rewardedContainer->activeSelf(); }
+
+bool NGItemSelectionUI::CheckRewardedVideoItem(const std::function<void()>& onFinish) {
+  const Loadout loadout = SelectionHooks::setUp().selectedItems();
+  const MenuItemPtr empty = SelectionHooks::setUp().emptyItem();
+  const auto filled = std::count_if(loadout.begin(), loadout.end(), [&empty](const MenuItemPtr& item) {
+    return item && !(empty && item->sName == empty->sName);
+  });
+  const std::optional<Constants::RewardedVideoItem>& offer = Constants::rewardedVideoItem;
+  if (!m_rewardedContainer || Constants::VERSION == Constants::VERSIONS::PREMIUM || !AdsManager::IsRewardAvailable() ||
+      !Constants::SHOW_REWARDED_POPUP() || !offer || filled >= 2 || offer->amount <= 0 ||
+      (offer->intervalMinute > 0 && StoredUtcTime::SecondsLeft(kOfferIntervalKey)))
+    return false;
+  BindOfferButtons();
+  StoredUtcTime::StoreFromNow(kOfferIntervalKey, static_cast<int64_t>(offer->intervalMinute) * 60);
+  onRewardVideoCardFinish = onFinish;
+  FillOffer();
+  if (rewardItems_[0] == nullptr) return false;
+  m_rewardedContainer->SetActive(true);
+  offerVideoAsked_ = false;
+  if (routine) StopCoroutine(routine);
+  routine = StartCoroutine(RewardedVideoRoutine(static_cast<float>(offer->skipTime)));
+  Engine::Debug::Log("Pre-match offer shown", kLogContext);
+  return true;
+}
+
+void NGItemSelectionUI::BindOfferButtons() {
+  Engine::Ref<NGItemSelectionUI> self = this;
+  if (Engine::UIButton* watch = At(m_rewardedButtons, 0))
+    Engine::EventDelegate::Set(watch->onClick, [self] {
+      if (self) self->WatchOfferVideo();
+    });
+  for (size_t i = 1; i < 3; ++i)
+    if (Engine::UIButton* decline = At(m_rewardedButtons, i))
+      Engine::EventDelegate::Set(decline->onClick, [self] {
+        if (self) self->CloseOffer();
+      });
+}
+
+void NGItemSelectionUI::FillOffer() {
+  const std::pair<size_t, Text> texts[] = {{0, Strings::POPUP_BOOSTHERO},   {1, Strings::POPUP_ADSFORITEMS},
+                                                    {2, Strings::POPUP_ADSFORITEMSDESC}, {3, Strings::POSTMATCH_REWARD},
+                                                    {4, Strings::POPUP_OK},         {10, Strings::POPUP_CANCEL}};
+  for (const auto& [index, text] : texts)
+    if (Engine::UILabel* label = At(m_rewardedLabels, index)) label->SetText(text.str());
+  for (size_t k = 0; k < 2; ++k)
+    if (Engine::UILabel* label = At(m_rewardedLabels, 6 + k)) label->SetText("1");
+  const std::array<int, 2> drawn = DrawTwo(static_cast<int>(items_.size()));
+  for (size_t k = 0; k < 2; ++k) {
+    rewardItems_[k] = drawn[k] < 0 ? nullptr : items_[static_cast<size_t>(drawn[k])];
+    const MenuItemPtr& item = rewardItems_[k];
+    if (Engine::UISprite* icon = At(m_rewardedIcons, k)) {
+      icon->gameObject()->SetActive(item != nullptr);
+      if (item) icon->SetSpriteName("item" + SelectionText::TwoDigits(item->ItemAutoID));
+    }
+    if (Engine::UILabel* label = At(m_rewardedLabels, 8 + k)) {
+      const ItemStrings* itemTexts = item ? Texts(item->ItemAutoID) : nullptr;
+      label->SetText(!item ? "" : itemTexts && !itemTexts->ItemName.isNull() ? itemTexts->ItemName.str() : "Missing string");
+    }
+  }
+}
+
+Engine::Routine NGItemSelectionUI::RewardedVideoRoutine(float duration) {
+  float elapsed = 0;
+  const auto write = [this, duration, &elapsed] {
+    if (Engine::UILabel* label = At(m_rewardedLabels, 5))
+      label->SetText(Strings::MULTIPLAYER_TIME_REMAINING.str() + ": " +
+                     std::to_string(static_cast<int>(std::max(0.0f, duration - elapsed))));
+  };
+  write();
+  while (elapsed < duration && offerShown()) {
+    elapsed += kCaptionStep;
+    write();
+    co_await Engine::WaitForSecondsRealtime{kCaptionStep};
+  }
+  routine = {};
+  if (offerShown()) CloseOffer();
+}
+
+void NGItemSelectionUI::CloseOffer() {
+  Show(m_rewardedContainer.get(), false);
+  offerVideoAsked_ = false;
+  if (routine) StopCoroutine(routine);
+  routine = {};
+  std::function<void()> finish = std::move(onRewardVideoCardFinish);
+  onRewardVideoCardFinish = nullptr;
+  if (finish) finish();
+}
+
+// The countdown stops while the video plays; a video that pays nothing leaves the offer up.
+void NGItemSelectionUI::WatchOfferVideo() {
+  if (!offerShown()) return;
+  if (routine) StopCoroutine(routine);
+  routine = {};
+  offerVideoAsked_ = true;
+  AdsManager::DisplayRewardVideo(AdsManager::HEYZAP_ITEM_VIDEO, nullptr, false);
+}
+
+// Pays only the offer's own video, while the offer is up: each offered item once, equipped.
+void NGItemSelectionUI::OnRewardWatched() {
+  if (!offerShown() || !offerVideoAsked_ || AdsManager::lastTag() != AdsManager::HEYZAP_ITEM_VIDEO) return;
+  offerVideoAsked_ = false;
+  {
+    Profile::SaveScope scope;
+    for (const MenuItemPtr& item : rewardItems_) {
+      if (!item) continue;
+      SelectionHooks::setUp().addOwnedItem(item);
+      ++item->itemQuantity;
+      LiveProfile().Save(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + item->sName, item->itemQuantity, true);
+    }
+  }
+  for (const MenuItemPtr& item : rewardItems_) {
+    if (!item) continue;
+    SelectionHooks::setUp().onSelectItem(item);
+    RefreshIcon(item);
+  }
+  Engine::Debug::Log("Pre-match offer paid", kLogContext);
+  CloseOffer();
 }

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class GameObject;
+class UIButton;
 class UIGrid;
 class UILabel;
 class UIScrollView;
@@ -43,6 +44,8 @@ class NGItemSelectionUI : public AbsWidgetPanel {
   void Reflect(Engine::Reflector& reflector) override;
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void Display(bool visible) override;
 
@@ -80,8 +83,18 @@ class NGItemSelectionUI : public AbsWidgetPanel {
   void Unequip01() { UnequipItem(0); }
   void Unequip02() { UnequipItem(1); }
   void Unequip03() { UnequipItem(2); }
-  // Whether the panel offers its pre-match video reward; the offer is the item screen's.
-  bool CheckRewardedVideoItem(const std::function<void()>& onFinish) { return false; }
+  // The pre-match offer: two items for one video, shown when every condition holds. True: the
+  // offer is up and `onFinish` launches the match once it is declined, timed out or paid.
+  bool CheckRewardedVideoItem(const std::function<void()>& onFinish);
+  bool offerShown() const;
+  const std::array<MenuItemPtr, 2>& rewardItems() const { return rewardItems_; }
+  // "rewardedVideoItemInterval": the unprefixed key of the earliest next offer.
+  static constexpr const char* kOfferIntervalKey = "rewardedVideoItemInterval";
+  // Two different positions of `count` (the second stays empty, -1, when there are fewer than
+  // two), each drawn uniformly.
+  static std::array<int, 2> DrawTwo(int count);
+  // "@00:01:59" while the focused item's free unit waits, else the free text.
+  static std::string CooldownCaption(int64_t secondsLeft);
 
   bool m_adsToItem = true;
   std::vector<Engine::Ref<Engine::UILabel>> m_labels, m_itemLabels, m_slotsLabels;
@@ -93,6 +106,10 @@ class NGItemSelectionUI : public AbsWidgetPanel {
   Engine::Ref<Engine::GameObject> m_slotStrip;
   std::vector<Engine::Ref<Engine::UISprite>> m_slotIcons;
   std::vector<Engine::Ref<Engine::UISprite>> m_slotFrames;
+  Engine::Ref<Engine::GameObject> m_rewardedContainer;
+  std::vector<Engine::Ref<Engine::UISprite>> m_rewardedIcons;
+  std::vector<Engine::Ref<Engine::UIButton>> m_rewardedButtons;
+  std::vector<Engine::Ref<Engine::UILabel>> m_rewardedLabels;
 
  private:
   void BuildCatalogue();
@@ -103,10 +120,24 @@ class NGItemSelectionUI : public AbsWidgetPanel {
   void SlotClick(uint8_t slot);
   void UnequipItem(uint8_t slot);
   void GrantFreeUnit(const MenuItemPtr& item);
+  void DrawLoadingTips();
+  void StartCooldownCaption();
+  Engine::Routine GetItemCooldownRoutine();
+  Engine::Routine RewardedVideoRoutine(float duration);
+  void BindOfferButtons();
+  void FillOffer();
+  void CloseOffer();
+  void WatchOfferVideo();
+  void OnRewardWatched();
 
   std::vector<MenuItemPtr> items_;
   std::vector<Engine::Ref<NGItemSelectionIcon>> icons_;
   MenuItemPtr m_selectedItem;
   float m_firstScrollElementX = 0, m_scrollElementWidth = 0;
   bool listBuilt_ = false;
+  Engine::Coroutine m_getItemCooldownRoutine{}, routine{};
+  std::function<void()> onRewardVideoCardFinish;
+  std::array<MenuItemPtr, 2> rewardItems_;
+  bool offerVideoAsked_ = false;
+  int watchedSubscription_ = 0;
 };

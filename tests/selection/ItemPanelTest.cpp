@@ -3,15 +3,27 @@
 
 #include "SelectionFixture.h"
 #include "config/Constants.h"
+#include "config/BinaryDateTime.h"
+#include "config/DateTimeLogic.h"
+#include "config/MapInfoLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "selection/ItemPrice.h"
 #include "selection/NGItemSelectionUI.h"
+#include "selection/StoredUtcTime.h"
+#include "services/AdsManager.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
 class ItemPanelTest : public SelectionFixture {
  protected:
+  void SetUp() override {
+    SelectionFixture::SetUp();
+    AdsManager::Init();
+  }
   void OpenItems() {
     EnterMenu();
     setUp().OnPlayNow();
@@ -22,6 +34,8 @@ class ItemPanelTest : public SelectionFixture {
     ASSERT_NE(items_, nullptr);
     ASSERT_TRUE(items_->inScreen());
   }
+  // The stage panel's interstitial plays out first: no video is ready while it shows.
+  void SettleAds() { Seconds(ServicesSettings::current().videoSeconds + 1.0f); }
   int Stock(const std::string& name) const { return profile().RestoreInt(SaveKey::ITEMV2_QUANTITY_PREFIX + name); }
 
   NGItemSelectionUI* items_ = nullptr;
@@ -55,6 +69,123 @@ TEST_F(ItemPanelTest, BuyingRaisesTheStockChargesOnceAndEquips) {
   EXPECT_TRUE(equipped);
   const int spent = (gold - Gold()) + (crystals - profile().RestoreInt(SaveKey::CRYSTALS));
   EXPECT_EQ(spent, ItemPrice::Of(*item).amount) << "charged once, what the card shows";
+}
+
+TEST_F(ItemPanelTest, AFreeUnitVideoStocksWithoutEquippingAndCountsTwoMinutesOnTheCard) {
+  OpenItems();
+  SettleAds();
+  Click("ItemIcon08");
+  const MenuItemPtr item = items_->selectedItem();
+  const int64_t before = DateTimeLogic::instance().UtcNow().ticks();
+  items_->FreeItemVideo();
+  Seconds(ServicesSettings::current().videoSeconds + 1.0f);
+  EXPECT_EQ(Stock(item->sName), 1);
+  const auto& loadout = setUp().selectedItems();
+  EXPECT_TRUE(std::none_of(loadout.begin(), loadout.end(), [&item](const MenuItemPtr& held) { return held == item; }))
+      << "a free unit is not equipped";
+  const auto end = StoredUtcTime::Read("itemRewardedVideo008");
+  ASSERT_TRUE(end.has_value());
+  EXPECT_NEAR(static_cast<double>(*end - before) / BinaryDateTime::kTicksPerSecond, 120, 10);
+  EXPECT_EQ(items_->m_labels[6]->text().substr(0, 7), "@00:01:") << "the card counts down";
+  items_->FreeItemVideo();
+  Seconds(ServicesSettings::current().videoSeconds + 1.0f);
+  EXPECT_EQ(Stock(item->sName), 1) << "no second unit within the two minutes";
+  EXPECT_EQ(NGItemSelectionUI::CooldownCaption(119), "@00:01:59");
+  EXPECT_EQ(NGItemSelectionUI::CooldownCaption(3601), "@01:00:01");
+}
+
+TEST_F(ItemPanelTest, TwoDifferentDrawsAndTheLoadingTipsNameTwoItems) {
+  for (int i = 0; i < 50; ++i) {
+    const auto two = NGItemSelectionUI::DrawTwo(2);
+    EXPECT_NE(two[0], two[1]);
+  }
+  EXPECT_EQ(NGItemSelectionUI::DrawTwo(1), (std::array<int, 2>{0, -1})) << "the second stays empty";
+  EXPECT_EQ(NGItemSelectionUI::DrawTwo(0), (std::array<int, 2>{-1, -1}));
+  OpenItems();
+  ASSERT_TRUE(MapInfoLoader::itemWinName1.has_value() && MapInfoLoader::itemWinName2.has_value());
+  EXPECT_NE(*MapInfoLoader::itemWinName1, *MapInfoLoader::itemWinName2);
+  EXPECT_EQ(MapInfoLoader::itemLoseName2, MapInfoLoader::itemWinName2);
+  EXPECT_FALSE(MapInfoLoader::itemWinDesc1.value_or("").empty());
+}
+
+class ItemOfferTest : public ItemPanelTest {
+ protected:
+  void SetUp() override {
+    ItemPanelTest::SetUp();
+    Engine::PlayerPrefs::SetInt(SaveKey::GAMEFLOW_PLAYTIMES, 2);
+    Constants::rewardedVideoItem = Constants::RewardedVideoItem{1, 1, 12};
+  }
+  void TearDown() override {
+    Constants::rewardedVideoItem = Constants::RewardedVideoItem{1, 1, 12};
+    Constants::VERSION = Constants::VERSIONS::FREEMIUM;
+    ItemPanelTest::TearDown();
+  }
+  bool Offer() {
+    finished_ = 0;
+    return items_->CheckRewardedVideoItem([this] { ++finished_; });
+  }
+  void Equip(uint8_t slot, uint8_t id) {
+    const MenuItemPtr item = items_->FindItem(id);
+    item->itemQuantity = 1;
+    setUp().OnSelectItemSlot(slot);
+    setUp().OnSelectItem(item);
+  }
+  int finished_ = 0;
+};
+
+TEST_F(ItemOfferTest, NoOfferWithTwoItemsTakenThePremiumEditionNoAmountOrTheIntervalAhead) {
+  OpenItems();
+  SettleAds();
+  Equip(0, 8);
+  Equip(1, 2);
+  EXPECT_FALSE(Offer()) << "two filled";
+  setUp().OnDeselectItem(1);
+  Constants::VERSION = Constants::VERSIONS::PREMIUM;
+  EXPECT_FALSE(Offer()) << "premium";
+  Constants::VERSION = Constants::VERSIONS::FREEMIUM;
+  Constants::rewardedVideoItem = Constants::RewardedVideoItem{0, 1, 12};
+  EXPECT_FALSE(Offer()) << "amount 0";
+  Constants::rewardedVideoItem.reset();
+  EXPECT_FALSE(Offer()) << "no record";
+  Constants::rewardedVideoItem = Constants::RewardedVideoItem{1, 1, 12};
+  ASSERT_TRUE(Offer()) << "one filled, all set";
+  EXPECT_TRUE(StoredUtcTime::SecondsLeft(NGItemSelectionUI::kOfferIntervalKey).has_value());
+  EXPECT_EQ(items_->m_rewardedLabels[6]->text(), "1");
+  EXPECT_NE(items_->rewardItems()[0], items_->rewardItems()[1]);
+  Click("OfferCancel");
+  EXPECT_EQ(finished_, 1) << "declining launches the match";
+  EXPECT_FALSE(items_->offerShown());
+  EXPECT_FALSE(Offer()) << "the interval is ahead, even after a decline";
+  EXPECT_EQ(finished_, 0);
+}
+
+TEST_F(ItemOfferTest, ItsOwnVideoGrantsAndEquipsBothItemsOnceAndTheCountdownLaunchesOtherwise) {
+  OpenItems();
+  SettleAds();
+  ASSERT_TRUE(Offer());
+  const auto offered = items_->rewardItems();
+  AdsManager::DisplayRewardVideo("skin_rent", nullptr, false);
+  Seconds(ServicesSettings::current().videoSeconds + 1.0f);
+  EXPECT_EQ(offered[0]->itemQuantity, 0) << "another screen's video pays nothing here";
+  EXPECT_TRUE(items_->offerShown());
+  Click("OfferWatch");
+  Seconds(ServicesSettings::current().videoSeconds + 1.0f);
+  for (const MenuItemPtr& item : offered) {
+    EXPECT_EQ(Stock(item->sName), 1) << item->sName;
+    const auto& loadout = setUp().selectedItems();
+    EXPECT_TRUE(std::any_of(loadout.begin(), loadout.end(), [&item](const MenuItemPtr& held) { return held == item; }));
+  }
+  EXPECT_FALSE(items_->offerShown());
+  EXPECT_EQ(finished_, 1);
+
+  Engine::PlayerPrefs::DeleteKey(NGItemSelectionUI::kOfferIntervalKey);
+  for (uint8_t slot = 0; slot < 3; ++slot) setUp().OnDeselectItem(slot);
+  Constants::rewardedVideoItem = Constants::RewardedVideoItem{1, 0, 2};
+  ASSERT_TRUE(Offer());
+  EXPECT_NE(items_->m_rewardedLabels[5]->text().find(": 1"), std::string::npos) << "2 s, less the first half second";
+  Seconds(3);
+  EXPECT_FALSE(items_->offerShown());
+  EXPECT_EQ(finished_, 1) << "the countdown ran out: the match launches";
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UISystem.h"
-#include "support/ScreenCapture.h"
+#include "platform/engine/Layers.h"
+#include "selection/HeroModelAltar.h"
+#include "support/GuiLayerCapture.h"
 
 namespace {
 
@@ -61,12 +63,18 @@ class LadderScreenshotTest : public LadderFixture {
 
   Image DrawAndSave(const std::string& file) {
     UISystem::UpdateLayout(renderer_->screenSize());
-    const Image image = TestSupport::DrawGui(*renderer_);
+    const Image image = TestSupport::DrawGuiAndLayer(*renderer_, LayerMask::NameToLayer(HeroModelAltar::kLayerName));
     const char* dir = std::getenv("BRIGHTMARCH_BIN_DIR");
     const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "ladder-screens";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));
     return image;
+  }
+  static int AltarsDrawn() {
+    int drawn = 0;
+    for (const Camera* camera : Camera::allCameras())
+      if (camera->isActiveAndEnabled() && camera->gameObject()->layer() == LayerMask::NameToLayer(HeroModelAltar::kLayerName)) ++drawn;
+    return drawn;
   }
   // A pixel given from the screen's centre, y up.
   static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
@@ -104,6 +112,8 @@ TEST_F(LadderScreenshotTest, EachPopupCoversTheScreen) {
                         {"rules.png", &NGArenaPVPUI::ShowRules}};
   for (const Case& c : cases) {
     (screen().*c.open)();
+    Frames(1);
+    EXPECT_EQ(AltarsDrawn(), 0) << c.file << ": the cards' models hide under the popup";
     const Image image = DrawAndSave(c.file);
     EXPECT_TRUE(Differs(At(image, 0, 0), At(plain, 0, 0))) << c.file;
     EXPECT_TRUE(Differs(At(image, -505, -100), At(plain, -505, -100))) << c.file << ": the dim over the first attack button";

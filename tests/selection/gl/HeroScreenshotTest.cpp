@@ -10,13 +10,10 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/render/Window.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
-#include "platform/rendering/Camera.h"
-#include "platform/rendering/RenderComponent.h"
 #include "platform/ui/UISystem.h"
 #include "selection/HeroModelAltar.h"
-#include "support/ScreenCapture.h"
+#include "support/GuiLayerCapture.h"
 
 namespace {
 
@@ -46,32 +43,12 @@ class HeroScreenshotTest : public SelectionFixture {
   Image DrawAndSave(const std::string& file) {
     Frames(2);
     UISystem::UpdateLayout(renderer_->screenSize());
-    const Image image = DrawGuiAndAltars();
+    const Image image = TestSupport::DrawGuiAndLayer(*renderer_, LayerMask::NameToLayer(HeroModelAltar::kLayerName));
     const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
     const std::filesystem::path folder = std::filesystem::path(bin ? bin : ".") / "selection-screens";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(renderer_->SaveScreenshot((folder / file).string()));
     return image;
-  }
-  // The GUI as DrawGui gives it, with the altars' cameras and models drawn over it as the game
-  // draws them (the menu's own scene left out, so the background stays plain).
-  Image DrawGuiAndAltars() {
-    const Vector2Int size = renderer_->screenSize();
-    RenderFrame frame;
-    RenderCamera background;
-    background.clearFlags = CameraClearFlags::SolidColor;
-    background.backgroundColor = {0.07f, 0.09f, 0.15f, 1};
-    background.cullingMask = 0;
-    background.screenSize = size;
-    frame.cameras.push_back(background);
-    Camera::SetScreenSize(size);
-    UISystem::AppendToFrame(frame, size);
-    const int layer = LayerMask::NameToLayer(HeroModelAltar::kLayerName);
-    for (Camera* camera : Camera::allCameras())
-      if (camera->isActiveAndEnabled() && camera->gameObject()->layer() == layer) frame.cameras.push_back(camera->renderCamera());
-    for (RenderComponent* drawn : RenderComponent::all())
-      if (drawn->isActiveAndEnabled() && drawn->gameObject()->layer() == layer) drawn->AppendTo(frame);
-    return TestSupport::RenderAndRead(*renderer_, frame);
   }
   // The pixel at a point given from the screen's centre, y up.
   static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
