@@ -37,10 +37,7 @@ class HeroModelAltarTest : public SelectionFixture {
 TEST_F(HeroModelAltarTest, EachHeroIsBuiltOnceFromItsUnitAndOnlyTheShownOneWearsItsSkin) {
   Own("Mind-Eater", 5);
   Open();
-  panel_->SetTeamSize(1);
-  panel_->OnHeroSlot(0);
-  panel_->SelectHero(4);
-  Frames(2);
+  ShowHeroCard(4);
   HeroModelAltar& altar = *panel_->m_altar;
   ASSERT_EQ(altar.m_modelInstances.size(), 15u);
   HeroModelSkin& orc = *altar.modelOf(0);
@@ -65,10 +62,7 @@ TEST_F(HeroModelAltarTest, EachHeroIsBuiltOnceFromItsUnitAndOnlyTheShownOneWears
 TEST_F(HeroModelAltarTest, TheCameraDrawsIntoTheFrameWhileAHeroIsShownAndTheFrameIsOnScreen) {
   Own("Mind-Eater", 5);
   Open();
-  panel_->SetTeamSize(1);
-  panel_->OnHeroSlot(0);
-  panel_->SelectHero(4);
-  Frames(2);
+  ShowHeroCard(4);
   HeroModelAltar& altar = *panel_->m_altar;
   Engine::Camera* camera = altar.camera();
   ASSERT_NE(camera, nullptr);

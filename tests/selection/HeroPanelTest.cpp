@@ -134,10 +134,7 @@ TEST_F(HeroPanelTest, AnEnemyWithoutATableEntryOrAHeroInTheSlotIsNeutralOrUnmark
 TEST_F(HeroPanelTest, TheAltarKeepsOneLastSkinForAllHeroes) {
   Own("Mind-Eater", 5);
   Open();
-  panel_->SetTeamSize(1);
-  panel_->OnHeroSlot(0);
-  panel_->SelectHero(4);  // the card and its altar come up
-  Frames(2);
+  ShowHeroCard(4);
   HeroModelAltar& altar = *panel_->m_altar;
   altar.SetModel(3, 2);
   altar.SetSkin(0);

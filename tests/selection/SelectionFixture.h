@@ -31,6 +31,14 @@ class SelectionFixture : public MenuFixture {
     ASSERT_TRUE(panel_->inScreen());
   }
 
+  // The hero's card up (with its altar) in a one-hero team.
+  void ShowHeroCard(int8_t hero) {
+    panel_->SetTeamSize(1);
+    panel_->OnHeroSlot(0);
+    panel_->SelectHero(hero);
+    Frames(2);
+  }
+
   static Profile& profile() { return LiveProfile(); }
   static void Own(const std::string& hero, int level) {
     profile().Save(hero + SaveKey::HERO_UNLOCKED, 1, true);

@@ -87,10 +87,7 @@ TEST_F(HeroScreenshotTest, TheHeroScreenShowsRosterSlotsAndTheHeroOnItsAltar) {
 TEST_F(HeroScreenshotTest, TheSkinPanelShowsACardPerSkinWithItsBackgroundAndBonuses) {
   Own("Mind-Eater", 5);
   Open();
-  panel_->SetTeamSize(1);
-  panel_->OnHeroSlot(0);
-  panel_->SelectHero(4);
-  Frames(2);
+  ShowHeroCard(4);
   Click("HeroSkins");
   Click("FocusSkin2");
   Seconds(0.5f);  // the panel's slide
