@@ -19,6 +19,8 @@
 #include "economy/LootConfig.h"
 #include "economy/LootHooks.h"
 #include "economy/StoreHooks.h"
+#include "economy/NGDailyRewardPopup.h"
+#include "core/UIPopup.h"
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
@@ -187,6 +189,13 @@ void InstallStoreServices() {
         const NGSetupMatch* hub = s ? s->widgetUI() : nullptr;
         if (hub && hub->charSelectionUI) hub->charSelectionUI->UpdateSelectedHero();
       }});
+  // The popup service's daily-reward questions; its other hooks are other providers'.
+  Vantiry::UIPopupServices& popup = Vantiry::UIPopup::services();
+  popup.dailyRewardsValid = [] { return NGDailyRewardPopup::isValid(); };
+  popup.dailyRewardReady = [] { return NGDailyRewardPopup::ReadyToClaim(); };
+  popup.setDailyRewardsForcedOpen = [](bool forced) {
+    if (auto* daily = Engine::GameObject::FindObjectOfType<NGDailyRewardPopup>(true)) daily->forcedOpen = forced;
+  };
 }
 
 // The hero and item panels sit below the set-up that shows them; its team, stage and popups are the menus'.

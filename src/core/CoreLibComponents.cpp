@@ -55,7 +55,8 @@ void RegisterCoreLibComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UIPopup>("Vantiry.UIPopup")
       .Method("Action1", &UIPopup::Action1)
       .Method("Action2", &UIPopup::Action2)
-      .Method("Hide", &UIPopup::Hide);
+      .Method("Hide", &UIPopup::Hide)
+      .Method("DailyRewards", &UIPopup::DailyRewards);
   registry.Register<UIPopupParameters>("Vantiry.UIPopupParameters");
   registry.Register<UIPopupFeedbackForm>("Vantiry.UIPopupFeedbackForm");
 }

@@ -1,4 +1,5 @@
 #include "economy/ChestUI.h"
+#include "economy/NGDailyRewardPopup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -146,6 +147,8 @@ void ChestUI::Start() {
   UpdateLabels();
   if (!m_curChest) Hide();
   UpdateChestSlots();
+  // A gold chest that a daily reward left owed opens at the menu visit after it.
+  NGDailyRewardPopup::OpenOwedChest(*this);
 }
 
 void ChestUI::OnEnable() {

@@ -5,6 +5,8 @@
 #include "economy/FreeHeroCardChest.h"
 #include "economy/LootData.h"
 #include "economy/NGBadge.h"
+#include "economy/NGDailyRewardItem.h"
+#include "economy/NGDailyRewardPopup.h"
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
 #include "economy/NGHeroItem.h"
@@ -65,6 +67,10 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
       .Method("RepositionScroll", &NGStoreHeroesTabPanel::RepositionScroll);
   registry.Register<NGHeroItem>("NGHeroItem").Method("Purchase", &NGHeroItem::Purchase);
   registry.Register<NGShopCard>("NGShopCard").Method("OnButtonClick", &NGShopCard::OnButtonClick);
+  registry.Register<NGDailyRewardPopup>("NGDailyRewardPopup")
+      .Method("Claim", &NGDailyRewardPopup::Claim)
+      .Method("Refresh", &NGDailyRewardPopup::Refresh);
+  registry.Register<NGDailyRewardItem>("NGDailyRewardItem");
   registry.Register<AdsToBuffs>("AdsToBuffs")
       .Method("AttackBuff", &AdsToBuffs::AttackBuff)
       .Method("SpeedBuff", &AdsToBuffs::SpeedBuff);

@@ -2,10 +2,12 @@
 
 #include "economy/ChestUI.h"
 #include "economy/LootHooks.h"
+#include "economy/NGDailyRewardPopup.h"
 #include "economy/NGStoreTabItem.h"
 #include "economy/StoreHooks.h"
 
 void RegisterEconomyResets(Engine::ProcessResets& resets) {
   resets.Register("Economy.ChestUI", &ChestUI::ClearStatics).Register("Economy.LootHooks", &Loot::LootHooks::Clear);
   resets.Register("Economy.StoreTab", &NGStoreTabItem::ClearStatics).Register("Economy.StoreHooks", &StoreHooks::Clear);
+  resets.Register("Economy.DailyRewards", &NGDailyRewardPopup::ClearStatics);
 }

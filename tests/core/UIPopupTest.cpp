@@ -43,7 +43,7 @@ class UIPopupTest : public CoreTest::CoreFixture {
   // A label of a kind, on the kind's panel or on one of its buttons.
   std::string Label(const std::string& kind, const std::string& label) const {
     Engine::Transform* found = root_->transform()->Find(kind + "/" + label);
-    for (const char* button : {"Button1", "Button2"}) {
+    for (const char* button : {"Button1", "Button2", "DailyRewardClaim"}) {
       if (found == nullptr) found = root_->transform()->Find(kind + "/" + button + "/" + label);
     }
     return found->gameObject()->GetComponent<Engine::UILabel>()->text();

@@ -4,6 +4,7 @@
 #include "config/SaveKey.h"
 #include "config/DateTimeLogic.h"
 #include "economy/HeroDeals.h"
+#include "economy/NGDailyRewardPopup.h"
 #include "economy/NGStoreItem.h"
 #include "platform/engine/GameObject.h"
 
@@ -46,6 +47,26 @@ TEST_F(StoreCrashTest, ADealIsStoredWholeOrNotAtAll) {
     ASSERT_GT(recorded, 0) << "round " << round;
     EXPECT_EQ(kStart - profile_->RestoreInt(SaveKey::CRYSTALS), 10 * recorded) << "round " << round;
     EXPECT_EQ(Cards(3), 2 * recorded) << "round " << round;
+    EndRound();
+  }
+}
+
+// A claim dates, advances and grants in one commit: the gold given is always the days claimed.
+TEST_F(StoreCrashTest, AClaimIsStoredWholeOrNotAtAll) {
+  std::string week = "1,0|||gold,100";
+  for (int day = 1; day < 200; ++day) week += "|gold,100";
+  for (int round = 0; round < 3; ++round) {
+    KillDuring(30 + 21 * round, round, [&week](Profile& p, int i) {
+      if (i == 0) {
+        Constants::dailyRewardConfig = RemoteConfig::DailyRewardConfig::Build(week, "");
+        NGDailyRewardPopup::SetCachedConfigs(std::nullopt);
+      }
+      p.DeleteKey(NGDailyRewardPopup::PP_LASTDATE_KEY);  // ready again, in a commit of its own
+      NGDailyRewardPopup::CommitClaim(false);
+    });
+    const int days = profile_->RestoreInt(NGDailyRewardPopup::PP_DAYPROGRESS_KEY);
+    ASSERT_GT(days, 0) << "round " << round;
+    EXPECT_EQ(profile_->RestoreInt(SaveKey::GOLD), 100 * days) << "round " << round;
     EndRound();
   }
 }

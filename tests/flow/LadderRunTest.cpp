@@ -2,7 +2,10 @@
 #include <string>
 
 #include "MenuRunFixture.h"
+#include "config/BinaryDateTime.h"
 #include "config/SaveKey.h"
+#include "core/DateTime.h"
+#include "economy/NGDailyRewardPopup.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
@@ -22,6 +25,9 @@ class LadderRunTest : public MenuRunFixture {
     for (int stage = 1; stage <= 5; ++stage)
       Save(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, 1);
     for (const char* hero : {"Soultaker", "Sand Queen", "Red Storm"}) Save(std::string(hero) + SaveKey::HERO_UNLOCKED, 1);
+    // Such a player has claimed today's daily reward, so its popup does not take the taps.
+    const BinaryDateTime today{Vantiry::DateTime::DeviceUtcNow().ticks(), BinaryDateTime::Kind::Local};
+    PlayerPrefs::SetString(Key(NGDailyRewardPopup::PP_LASTDATE_KEY), std::to_string(today.ToBinary()));
     PlayerPrefs::Save();
   }
   void OpenLadder() {
