@@ -1,5 +1,7 @@
 #include "units/UnitSensor.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/engine/GameObject.h"
@@ -11,13 +13,23 @@
 
 namespace {
 
+constexpr float kRescanSeconds = 0.5f;
+
+int RescanPeriodSteps() {
+  const float step = Engine::Time::fixedDeltaTime();
+  return step > 0 ? std::max(1, static_cast<int>(std::lround(kRescanSeconds / step))) : 1;
+}
+
 bool Alive(const AttributesController* other) {
   return other && other->hpCurrent >= 1 && other->graphIsValid();
 }
 
 }  // namespace
 
-void UnitSensor::Start() { unit = GetComponentInParent<AttributesController>(); }
+void UnitSensor::Start() {
+  unit = GetComponentInParent<AttributesController>();
+  stepsToRescan_ = nextSlot++ % RescanPeriodSteps();
+}
 
 bool UnitSensor::IsEnemy(const AttributesController& other) const {
   const int layer = other.gameObject()->layer();
@@ -56,11 +68,9 @@ void UnitSensor::FixedUpdate() {
       graph->SendEvent("InvalidOpponent");
     }
   }
-  sinceGoal_ += Engine::Time::fixedDeltaTime();
-  if (sinceGoal_ >= 0.5f) {
-    sinceGoal_ = 0;
-    RefreshGoal();
-  }
+  if (stepsToRescan_-- > 0) return;
+  stepsToRescan_ = RescanPeriodSteps() - 1;
+  RefreshGoal();
 }
 
 void UnitSensor::RefreshGoal() {

@@ -16,9 +16,12 @@ class UnitSensor : public Engine::Behaviour {
   void OnTriggerStay(Engine::Collider* other) override;
 
   Engine::Ref<AttributesController> unit;
+  // The next sensor's place in the rescan period: sensors started on the same frame rescan the
+  // scene on different steps, not all on one.
+  static inline int nextSlot = 0;
 
  private:
   bool IsEnemy(const AttributesController& other) const;
   void RefreshGoal();
-  float sinceGoal_ = 1.0f;
+  int stepsToRescan_ = 0;
 };

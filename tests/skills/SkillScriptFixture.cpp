@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/TriggerControllers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -33,6 +34,9 @@ AttributesController* SkillScriptFixture::MakeHero(const std::string& skill, int
   BeforeAwake(*hero_);
   hero_->AwakeCharacter();
   hero_->SetLayers("BlueSide");
+  // The kit hero stands still for its casts: its attack range would start basic attacks on the
+  // aimed opponent and add their hits to the skills'.
+  for (auto* volume : hero_->GetComponentsInChildren<TriggerControllers>(true)) volume->SetEnabled(false);
   return hero_;
 }
 
@@ -56,6 +60,9 @@ AttributesController* SkillScriptFixture::MakeKitHero(const std::string& heroTem
   BeforeAwake(*hero_);
   hero_->AwakeCharacter();
   hero_->SetLayers("BlueSide");
+  // The kit hero stands still for its casts: its attack range would start basic attacks on the
+  // aimed opponent and add their hits to the skills'.
+  for (auto* volume : hero_->GetComponentsInChildren<TriggerControllers>(true)) volume->SetEnabled(false);
   return hero_;
 }
 

@@ -49,4 +49,15 @@ TEST(AutoplayMatchTest, TheMatchAtMinuteTwo) {
   EXPECT_GT(lit, 100);
 }
 
+// Played out at ten times the speed, the match ends within its time (or the clock's extra time)
+// with a winner: by a fallen base or by the clock's count of kills and towers.
+TEST(AutoplayMatchTest, AQuickMatchPlayedOutEndsWithAWinner) {
+  // At most 25 simulated minutes; the stage gives ten.
+  const std::string log =
+      GameRun::Run("autoplay-end", "--headless --seed 7 --stage -2 --autoplay --time-scale 10 --frames 9000");
+  const std::string tail = log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  EXPECT_TRUE(std::regex_search(log, std::regex(R"(Match over: (victory|defeat) stage -2)"))) << tail;
+  EXPECT_TRUE(std::regex_search(log, std::regex(R"(Autoplay: \d+ s, towers destroyed blue \d+ red \d+, )"))) << tail;
+}
+
 }  // namespace
