@@ -20,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderCamera.h"
 #include "platform/ui/EventDelegate.h"
