@@ -456,7 +456,8 @@ TEST_F(HeldInputTest, TheHeroWalksToATappedPointAndWaitsAndChasesATappedEnemyInt
   EXPECT_EQ(input.m_myOpponent.get(), prey->gameObject());
   EXPECT_TRUE(graph.IsInState("Chase"));
   ASSERT_TRUE(FramesUntil([&] { return graph.IsInState("Attack"); }, 900));
-  EXPECT_LT(Flat(hero.transform()->position(), prey->transform()->position()), 2.5f);
+  // The attack begins where the prey meets the hero's attack range volume, not at melee contact.
+  EXPECT_LT(Flat(hero.transform()->position(), prey->transform()->position()), 3.5f);
   // Killed before the hero's first blow: the hero must not walk after the body.
   prey->SetCurrentHealth(-10000, true, true, nullptr);
   EXPECT_TRUE(FramesUntil([&] { return graph.IsInState("Idle"); }, 120)) << graph.activeStateName();
