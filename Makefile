@@ -37,8 +37,9 @@ build-release build-debug build-asan:
 test-debug: build-debug
 	@ctest --preset debug -j $(JOBS)
 
+# Whole games played out (label whole-game) run in the debug suites only, for time.
 test-asan: build-asan
-	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) -LE whole-game
 
 # The engine suites whose code runs threads of its own (the HTTP worker, audio, the store, the
 # log), once more under ThreadSanitizer.
