@@ -97,7 +97,10 @@ void ApplyDay(size_t day, const std::string& text) {
 }  // namespace
 
 void RemoteTableSteps::ApplyHeroPrices() {
-  const std::string text = Constants::GetRemoteString(kHeroPricesKey).value_or("");
+  ApplyHeroPricesText(Constants::GetRemoteString(kHeroPricesKey).value_or(""));
+}
+
+void RemoteTableSteps::ApplyHeroPricesText(const std::string& text) {
   if (text.empty()) {
     Constants::LogException(kSplitFailed);
     return;
@@ -107,7 +110,10 @@ void RemoteTableSteps::ApplyHeroPrices() {
 }
 
 void RemoteTableSteps::ApplyDailyCardDeals() {
-  const std::string text = Constants::GetRemoteString(kDailyCardDealsKey).value_or("");
+  ApplyDailyCardDealsText(Constants::GetRemoteString(kDailyCardDealsKey).value_or(""));
+}
+
+void RemoteTableSteps::ApplyDailyCardDealsText(const std::string& text) {
   if (DebugU::enabled() && Engine::RemoteConfigService::instance().isAvailable())
     DebugU::Log("remote dailyCardDeals " + text);
   const auto days = TextParse::Split(text, "#");

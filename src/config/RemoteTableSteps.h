@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The two application steps that read tables from remote texts: the hero prices and the daily
 // hero-card deals. Each entry is read on its own; a broken entry is reported and skipped.
 struct RemoteTableSteps {
@@ -11,4 +13,7 @@ struct RemoteTableSteps {
 
   static void ApplyHeroPrices();
   static void ApplyDailyCardDeals();
+  // The same steps over a given text, as the remote key's value would give it.
+  static void ApplyHeroPricesText(const std::string& text);
+  static void ApplyDailyCardDealsText(const std::string& text);
 };

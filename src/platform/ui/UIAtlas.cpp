@@ -59,34 +59,44 @@ std::shared_ptr<UIAtlas> UIAtlas::Find(const std::string& name) {
   return atlas;
 }
 
+std::optional<UIAtlas::Document> UIAtlas::ReadDocument(const Json& json) {
+  if (json.is_discarded() || !json.is_object() || !json.contains("image") || !json["image"].is_string() ||
+      !json.contains("sprites") || !json["sprites"].is_array())
+    return std::nullopt;
+  Document document;
+  document.image = json["image"].get<std::string>();
+  for (const Json& entry : json["sprites"]) {
+    UISpriteData sprite;
+    if (ReadSprite(entry, sprite))
+      document.sprites.push_back(std::move(sprite));
+    else
+      ++document.skippedEntries;
+  }
+  return document;
+}
+
 std::shared_ptr<UIAtlas> UIAtlas::Load(const std::string& jsonPath, const std::string& name) {
   std::ifstream file(jsonPath);
   if (!file) {
     Debug::LogError("cannot open atlas file " + jsonPath, "UIAtlas");
     return nullptr;
   }
-  const Json json = ParseJson(file, jsonPath);
-  if (json.is_discarded() || !json.is_object() || !json.contains("image") || !json["image"].is_string() ||
-      !json.contains("sprites") || !json["sprites"].is_array()) {
+  std::optional<Document> document = ReadDocument(ParseJson(file, jsonPath));
+  if (!document) {
     Debug::LogError("atlas file " + jsonPath + " is not an atlas (needs \"image\" and \"sprites\")", "UIAtlas");
     return nullptr;
   }
-  const std::string imagePath =
-      (std::filesystem::path(jsonPath).parent_path() / json["image"].get<std::string>()).string();
+  const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / document->image).string();
   std::shared_ptr<Texture> texture = Texture::LoadPng(imagePath);
   if (!texture) return nullptr;  // LoadPng names the file and the reason
   texture->filterMode = FilterMode::Bilinear;
   texture->wrapMode = TextureWrapMode::Clamp;
   auto atlas = std::make_shared<UIAtlas>(name, std::move(texture));
-  for (const Json& entry : json["sprites"]) {
-    UISpriteData sprite;
-    if (!ReadSprite(entry, sprite)) {
-      Debug::LogWarning("atlas " + jsonPath + ": skipped a sprite entry without a name or with bad numbers",
-                        "UIAtlas");
-      continue;
-    }
-    atlas->SetSprite(std::move(sprite));
-  }
+  for (UISpriteData& sprite : document->sprites) atlas->SetSprite(std::move(sprite));
+  if (document->skippedEntries > 0)
+    Debug::LogWarning("atlas " + jsonPath + ": skipped " + std::to_string(document->skippedEntries) +
+                          " sprite entries without a name or with bad numbers",
+                      "UIAtlas");
   return atlas;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,15 @@ class UIAtlas {
   // is missing or broken.
   static std::shared_ptr<UIAtlas> Find(const std::string& name);
   static std::shared_ptr<UIAtlas> Load(const std::string& jsonPath, const std::string& name);
+
+  // An atlas file's text read: the picture's file (beside the atlas file) and the sprites; empty
+  // when the text is not an atlas. Entries without a name or with bad numbers are counted, not kept.
+  struct Document {
+    std::string image;
+    std::vector<UISpriteData> sprites;
+    size_t skippedEntries = 0;
+  };
+  static std::optional<Document> ReadDocument(const Json& json);
   static void Register(std::shared_ptr<UIAtlas> atlas);  // for generated and test atlases
   static void ClearCache();
 
