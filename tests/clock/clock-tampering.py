@@ -15,7 +15,9 @@ scripts on one save:
     passes the unlock's end, the chest opens, once;
   - no server and no anchor at all (a save from another boot): timed chests are offline;
   - a daily deal bought today is not offered again by a clock moved a day on; the server's next
-    UTC day offers it.
+    UTC day offers it;
+  - the daily reward claimed today does not advance to the next day on a clock moved a day on;
+    the server's next UTC day gives the next day's reward, once.
 Usage: tests/clock/clock-tampering.py [BUILD_DIR]   (BRIGHTMARCH_BIN_DIR and BRIGHTMARCH_CONTENT_DIR
 otherwise; needs Debian's faketime package).
 """
@@ -161,6 +163,20 @@ class ClockTamperingTest(unittest.TestCase):
         self.assertNotIn(bought, self.play(buy, shift_days=1, server=False))
         self.server.offset = 24 * 3600
         self.assertEqual(self.play(buy).count(bought), 1, "the next day on the server's clock sells it again")
+
+    def test_the_daily_reward_does_not_advance_on_a_moved_clock(self):
+        claimed = "Daily reward claimed:"
+        self.save.put("Profile00UnlockedLevels", 1)  # the plan shows from the first stage won
+        self.assertEqual(self.play("daily-claim.json").count(claimed), 1)
+        self.assertEqual(self.save.get("Profile00dailyRewardProgress"), 1)
+        self.assertNotIn(claimed, self.play("daily-claim.json", shift_days=1))
+        self.assertNotIn(claimed, self.play("daily-claim.json", shift_days=1, server=False))
+        self.assertNotIn(claimed, self.play("daily-claim.json", shift_days=-3))
+        self.assertEqual(self.save.get("Profile00dailyRewardProgress"), 1, "no day gained on the device's clock")
+        self.server.offset = 24 * 3600
+        self.assertEqual(self.play("daily-claim.json").count(claimed + " week 0 day 1"), 1,
+                         "the server's next day gives the next reward")
+        self.assertEqual(self.save.get("Profile00dailyRewardProgress"), 2)
 
     def test_without_any_trusted_time_timed_chests_stay_offline(self):
         self.put_basic_chest()
