@@ -1,9 +1,15 @@
 #include "flow/DeveloperMatch.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "config/Constants.h"
+#include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
+#include "config/SaveKey.h"
+#include "flow/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "platform/base/Log.h"
 
@@ -11,7 +17,43 @@ namespace {
 
 constexpr const char* kLogContext = "DeveloperMatch";
 
+// The team slots, in the order the match reads them.
+std::array<const std::string*, 3> TeamKeys() { return {&SaveKey::PLAYER_HERO_1, &SaveKey::PLAYER_HERO_2, &SaveKey::PLAYER_HERO_3}; }
+
+// The player's starting hero first, as the set-up's own choice would be, then the others in order.
+int FirstHeroNotIn(const std::vector<int>& team) {
+  const auto taken = [&team](int number) { return std::find(team.begin(), team.end(), number) != team.end(); };
+  if (!taken(Constants::defaultCharacterId())) return Constants::defaultCharacterId();
+  int number = 0;
+  while (taken(number)) ++number;
+  return number;
+}
+
 }  // namespace
+
+// The set-up stores the team it launches; a match started without it finds the slots the set-up
+// never wrote (or left from a smaller team) and would field one hero several times. Such slots
+// take heroes not in the team yet, stored as the set-up would.
+void DeveloperMatch::CompleteTeam() {
+  const size_t red = MapInfoLoader::enemyHeroes ? MapInfoLoader::enemyHeroes->size() : 0;
+  const auto keys = TeamKeys();
+  const size_t size = Constants::USE_MULTI_HEROES ? std::clamp<size_t>(red, 1, keys.size()) : 1;
+  Profile& profile = LiveProfile();
+  std::vector<int> team;
+  std::string listed;
+  for (size_t slot = 0; slot < size; ++slot) {
+    const std::string& key = *keys[slot];
+    int number = profile.HasKey(key) ? profile.RestoreInt(key) : -1;
+    const bool valid = number >= 0 && number < static_cast<int>(Constants::heroNames.size());
+    if (!valid || std::find(team.begin(), team.end(), number) != team.end()) {
+      number = FirstHeroNotIn(team);
+      profile.Save(key, number, true);
+    }
+    team.push_back(number);
+    listed += (listed.empty() ? "" : ", ") + std::string(Constants::heroNames[static_cast<size_t>(number)]);
+  }
+  Engine::Debug::Log("Developer match: blue team " + listed, kLogContext);
+}
 
 void DeveloperMatch::Request(std::optional<int> stageId, std::optional<int> arenaId) {
   stageId_ = stageId;
@@ -38,6 +80,7 @@ bool DeveloperMatch::Start() {
   } else {
     return false;
   }
+  CompleteTeam();
   Engine::Debug::Log(std::string("Developer match: ") + (stageId_ ? "stage " : "arena ") +
                          std::to_string(stageId_ ? *stageId_ : *arenaId_),
                      kLogContext);

@@ -13,5 +13,6 @@ class DeveloperMatch {
   static void Forget();
 
  private:
+  static void CompleteTeam();
   static inline std::optional<int> stageId_, arenaId_;
 };

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "FlowFixture.h"
 #include "config/Profile.h"
@@ -27,13 +30,13 @@ class MatchRunTest : public FlowFixture {
     if (run) loop.AddSubsystem(std::move(run));
   }
 
-  // Plays stage 3 with the script; the gold the match paid (the log's N) and the gold before it.
-  void Play(const std::string& scriptName) {
+  // Plays the stage with the script; the gold the match paid (the log's N) and the gold before it.
+  void Play(const std::string& scriptName, int stage = 3) {
     script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / scriptName).string();
     Restart();
     ASSERT_NE(run_, nullptr) << loadError_;
     mark_ = log_->text().size();
-    DeveloperMatch::Request(3, std::nullopt);
+    DeveloperMatch::Request(stage, std::nullopt);
     Engine::SceneManager::LoadScene("LogoScene");
     ASSERT_TRUE(FramesUntil([this] { return Logged().find("Match started:") != std::string::npos; }, 20000));
     goldBefore_ = LiveProfile().RestoreInt(SaveKey::GOLD);
@@ -85,6 +88,31 @@ TEST_F(MatchRunTest, AVictoryThenADefeatOnOneSave) {
   EXPECT_EQ(Saved(SaveKey::GOLD), goldBefore_ + lost);
   EXPECT_EQ(Saved("_defeats"), 1);
   EXPECT_EQ(Saved("_map3_matchsPlayed"), 2);
+}
+
+// The developer match keeps the stored team, and gives the slots the set-up never wrote (or that
+// repeat a hero) heroes of their own: never one hero fielded twice.
+TEST_F(MatchRunTest, ADeveloperMatchFieldsTheStoredTeamWithoutRepeats) {
+  LiveProfile().Save(SaveKey::PLAYER_HERO_1, 4, true);
+  LiveProfile().Save(SaveKey::PLAYER_HERO_2, 4, true);
+  Play("match-start.json", 16);
+  std::vector<std::string> blue;
+  int red = 0;
+  std::istringstream lines(Logged());
+  for (std::string line; std::getline(lines, line);) {
+    if (const size_t at = line.find("Team: blue "); at != std::string::npos) blue.push_back(line.substr(at + 13));
+    if (line.find("Team: red ") != std::string::npos) ++red;
+  }
+  ASSERT_EQ(static_cast<int>(blue.size()), red) << Logged();
+  ASSERT_EQ(red, 3) << "stage 16 is a match of three heroes a side";
+  std::sort(blue.begin(), blue.end());
+  EXPECT_EQ(std::adjacent_find(blue.begin(), blue.end(), [](const std::string& a, const std::string& b) {
+              return a.substr(0, a.find(" level")) == b.substr(0, b.find(" level"));
+            }),
+            blue.end())
+      << Logged();
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::PLAYER_HERO_1), 4);
+  EXPECT_NE(LiveProfile().RestoreInt(SaveKey::PLAYER_HERO_2), 4);
 }
 
 }  // namespace
