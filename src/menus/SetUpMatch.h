@@ -146,6 +146,8 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   void NextFromItems();
   bool LeavesSetUp(bool heroes, bool items) const;
   void LeaveSetUp();
+  // The first matches play the arena whatever mode the player picks.
+  bool ArenaForced() const;
   void StepBack(bool heroes, bool items);
   void StartMatch();
   void SaveTeam();

@@ -253,11 +253,16 @@ bool SetUpMatch::LeavesSetUp(bool heroes, bool items) const {
   return ladderShown();
 }
 
+bool SetUpMatch::ArenaForced() const {
+  return matchType == MatchType::ArenaMatch && LiveProfile().prematchCount() < Constants::PREMATCH_AMOUNT;
+}
+
 void SetUpMatch::LeaveSetUp() {
   if (ArenaPVP::NGArenaPVPUI* ladder = m_widgetUI ? m_widgetUI->arenaPVPUI.get() : nullptr;
       ladder && ladder->inScreen() && ladder->rulesInScreen()) {
     ladder->ShowRules();
-  } else if (matchType == MatchType::Campaining) {
+  } else if (matchType == MatchType::Campaining || ArenaForced()) {
+    // While the first matches force the arena, entering the campaign only reopens this panel.
     Quit();
   } else {
     OnCampaining();

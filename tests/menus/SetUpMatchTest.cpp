@@ -114,6 +114,29 @@ TEST_F(SetUpMatchTest, FirstMatchesTakeTheArenaOfTheFirstMatchAndRecountNeverLow
   EXPECT_EQ(setUp().selectedMap->id, -2);
 }
 
+// Back from the arena list enters the campaign, unless the first matches force the arena: then
+// the campaign would reopen the same list, and Back asks to quit as it does from the campaign map.
+TEST_F(SetUpMatchTest, BackFromTheArenaListEntersTheCampaignOrAsksToQuit) {
+  struct Case {
+    int prematchCount;
+    MatchType after;
+    bool asksToQuit;
+  };
+  Constants::PREMATCH_AMOUNT = 2;
+  for (const Case c : {Case{0, MatchType::ArenaMatch, true}, Case{2, MatchType::Campaining, false}}) {
+    SCOPED_TRACE(c.prematchCount);
+    LiveProfile().SetPrematchCount(c.prematchCount);
+    EnterMenu();
+    setUp().OnArena();
+    ASSERT_EQ(setUp().matchType, MatchType::ArenaMatch);
+    setUp().Back();
+    Frames(2);
+    EXPECT_EQ(setUp().matchType, c.after);
+    EXPECT_EQ(Vantiry::UIPopup::inScreen(), c.asksToQuit) << log_->text();
+    if (Vantiry::UIPopup* popup = Vantiry::UIPopup::instance()) popup->Hide();
+  }
+}
+
 TEST_F(SetUpMatchTest, ItemsKeepTheirSlotAndAutoFillNeverRepeatsOrReplaces) {
   EnterMenu();
   const MenuItemPtr potion = Owned(8, 2), boots = Owned(4, 1), sword = Owned(1, 0);
