@@ -95,10 +95,17 @@ bool PathGrid::IsBlocked(int cellIndex) const {
 }
 
 void PathGrid::SetCellBlocked(int cellIndex, bool blocked) {
-  if (IsInBounds(cellIndex)) marked_[cellIndex] = blocked ? 1 : 0;
+  if (!IsInBounds(cellIndex)) return;
+  const uint8_t mark = blocked ? 1 : 0;
+  if (marked_[cellIndex] == mark) return;  // the scene rewrites its marks every frame
+  marked_[cellIndex] = mark;
+  ++revision_;
 }
 
-void PathGrid::ClearMarks() { std::fill(marked_.begin(), marked_.end(), 0); }
+void PathGrid::ClearMarks() {
+  std::fill(marked_.begin(), marked_.end(), 0);
+  ++revision_;
+}
 
 bool PathGrid::CellOverlaps(int column, int row, const GridFootprint& footprint) const {
   const float inset = cellSize_ * kEdgeTolerance;
@@ -148,6 +155,7 @@ PathGrid::ObstacleId PathGrid::AddObstacle(const GridFootprint& footprint) {
   const ObstacleId id = nextObstacleId_++;
   std::vector<int> cells = CellsCoveredBy(footprint);
   for (const int cell : cells) ++obstacleCounts_[cell];
+  ++revision_;
   obstacles_.emplace(id, std::move(cells));
   return id;
 }
@@ -156,6 +164,7 @@ bool PathGrid::RemoveObstacle(ObstacleId id) {
   const auto it = obstacles_.find(id);
   if (it == obstacles_.end()) return false;
   for (const int cell : it->second) --obstacleCounts_[cell];
+  ++revision_;
   obstacles_.erase(it);
   return true;
 }

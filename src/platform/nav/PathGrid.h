@@ -70,6 +70,10 @@ class PathGrid {
   // no blocked cell corner to corner.
   bool IsSegmentClear(Vector3 from, Vector3 to) const;
 
+  // Moves whenever a mark or an obstacle changes what is blocked, so a planner keeps its copy of
+  // the grid until then.
+  uint64_t revision() const { return revision_; }
+
  private:
   bool CellOverlaps(int column, int row, const GridFootprint& footprint) const;
 
@@ -81,6 +85,7 @@ class PathGrid {
   std::vector<int32_t> obstacleCounts_;
   std::unordered_map<ObstacleId, std::vector<int>> obstacles_;
   ObstacleId nextObstacleId_ = 1;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace Engine

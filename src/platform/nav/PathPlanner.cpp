@@ -101,11 +101,15 @@ void PathPlanner::ResetSearchState() {
     std::fill(visitStamp_.begin(), visitStamp_.end(), 0);
     stamp_ = 1;
   }
-  // A snapshot of the grid with a blocked border, so neighbour steps need no bounds tests.
-  walkable_.assign(count, 0);
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column)
-      walkable_[(row + 1) * (columns + 2) + column + 1] = grid_.IsBlocked(row * columns + column) ? 0 : 1;
+  // A snapshot of the grid with a blocked border, so neighbour steps need no bounds tests; taken
+  // again only once the grid has changed.
+  if (walkable_.size() != count || walkableRevision_ != grid_.revision()) {
+    walkable_.assign(count, 0);
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column)
+        walkable_[(row + 1) * (columns + 2) + column + 1] = grid_.IsBlocked(row * columns + column) ? 0 : 1;
+    walkableRevision_ = grid_.revision();
+  }
   open_.clear();
 }
 

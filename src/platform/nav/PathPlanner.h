@@ -89,6 +89,7 @@ class PathPlanner {
   std::vector<int> cameFrom_;
   std::vector<uint8_t> closed_;
   std::vector<uint8_t> walkable_;
+  uint64_t walkableRevision_ = 0;  // the grid's revision the snapshot was taken at
   std::vector<OpenEntry> open_;
   uint32_t stamp_ = 0;
 };

@@ -154,7 +154,11 @@ void PhysicsWorld::RefreshEntries() {
     entry.body = collider->attachedRigidbody();
     auto& broadPhase = broadPhases_[layer];
     if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
-    broadPhase->Insert(id, BoundsOf(entry.shape));
+    // Most colliders stand still between steps: the broad phase already holds them as they are.
+    const Bounds bounds = BoundsOf(entry.shape);
+    if (entry.broadPhaseLayer != layer || !(bounds.center == entry.bounds.center && bounds.size == entry.bounds.size))
+      broadPhase->Insert(id, bounds);
+    entry.bounds = bounds;
     entry.broadPhaseLayer = layer;
     layerMembers_[layer].push_back(id);
   }
@@ -173,7 +177,8 @@ void PhysicsWorld::FindCandidatePairs() {
   for (int i = 0; i < layers; ++i) {
     if (layerMembers_[i].empty()) continue;
     if (layerMatrix_.Collides(i, i)) {
-      broadPhases_[i]->CandidatePairs(layerPairs_);
+      layerPairs_.clear();
+      broadPhases_[i]->AppendCandidatePairs(layerPairs_);
       for (const BroadPhasePair& pair : layerPairs_) candidates_.push_back(PackPair(pair.first, pair.second));
     }
     for (int j = i + 1; j < layers; ++j) {
@@ -183,12 +188,15 @@ void PhysicsWorld::FindCandidatePairs() {
       const std::vector<int>& askers = layerMembers_[iSmaller ? i : j];
       const SpatialHash& asked = *broadPhases_[iSmaller ? j : i];
       for (const int id : askers) {
-        asked.QueryRegion(BoundsOf(entries_[id].shape), regionIds_);
+        regionIds_.clear();
+        asked.AppendRegion(entries_[id].bounds, regionIds_);
         for (const int other : regionIds_) candidates_.push_back(PackPair(id, other));
       }
     }
   }
+  // One sort for all layers; a collider met in several cells of the asked layer comes in twice.
   SortPairs(candidates_, sortScratch_);
+  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
 }
 
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {

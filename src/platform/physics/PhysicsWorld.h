@@ -64,6 +64,7 @@ class PhysicsWorld {
     Collider* collider = nullptr;
     Ref<Rigidbody> body;
     Shape shape;
+    Bounds bounds;  // of the shape, as the broad phase holds it
     int layer = 0;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
     // The components of its object, then of its body's object, that handle any contact call:

@@ -143,6 +143,12 @@ std::vector<int> SpatialHash::QueryRegion(const Bounds& region) const {
 
 void SpatialHash::QueryRegion(const Bounds& region, std::vector<int>& ids) const {
   ids.clear();
+  AppendRegion(region, ids);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+void SpatialHash::AppendRegion(const Bounds& region, std::vector<int>& ids) const {
   if (!Finite(region)) return;
   const CellCoord lo = CellOf(region.min()), hi = CellOf(region.max());
   const auto collect = [&](const Cell& cell) {
@@ -167,8 +173,6 @@ void SpatialHash::QueryRegion(const Bounds& region, std::vector<int>& ids) const
   }
   for (const int slot : oversized_)
     if (slots_[slot].bounds.Intersects(region)) ids.push_back(slots_[slot].id);
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 std::vector<BroadPhasePair> SpatialHash::CandidatePairs() const {
@@ -179,6 +183,11 @@ std::vector<BroadPhasePair> SpatialHash::CandidatePairs() const {
 
 void SpatialHash::CandidatePairs(std::vector<BroadPhasePair>& pairs) const {
   pairs.clear();
+  AppendCandidatePairs(pairs);
+  SortPairs(pairs);
+}
+
+void SpatialHash::AppendCandidatePairs(std::vector<BroadPhasePair>& pairs) const {
   const auto add = [&pairs](int idA, int idB) { pairs.push_back({std::min(idA, idB), std::max(idA, idB)}); };
   for (const auto& [key, cell] : cells_) {
     const std::vector<int>& slots = cell.slots;
@@ -200,7 +209,6 @@ void SpatialHash::CandidatePairs(std::vector<BroadPhasePair>& pairs) const {
       if (a.bounds.Intersects(b.bounds)) add(a.id, id);
     }
   }
-  SortPairs(pairs);
 }
 
 void SpatialHash::SortPairs(std::vector<BroadPhasePair>& pairs) const {

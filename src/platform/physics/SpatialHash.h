@@ -45,6 +45,11 @@ class SpatialHash {
   std::vector<BroadPhasePair> CandidatePairs() const;
   void CandidatePairs(std::vector<BroadPhasePair>& pairs) const;
 
+  // The same, appended unsorted, for a caller that sorts all it gathers once: the region's ids
+  // may repeat (an entry met in several cells), the pairs never do.
+  void AppendRegion(const Bounds& region, std::vector<int>& ids) const;
+  void AppendCandidatePairs(std::vector<BroadPhasePair>& pairs) const;
+
  private:
   struct CellCoord {
     int x = 0, y = 0, z = 0;

@@ -4,13 +4,16 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIFontSystem.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UITexture.h"
 #include "platform/ui/UIWidget.h"
 
 namespace Engine {
@@ -26,6 +29,11 @@ struct SortKey {
 
 bool Visible(const UIWidget* widget) {
   return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
+}
+
+// The widgets whose PrepareFill does anything.
+bool Prepares(UIWidget& widget) {
+  return ComponentLookup::As<UILabel>(&widget) != nullptr || ComponentLookup::As<UITexture>(&widget) != nullptr;
 }
 
 Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
@@ -115,6 +123,28 @@ LayoutList<UIAnchor>& Anchors() {
   return anchors;
 }
 
+// Visible widgets (those `wanted` accepts, when given) in drawing order.
+std::vector<UIWidget*> SortWidgets(bool (*wanted)(UIWidget&)) {
+  const auto& all = UIWidget::activeWidgets();
+  std::vector<std::pair<SortKey, UIWidget*>> keyed;
+  keyed.reserve(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    UIWidget* widget = all[i];
+    if (!Visible(widget) || (wanted && !wanted(*widget))) continue;
+    const UIPanel* panel = widget->panel();
+    keyed.push_back({{panel != nullptr ? panel->depth : 0, widget->depth(), i}, widget});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first.panelDepth != b.first.panelDepth) return a.first.panelDepth < b.first.panelDepth;
+    if (a.first.depth != b.first.depth) return a.first.depth < b.first.depth;
+    return a.first.order < b.first.order;
+  });
+  std::vector<UIWidget*> sorted;
+  sorted.reserve(keyed.size());
+  for (const auto& entry : keyed) sorted.push_back(entry.second);
+  return sorted;
+}
+
 }  // namespace
 
 void UISystem::UpdateLayout(Vector2Int screenSize) {
@@ -135,26 +165,7 @@ void UISystem::Untrack(UIRoot* root) { Roots().Remove(root); }
 void UISystem::Track(UIAnchor* anchor) { Anchors().Add(anchor); }
 void UISystem::Untrack(UIAnchor* anchor) { Anchors().Remove(anchor); }
 
-std::vector<UIWidget*> UISystem::SortedWidgets() {
-  const auto& all = UIWidget::activeWidgets();
-  std::vector<std::pair<SortKey, UIWidget*>> keyed;
-  keyed.reserve(all.size());
-  for (size_t i = 0; i < all.size(); ++i) {
-    UIWidget* widget = all[i];
-    if (!Visible(widget)) continue;
-    const UIPanel* panel = widget->panel();
-    keyed.push_back({{panel != nullptr ? panel->depth : 0, widget->depth(), i}, widget});
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    if (a.first.panelDepth != b.first.panelDepth) return a.first.panelDepth < b.first.panelDepth;
-    if (a.first.depth != b.first.depth) return a.first.depth < b.first.depth;
-    return a.first.order < b.first.order;
-  });
-  std::vector<UIWidget*> sorted;
-  sorted.reserve(keyed.size());
-  for (const auto& entry : keyed) sorted.push_back(entry.second);
-  return sorted;
-}
+std::vector<UIWidget*> UISystem::SortedWidgets() { return SortWidgets(nullptr); }
 
 UIWidget* UISystem::Raycast(Vector2 screenPoint) {
   const Vector3 point{screenPoint.x, screenPoint.y, 0};
@@ -215,7 +226,8 @@ void UISystem::PrepareUndrawn(Vector2Int) {
   UIFontSystem& fonts = UIFontSystem::instance();
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int generation = fonts.atlas().generation();
-    for (UIWidget* widget : SortedWidgets())
+    // Only labels and textures prepare anything; sorting just them keeps their order.
+    for (UIWidget* widget : SortWidgets(&Prepares))
       if (widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
     if (fonts.atlas().generation() == generation) break;
   }

@@ -222,5 +222,26 @@ TEST(PathPlannerTest, ReplansWhenObstaclesChange) {
   EXPECT_NEAR(result.path.length(), 8.0f, 1e-4f);
 }
 
+// One planner over a grid whose marks change between plans: each plan sees the marks of its time.
+TEST(PathPlannerTest, ReplansWhenMarksChange) {
+  PathGrid grid(9, 3, 1.0f);
+  PathPlanner planner(grid);
+  const auto plan = [&] { return planner.Plan(At(0.5f, 1.5f), At(8.5f, 1.5f)).status; };
+  const auto markWall = [&](bool blocked) {
+    for (int row = 0; row < 3; ++row) grid.SetCellBlocked(grid.GetCellIndex(4, row), blocked);
+  };
+  EXPECT_EQ(plan(), PathStatus::Succeeded);
+  markWall(true);
+  EXPECT_EQ(plan(), PathStatus::Unreachable);
+  markWall(true);  // marked again, as the scene does every frame
+  EXPECT_EQ(plan(), PathStatus::Unreachable);
+  grid.SetCellBlocked(grid.GetCellIndex(4, 2), false);
+  EXPECT_EQ(plan(), PathStatus::Succeeded);
+  markWall(true);
+  EXPECT_EQ(plan(), PathStatus::Unreachable);
+  grid.ClearMarks();
+  EXPECT_EQ(plan(), PathStatus::Succeeded);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -185,6 +185,27 @@ TEST_F(ContactTest, ACrowdMeetsInTheOrderOfItsColliders) {
   EXPECT_EQ(Contacts(), expected);
 }
 
+// A range wider than a broad-phase cell meets each unit of the other layer once, a unit lying
+// across several cells too, in the order of the colliders; units standing still stay, one walked
+// off leaves and one walked in from afar enters.
+TEST_F(ContactTest, AWideRangeMeetsEachUnitOnceWhereverItStands) {
+  GameObject* range = Zone("BlueRange", {0, 0, 0}, "TriggerBlue");
+  range->GetComponent<SphereCollider>()->radius = 20;
+  range->AddComponent<Rigidbody>()->isKinematic = true;
+  std::vector<GameObject*> units;
+  for (int i = 0; i < 4; ++i)  // on cell corners: each unit reaches eight cells
+    units.push_back(Unit("U" + std::to_string(i), {8.0f * static_cast<float>(i) - 16.0f, 0, 0}, "RedSide"));
+  GameObject* far = Unit("Far", {100, 0, 0}, "RedSide");
+  Step(2);
+  units[3]->transform()->SetPosition({100, 0, 8});
+  far->transform()->SetPosition({4, 0, 4});
+  Step();
+  EXPECT_EQ(ContactsOf("BlueRange"),
+            (Strings{"TriggerEnter:U0", "TriggerEnter:U1", "TriggerEnter:U2", "TriggerEnter:U3",
+                     "TriggerStay:U0", "TriggerStay:U1", "TriggerStay:U2", "TriggerStay:U3",
+                     "TriggerStay:U0", "TriggerStay:U1", "TriggerStay:U2", "TriggerExit:U3", "TriggerEnter:Far"}));
+}
+
 TEST_F(ContactTest, DisablingTheColliderEndsItsContacts) {
   GameObject* zone = Zone("Zone", {0, 0, 0});
   Unit("Unit", {0.5f, 0, 0});
