@@ -54,18 +54,12 @@ ScenarioRun::ScenarioRun(const std::string& name) : dir(TempDir() / ("scenario-"
   std::filesystem::create_directories(dir / "data");
 }
 
-void ScenarioRun::Seed(const std::string& key, int value, bool profiled) const {
-  Engine::PlayerPrefs::Open((dir / "data").string());
-  Engine::PlayerPrefs::SetInt(profiled ? ProfileKey(key) : key, value);
-  Engine::PlayerPrefs::Save();
-  Engine::PlayerPrefs::Close();
-}
-
-void ScenarioRun::SeedPastTutorial(int gold) const {
+void ScenarioRun::SeedPastTutorial(int gold, const std::vector<Value>& more) const {
   Engine::PlayerPrefs::Open((dir / "data").string());
   Engine::PlayerPrefs::SetInt(ProfileKey(SaveKey::TUTORIAL_COMPLETED), 1);
   Engine::PlayerPrefs::SetInt(ProfileKey(SaveKey::GAMEFLOW_FIRST_GAMEPLAY), 1);
   Engine::PlayerPrefs::SetInt(ProfileKey(SaveKey::GOLD), gold);
+  for (const Value& value : more) Engine::PlayerPrefs::SetInt(value.profiled ? ProfileKey(value.key) : value.key, value.value);
   Engine::PlayerPrefs::Save();
   Engine::PlayerPrefs::Close();
 }
@@ -73,8 +67,8 @@ void ScenarioRun::SeedPastTutorial(int gold) const {
 std::string ScenarioRun::Command(const std::string& options) {
   const std::filesystem::path content = dir / "content";
   if (!std::filesystem::exists(content)) ContentOverlay(content);
-  setenv("BRIGHTMARCH_CONTENT_DIR", content.c_str(), 1);
-  return "'" + std::string(BRIGHTMARCH_APP) + "' --data-dir '" +
+  // The content folder goes by the command, not this process's environment: runs start side by side.
+  return "env BRIGHTMARCH_CONTENT_DIR='" + content.string() + "' '" + std::string(BRIGHTMARCH_APP) + "' --data-dir '" +
          (dir / "data").string() + "' " + options + " >'" + (dir / "console.txt").string() + "' 2>&1";
 }
 

@@ -11,11 +11,15 @@ class ScenarioRun {
   // A fresh data folder under the test's temporary folder.
   explicit ScenarioRun(const std::string& name);
 
-  // The store of a player past the first tutorial: the tutorial match done, the starting purse
-  // given, and `gold` in the purse.
-  void SeedPastTutorial(int gold) const;
   // A value of the player's profile, or (`profiled` false) of the store's own settings.
-  void Seed(const std::string& key, int value, bool profiled = true) const;
+  struct Value {
+    std::string key;
+    int value;
+    bool profiled = true;
+  };
+  // The store of a player past the first tutorial: the tutorial match done, the starting purse
+  // given, `gold` in the purse, and `more` values; written in one opening of the store.
+  void SeedPastTutorial(int gold, const std::vector<Value>& more = {}) const;
 
   // Runs the game with `options` until it exits, or kills it after `seconds` of wall time; its exit
   // code (-1 when it did not exit by itself).
