@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "config/Profile.h"
 #include "control/InputController.h"
 #include "platform/engine/GameObject.h"
 #include "units/AttributesController.h"
@@ -24,4 +25,12 @@ void SceneHeroTeams::Start() {
   for (auto* unit : blue) blueObjects.push_back(unit->gameObject());
   for (auto* unit : red) redObjects.push_back(unit->gameObject());
   input->AwakeButtons(blueObjects, redObjects);
+  // The scene's item slots wake and fill from the loadout as the match set-up has them; the
+  // profile the loadout is read from is made on first use.
+  if (Engine::GameObject* items = Engine::GameObject::Find("ItemManager")) {
+    if (!Profile::instance()) Profile::Create();
+    for (const char* step : {"AwakeMe", "Initialize", "StartMe"}) {
+      items->SendMessage(step, {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+  }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "control/InputController.h"
 #include "flow/SceneTransitionEffect.h"
@@ -33,6 +34,8 @@ struct Area {
 };
 constexpr Area kWholeScreen{0, 0, 1280, 720};
 constexpr Area kButtons{860, 0, 1280, 360};  // the skill buttons and slots of both schemes
+constexpr Area kItemSlots{374, 12, 618, 88};   // the three item slots taken in, at the bottom
+constexpr Area kPauseButton{1194, 646, 1270, 706};
 
 class HudScreenshotTest : public GameFixture {
  protected:
@@ -55,8 +58,12 @@ class HudScreenshotTest : public GameFixture {
     ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
   }
 
+  // The test scene with three items taken into it.
   InputController& Play(int scheme) {
     PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, scheme);
+    for (const int place : {0, 1, 2}) {
+      Profile::instance()->Save(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(place), 7 + place, true);
+    }
     SceneManager::LoadScene("PlayerControlTest");
     Frames(3);
     SceneTransitionEffect::instance()->FadeToTransparent(nullptr);
@@ -133,8 +140,11 @@ TEST_F(HudScreenshotTest, BothSchemesShowTheirSkillButtonsOverTheWorld) {
     const Image withHud = DrawAndSave(name + ".png");
     ASSERT_TRUE(input.m_joystickPanel);
     input.m_joystickPanel->root()->gameObject()->SetActive(false);
+    GameObject::Find("UI Root")->SetActive(false);
     const Image world = DrawAndSave(name + "-world.png");
     EXPECT_GT(Differing(withHud, world, kButtons), 5000) << name << ": the buttons are drawn";
+    EXPECT_GT(Differing(withHud, world, kItemSlots), 3000) << name << ": the item slots are drawn";
+    EXPECT_GT(Differing(withHud, world, kPauseButton), 1500) << name << ": the pause button is drawn";
     // The heroes' minimap markers are 20 times their size: the match camera must leave their
     // layer to the minimap, or one of them fills the view.
     EXPECT_LT(WhiteShare(world, kWholeScreen), 0.02) << name << ": the world is seen, not a marker";

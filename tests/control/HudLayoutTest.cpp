@@ -1,0 +1,123 @@
+// The match HUD's controls in both schemes, on a wide and a narrow screen: each lies wholly on the
+// screen, and a touch on its centre reaches it and no other control.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/RenderComponent.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UIWidget.h"
+#include "support/GameFixture.h"
+#include "units/AttributesController.h"
+
+namespace {
+
+using Engine::GameObject;
+
+struct Screen {
+  int width, height;
+};
+
+const std::vector<std::string> kEitherScheme{"PauseButton", "ItemSlot01", "ItemSlot02", "ItemSlot03",
+                                             "Portrait0",   "Portrait1"};
+const std::vector<std::string> kTapScheme{"Skill01Slot", "Skill02Slot", "Skill03Slot", "Skill04Slot"};
+const std::vector<std::string> kJoystickScheme{"Skill01Btn", "Skill02Btn",    "Skill03Btn",
+                                               "Skill04Btn", "AttackMainBtn", "MovementJoystick"};
+
+class HudLayoutTest : public GameFixture {
+ protected:
+  void TearDown() override {
+    SetScreen({1280, 720});
+    GameFixture::TearDown();
+  }
+  static void SetScreen(Screen screen) {
+    Engine::Input::SetScreenSize(screen.width, screen.height);
+    Engine::UIRoot::SetScreenSize({screen.width, screen.height});
+    Engine::Camera::SetScreenSize({screen.width, screen.height});
+  }
+  // The test scene with three items taken into it, every level-up button shown.
+  void Play(int scheme, Screen screen) {
+    SetScreen(screen);
+    Engine::PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, scheme);
+    for (const int place : {0, 1, 2}) {
+      Profile::instance()->Save(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(place), 7 + place, true);
+    }
+    Engine::SceneManager::LoadScene("PlayerControlTest");
+    Frames(3);
+    for (int i = 0; i < 4; ++i) InputController::instance()->SetSkillLevelUpButton(i, true);
+    Frames(2);
+  }
+  static bool Within(const GameObject* object, const GameObject* control) {
+    for (const Engine::Transform* at = object ? object->transform() : nullptr; at; at = at->parent()) {
+      if (at->gameObject() == control) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(HudLayoutTest, EachControlIsOnTheScreenAndATouchOnItsCentreReachesIt) {
+  for (const Screen screen : {Screen{1280, 720}, Screen{600, 450}}) {
+    for (const int scheme : {0, 1}) {
+      StartFresh();
+      Play(scheme, screen);
+      std::vector<std::string> names = kEitherScheme;
+      const auto& own = scheme == 1 ? kJoystickScheme : kTapScheme;
+      names.insert(names.end(), own.begin(), own.end());
+      for (const std::string& name : names) {
+        const std::string where = name + " in scheme " + std::to_string(scheme) + " at " +
+                                  std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        const GameObject* control = GameObject::Find(name);
+        ASSERT_NE(control, nullptr) << where;
+        ASSERT_TRUE(control->activeInHierarchy()) << where;
+        const auto* widget = control->GetComponent<Engine::UIWidget>();
+        ASSERT_NE(widget, nullptr) << where;
+        const auto corners = widget->worldCorners();
+        EXPECT_GE(corners[0].x, 0) << where;
+        EXPECT_GE(corners[0].y, 0) << where;
+        EXPECT_LE(corners[2].x, screen.width) << where;
+        EXPECT_LE(corners[2].y, screen.height) << where;
+        const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        // A disabled slot (a passive item's) takes no touch, and lets none through to another.
+        const GameObject* hit = Engine::UISystem::RaycastObject(centre);
+        EXPECT_TRUE(hit ? Within(hit, control) : !widget->raycastTarget)
+            << where << " is covered by " << (hit ? hit->name() : "nothing");
+      }
+      EndRun();
+    }
+  }
+}
+
+// The heroes' minimap markers, the controlled one's the largest, are small beside the smallest
+// minimap's view (27.4 units high on the short map): scaled as model pieces, they were 20 units.
+TEST_F(HudLayoutTest, HeroMarkersAreDotsOnTheMinimap) {
+  Play(0, {1280, 720});
+  const int minimap = Engine::LayerMask::NameToLayer("Minimap");
+  int heroes = 0;
+  for (AttributesController* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+    if (!unit->isHero()) continue;
+    ++heroes;
+    const Engine::Transform* marker = unit->transform()->Find("x_minimap");
+    ASSERT_NE(marker, nullptr) << unit->name();
+    EXPECT_EQ(marker->gameObject()->layer(), minimap) << unit->name();
+    auto* renderer = marker->GetComponent<Engine::RenderComponent>();
+    ASSERT_NE(renderer, nullptr);
+    const float width = renderer->bounds().size.x;
+    EXPECT_GT(width, 0.7f) << unit->name();
+    EXPECT_LT(width, unit->isControlled() ? 2.5f : 1.8f) << unit->name();
+  }
+  EXPECT_EQ(heroes, 2);
+}
+
+}  // namespace
