@@ -269,7 +269,7 @@ void InputController::StartHero() {
   AttachHeroFollowers(*unit);
   UnitServices::items().setPlayerHero(unit);
   if (auto* skills = unit->GetComponent<SkillController>()) skills->UpdateSkillController();
-  if (unit->healthManager && unit->healthManager->mapX) unit->healthManager->mapX->SetLocalScale({20, 20, 20});
+  if (unit->healthManager) unit->healthManager->ScaleMarker(20);
   hero->BroadcastMessage("StartMe", {}, Engine::SendMessageOptions::DontRequireReceiver);
   UpdateJoystickRangeFeedback(curHeroAttackRange());
   for (const auto& member : myHeroes) {

@@ -55,7 +55,7 @@ void SetBrain(AttributesController& unit, bool ai) {
 }
 
 void SetMarkerScale(AttributesController& unit, float scale) {
-  if (unit.healthManager && unit.healthManager->mapX) unit.healthManager->mapX->SetLocalScale({scale, scale, scale});
+  if (unit.healthManager) unit.healthManager->ScaleMarker(scale);
 }
 
 // The move marker on the unit itself: it stands where it is.

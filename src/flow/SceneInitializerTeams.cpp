@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kLogContext = "SceneInitializer";
 constexpr const char* kTryHeroKey = "_TryHero";
 constexpr int kTryHeroLevel = 7;
-constexpr const char* kMarkerLayer = "GUI";
+constexpr const char* kMarkerLayer = "Minimap";
 using Objective = MapInfoLoader::PrimaryObjective;
 
 Profile* LiveProfileOrNull() { return Profile::instance(); }

@@ -38,7 +38,8 @@ void HealthManager::StartHealth(float hpMax) {
     if (!marker) marker = transform()->Find("plane_minimap");
     if (marker) {
       mapX = marker;
-      if (gameObject()->CompareTag("Hero")) marker->SetLocalScale({15, 15, 15});
+      markerUnit_ = marker->localScale().x;
+      if (gameObject()->CompareTag("Hero")) ScaleMarker(15);
     }
   }
   if (healthBar) {
@@ -51,6 +52,10 @@ void HealthManager::StartHealth(float hpMax) {
   }
   started = true;
   UpdateHealthBar();
+}
+
+void HealthManager::ScaleMarker(float factor) {
+  if (mapX) mapX->SetLocalScale(Engine::Vector3::one() * (factor * markerUnit_));
 }
 
 void HealthManager::SetHp(float hp) {

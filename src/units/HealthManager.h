@@ -37,9 +37,15 @@ class HealthManager : public Engine::Behaviour {
   bool dead = false;  // hidden, and kept hidden by the per-frame visibility
   float offSetY = 1;
   Engine::Ref<Engine::Transform> mapX;  // the minimap marker
+  // Scales the marker by `factor` times its template's scale: the factors (15 for a hero, 20 for
+  // the controlled one) are for a marker drawn at one tenth of a unit, as the templates' is.
+  void ScaleMarker(float factor);
   bool started = false;
   Engine::TemplateRef healthBarPrefab;  // the world-space bar, instantiated at creation
   Engine::Ref<HealthBar> healthBar;
   Engine::TemplateRef healthBarPrefabNG;  // the overlay bar, made under the HUD overlay root
   Engine::Ref<OverlayHealthBar> healthBarNG;
+
+ private:
+  float markerUnit_ = 1;
 };

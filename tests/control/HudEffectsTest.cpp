@@ -17,7 +17,10 @@
 #include "platform/render/Material.h"
 #include "platform/rendering/MeshFilter.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/RenderComponent.h"
 #include "platform/rendering/RenderSystem.h"
+#include "platform/engine/Resources.h"
+#include "units/AttributesController.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ProceduralMesh.h"
 
@@ -110,6 +113,51 @@ TEST_F(SpriteAnimatorTest, OnlyDontPauseKeepsPlayingThroughAPause) {
   Engine::Time::SetTimeScale(1);
   EXPECT_EQ(stops->index, stopsAt);
   EXPECT_EQ(keeps->index, keepsAt + 5);
+}
+
+// The unit effects that get "Activate" and "Deactivate" by name show their flip-books: the
+// level-up ring runs once, the altar's ring stays until "Deactivate", the death smoke runs once.
+TEST_F(SpriteAnimatorTest, AUnitsLevelUpAltarAndDeathEffectsShowOnTheirMessages) {
+  for (const char* unitTemplate : {"Heroes/01Orc", "Minions/MinionRed"}) {
+    auto* unit = Engine::Object::Instantiate(Engine::Resources::LoadTemplate(unitTemplate).get(), Engine::Vector3{},
+                                             Engine::Quaternion::identity());
+    ASSERT_NE(unit, nullptr) << unitTemplate;
+    Frames(2);
+    const auto shown = [&](const std::string& path) {
+      const Engine::Transform* effect = unit->transform()->Find(path);
+      EXPECT_NE(effect, nullptr) << unitTemplate << " " << path;
+      const auto* drawn = effect ? effect->GetComponentInChildren<Engine::RenderComponent>(true) : nullptr;
+      EXPECT_NE(drawn, nullptr) << unitTemplate << " " << path;
+      return drawn && drawn->enabled();
+    };
+    const auto send = [&](const std::string& path, const std::string& message) {
+      unit->transform()->Find(path)->gameObject()->BroadcastMessage(message, {},
+                                                                    Engine::SendMessageOptions::DontRequireReceiver);
+    };
+    for (const char* path : {"Graphics/levelup", "Graphics/altarEffect", "Graphics/stun"}) {
+      EXPECT_FALSE(shown(path)) << unitTemplate << " " << path << " hidden until activated";
+    }
+    send("Graphics/levelup", "Activate");
+    send("Graphics/altarEffect", "Activate");
+    EXPECT_TRUE(shown("Graphics/levelup")) << unitTemplate;
+    EXPECT_TRUE(shown("Graphics/altarEffect")) << unitTemplate;
+    Seconds(1.5f);
+    EXPECT_FALSE(shown("Graphics/levelup")) << unitTemplate << ": the level-up ring runs once";
+    EXPECT_TRUE(shown("Graphics/altarEffect")) << unitTemplate << ": the altar ring stays while healing";
+    send("Graphics/altarEffect", "Deactivate");
+    EXPECT_FALSE(shown("Graphics/altarEffect")) << unitTemplate;
+
+    const auto* attributes = unit->GetComponent<AttributesController>();
+    ASSERT_TRUE(attributes && attributes->fxDeath) << unitTemplate << ": a death effect";
+    attributes->fxDeath->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    const auto* smoke = attributes->fxDeath->GetComponentInChildren<Engine::RenderComponent>(true);
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_TRUE(smoke->enabled()) << unitTemplate;
+    Seconds(1.2f);
+    EXPECT_FALSE(smoke->enabled()) << unitTemplate << ": the death smoke runs once";
+    Engine::Object::Destroy(unit);
+    Frames(1);
+  }
 }
 
 }  // namespace

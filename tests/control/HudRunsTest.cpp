@@ -1,0 +1,69 @@
+// The built game on the player control test scene, headless, driven by the scripted runs of
+// tests/control/input: a dragged skill button casts, a portrait press switches heroes and a tap
+// on a red minion has the hero hit it, which the floating numbers count.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/PrefsDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptedRun {
+  const char* script;
+  int scheme;  // the stored control scheme: 1 the joystick, 0 the taps
+  const char* expected;
+};
+
+fs::path Game() {
+  const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
+  return fs::path(bin ? bin : "") / "app" / "brightmarch";
+}
+
+// A data folder whose store holds only the control scheme; the run's log text.
+std::string Play(const ScriptedRun& run, const fs::path& dir) {
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  Engine::PrefsDatabase prefs;
+  EXPECT_EQ(prefs.Open((dir / "prefs.sqlite").string()), Engine::PrefsDatabase::OpenResult::Opened);
+  EXPECT_TRUE(prefs.Write(true, {"controlScheme"}, Engine::PrefMap{{"controlScheme", run.scheme}}));
+  const fs::path log = dir / "log.txt";
+  const std::string command = "timeout 300 '" + Game().string() + "' --headless --seed 3 --scene PlayerControlTest" +
+                              " --frames 600 --data-dir '" + dir.string() + "' --input-script '" +
+                              CONTROL_INPUT_SCRIPTS + "/" + run.script + "' >'" + log.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << run.script << ": see " << log;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(HudRunsTest, DraggedSkillCastsPortraitSwitchesAndATappedMinionIsHit) {
+  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
+  const ScriptedRun runs[] = {
+      {"skill-drag.json", 1, "Player skill 1 cast by "},
+      {"portrait-switch.json", 1, "Player hero switched to "},
+      {"tap-enemy.json", 0, "Floating numbers shown: "},
+  };
+  for (const ScriptedRun& run : runs) {
+    const fs::path dir = fs::temp_directory_path() / ("bm-control-" + std::string(run.script));
+    const std::string log = Play(run, dir);
+    EXPECT_NE(log.find(run.expected), std::string::npos) << run.script << ":\n" << log;
+    if (std::string(run.script) == "tap-enemy.json") {
+      std::smatch shown;
+      ASSERT_TRUE(std::regex_search(log, shown, std::regex("Floating numbers shown: ([0-9]+)"))) << log;
+      EXPECT_GE(std::stoi(shown[1]), 1) << "the tapped minion was never hit";
+    }
+    if (!testing::Test::HasFailure()) fs::remove_all(dir);
+  }
+}
+
+}  // namespace
