@@ -117,7 +117,7 @@ TEST_F(HudLayoutTest, HeroMarkersAreDotsOnTheMinimap) {
     EXPECT_GT(width, 0.7f) << unit->name();
     EXPECT_LT(width, unit->isControlled() ? 2.5f : 1.8f) << unit->name();
   }
-  EXPECT_EQ(heroes, 2);
+  EXPECT_EQ(heroes, 3);
 }
 
 }  // namespace
