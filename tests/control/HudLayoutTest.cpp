@@ -51,8 +51,9 @@ class HudLayoutTest : public GameFixture {
   void Play(int scheme, Screen screen) {
     SetScreen(screen);
     Engine::PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, scheme);
+    Profile& profile = Profile::instance() ? *Profile::instance() : Profile::Create();
     for (const int place : {0, 1, 2}) {
-      Profile::instance()->Save(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(place), 7 + place, true);
+      profile.Save(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(place), 7 + place, true);
     }
     Engine::SceneManager::LoadScene("PlayerControlTest");
     Frames(3);

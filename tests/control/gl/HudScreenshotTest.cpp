@@ -61,8 +61,9 @@ class HudScreenshotTest : public GameFixture {
   // The test scene with three items taken into it.
   InputController& Play(int scheme) {
     PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, scheme);
+    Profile& profile = Profile::instance() ? *Profile::instance() : Profile::Create();
     for (const int place : {0, 1, 2}) {
-      Profile::instance()->Save(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(place), 7 + place, true);
+      profile.Save(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(place), 7 + place, true);
     }
     SceneManager::LoadScene("PlayerControlTest");
     Frames(3);
