@@ -85,6 +85,8 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   void HideSkillInfo();
   void HeroVideo();
   void HeroSkins();
+  // The stats details popup.
+  void StatsInfo();
 
   // The card section.
   void HeroLevelUp();

@@ -5,6 +5,7 @@
 #include "config/HeroSelectionTemplate.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "core/UIPopup.h"
 #include "localization/Strings.h"
 #include "localization/StringsRecords.h"
 #include "platform/engine/GameObject.h"
@@ -150,6 +151,10 @@ void NGCharacterSelectionUI::DisplaySkillInfo(int8_t skillIndex) {
 void NGCharacterSelectionUI::HideSkillInfo() {
   m_activeSkillInfo = -1;
   if (m_skillCard) m_skillCard->SetActive(false);
+}
+
+void NGCharacterSelectionUI::StatsInfo() {
+  if (Vantiry::UIPopup* popup = Vantiry::UIPopup::instance()) popup->StatsDetails();
 }
 
 void NGCharacterSelectionUI::HeroSkins() {

@@ -192,7 +192,12 @@ void NGItemSelectionUI::Display(bool visible) {
   if (inScreen() != visible) {
     DisplayAsCurrent(visible);
     if (visible) {
-      const int pick = Engine::Random::Range(0, static_cast<int>(kRandomItemsIds.size()));
+      int pick = 0;
+      if (SelectionHooks::tour().showingHeroLesson()) {
+        pick = static_cast<int>(std::find(kRandomItemsIds.begin(), kRandomItemsIds.end(), kHeroLessonItemId) - kRandomItemsIds.begin());
+      } else {
+        pick = Engine::Random::Range(0, static_cast<int>(kRandomItemsIds.size()));
+      }
       if (MenuItemPtr item = FindItem(kRandomItemsIds[pick])) SelectItem(item);
       SnapToIndex(kRandomItemsIndex[pick]);
       switch (SelectionHooks::setUp().matchType()) {
@@ -204,6 +209,10 @@ void NGItemSelectionUI::Display(bool visible) {
     }
   }
   SelectionHooks::setUp().updateNextButtonLabel();
+}
+
+void NGItemSelectionUI::DisplayItemUI() {
+  if (!inScreen()) Display(true);
 }
 
 void NGItemSelectionUI::SelectItem(const MenuItemPtr& item) {

@@ -48,6 +48,10 @@ class NGItemSelectionUI : public AbsWidgetPanel {
   void OnDisable() override;
 
   void Display(bool visible) override;
+  // Opens the panel when it is not shown.
+  void DisplayItemUI();
+  // The item the menu tour's hero lesson opens the panel on.
+  static constexpr uint8_t kHeroLessonItemId = 8;
 
   // Every item in catalogue order, and those with stock; built once from the item names and the
   // stock saved in the profile.

@@ -19,6 +19,7 @@ void RegisterSelectionComponents(Engine::ComponentRegistry& registry) {
       .Method("MoreCardsButton", &NGCharacterSelectionUI::MoreCardsButton)
       .Method("HideLevelUpFX", &NGCharacterSelectionUI::HideLevelUpFX)
       .Method("HeroSkins", &NGCharacterSelectionUI::HeroSkins)
+      .Method("StatsInfo", &NGCharacterSelectionUI::StatsInfo)
       .Method("HeroVideo", &NGCharacterSelectionUI::HeroVideo)
       .Method("Skill1Info", &NGCharacterSelectionUI::Skill1Info)
       .Method("Skill2Info", &NGCharacterSelectionUI::Skill2Info)
@@ -27,6 +28,7 @@ void RegisterSelectionComponents(Engine::ComponentRegistry& registry) {
       .Method("HideSkillInfo", &NGCharacterSelectionUI::HideSkillInfo);
   registry.Register<NGItemSelectionUI>("NGItemSelectionUI")
       .Method("Back", &NGItemSelectionUI::Back)
+      .Method("DisplayItemUI", &NGItemSelectionUI::DisplayItemUI)
       .Method("EquipItem", &NGItemSelectionUI::EquipItem)
       .Method("PurchaseItem", &NGItemSelectionUI::PurchaseItem)
       .Method("FreeItemVideo", &NGItemSelectionUI::FreeItemVideo)

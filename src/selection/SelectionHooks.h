@@ -52,12 +52,27 @@ struct SetUpSelectionServices {
   Engine::Hook<Vantiry::Event<>*()> currencyUpdate{};
 };
 
+// What the selection screens ask of the menu tour, which is built above them; the tour installs
+// it. Uninstalled, no lesson is showing.
+struct SelectionTourServices {
+  // A lesson of the menu tour is up: the older cards take no press.
+  Engine::Hook<bool()> showingTutorial{};
+  // The tour's hero lesson is up: the item panel then opens on item 8.
+  Engine::Hook<bool()> showingHeroLesson{};
+};
+
 class SelectionHooks {
  public:
   static void Install(SetUpSelectionServices services) { setUp_ = std::move(services); }
   static const SetUpSelectionServices& setUp() { return setUp_; }
-  static void Clear() { setUp_ = {}; }
+  static void InstallTour(SelectionTourServices services) { tour_ = std::move(services); }
+  static const SelectionTourServices& tour() { return tour_; }
+  static void Clear() {
+    setUp_ = {};
+    tour_ = {};
+  }
 
  private:
   static inline SetUpSelectionServices setUp_;
+  static inline SelectionTourServices tour_;
 };

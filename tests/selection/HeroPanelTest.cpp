@@ -3,6 +3,7 @@
 #include "SelectionFixture.h"
 #include "config/Constants.h"
 #include "core/GameTimerManager.h"
+#include "core/UIPopup.h"
 #include "flow/StartupTimers.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +63,14 @@ TEST_F(HeroPanelTest, TheRosterHasOneNamedIconPerHeroAndATapSelectsIt) {
   EXPECT_EQ(panel_->m_labels[NGCharacterSelectionUI::Level]->text(), "Lv.5");
   EXPECT_EQ(panel_->m_altar->heroId(), 4);
   EXPECT_TRUE(panel_->m_heroCard->activeSelf());
+}
+
+TEST_F(HeroPanelTest, TheStatsButtonOpensTheStatsDetailsPopup) {
+  Own("Mind-Eater", 5);
+  Open();
+  Click("HeroIcon04");
+  Click("StatsInfo");
+  EXPECT_EQ(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::StatsDetails);
 }
 
 TEST_F(HeroPanelTest, TeamSlotsFollowTheStageAndBackEmptiesOnlyASingleSlot) {

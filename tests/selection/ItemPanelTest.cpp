@@ -12,6 +12,7 @@
 #include "platform/ui/UILabel.h"
 #include "selection/ItemPrice.h"
 #include "selection/NGItemSelectionUI.h"
+#include "selection/SelectionHooks.h"
 #include "selection/StoredUtcTime.h"
 #include "services/AdsManager.h"
 #include "services/ServicesSettings.h"
@@ -51,6 +52,19 @@ TEST_F(ItemPanelTest, OpeningFocusesOneOfTheOfferedItemsAndTheListHoldsEveryItem
   items_->Back();
   EXPECT_FALSE(items_->itemSelected());
   EXPECT_FALSE(items_->m_itemCard->activeSelf());
+}
+
+TEST_F(ItemPanelTest, TheMenuToursHeroLessonOpensThePanelOnItemEight) {
+  struct TourGuard {
+    ~TourGuard() { SelectionHooks::InstallTour({}); }
+  } guard;
+  SelectionHooks::InstallTour(SelectionTourServices{{}, [] { return true; }});
+  OpenItems();
+  EXPECT_EQ(items_->selectedItemAutoID(), 8);
+  items_->Display(false);
+  items_->DisplayItemUI();
+  EXPECT_TRUE(items_->inScreen());
+  EXPECT_EQ(items_->selectedItemAutoID(), 8);
 }
 
 TEST_F(ItemPanelTest, BuyingRaisesTheStockChargesOnceAndEquips) {
