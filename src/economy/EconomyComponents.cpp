@@ -1,4 +1,7 @@
 #include "economy/EconomyComponents.h"
+#include "economy/IAPItemInformation.h"
+#include "economy/IAPItemTemplate.h"
+#include "economy/NGIAPCard.h"
 
 #include "economy/AdsToBuffs.h"
 #include "economy/ChestUI.h"
@@ -63,6 +66,17 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
       .Method("Purchase10", &NGStoreChestTabPanel::Purchase10)
       .Method("ShowDropRateInfo", &NGStoreChestTabPanel::ShowDropRateInfo);
   registry.Register<NGStoreItem>("NGStoreItem").Method("Convert", &NGStoreItem::Convert);
+  registry.Register<IAPItemInformation>("IAPItemInformation");
+  registry.Register<IAPItemTemplate>("IAPItemTemplate")
+      .Method("ConvertA", &IAPItemTemplate::ConvertA)
+      .Method("ConvertB", &IAPItemTemplate::ConvertB)
+      .Method("OnCurrencyUpdate1", &IAPItemTemplate::OnCurrencyUpdate1)
+      .Method("OnCurrencyUpdate2", &IAPItemTemplate::OnCurrencyUpdate2)
+      .Method("TJShowOfferWall", &IAPItemTemplate::TJShowOfferWall);
+  registry.Register<NGIAPCard>("NGIAPCard")
+      .Method("OnCurrencyUpdate", &NGIAPCard::OnCurrencyUpdate)
+      .Method("OnButtonClick", &NGIAPCard::OnButtonClick)
+      .Method("Convert", &NGIAPCard::Convert);
   registry.Register<NGStoreHeroesTabPanel>("NGStoreHeroesTabPanel")
       .Method("RepositionScroll", &NGStoreHeroesTabPanel::RepositionScroll);
   registry.Register<NGHeroItem>("NGHeroItem").Method("Purchase", &NGHeroItem::Purchase);

@@ -1,5 +1,7 @@
 #include "economy/NGStoreItem.h"
 
+#include "economy/GoldExchange.h"
+
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
@@ -79,31 +81,8 @@ void NGStoreItem::UpdateItem() {
   m_priceLabel->SetColor(affordable ? m_originalColor : kRed);
 }
 
-// A row that exchanges nothing would hand out its gold for free (a charge below 1 costs
-// nothing), so it refuses the press.
+// A row that exchanges nothing would hand out its gold for free, so it refuses the press.
 void NGStoreItem::Convert() {
-  if (!isConvert()) {
-    Engine::Debug::LogWarning("[NGStoreItem] row \"" + gameObject()->name() + "\" costs " + std::to_string(m_price) +
-                              " crystals for " + std::to_string(m_amount) + " gold: no exchange, nothing done");
-    return;
-  }
-  Profile* profile = Profile::instance();
-  Vantiry::UIPopup* popup = Vantiry::UIPopup::instance();
-  bool paid = false;
-  if (profile) {
-    Profile::SaveScope commit;
-    paid = profile->ChargeCurrency(false, m_price, true, "crystalConvertion_" + std::to_string(m_amount));
-    if (paid) profile->AddGold(m_amount, false);
-  }
-  if (!paid) {
-    if (popup) popup->Message(Strings::IAP_CONVERSIONERROR.str(), Strings::POPUP_OK.str(), nullptr, "");
-    return;
-  }
-  Engine::Debug::Log("Store exchange: " + std::to_string(m_price) + " crystals for " + std::to_string(m_amount) + " gold",
-                     "NGStoreItem");
-  StoreHooks::menus().updateGold();
-  const std::string received = StoreText::Number(m_amount) + " [00FF00]" + Strings::GOLD.str() + "[FFFFFF] ";
-  std::string text = Strings::POPUP_RECEIVED.str();
-  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, received);
-  if (popup) popup->Message(StoreText::Shaped(text), Strings::POPUP_OK.str(), nullptr, "");
+  const std::string source = "NGStoreItem row \"" + gameObject()->name() + "\"";
+  GoldExchange::Convert(m_price, m_amount, source);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/GoldExchange.h"
 #include "platform/base/Color.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -27,7 +28,7 @@ class NGStoreItem : public Engine::Behaviour {
   void OnCurrencyUpdate() { UpdateItem(); }
   // The row's button: one commit charges the crystals and grants the gold.
   void Convert();
-  bool isConvert() const { return m_price >= 1 && m_amount > 0; }
+  bool isConvert() const { return GoldExchange::Valid(m_price, m_amount); }
   int price() const { return m_price; }
   int amount() const { return m_amount; }
 

@@ -23,6 +23,8 @@ struct StoreMenuServices {
   Engine::Hook<ChestUI*()> chestScreen{};
   // A hero's cards changed: the hero panel's card of its selected hero.
   Engine::Hook<void()> updateSelectedHero{};
+  // A popup or the chest screen is in front of the older sprite menus, whose presses then wait.
+  Engine::Hook<bool()> spriteGUIBlocked{};
 };
 
 class StoreHooks {
