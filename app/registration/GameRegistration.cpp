@@ -64,6 +64,9 @@
 #include "menus/PopUpManager.h"
 #include "services/AnalyticsController.h"
 #include "services/GameServicesPanel.h"
+#include "services/GameCenter.h"
+#include "services/GameCenterAchievementData.h"
+#include "services/ServicesSettings.h"
 #include "services/ServicesComponents.h"
 #include "services/ServicesHooks.h"
 #include "skills/SkillsComponents.h"
@@ -188,7 +191,8 @@ void InstallStoreServices() {
         const SetUpMatch* s = setUp();
         const NGSetupMatch* hub = s ? s->widgetUI() : nullptr;
         if (hub && hub->charSelectionUI) hub->charSelectionUI->UpdateSelectedHero();
-      }});
+      },
+      [] { return !SetUpMatch::canTouchSpriteGUI(); }});
   // The popup service's daily-reward questions; its other hooks are other providers'.
   Vantiry::UIPopupServices& popup = Vantiry::UIPopup::services();
   popup.dailyRewardsValid = [] { return NGDailyRewardPopup::isValid(); };
@@ -299,6 +303,10 @@ void InstallSelectionServices() {
       [setUp] {
         if (SetUpMatch* s = setUp()) s->NotEnoughCrystalsPopUp();
       }});
+  HeroSelectionTemplate::Install(HeroCardAchievementServices{[](const std::string& saveKey, const std::string& text) {
+    if (GameCenter::hasInstance())
+      GameCenter::instance()->CheckAchievement(GameCenterAchievementData(ServicesSettings::Id(saveKey), saveKey, 1, 1, text));
+  }});
 }
 
 // The towers' notices reach the first-match director; it ends its match and holds the clock

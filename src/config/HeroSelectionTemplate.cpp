@@ -183,7 +183,10 @@ void HeroSelectionTemplate::SetUnlocked() {
 }
 
 void HeroSelectionTemplate::CheckAchievement() const {
-  if (!myHeroStats) return;
+  if (myHeroStats) CheckUnlockAchievement(myHeroStats->sName);
+}
+
+void HeroSelectionTemplate::CheckUnlockAchievement(const std::string& heroName) {
   struct Achievement {
     const char* hero;
     const std::string* saveKey;
@@ -198,7 +201,7 @@ void HeroSelectionTemplate::CheckAchievement() const {
        &Strings::ACHIEVEMENT_UNLOCK_SHADECOUNTESS},
   };
   for (const Achievement& achievement : kAchievements) {
-    if (myHeroStats->sName == achievement.hero)
+    if (heroName == achievement.hero)
       achievements_.reportAchievement(*achievement.saveKey, achievement.text->str());
   }
 }

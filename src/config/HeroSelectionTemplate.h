@@ -74,6 +74,8 @@ class HeroSelectionTemplate {
   void SetUnlocked();
   HeroStatsPtr GetStats() const { return myHeroStats; }
   void CheckAchievement() const;
+  // The unlock achievement of the five heroes that carry one; nothing for the others.
+  static void CheckUnlockAchievement(const std::string& heroName);
 
   HeroStatsPtr myHeroStats;
   std::array<std::optional<SkillTemplate>, 4> skillsDesc;

@@ -4,6 +4,16 @@
 #include "flow/FlowHooks.h"
 #include "localization/LanguageLoader.h"
 #include "menus/ArenaPVPManager.h"
+#include "menus/BackgroundResize.h"
+#include "menus/DeviceVariants.h"
+#include "menus/GUIButtonState.h"
+#include "menus/GUIPopUpButton.h"
+#include "menus/GradualTextUpdate.h"
+#include "menus/HeroStatsPopUp.h"
+#include "menus/ItemTemplate.h"
+#include "menus/MapSelectionTemplate.h"
+#include "menus/OlderHeroCard.h"
+#include "menus/SpriteButtonParameters.h"
 #include "menus/FeedbackPopup.h"
 
 #include "menus/NGArenaCard.h"
@@ -28,6 +38,10 @@
 #include "menus/ToggleArenaPVPMenu.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UIWidget.h"
+
+namespace {
+void RegisterOlderSpriteControls(Engine::ComponentRegistry& registry);
+}  // namespace
 
 void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SetUpMatch>("SetUpMatch")
@@ -174,7 +188,51 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UIPopupExtraParameters>("UIPopupExtraParameters")
       .Method("UpdateLabels", &UIPopupExtraParameters::UpdateLabels)
       .Method("HelpIndonesiaOpenURL", &UIPopupExtraParameters::HelpIndonesiaOpenURL);
+  RegisterOlderSpriteControls(registry);
 }
+
+namespace {
+
+// The older sprite menus' cards and small behaviours; no current menu holds them.
+void RegisterOlderSpriteControls(Engine::ComponentRegistry& registry) {
+  registry.Register<GUIButtonState>("GUIButtonState")
+      .Method("ChangeStateClickSound", &GUIButtonState::ChangeStateClickSound)
+      .Method("ChangeState", static_cast<void (GUIButtonState::*)()>(&GUIButtonState::ChangeState))
+      .Method("UpdateButton", &GUIButtonState::UpdateButton)
+      .Method("SetSelected", &GUIButtonState::SetSelected)
+      .Method("SetBoughtHero", &GUIButtonState::SetBoughtHero)
+      .Method("SaveBoughtHero", &GUIButtonState::SaveBoughtHero)
+      .Method("ShowNotification", &GUIButtonState::ShowNotification);
+  registry.Register<GUIPopUpButton>("GUIPopUpButton")
+      .Method("OnSelect", &GUIPopUpButton::OnSelect)
+      .Method("OnDismiss", &GUIPopUpButton::OnDismiss);
+  registry.Register<OlderHeroCard>("OlderHeroCard");
+  registry.Register<HeroStatsPopUp>("HeroStatsPopUp")
+      .Method("SwitchSkin", &HeroStatsPopUp::SwitchSkin)
+      .Method("RightArrow", &HeroStatsPopUp::RightArrow)
+      .Method("LeftArrow", &HeroStatsPopUp::LeftArrow)
+      .Method("BuyHero", &HeroStatsPopUp::BuyHero)
+      .Method("BuySkin", &HeroStatsPopUp::BuySkin)
+      .Method("WatchVideo", &HeroStatsPopUp::WatchVideo)
+      .Method("Dismiss", &HeroStatsPopUp::Dismiss);
+  registry.Register<MapSelectionTemplate>("MapSelectionTemplate");
+  registry.Register<BackgroundResize>("BackgroundResize");
+  registry.Register<ChangeButton>("ChangeButton");
+  registry.Register<ChangeTexture>("ChangeTexture");
+  registry.Register<SpriteButtonParameters>("SpriteButtonParameters")
+      .Method("SendParameters", &SpriteButtonParameters::SendParameters);
+  registry.Register<GradualTextUpdate>("GradualTextUpdate");
+  registry.Register<SPRITEGUIDEBUG>("SPRITEGUIDEBUG");
+  registry.Register<SpriteMenus::ItemTemplate>("ItemTemplate").Method("UpdateQuantity", &SpriteMenus::ItemTemplate::UpdateQuantity);
+  registry.Register<SpriteMenus::ItemPackage>("ItemPackage")
+      .Method("BuyPackage", &SpriteMenus::ItemPackage::BuyPackage)
+      .Method("PackagePurchased", &SpriteMenus::ItemPackage::PackagePurchased)
+      .Method("Show", &SpriteMenus::ItemPackage::Show);
+  registry.Register<SpriteMenus::ItemInformation>("ItemInformation")
+      .Method("ShowNotification", &SpriteMenus::ItemInformation::ShowNotification);
+}
+
+}  // namespace
 
 void InstallMenusServices() {
   FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish});

@@ -170,7 +170,7 @@ void PauseCharacterStats::PlaceMark(const Engine::Ref<Engine::UIScreenPlacement>
 
 // The icon material holds every icon of a hero; the rectangle is in its pixels.
 void PauseCharacterStats::ShowIcon(const Engine::Ref<Engine::UITexture>& icon, const std::string& material,
-                                   Engine::Rect pixels) const {
+                                   Engine::Rect pixels) {
   if (!icon) return;
   // A hero without an icon material shows no icon rather than a blank square.
   icon->SetEnabled(!material.empty());

@@ -90,9 +90,11 @@ class PauseCharacterStats : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> skillLevelUp;
   Engine::Ref<Engine::UILabel> skillUseSkillPoints, skillPointsLeft;
 
+  // One icon of a hero's icon picture: the rectangle is in the picture's pixels.
+  static void ShowIcon(const Engine::Ref<Engine::UITexture>& icon, const std::string& material, Engine::Rect pixels);
+
  private:
   void PlaceMark(const Engine::Ref<Engine::UIScreenPlacement>& mark, const std::vector<Engine::Ref<Engine::Transform>>& borders,
                  int index);
-  void ShowIcon(const Engine::Ref<Engine::UITexture>& icon, const std::string& material, Engine::Rect pixels) const;
   bool FrameShown(int slot) const;
 };

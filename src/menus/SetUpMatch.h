@@ -124,6 +124,8 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   HeroStatsPtr emptyPlayer;
   std::array<HeroStatsPtr, 3> selectedHeroes;
   int indexHero = 0;
+  // The older stage list's position of the last stage open to play.
+  int mapListIndex = 0;
   MenuItemPtr emptyItem;
   std::map<std::string, int> alreadyBought;
   Engine::Ref<NGArenaCard> firstArenaCard;

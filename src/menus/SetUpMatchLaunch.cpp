@@ -7,6 +7,8 @@
 #include "flow/KeepOnScene.h"
 #include "flow/LiveProfile.h"
 #include "flow/LoadingManager.h"
+#include "menus/GUIButtonState.h"
+#include "menus/ItemTemplate.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
@@ -206,6 +208,10 @@ void SetUpMatch::BuyItemPack(const MenuItemPtr& item, int quantity) {
     item->itemQuantity = quantity;
   }
   LiveProfile().Save(SaveKey::ITEM_QUANTITY_PREFIX + item->sName, it->second, true);
+  if (SpriteMenus::ItemTemplate* card = SpriteMenus::ItemTemplate::CardOf(item.get())) {
+    card->UpdateQuantity();
+    if (card->buttonState) card->buttonState->ChangeState(GUIButtonState::State::Selected);
+  }
 }
 
 std::array<int, 2> SetUpMatch::CheckRefundItems() {
