@@ -19,6 +19,7 @@
 #include "economy/LootConfig.h"
 #include "economy/LootHooks.h"
 #include "economy/StoreHooks.h"
+#include "economy/NGEventsHooks.h"
 #include "economy/NGDailyRewardPopup.h"
 #include "core/UIPopup.h"
 #include "flow/AIStats.h"
@@ -200,6 +201,21 @@ void InstallStoreServices() {
   popup.setDailyRewardsForcedOpen = [](bool forced) {
     if (auto* daily = Engine::GameObject::FindObjectOfType<NGDailyRewardPopup>(true)) daily->forcedOpen = forced;
   };
+}
+
+// The events screen's way back to the hub's normal screen and its match button.
+void InstallEventsServices() {
+  NGEventsHooks::Install(EventsMenuServices{
+      [] {
+        if (!SetUpMatch::hasInstance()) return;
+        if (const NGSetupMatch* hub = SetUpMatch::instance()->widgetUI()) {
+          if (hub->eventsUI) hub->eventsUI->SetActive(false);
+          if (hub->normalUI) hub->normalUI->SetActive(true);
+        }
+      },
+      [] {
+        if (SetUpMatch::hasInstance()) SetUpMatch::instance()->OnEventsMatch();
+      }});
 }
 
 // The hero and item panels sit below the set-up that shows them; its team, stage and popups are the menus'.
@@ -478,6 +494,7 @@ void InstallGameServices() {
   InstallLootServices();
   InstallSelectionServices();
   InstallStoreServices();
+  InstallEventsServices();
   RegisterMatchScriptSteps();
 }
 

@@ -10,6 +10,10 @@
 #include "economy/NGBadge.h"
 #include "economy/NGDailyRewardItem.h"
 #include "economy/NGDailyRewardPopup.h"
+#include "economy/NGEventPopup.h"
+#include "economy/NGEvents.h"
+#include "economy/NGEventsTabItem.h"
+#include "economy/NGEventsTabPanel.h"
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
 #include "economy/NGHeroItem.h"
@@ -21,6 +25,7 @@
 #include "economy/NGStoreItem.h"
 #include "economy/NGStoreTabItem.h"
 #include "economy/NGStoreTabPanel.h"
+#include "economy/StartEventMatch.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
@@ -85,6 +90,17 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
       .Method("Claim", &NGDailyRewardPopup::Claim)
       .Method("Refresh", &NGDailyRewardPopup::Refresh);
   registry.Register<NGDailyRewardItem>("NGDailyRewardItem");
+  registry.Register<NGEvents>("NGEvents").Method("BackFromEvents", &NGEvents::BackFromEvents);
+  registry.Register<NGEventsTabPanel>("NGEventsTabPanel");
+  // No "OnClick" by name, as for the store's tabs.
+  registry.Register<NGEventsTabItem>("NGEventsTabItem");
+  registry.Register<NGEventPopup>("NGEventPopup")
+      .Method("HideOfferDetails", &NGEventPopup::HideOfferDetails)
+      .Method("ToggleSkillDetails0", &NGEventPopup::ToggleSkillDetails0)
+      .Method("ToggleSkillDetails1", &NGEventPopup::ToggleSkillDetails1)
+      .Method("ToggleSkillDetails2", &NGEventPopup::ToggleSkillDetails2)
+      .Method("ToggleSkillDetails3", &NGEventPopup::ToggleSkillDetails3);
+  registry.Register<StartEventMatch>("StartEventMatch").Method("OnClickEventMatch", &StartEventMatch::OnClickEventMatch);
   registry.Register<AdsToBuffs>("AdsToBuffs")
       .Method("AttackBuff", &AdsToBuffs::AttackBuff)
       .Method("SpeedBuff", &AdsToBuffs::SpeedBuff);

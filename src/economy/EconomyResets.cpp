@@ -3,6 +3,8 @@
 #include "economy/ChestUI.h"
 #include "economy/LootHooks.h"
 #include "economy/NGDailyRewardPopup.h"
+#include "economy/NGEventsHooks.h"
+#include "economy/NGEventsTabItem.h"
 #include "economy/NGStoreTabItem.h"
 #include "economy/StoreHooks.h"
 
@@ -10,4 +12,5 @@ void RegisterEconomyResets(Engine::ProcessResets& resets) {
   resets.Register("Economy.ChestUI", &ChestUI::ClearStatics).Register("Economy.LootHooks", &Loot::LootHooks::Clear);
   resets.Register("Economy.StoreTab", &NGStoreTabItem::ClearStatics).Register("Economy.StoreHooks", &StoreHooks::Clear);
   resets.Register("Economy.DailyRewards", &NGDailyRewardPopup::ClearStatics);
+  resets.Register("Economy.EventTab", &NGEventsTabItem::ClearStatics).Register("Economy.EventsHooks", &NGEventsHooks::Clear);
 }

@@ -65,4 +65,15 @@ TEST_F(StoreRunTest, TheDailyRewardIsClaimedOnceADay) {
   EXPECT_EQ(Saved(SaveKey::GOLD), gold);
 }
 
+// The events screen of the shipped file: its first and third events are running, its second ended;
+// the second tab shows the third event.
+TEST_F(StoreRunTest, TheEventsScreenMakesTabsForTheRunningEventsOnly) {
+  Run("events-open.json");
+  EXPECT_EQ(Count("EVENTS LENGTH: 3"), 1) << Logged();
+  EXPECT_EQ(Count("EVENT VALID I: 0 "), 1) << Logged();
+  EXPECT_EQ(Count("EVENT VALID I: 1 "), 0) << Logged();
+  EXPECT_EQ(Count("EVENT VALID I: 2 "), 1) << Logged();
+  EXPECT_EQ(Count("EVENT DATA NAME: 2_lanes_night_map3_small"), 1) << Logged();
+}
+
 }  // namespace

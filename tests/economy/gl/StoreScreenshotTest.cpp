@@ -13,7 +13,9 @@
 #include "core/UIPopup.h"
 #include "economy/ChestFixture.h"
 #include "economy/NGDailyRewardPopup.h"
+#include "economy/NGEventsTabItem.h"
 #include "economy/NGStore.h"
+#include "menus/NGSetupMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/GlRenderer.h"
@@ -78,6 +80,11 @@ class StoreScreenshotTest : public ChestFixture {
   static bool Amber(Color32 c) { return c.r > 200 && c.g > 130 && c.g < 200 && c.b < 60; }
   static bool Light(Color32 c) { return c.r + c.g + c.b > 600; }
   static bool Green(Color32 c) { return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 40; }
+  // Where a widget's centre lies in At()'s terms.
+  static std::pair<int, int> Centre(const Image& image, const GameObject& object) {
+    const Vector3 at = object.transform()->position();
+    return {static_cast<int>(at.x) - image.width / 2, static_cast<int>(at.y) - image.height / 2};
+  }
 
   NGStore* store_ = nullptr;
   static Window* window_;
@@ -118,6 +125,28 @@ TEST_F(StoreScreenshotTest, TheDailyRewardPopupDrawsItsWeekAndClaimButton) {
   const Image image = DrawAndSave("daily-rewards.png");
   EXPECT_GT(Count(image, -120, -240, 120, -180, Green), 2000) << "the claim button";
   EXPECT_GT(Count(image, -420, -160, 420, 170, Light), 300) << "the day cards";
+}
+
+// The events screen of the shipped file: a tab per running event, the first one's title amber,
+// the event's picture, its reward slots and the match button.
+TEST_F(StoreScreenshotTest, TheEventsScreenDrawsItsTabsPictureRewardsAndMatchButton) {
+  NGSetupMatch* hub = GameObject::FindObjectOfType<NGSetupMatch>(true);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->eventsUI.get(), nullptr);
+  hub->eventsUI->SetActive(true);
+  if (hub->normalUI) hub->normalUI->SetActive(false);
+  Frames(2);
+  ASSERT_NE(GameObject::Find("EventTab02"), nullptr);
+  const Image image = DrawAndSave("events.png");
+  const auto [tabX, tabY] = Centre(image, *GameObject::Find("EventTab01"));
+  EXPECT_GT(Count(image, tabX - 80, tabY - 15, tabX + 80, tabY + 15, Amber), 15) << "the selected tab's title";
+  const auto [matchX, matchY] = Centre(image, *GameObject::Find("UI Root/Events/EventsPanel/Popup/EventMatch"));
+  EXPECT_GT(Count(image, matchX - 90, matchY - 25, matchX + 90, matchY + 25, Green), 2000) << "the match button";
+  const auto [picX, picY] = Centre(image, *GameObject::Find("UI Root/Events/EventsPanel/Popup/Picture"));
+  EXPECT_GT(Count(image, picX - 140, picY - 75, picX + 140, picY + 75, [](Color32 c) { return c.b > c.r + 30; }), 2000)
+      << "the event's picture";
+  const auto [rewardX, rewardY] = Centre(image, *GameObject::Find("UI Root/Events/EventsPanel/Popup/Rewards/Reward1"));
+  EXPECT_GT(Count(image, rewardX - 40, rewardY - 40, rewardX + 40, rewardY + 40, Light), 100) << "the first reward";
 }
 
 }  // namespace

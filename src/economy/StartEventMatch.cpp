@@ -1,0 +1,5 @@
+#include "economy/StartEventMatch.h"
+
+#include "economy/NGEventsHooks.h"
+
+void StartEventMatch::OnClickEventMatch() { NGEventsHooks::menus().eventsMatch(); }
