@@ -22,6 +22,7 @@
 #include "economy/NGEventsHooks.h"
 #include "economy/NGDailyRewardPopup.h"
 #include "core/UIPopup.h"
+#include "localization/Strings.h"
 #include "flow/AIStats.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowHooks.h"
@@ -201,6 +202,8 @@ void InstallStoreServices() {
   popup.setDailyRewardsForcedOpen = [](bool forced) {
     if (auto* daily = Engine::GameObject::FindObjectOfType<NGDailyRewardPopup>(true)) daily->forcedOpen = forced;
   };
+  // Its titles and captions by key (the daily popup's among them), in the current language.
+  popup.text = [](const std::string& key) { return Strings::Get(key).str(); };
 }
 
 // The events screen's way back to the hub's normal screen and its match button.

@@ -199,6 +199,7 @@ TEST_F(UIPopupTest, DailyRewardsOpensByPlanAndReadiness) {
   UIPopup::services().dailyRewardsValid = [&valid] { return valid; };
   UIPopup::services().dailyRewardReady = [&ready] { return ready; };
   UIPopup::services().setDailyRewardsForcedOpen = [&forced](bool value) { forced.push_back(value); };
+  UIPopup::services().text = [](const std::string& key) { return "<" + key + ">"; };
   EXPECT_FALSE(popup_->DailyRewards(false));
   EXPECT_FALSE(UIPopup::inScreen());
   valid = true;
@@ -206,8 +207,9 @@ TEST_F(UIPopupTest, DailyRewardsOpensByPlanAndReadiness) {
   EXPECT_FALSE(UIPopup::inScreen());
   EXPECT_FALSE(popup_->DailyRewards(false));
   EXPECT_EQ(UIPopup::type(), Type::DailyRewards);
-  EXPECT_EQ(Label("DailyRewards", "Description"), "[F07800]POPUP_DAILYREWARDSDESC");
-  EXPECT_EQ(Label("DailyRewards", "ButtonText"), "POPUP_CLAIM!");
+  EXPECT_EQ(Label("DailyRewards", "Title"), "<POPUP_DAILYREWARDS>");
+  EXPECT_EQ(Label("DailyRewards", "Description"), "[F07800]<POPUP_DAILYREWARDSDESC>");
+  EXPECT_EQ(Label("DailyRewards", "ButtonText"), "<POPUP_CLAIM>!");
   ready = true;
   EXPECT_TRUE(popup_->DailyRewards(true));
   EXPECT_EQ(forced, (std::vector<bool>{true, false}));

@@ -114,6 +114,30 @@ TEST_F(DailyRewardsTest, TheFirstClaimIsReadyAtOnceThenTheCountdownRunsToMidnigh
   EXPECT_EQ(popup().rewards()[1]->status(), NGDailyRewardItem::DailyRewardStatus::TomorrowClaim);
 }
 
+// The popup's texts in the current language; a week of seven days lays out four to a row, the big
+// last-day card closing the first row and day 4 opening the second.
+TEST_F(DailyRewardsTest, ThePopupsTextsAndTheBigLastDayCardClosingTheFirstRow) {
+  OpenPopup();
+  const auto text = [this](const char* path) {
+    const Engine::Transform* found = popup().transform()->Find(path);
+    return found ? found->gameObject()->GetComponent<Engine::UILabel>()->text() : std::string("(none)");
+  };
+  EXPECT_EQ(text("Title"), "Daily Rewards");
+  EXPECT_EQ(text("DailyRewardClaim/ButtonText"), "Claim!");
+  const auto& cards = popup().rewards();
+  ASSERT_EQ(cards.size(), 7u);
+  ASSERT_EQ(cards[6], popup().m_bigReward);
+  ASSERT_EQ(popup().m_grid->maxPerLine, 4);
+  const float cell = popup().m_grid->cellWidth;
+  const Engine::Vector3 first = cards[0]->transform()->localPosition();
+  const Engine::Vector3 big = popup().m_bigReward->transform()->parent()->localPosition();
+  EXPECT_FLOAT_EQ(big.x, first.x + 3 * cell);
+  EXPECT_FLOAT_EQ(big.y, first.y);
+  EXPECT_FLOAT_EQ(cards[2]->transform()->localPosition().x, first.x + 2 * cell);
+  EXPECT_FLOAT_EQ(cards[3]->transform()->localPosition().x, first.x);
+  EXPECT_LT(cards[3]->transform()->localPosition().y, first.y);
+}
+
 // Two days after claiming day 3: a plan that is not persistent restarts the week with new picks; a
 // persistent one goes on at day 3.
 TEST_F(DailyRewardsTest, AMissedDayRestartsTheWeekUnlessThePlanIsPersistent) {
