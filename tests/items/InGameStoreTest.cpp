@@ -171,6 +171,9 @@ TEST_F(InGameStoreTest, AnItemInStockGoesIntoAFreeSlotForNothing) {
   store_->UpdateButtons();
   EXPECT_EQ(Face(5), Row(5)->button->buttonBlue.get());
   EXPECT_EQ(Label(Row(5)->button->buttonText), Strings::MENU_SELECT_ITEM_SHORT.str());
+  // The face and caption draw at full strength, not faded by the button's clear touch area.
+  EXPECT_FLOAT_EQ(Face(5)->GetComponent<Engine::UISprite>()->finalAlpha(), 1);
+  EXPECT_FLOAT_EQ(Row(5)->button->buttonText->finalAlpha(), 1);
   Buy(5);
   EXPECT_EQ(Gold(), 1000);
   ASSERT_EQ(slots_->lstItens.size(), 3u);
