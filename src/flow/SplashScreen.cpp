@@ -184,13 +184,18 @@ void SplashScreen::SyncClock() {
   SyncSubscription() = Vantiry::DateTimeServerU::onSyncTime().Add([](bool synced) {
     if (!synced) Vantiry::CoroutineHelper::StartCoroutine(RecheckSync(), kRecheckSyncTag, true);
   });
-  const std::string& url = StartupSettings::current().serverTimeUrl;
-  Vantiry::DateTimeServerU::SyncTime(url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
+  SyncWithConfiguredServer();
 }
 
+// The retry asks the same server as the first try: never the built-in ones behind a configured one.
 Engine::Routine SplashScreen::RecheckSync() {
   co_await Engine::WaitForSecondsRealtime{1.0f};
-  Vantiry::DateTimeServerU::SyncTime();
+  SyncWithConfiguredServer();
+}
+
+void SplashScreen::SyncWithConfiguredServer() {
+  const std::string& url = StartupSettings::current().serverTimeUrl;
+  Vantiry::DateTimeServerU::SyncTime(url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
 }
 
 void SplashScreen::StartRemoteServices() {

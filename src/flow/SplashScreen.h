@@ -60,6 +60,7 @@ class SplashScreen : public Engine::Behaviour {
   bool LoadLevel();
   static void LogDeviceReport();
   static Engine::Routine RecheckSync();
+  static void SyncWithConfiguredServer();
   static Engine::Routine GetIpRoutine(std::string url);
   // Runs one start-up step; a failure is reported and the start-up goes on.
   static void Guarded(const char* step, const std::function<void()>& action);

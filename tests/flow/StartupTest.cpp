@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "config/MapInformation.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "core/DateTimeServerU.h"
 #include "core/GameTimer.h"
 #include "flow/KeepOnScene.h"
 #include "flow/LiveProfile.h"
@@ -24,10 +26,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/net/Http.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "services/SecurePreferences.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -195,6 +199,27 @@ TEST_F(StartupTest, RemoteServicesThatNeverReportDelayButDoNotBlockTheStart) {
   StartGame("InitialScene");
   EXPECT_TRUE(log_->Contains("the remote services did not report their start"));
   EXPECT_FALSE(FirebaseController::isAvailable());
+}
+
+// A configured time server that fails is asked again, a second later: the retry must not fall back
+// to the built-in servers, which a player (or a test) pointed the game away from.
+TEST_F(StartupTest, AFailedClockSyncIsRetriedAtTheConfiguredServer) {
+  TestSupport::LocalHttpServer server;
+  server.On("/date", [](const TestSupport::LocalHttpServer::Request&) {
+    TestSupport::LocalHttpServer::Reply reply;
+    reply.status = 503;
+    reply.reason = "Service Unavailable";
+    return reply;
+  });
+  StartupSettings::current().serverTimeUrl = server.Url("/date");
+  StartGame("InitialScene");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (server.requests().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    Engine::Http::Poll();
+    Frames(1);
+  }
+  ASSERT_GE(server.requests().size(), 2u);
+  EXPECT_FALSE(Vantiry::DateTimeServerU::synced());
 }
 
 TEST_F(StartupTest, MissingTutorialStageFallsBackToTheMenu) {
