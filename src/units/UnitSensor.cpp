@@ -42,8 +42,9 @@ bool UnitSensor::IsEnemy(const AttributesController& other) const {
   return false;
 }
 
+// Contact calls reach switched-off components too: a sensor its owner turned off names no one.
 void UnitSensor::OnTriggerStay(Engine::Collider* other) {
-  if (!unit || !unit->bAwakened || unit->hpCurrent < 1 || !other) return;
+  if (!enabled() || !unit || !unit->bAwakened || unit->hpCurrent < 1 || !other) return;
   Engine::BehaviourGraph* graph = unit->behavior();
   if (!graph || !graph->HasVariable("Opponent")) return;
   auto* candidate = other->gameObject()->GetComponent<AttributesController>();

@@ -21,7 +21,8 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 const char* kGoalGraph = R"({"name": "GoalTest", "start": "Idle",
-  "variables": [{"name": "Goal", "type": "object"}, {"name": "isValid", "type": "bool", "value": true}],
+  "variables": [{"name": "Goal", "type": "object"}, {"name": "Opponent", "type": "object"},
+                {"name": "isValid", "type": "bool", "value": true}],
   "states": [{"name": "Idle"}]})";
 
 class UnitSensorTest : public GameFixture {
@@ -54,6 +55,9 @@ class UnitSensorTest : public GameFixture {
     return view->AddComponent<UnitSensor>();
   }
 
+  static GameObject* Opponent(GameObject* unit) {
+    return unit->GetComponent<Engine::BehaviourGraph>()->GetObject("Opponent");
+  }
   static GameObject* Goal(GameObject* unit) { return unit->GetComponent<Engine::BehaviourGraph>()->GetObject("Goal"); }
 
   std::shared_ptr<const Engine::GraphDefinition> graph_;
@@ -78,6 +82,24 @@ TEST_F(UnitSensorTest, SensorsStartedOnOneFrameSearchTheSceneOnDifferentSteps) {
   std::set<int> frames(foundAt.begin(), foundAt.end());
   EXPECT_EQ(frames.size(), units.size());
   EXPECT_EQ(frames.count(-1), 0u) << "every sensor finds the enemy structure within its period";
+}
+
+// The physics calls a switched-off component's contact handler as well; the sensor itself must
+// stay silent then (a hero's turned-off sensor kept naming opponents).
+TEST_F(UnitSensorTest, ASwitchedOffSensorNamesNoOpponent) {
+  for (const bool on : {false, true}) {
+    GameObject* own = MakeTower("BlueTower", "BlueStructures", {0, 0, 0});
+    UnitSensor* sensor = AddSensor(own);
+    GameObject* enemy = MakeTower("RedTower", "RedStructures", {0.5f, 0, 0});
+    auto* body = enemy->AddComponent<Engine::SphereCollider>();
+    body->radius = 0.5f;
+    Frames(1);  // the sensor has started
+    sensor->SetEnabled(on);
+    sensor->OnTriggerStay(body);
+    EXPECT_EQ(Opponent(own), on ? enemy : nullptr) << (on ? "on" : "off");
+    Engine::Object::DestroyImmediate(own);
+    Engine::Object::DestroyImmediate(enemy);
+  }
 }
 
 }  // namespace
