@@ -65,8 +65,7 @@ void LoadingManager::Awake() {
   }
   Registered() = this;
   bInstance_ = true;
-  const float speed = Engine::Time::timeScale();
-  runSpeed_ = speed > 0 && speed != 1 ? std::optional<float>(speed) : std::nullopt;
+  TimeManager::KeepRunTimeScale(Engine::Time::timeScale());
   Engine::Object::DontDestroyOnLoad(gameObject());
   sceneLoadedListener_ = Engine::SceneManager::AddSceneLoaded(
       [this](Engine::Scene scene, Engine::LoadSceneMode) { OnSceneLoaded(scene); });
@@ -174,12 +173,7 @@ Engine::Routine LoadingManager::ShowMenu(std::string sceneName) {
 bool LoadingManager::NobodyToTap() { return Autoplay::enabled() || Engine::Application::isHeadless(); }
 
 void LoadingManager::ResumeGameTime() {
-  if (!TimeManager::paused()) return;
-  if (runSpeed_) {
-    Engine::Time::SetTimeScale(*runSpeed_);
-  } else {
-    TimeManager::Resume();
-  }
+  TimeManager::Resume();
 }
 
 void LoadingManager::DismissOnClick() {

@@ -83,6 +83,4 @@ class LoadingManager : public Engine::Behaviour {
   bool alreadyLoading_ = false;
   int sceneLoadedListener_ = 0;
   Engine::Ref<SceneTransitionEffect> m_transition;
-  // The speed found when the first manager was made, before anything paused the game.
-  static inline std::optional<float> runSpeed_;
 };

@@ -24,7 +24,12 @@ void TimeManager::Resume() {
   if (Engine::Time::timeScale() != 0) return;
   const bool inGame = isInGame();
   if (Vantiry::DebugU::enabled()) Engine::Debug::Log(inGame ? "resume in game" : "resume not in game", kLogContext);
-  Engine::Time::SetTimeScale(inGame ? inGameTimeScale() : 1.0f);
+  if (m_runTimeScale) Engine::Time::SetTimeScale(*m_runTimeScale);
+  else Engine::Time::SetTimeScale(inGame ? inGameTimeScale() : 1.0f);
+}
+
+void TimeManager::KeepRunTimeScale(float value) {
+  if (std::isfinite(value) && value > 0 && value != 1) m_runTimeScale = value;
 }
 
 bool TimeManager::paused() { return Engine::Time::timeScale() == 0; }

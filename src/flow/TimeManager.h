@@ -3,7 +3,8 @@
 #include <optional>
 
 // Pausing and resuming game time. Resume brings back the match's stored speed in the match scene
-// and 1 elsewhere; the speed is read from the profile once and kept.
+// and 1 elsewhere; the speed is read from the profile once and kept. A run started at another
+// speed (--time-scale) comes back to that one everywhere.
 class TimeManager {
  public:
   static constexpr const char* CUR_TIME_KEY = "timeManagerCurrentTiumeScale";
@@ -21,9 +22,16 @@ class TimeManager {
   static void SetInGameTimeScaleValue(float value);
   // Ignored at 0 or below; otherwise stored, and applied at once in a running match.
   static void SetIngameTimeScale(float value);
-  // Forgets the cached speed (a new process, a test).
-  static void Forget() { m_inGameTimeScale.reset(); }
+  // The run's own speed, from the time scale the run starts with: kept when above 0 and not 1.
+  static void KeepRunTimeScale(float value);
+  static std::optional<float> runTimeScale() { return m_runTimeScale; }
+  // Forgets the cached speeds (a new process, a test).
+  static void Forget() {
+    m_inGameTimeScale.reset();
+    m_runTimeScale.reset();
+  }
 
  private:
   static inline std::optional<float> m_inGameTimeScale;
+  static inline std::optional<float> m_runTimeScale;
 };
