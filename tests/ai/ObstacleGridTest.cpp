@@ -7,6 +7,7 @@
 #include "ai/FootprintComponent.h"
 #include "ai/ObstacleGridComponent.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/PathGrid.h"
 #include "platform/nav/PathGridComponent.h"
@@ -94,6 +95,38 @@ TEST_F(ObstacleGridTest, MovingFootprintsAreWrittenInTurnAndClearedEveryTwentyTh
   Frames(24);
   EXPECT_FALSE(grid_->IsBlocked(2, 1));
   EXPECT_TRUE(grid_->IsBlocked(3, 1));
+}
+
+class MapObstaclesTest : public GameFixture {};
+
+// The maps' river banks, rocks and trees are static footprints: their cells are blocked from the
+// start for the whole match, the bridges stay open, and the bases still reach each other.
+TEST_F(MapObstaclesTest, EveryMapBlocksItsBanksAndKeepsItsBridgesOpen) {
+  for (const char* map : {"Map1", "Map2", "Map3", "Map4", "Map2_short"}) {
+    SCOPED_TRACE(map);
+    Engine::SceneManager::LoadScene(map);
+    ASSERT_TRUE(FramesUntil([map] { return Engine::SceneManager::GetSceneByName(map).isLoaded(); }, 10));
+    Frames(2);
+    Engine::PathGridComponent* ground = Engine::PathGridComponent::FindInScene();
+    ASSERT_NE(ground, nullptr);
+    const Engine::PathGrid& grid = ground->grid();
+    const auto blocked = [&grid](const char* name) {
+      const GameObject* object = GameObject::Find(name);
+      return object && grid.IsBlocked(grid.GetCellIndex(object->transform()->position()));
+    };
+    EXPECT_TRUE(blocked("RiverBank2"));
+    EXPECT_TRUE(blocked("EdgeNorth2"));
+    ASSERT_NE(GameObject::Find("Bridge1"), nullptr);
+    EXPECT_FALSE(blocked("Bridge1"));
+    const GameObject* blue = GameObject::Find("NEXUS E TORRES/NexusBlue/Pivots/Pivot1");
+    const GameObject* red = GameObject::Find("NEXUS E TORRES/NexusRed/Pivots/Pivot5");
+    ASSERT_TRUE(blue && red);
+    EXPECT_EQ(ground->Plan(blue->transform()->position(), red->transform()->position()).status,
+              Engine::PathStatus::Succeeded);
+    // Frames later the unit cells are cleared; the obstacles' stay.
+    Frames(60);
+    EXPECT_TRUE(blocked("RiverBank2"));
+  }
 }
 
 }  // namespace
