@@ -25,6 +25,7 @@
 #include "platform/ui/UIPanelManager.h"
 #include "platform/ui/UIScrollList.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIRoot.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
@@ -270,6 +271,37 @@ TEST_F(InGameStoreTest, ThePopupShowsLevelsOnlyForItemsWithLevelsAndHidesBuyAtTh
   EXPECT_EQ(Label(popup->AttributeLevelNext[0]), "");
   store_->CloseStore();
   EXPECT_EQ(popup->transform()->localPosition(), ItemInformationPopUpSingle::kHiddenPosition);
+}
+
+// The GUI hands the renderer flat quads: what sits within the camera's depth range is drawn, the
+// shown popup's frame at -194 among them; what the store hides by depth is not.
+TEST_F(InGameStoreTest, TheShownPopupIsDrawnAndWhatDepthHidesIsNot) {
+  Start({kPotion, kLife, kBoots}, {8, 9});
+  store_->OpenStore();
+  Frames(1);
+  store_->ShowInfo(Row(8)->itemScript.get(), Row(8));
+  const auto* frame = store_->infoPopUp->transform()->Find("Frame")->gameObject()->GetComponent<Engine::UISprite>();
+  const Engine::Vector3 corner = frame->worldCorners()[0];
+  ASSERT_NEAR(corner.z, -194, 1e-3f);
+  Engine::RenderFrame drawn;
+  Engine::UISystem::AppendToFrame(drawn, {1280, 720});
+  bool frameDrawn = false;
+  for (const Engine::QuadItem& quad : drawn.quads) {
+    for (const Engine::Vector3& at : quad.corners) {
+      EXPECT_EQ(at.z, 0.0f);
+      if (std::abs(at.x - corner.x) < 0.5f && std::abs(at.y - corner.y) < 0.5f) frameDrawn = true;
+    }
+  }
+  EXPECT_TRUE(frameDrawn) << "the popup's frame";
+  // Hidden by depth, past the far plane: the green face of a row whose item is in a slot.
+  Engine::GameObject* green = Row(9)->button->buttonGreen.get();
+  ASSERT_EQ(green->transform()->position().z, InGameItemStoreButton::kHiddenWorldDepth);
+  const size_t shown = drawn.quads.size();
+  Engine::Vector3 at = green->transform()->position();
+  green->transform()->SetPosition({at.x, at.y, 0});
+  Engine::RenderFrame again;
+  Engine::UISystem::AppendToFrame(again, {1280, 720});
+  EXPECT_GT(again.quads.size(), shown);
 }
 
 TEST_F(InGameStoreTest, TheSlotViewsShowStockAndTheHighestHeroLevel) {

@@ -21,6 +21,17 @@ namespace {
 
 constexpr float kInvisibleAlpha = 0.001f;
 
+// The GUI camera looks along +z from in front of every root; the older screens hide a widget by
+// moving it before the near plane or past the far one.
+constexpr float kCameraZ = -1000;
+constexpr float kNearClip = 0.1f;
+constexpr float kFarClip = 5000;
+
+bool WithinCameraDepth(float worldZ) {
+  const float distance = worldZ - kCameraZ;
+  return distance >= kNearClip && distance <= kFarClip;
+}
+
 struct SortKey {
   int panelDepth;
   int depth;
@@ -59,6 +70,10 @@ void AppendWidget(UIWidget& widget, UIDrawList& scratch, std::vector<QuadItem>& 
       item.uvs[c] = quad.uvs[c];
       item.colors[c] = Faded(quad.colors[c], alpha);
     }
+    // Screen-space quads draw flat, in widget order: the camera's depth range decides here what is
+    // seen, where the flat projection would have cut everything off the z = 0 plane but a unit.
+    if (!WithinCameraDepth(item.corners[0].z)) continue;
+    for (Vector3& corner : item.corners) corner.z = 0;
     if (clip) {
       const float x0 = std::min({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
       const float x1 = std::max({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
@@ -190,9 +205,9 @@ RenderCamera UISystem::GuiCamera(Vector2Int screenSize) {
   camera.name = "GUICamera";
   camera.orthographic = true;
   camera.orthographicSize = screenSize.y * 0.5f;
-  camera.position = {screenSize.x * 0.5f, screenSize.y * 0.5f, -1000};
-  camera.nearClipPlane = 0.1f;
-  camera.farClipPlane = 5000;
+  camera.position = {screenSize.x * 0.5f, screenSize.y * 0.5f, kCameraZ};
+  camera.nearClipPlane = kNearClip;
+  camera.farClipPlane = kFarClip;
   camera.depth = 100;
   camera.clearFlags = CameraClearFlags::Depth;
   camera.cullingMask = 1u << kGuiLayer;
