@@ -25,6 +25,11 @@ EngineLoop::EngineLoop(bool headless) : headless_(headless) { Time::UseWallClock
 
 EngineLoop::~EngineLoop() { Shutdown(); }
 
+void EngineLoop::SetFixedStep(bool fixed) {
+  fixedStep_ = fixed;
+  Time::UseWallClock(!headless_ && !fixed);
+}
+
 void EngineLoop::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
   Subsystem* added = subsystem.get();
   subsystems_.push_back(std::move(subsystem));

@@ -41,8 +41,9 @@ class EngineLoop {
   void Shutdown();
 
   bool headless() const { return headless_; }
-  // A window's frames advance by the headless step instead of the wall clock (still paced).
-  void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+  // A window's frames advance by the headless step instead of the wall clock (still paced), and
+  // so does the real-time clock, so that real-time waits and tweens replay exactly as well.
+  void SetFixedStep(bool fixed);
 
   // Every object and scene destroyed, routines and delayed calls dropped, the clock back at 0:
   // a clean engine for the next test.

@@ -101,6 +101,17 @@ TEST_F(RoutineTest, ScaledWaitsStopDuringAPauseAndRealTimeWaitsDoNot) {
   EXPECT_EQ(host->scaledAt, 90);
 }
 
+TEST_F(RoutineTest, RealTimeWaitsOfAFixedStepWindowFollowTheStepNotTheWallClock) {
+  loop_ = std::make_unique<Engine::EngineLoop>(false);
+  loop_->SetFixedStep(true);
+  Sequencer* host = Make();
+  host->StartCoroutine(host->Realtime(0.5f));
+  // Thirty unpaced frames take far less than half a second of wall time.
+  for (int frame = 0; frame < 30; ++frame) loop_->RunFrame();
+  EXPECT_EQ(host->realtimeAt, 30);
+  EXPECT_NEAR(Engine::Time::realtimeAsDouble(), 0.5, 1e-9);
+}
+
 TEST_F(RoutineTest, AwaitsAnAsynchronousOperation) {
   Sequencer* host = Make();
   auto operation = std::make_shared<Operation>();
