@@ -59,6 +59,10 @@
 #include "economy/ChestUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
+#include "menus/NGArenaPVPUI.h"
+#include "menus/NGMainMenu.h"
+#include "selection/NGItemSelectionUI.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIWidget.h"
@@ -402,6 +406,54 @@ void InstallMenuTourServices() {
         NGSetupMatch* hub = NGSetupMatch::instance();
         NGArenaSelectionUI* stages = hub ? hub->arenaSelectionUI.get() : nullptr;
         return stages ? stages->m_scroll.get() : nullptr;
+      },
+      .arenaButton = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        Engine::UIButton* button = hub && hub->mainMenu ? hub->mainMenu->arenaPVPBtn() : nullptr;
+        return button ? button->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
+      .arenaLabel = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        Engine::GameObject* label = hub && hub->mainMenu ? hub->mainMenu->Getm_arebaPVPLabel() : nullptr;
+        return label ? label->GetComponent<Engine::UIWidget>() : nullptr;
+      },
+      .openArena =
+          [] {
+            if (SetUpMatch* setUp = SetUpMatch::instance()) setUp->OnArenaPVPClick();
+          },
+      .rulesButton = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        return hub && hub->m_rulesBtn ? hub->m_rulesBtn->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
+      .showArenaRules =
+          [] {
+            NGSetupMatch* hub = NGSetupMatch::instance();
+            if (hub && hub->arenaPVPUI) hub->arenaPVPUI->ShowRules();
+          },
+      .arenaRulesShown =
+          [] {
+            NGSetupMatch* hub = NGSetupMatch::instance();
+            return hub && hub->arenaPVPUI && hub->arenaPVPUI->rulesInScreen();
+          },
+      .middleOpponentButton = []() -> Engine::UIButton* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        return hub && hub->arenaPVPUI ? hub->arenaPVPUI->middleOpponentBtn() : nullptr;
+      },
+      .backButton = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        Engine::UIButton* back = hub ? hub->backBtn() : nullptr;
+        return back ? back->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
+      .itemScreen = []() -> NGItemSelectionUI* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        return hub ? hub->itemSelectionUI.get() : nullptr;
+      },
+      // The hero card's skins button has no field of its own: it is the card's "HeroSkins".
+      .skinsButton = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        NGCharacterSelectionUI* heroes = hub ? hub->charSelectionUI.get() : nullptr;
+        Engine::Transform* button = heroes && heroes->m_heroCard ? heroes->m_heroCard->transform()->Find("HeroSkins") : nullptr;
+        return button ? button->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
       },
   });
 }

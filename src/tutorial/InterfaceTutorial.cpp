@@ -61,6 +61,7 @@ void InterfaceTutorial::Reflect(Engine::Reflector& r) {
   r.Field("m_anywhereTrigger", m_anywhereTrigger);
   r.Field("m_maskTrigger", m_maskTrigger);
   r.Field("m_mask", m_mask);
+  r.Field("m_freeItemAutoId", m_freeItemAutoId);
 }
 
 // ---- profile flags
@@ -187,10 +188,6 @@ void InterfaceTutorial::OnMapSelection() {
   }
 }
 
-void InterfaceTutorial::OnMapRoutineFinish() {
-  // The arena-ladder tour is not part of this menu; its trigger stays quiet.
-}
-
 void InterfaceTutorial::OnHeroSelection() {
   if (!m_tutorialShow || m_showingTutorial) return;
   m_tutorialShow = false;
@@ -244,6 +241,10 @@ void InterfaceTutorial::NextPass() {
       if (pass == 0) FreeChestPass();
       return;
     case TutorialType::Chest: return ChestPass(pass);
+    case TutorialType::ArenaPVP: return ArenaPVPPass(pass);
+    case TutorialType::Item: return ItemPass(pass);
+    case TutorialType::Ranged: return RangedPass(pass);
+    case TutorialType::Skins: return SkinsPass(pass);
     default: return;
   }
 }

@@ -17,6 +17,7 @@ class UILabel;
 class UIWidget;
 }  // namespace Engine
 class NGCharacterSelectionUI;
+class NGItemSelectionUI;
 class HeroStats;
 
 // The guided tours of the menus between matches. A tour swallows every click but those in one
@@ -52,6 +53,10 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   void StartChestTutorial();
   void StartChestTutorial(uint8_t slot);
   void ChestTutorialListener();
+  void StartArenaPVPTutorial();
+  void StartItemTutorial();
+  void StartSoulTutorial();
+  void StartSkinsTutorial();
 
   void OnClickAnywhere();
   void OnMaskClick();
@@ -67,6 +72,7 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   Engine::Ref<Engine::UILabel> m_tutorialPopupLabel, m_tutorialPopupShadeLabel;
   Engine::Ref<Engine::UIButton> m_anywhereTrigger, m_maskTrigger;
   Engine::Ref<Engine::UIWidget> m_mask;
+  uint8_t m_freeItemAutoId = 8;
 
  private:
   // Start-up steps; false from the removal rule, which takes the component away.
@@ -87,6 +93,7 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   void HighlightInterfaceObject(const Engine::UIWidget* target, bool left, float zRotation);
   void HideHighlight();
   void TargetNextButton(float zRotation);
+  void HoleAndMarker(const Engine::UIWidget* target, bool left, float zRotation);
   void DisplayPopup(const std::string& text, bool shade);
   void DismissPopup();
 
@@ -108,7 +115,20 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   void ListenForReadyChest();
   void DropReadyListener();
   void CompleteChestTutorial(bool openSlot);
+  Engine::Routine ArenaOpenRoutine();
+  Engine::Routine ArenaRulesRoutine();
+  void MarkRulesButton();
+  void ArenaPVPPass(int pass);
+  Engine::Routine ItemListRoutine();
+  void ItemPass(int pass);
+  Engine::Routine RangedRoutine();
+  void RangedPass(int pass);
+  Engine::Routine SkinsRoutine();
+  Engine::Routine SkinCardRoutine();
+  static const Engine::UIWidget* SecondSkinFrame();
+  void SkinsPass(int pass);
   static NGCharacterSelectionUI* heroScreen();
+  static NGItemSelectionUI* itemScreen();
   static bool chestScreenShown();
 
   bool m_showingTutorial = false;

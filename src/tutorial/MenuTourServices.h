@@ -8,8 +8,10 @@
 namespace Engine {
 class Behaviour;
 class GameObject;
+class UIButton;
 class UIWidget;
 }  // namespace Engine
+class NGItemSelectionUI;
 
 // The set-up flow's events the menu tour listens to; null while the menu scene has no set-up.
 struct MenuTourEvents {
@@ -29,6 +31,19 @@ struct MenuTourServices {
   Engine::Hook<Engine::UIWidget*()> freeChestButton{};
   // The map scroller, whose touch scrolling a tour holds.
   Engine::Hook<Engine::Behaviour*()> mapScroller{};
+  // The arena ladder: the main menu's button and its label, its opening, the hub's rules button,
+  // the ladder's rules popup and its middle opponent.
+  Engine::Hook<Engine::UIWidget*()> arenaButton{};
+  Engine::Hook<Engine::UIWidget*()> arenaLabel{};
+  Engine::Hook<void()> openArena{};
+  Engine::Hook<Engine::UIWidget*()> rulesButton{};
+  Engine::Hook<void()> showArenaRules{};
+  Engine::Hook<bool()> arenaRulesShown{};
+  Engine::Hook<Engine::UIButton*()> middleOpponentButton{};
+  // The hub's back button, the set-up's item screen and the hero card's skins button.
+  Engine::Hook<Engine::UIWidget*()> backButton{};
+  Engine::Hook<NGItemSelectionUI*()> itemScreen{};
+  Engine::Hook<Engine::UIWidget*()> skinsButton{};
 };
 
 class MenuTourHooks {

@@ -50,6 +50,10 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
       .Method("StartMapTutorial", &IT::StartMapTutorial)
       .Method("StartHeroesTutorial", &IT::StartHeroesTutorial)
       .Method("ShowUpgradeHeroesTutorial", &IT::ShowUpgradeHeroesTutorial)
+      .Method("StartArenaPVPTutorial", &IT::StartArenaPVPTutorial)
+      .Method("StartItemTutorial", &IT::StartItemTutorial)
+      .Method("StartSoulTutorial", &IT::StartSoulTutorial)
+      .Method("StartSkinsTutorial", &IT::StartSkinsTutorial)
       .Method("OnClickAnywhere", &IT::OnClickAnywhere)
       .Method("OnMaskClick", &IT::OnMaskClick)
       .Method("NextPass", &IT::NextPass);

@@ -34,6 +34,7 @@
 #include "platform/ui/UIWidget.h"
 #include "selection/AbsWidgetPanel.h"
 #include "selection/NGCharacterSelectionUI.h"
+#include "selection/NGItemSelectionUI.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "tutorial/InterfaceTutorial.h"
@@ -248,6 +249,93 @@ TEST_F(ChestTourTest, CrystalChestsOpenForFreeThreeTimesAndOnlyTheFirstTourRepor
     EXPECT_EQ(StepsReported(10), 1) << "chest " << chest;
     EXPECT_FALSE(Tour()->showingTutorial());
   }
+}
+
+// The tours of the set-up's later screens: items, the ranged hero, skins and the arena ladder.
+class SetUpTourTest : public MenuTourTest {
+ protected:
+  void SetUp() override {
+    MenuTourTest::SetUp();
+    // Past the map, hero, free-chest, upgrade and chest tours, which would otherwise come first.
+    for (const std::string& tour : {SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_FREECHEST})
+      Store(tour, 1);
+    Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+    Store(SaveKey::TUTORIAL_UPGRADEHOROES, 2);
+  }
+  static NGCharacterSelectionUI* Heroes() { return NGSetupMatch::instance()->charSelectionUI.get(); }
+  static bool HeroScreenShown() { return Heroes() && Heroes()->inScreen(); }
+  static int Purse() { return Stored(SaveKey::GOLD) + Stored(SaveKey::CRYSTALS); }
+};
+
+TEST_F(SetUpTourTest, ThePlusIconToursTheItemsThreeForFreeAndHandsOverToTheRangedHero) {
+  EnterMenu();
+  SetUpMatch::instance()->Next();  // heroes
+  Frames(5);
+  SetUpMatch::instance()->Next();  // items
+  Frames(5);
+  NGItemSelectionUI* items = NGSetupMatch::instance()->itemSelectionUI.get();
+  ASSERT_TRUE(items && items->inScreen());
+  Click("UI Root/ItemSlots/Plus");
+  ASSERT_TRUE(WaitForTour(Type::Item, 0)) << log_->text();
+  EXPECT_TRUE(Overlay("TutorialPopup")->activeSelf());
+  const MenuItemPtr freeItem = items->FindItem(8);
+  ASSERT_NE(freeItem, nullptr);
+  const int stock = freeItem->itemQuantity;
+  const int purse = Purse();
+
+  ClickOverlay("Mask");  // the list, item 8 chosen, then the hole on Buy
+  Seconds(0.6f);
+  EXPECT_EQ(items->selectedItemAutoID(), 8);
+  ClickOverlay("Mask");  // Buy: three for nothing
+  EXPECT_EQ(freeItem->itemQuantity, stock + 3);
+  EXPECT_EQ(Purse(), purse);
+  ClickOverlay("Mask");  // Back: the tour ends on the hero screen
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_ITEM), 1);
+  EXPECT_EQ(StepsReported(14), 1);
+  EXPECT_TRUE(Logged("Menu tour: Item done"));
+
+  // The ranged hero is chosen and Next ringed; its press ends that tour too.
+  ASSERT_TRUE(FramesUntil([] { return Tour()->curType() == Type::Ranged && Overlay("Marker"); }, 120));
+  ASSERT_TRUE(HeroScreenShown());
+  EXPECT_EQ(Heroes()->selectedHeroAutoID()[static_cast<size_t>(Heroes()->currentSlot())], 2);
+  ClickOverlay("Mask");
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_RANGED), 1);
+  EXPECT_EQ(StepsReported(15), 1);
+  EXPECT_FALSE(Tour()->showingTutorial());
+
+  // Done once: the plus icon starts nothing more.
+  SetUpMatch::instance()->Next();
+  Frames(5);
+  Click("UI Root/ItemSlots/Plus");
+  Frames(5);
+  EXPECT_EQ(Tour()->curType(), Type::None);
+}
+
+TEST_F(SetUpTourTest, AnItemScreenWithoutItsPlusIconStartsNoItemTour) {
+  EnterMenu();
+  NGSetupMatch::instance()->itemSelectionUI->m_plusIcon = {};
+  Tour()->StartItemTutorial();
+  EXPECT_FALSE(Tour()->showingTutorial());
+  EXPECT_TRUE(Logged("Menu tour: Item not started, the item screen shows no plus icon"));
+}
+
+TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
+  EnterMenu();
+  Tour()->StartSkinsTutorial();
+  ASSERT_TRUE(FramesUntil([] { return Tour()->curType() == Type::Skins && Overlay("Marker"); }, 120))
+      << log_->text();
+  ASSERT_TRUE(HeroScreenShown());
+  const int purse = Purse();
+  ClickOverlay("Mask");  // the skins, then the second card
+  Seconds(0.6f);
+  ASSERT_TRUE(Heroes()->skinSelectionInScreen());
+  ClickOverlay("Mask");  // the second skin focused, Next ringed
+  ClickOverlay("Mask");  // bought for nothing
+  EXPECT_EQ(Purse(), purse);
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_SKINS), 1);
+  EXPECT_EQ(StepsReported(16), 1);
+  EXPECT_FALSE(Tour()->showingTutorial());
+  EXPECT_TRUE(Logged("Menu tour: Skins done"));
 }
 
 }  // namespace
