@@ -49,7 +49,7 @@ class AutoplayRun {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     Engine::Debug::SetEchoToStderr(false);
-    Engine::Application::SetContentPath(BRIGHTMARCH_CONTENT_DIR);
+    Engine::Application::SetContentPath(Engine::Application::DefaultContentPath());
     Brightmarch::ResetProcess();
     Engine::Application::SetPersistentDataPath(dataDir);
     options_.headless = true;

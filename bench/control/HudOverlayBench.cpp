@@ -29,8 +29,7 @@ constexpr int kBars = 80;
 constexpr Engine::Vector2Int kScreen{1280, 720};
 
 std::string ContentDir() {
-  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  return dir != nullptr ? dir : BRIGHTMARCH_CONTENT_DIR;
+  return Engine::Application::DefaultContentPath();
 }
 
 CoinFXController* MakeOverlay() {

@@ -15,7 +15,7 @@ constexpr int kRolls = 10000;
 Loot::LootChestData& Chests() {
   static Loot::LootChestData* chests = [] {
     Engine::Debug::SetEchoToStderr(false);
-    Engine::Application::SetContentPath(BRIGHTMARCH_CONTENT_DIR);
+    Engine::Application::SetContentPath(Engine::Application::DefaultContentPath());
     return Loot::Find<Loot::LootChestData>();
   }();
   return *chests;

@@ -22,8 +22,7 @@
 namespace {
 
 std::string ContentDir() {
-  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  return dir != nullptr ? dir : BRIGHTMARCH_CONTENT_DIR;
+  return Engine::Application::DefaultContentPath();
 }
 
 constexpr int kStage = 16;  // "Map1", three heroes a side

@@ -54,7 +54,7 @@ class GameRun {
     const std::string dataDir = (std::filesystem::temp_directory_path() / "brightmarch-bench").string();
     std::filesystem::create_directories(dataDir);
     Engine::Debug::SetEchoToStderr(false);
-    Engine::Application::SetContentPath(BRIGHTMARCH_CONTENT_DIR);
+    Engine::Application::SetContentPath(Engine::Application::DefaultContentPath());
     Brightmarch::ResetProcess();
     Engine::Application::SetPersistentDataPath(dataDir);
     options_.headless = !windowed;

@@ -11,8 +11,7 @@
 #include "units/AttributesController.h"
 
 std::string ShippedContentDir() {
-  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  return dir != nullptr ? dir : BRIGHTMARCH_CONTENT_DIR;
+  return Engine::Application::DefaultContentPath();
 }
 
 void GameFixture::SetUp() { StartFresh(); }

@@ -66,6 +66,7 @@ const std::string& Application::persistentDataPath() { return State().dataPath; 
 void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
 const std::string& Application::contentPath() { return State().contentPath; }
 void Application::SetContentPath(std::string path) { State().contentPath = std::move(path); }
+std::string Application::DefaultContentPath() { return FindContent(); }
 bool Application::isHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
 

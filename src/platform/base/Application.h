@@ -16,6 +16,9 @@ class Application {
   // The packaged content folder (scenes, templates, graphs, tables).
   static const std::string& contentPath();
   static void SetContentPath(std::string path);
+  // Where content is found without a SetContentPath call: the environment's
+  // BRIGHTMARCH_CONTENT_DIR, else the installed folder, else the source tree the build came from.
+  static std::string DefaultContentPath();
 
   static bool isHeadless();
   static void SetHeadless(bool headless);

@@ -1,3 +1,4 @@
+#include "platform/base/Application.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ int LayerOf(std::string_view name) {
 }
 
 std::string ContentDir() {
-  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  return dir ? dir : BRIGHTMARCH_CONTENT_DIR;
+  return Engine::Application::DefaultContentPath();
 }
 
 TEST(LayerCollisionMatrixTest, ShippedMatrixKeepsTriggersOnUnitsAndOffEachOther) {

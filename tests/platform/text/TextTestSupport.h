@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/Application.h"
 #include "platform/text/FontLibrary.h"
 
 namespace TextTest {
 
 inline std::string ContentDir() {
-  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  return dir != nullptr ? dir : BRIGHTMARCH_CONTENT_DIR;
+  return Engine::Application::DefaultContentPath();
 }
 
 inline std::string OutputDir() {

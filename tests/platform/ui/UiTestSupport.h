@@ -22,8 +22,7 @@
 namespace UiTest {
 
 inline std::string ContentDir() {
-  const char* dir = std::getenv("BRIGHTMARCH_CONTENT_DIR");
-  return dir != nullptr ? dir : BRIGHTMARCH_CONTENT_DIR;
+  return Engine::Application::DefaultContentPath();
 }
 
 inline std::string OutputDir() {
