@@ -17,11 +17,11 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/render/Window.h"
 #include "platform/rendering/SceneFrameBuilder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UISystem.h"
 #include "support/GameFixture.h"
+#include "support/HiddenWindow.h"
 #include "support/ScreenCapture.h"
 
 namespace {
@@ -39,23 +39,11 @@ constexpr Area kPauseButton{1194, 646, 1270, 706};
 
 class HudScreenshotTest : public GameFixture {
  protected:
-  // The window and renderer live until the process ends: closing them unloads the GL driver.
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     GameFixture::SetUp();
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
   }
 
   // The test scene with three items taken into it.
@@ -122,14 +110,8 @@ class HudScreenshotTest : public GameFixture {
     return count;
   }
 
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* HudScreenshotTest::window_ = nullptr;
-GlRenderer* HudScreenshotTest::renderer_ = nullptr;
-std::string HudScreenshotTest::setupError_;
 
 TEST_F(HudScreenshotTest, BothSchemesShowTheirSkillButtonsOverTheWorld) {
   for (const int scheme : {0, 1}) {

@@ -10,8 +10,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UILabel.h"
+#include "support/HiddenWindow.h"
 #include "support/ScreenCapture.h"
 
 namespace {
@@ -20,24 +20,12 @@ using namespace Engine;
 
 class ChestScreenshotTest : public ChestFixture {
  protected:
-  // The window and renderer live until the process ends: closing them unloads the GL driver.
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     createScreen_ = false;
     ChestFixture::SetUp();
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
     SceneManager::LoadScene("MainMenu_03UI", LoadSceneMode::Single);
     Frames(3);
     screen_ = ChestUI::instance();
@@ -67,14 +55,8 @@ class ChestScreenshotTest : public ChestFixture {
     return count;
   }
 
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* ChestScreenshotTest::window_ = nullptr;
-GlRenderer* ChestScreenshotTest::renderer_ = nullptr;
-std::string ChestScreenshotTest::setupError_;
 
 TEST_F(ChestScreenshotTest, AnUnlockingChestShowsItsCountdown) {
   const uint8_t slot = AddAndShow(1);

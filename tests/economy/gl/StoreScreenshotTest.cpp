@@ -20,8 +20,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UISystem.h"
+#include "support/HiddenWindow.h"
 #include "support/ScreenCapture.h"
 
 namespace {
@@ -30,24 +30,12 @@ using namespace Engine;
 
 class StoreScreenshotTest : public ChestFixture {
  protected:
-  // The window and renderer live until the process ends: closing them unloads the GL driver.
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     createScreen_ = false;
     ChestFixture::SetUp();
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
     RemoteTableSteps::ApplyDailyCardDeals();
     SceneManager::LoadScene("MainMenu_03UI", LoadSceneMode::Single);
     Frames(3);
@@ -87,14 +75,8 @@ class StoreScreenshotTest : public ChestFixture {
   }
 
   NGStore* store_ = nullptr;
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* StoreScreenshotTest::window_ = nullptr;
-GlRenderer* StoreScreenshotTest::renderer_ = nullptr;
-std::string StoreScreenshotTest::setupError_;
 
 // Each tab: its caption amber in the strip, and its own content in the panel below.
 TEST_F(StoreScreenshotTest, EachTabDrawsItsCaptionAmberAndItsContent) {

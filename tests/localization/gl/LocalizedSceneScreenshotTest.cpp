@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "localization/LocalizationFixture.h"
+#include "support/HiddenWindow.h"
 #include "support/ScreenCapture.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
-#include "platform/render/Window.h"
 #include "platform/text/ArabicShaper.h"
 
 namespace {
@@ -21,25 +21,11 @@ constexpr const char* kScene = "LocalizationTest";
 
 class LocalizedSceneScreenshotTest : public LocalizationTest::Fixture {
  protected:
-  // The window and renderer live until the process ends: closing them unloads the GL driver, whose
-  // start-up blocks then show as leaks of an unknown module.
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     Fixture::SetUp();
-    // No display or no GL 3.3 is a failure of the machine, never a reason to skip.
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
   }
 
   Image DrawAndSave(const std::string& file) {
@@ -51,14 +37,8 @@ class LocalizedSceneScreenshotTest : public LocalizationTest::Fixture {
     return image;
   }
 
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* LocalizedSceneScreenshotTest::window_ = nullptr;
-GlRenderer* LocalizedSceneScreenshotTest::renderer_ = nullptr;
-std::string LocalizedSceneScreenshotTest::setupError_;
 
 // Light pixels (text) in a box given from the screen's centre, y up.
 int TextPixels(const Image& image, int left, int bottom, int right, int top) {

@@ -17,11 +17,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UISystem.h"
 #include "platform/engine/Layers.h"
 #include "selection/HeroModelAltar.h"
 #include "support/GuiLayerCapture.h"
+#include "support/HiddenWindow.h"
 
 namespace {
 
@@ -30,23 +30,11 @@ using ArenaPVP::NGArenaPVPUI;
 
 class LadderScreenshotTest : public LadderFixture {
  protected:
-  // The window and renderer live until the process ends (closing them unloads the GL driver).
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     LadderFixture::SetUp();
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
     LiveProfile().SetPrematchCount(Constants::PREMATCH_AMOUNT);
     LiveProfile().Save(SaveKey::TUTORIAL_MENU_ARENAPVP, 1, true);
     SetDay(10);
@@ -80,14 +68,8 @@ class LadderScreenshotTest : public LadderFixture {
   static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
   static bool Differs(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60; }
 
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* LadderScreenshotTest::window_ = nullptr;
-GlRenderer* LadderScreenshotTest::renderer_ = nullptr;
-std::string LadderScreenshotTest::setupError_;
 
 TEST_F(LadderScreenshotTest, TheScreenShowsThreeCardsWithAltarsAndTheRewardTable) {
   const Image image = DrawAndSave("ladder.png");

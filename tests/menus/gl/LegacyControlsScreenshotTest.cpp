@@ -18,8 +18,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UISystem.h"
+#include "support/HiddenWindow.h"
 #include "support/ScreenCapture.h"
 #include "units/Skill.h"
 
@@ -29,23 +29,11 @@ using namespace Engine;
 
 class LegacyControlsScreenshotTest : public MenuFixture {
  protected:
-  // The window and renderer live until the process ends (closing them unloads the GL driver).
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     MenuFixture::SetUp();
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
     Profile::instance()->Save(SaveKey::GOLD, 300, true);
     Profile::instance()->Save(SaveKey::CRYSTALS, 40, true);
     SceneManager::LoadScene("LegacyControlsTest");
@@ -94,14 +82,8 @@ class LegacyControlsScreenshotTest : public MenuFixture {
   static bool Differs(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60; }
 
   MapsAttributesController stage_;
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* LegacyControlsScreenshotTest::window_ = nullptr;
-GlRenderer* LegacyControlsScreenshotTest::renderer_ = nullptr;
-std::string LegacyControlsScreenshotTest::setupError_;
 
 TEST_F(LegacyControlsScreenshotTest, TheCardsTheirPicturesAndTheirButtonsAreDrawn) {
   FillCards();

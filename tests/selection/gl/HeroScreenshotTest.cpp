@@ -9,11 +9,11 @@
 #include "SelectionFixture.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
-#include "platform/render/Window.h"
 #include "platform/engine/Layers.h"
 #include "platform/ui/UISystem.h"
 #include "selection/HeroModelAltar.h"
 #include "support/GuiLayerCapture.h"
+#include "support/HiddenWindow.h"
 
 namespace {
 
@@ -21,23 +21,11 @@ using namespace Engine;
 
 class HeroScreenshotTest : public SelectionFixture {
  protected:
-  // The window and renderer live until the process ends (closing them unloads the GL driver).
-  static void SetUpTestSuite() {
-    if (window_ != nullptr) return;
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = Window::Create(settings, &error).release();
-    if (window_ != nullptr) renderer_ = GlRenderer::Create(*window_, {}, &error).release();
-    setupError_ = error;
-  }
+  static void SetUpTestSuite() { TestSupport::HiddenWindow::Open(); }
   void SetUp() override {
     SelectionFixture::SetUp();
-    ASSERT_NE(window_, nullptr) << "cannot open a window with an OpenGL 3.3 context: " << setupError_;
-    ASSERT_NE(renderer_, nullptr) << "cannot start the GL renderer: " << setupError_;
+    renderer_ = TestSupport::HiddenWindow::renderer();
+    ASSERT_NE(renderer_, nullptr) << TestSupport::HiddenWindow::error();
   }
 
   Image DrawAndSave(const std::string& file) {
@@ -62,14 +50,8 @@ class HeroScreenshotTest : public SelectionFixture {
     return count;
   }
 
-  static Window* window_;
-  static GlRenderer* renderer_;
-  static std::string setupError_;
+  GlRenderer* renderer_ = nullptr;
 };
-
-Window* HeroScreenshotTest::window_ = nullptr;
-GlRenderer* HeroScreenshotTest::renderer_ = nullptr;
-std::string HeroScreenshotTest::setupError_;
 
 TEST_F(HeroScreenshotTest, TheHeroScreenShowsRosterSlotsAndTheHeroOnItsAltar) {
   Own("Mind-Eater", 5);
