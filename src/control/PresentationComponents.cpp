@@ -16,6 +16,7 @@
 #include "control/SceneBindings.h"
 #include "control/SharedRig.h"
 #include "control/ShooterGameCamera.h"
+#include "control/SimpleSpriteLanguage.h"
 #include "control/TextureMotion.h"
 #include "control/TimedDestruction.h"
 #include "control/UIButtonAlpha.h"
@@ -45,6 +46,7 @@ void RegisterPresentationComponents(Engine::ComponentRegistry& registry) {
   registry.Register<RealTimeAnimationPlay>("RealTimeAnimationPlay");
   registry.Register<SharedRig>("SharedRig");
   registry.Register<CameraStackFinder>("CameraStackFinder");
+  registry.Register<SimpleSpriteLanguage>("SimpleSpriteLanguage");
   registry.Register<RotateUVs>("RotateUVs");
   registry.Register<TranslateUVs>("TranslateUVs");
   registry.Register<TimedFadeText>("TimedFadeText");

@@ -1,6 +1,7 @@
 #include "control/SampleControllers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "control/ShooterGameCamera.h"
@@ -114,16 +115,52 @@ void PlatformCharacterController::Update() {
 
 void AnimationController::Reflect(Engine::Reflector& r) { r.Field("character", character); }
 
+namespace {
+
+// Every clip the demo plays; its clips are named by the demo, and only these are switched.
+constexpr std::array<const char*, 7> kDemoClips = {"StandCraze", "Run", "StepLeft", "StepRight",
+                                                   "JumpWave", "Throw", "ThrowUpperBody"};
+
+bool PlaysOnce(const std::string& clip) { return clip == "JumpWave" || clip == "Throw" || clip == "ThrowUpperBody"; }
+
+}  // namespace
+
+int AnimationController::LayerOf(const std::string& clip) {
+  return clip == "StandCraze" || clip == "Run" || clip == "StepLeft" || clip == "StepRight" ? -1 : 0;
+}
+
 void AnimationController::Start() {
   auto* clips = GetComponent<Engine::Animation>();
   if (!clips) return;
+  // Clips carry no bone curves, so the copy mixed from kUpperBodyRoot down is the whole clip.
   if (Engine::AnimationState* thrown = clips->GetState("Throw")) {
     Engine::AnimationClip upper = thrown->clip();
     upper.name = "ThrowUpperBody";
-    upper.loop = false;
     clips->AddClip(upper);
   }
+  for (const char* name : kDemoClips) {
+    const Engine::AnimationClip* clip = clips->GetClip(name);
+    if (!clip) continue;
+    Engine::AnimationClip wrapped = *clip;
+    wrapped.loop = !PlaysOnce(name);
+    clips->AddClip(wrapped);
+  }
   clips->Stop();
+}
+
+// A cross-fade that fades out only the playing clips of the clip's own layer. Asked again for the
+// clip it already fades to, it leaves the fades running.
+void AnimationController::CrossFadeInLayer(const std::string& clip, float fadeLength) {
+  auto* clips = GetComponent<Engine::Animation>();
+  if (!clips || !clips->GetState(clip)) return;
+  const int layer = LayerOf(clip);
+  std::string& current = layer < 0 ? lowerClip_ : upperClip_;
+  if (current == clip && clips->IsPlaying(clip)) return;
+  current = clip;
+  for (const char* other : kDemoClips) {
+    if (other != clip && LayerOf(other) == layer && clips->IsPlaying(other)) clips->Blend(other, 0, fadeLength);
+  }
+  clips->Blend(clip, 1, fadeLength);
 }
 
 void AnimationController::Update() {
@@ -134,17 +171,15 @@ void AnimationController::Update() {
   const float forward = Engine::Vector3::Dot(d, character->forward());
   const float sideways = Engine::Vector3::Dot(d, character->right());
   if (std::abs(forward) > 0.01f) {
-    clips->CrossFade("Run");
+    CrossFadeInLayer("Run", 0.3f);
     if (Engine::AnimationState* run = clips->GetState("Run")) run->speed = forward > 0 ? 1.0f : -1.0f;
   } else if (sideways < -0.01f) {
-    clips->CrossFade("StepLeft");
+    CrossFadeInLayer("StepLeft", 0.3f);
   } else if (sideways > 0.01f) {
-    clips->CrossFade("StepRight");
+    CrossFadeInLayer("StepRight", 0.3f);
   } else {
-    clips->CrossFade("StandCraze");
+    CrossFadeInLayer("StandCraze", 0.3f);
   }
 }
 
-void AnimationController::Throw() {
-  if (auto* clips = GetComponent<Engine::Animation>()) clips->CrossFade("ThrowUpperBody", 0.1f, Engine::PlayMode::StopSameLayer);
-}
+void AnimationController::Throw() { CrossFadeInLayer("ThrowUpperBody", 0.1f); }

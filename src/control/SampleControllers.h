@@ -70,7 +70,9 @@ class PlatformCharacterController : public Engine::Behaviour {
   bool defaultIsWalk = false;
 };
 
-// Mixes a character's clips by the way it moved since the last frame.
+// Mixes a character's clips by the way it moved since the last frame. The stepping clips play on a
+// layer under the rest, so an upper-body throw plays over a run instead of replacing it: a
+// cross-fade fades out only the clips of its own layer.
 class AnimationController : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
@@ -78,6 +80,17 @@ class AnimationController : public Engine::Behaviour {
   void Update() override;
   void Throw();
 
+  // The layer of a clip of the demo: -1 for standing and stepping, 0 for the rest.
+  static int LayerOf(const std::string& clip);
+  // Where the upper-body copy of "Throw" is mixed from, downward.
+  static constexpr const char* kUpperBodyRoot = "Armature.001/Mover/SpineRoot";
+
   Engine::Ref<Engine::Transform> character;
   Engine::Vector3 prevPos;
+
+ private:
+  void CrossFadeInLayer(const std::string& clip, float fadeLength);
+
+  std::string lowerClip_;  // the clip layer -1 fades to
+  std::string upperClip_;  // the clip layer 0 fades to
 };

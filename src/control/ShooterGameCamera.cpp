@@ -9,6 +9,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/rendering/MaterialDescription.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITexture.h"
 #include "units/UnitServices.h"
 
 void ShooterGameCamera::Reflect(Engine::Reflector& r) {
@@ -24,6 +28,8 @@ void ShooterGameCamera::Reflect(Engine::Reflector& r) {
   r.Field("maxVerticalAngle", maxVerticalAngle);
   r.Field("minVerticalAngle", minVerticalAngle);
   r.Field("mouseSensitivity", mouseSensitivity);
+  r.Field("reticle", reticlePath_);
+  if (r.reading()) reticle = reticlePath_.empty() ? nullptr : Engine::MaterialLibrary::LoadTexture(reticlePath_);
 }
 
 void ShooterGameCamera::Start() {
@@ -46,6 +52,7 @@ bool ShooterGameCamera::FindPlayer() {
 }
 
 void ShooterGameCamera::LateUpdate() {
+  ShowReticle();
   const float dt = Engine::Time::deltaTime();
   if (dt == 0 || UnitServices::matchPause().paused()) return;
   if (!FindPlayer()) return;
@@ -84,4 +91,33 @@ void ShooterGameCamera::Aim() {
   float distance = std::max(5.0f, Engine::Vector3::Distance(cam->position(), aimTarget->position()));
   if (Engine::Physics::Raycast(Engine::Ray(cam->position(), forward), 100, mask, hit)) distance = hit.distance + 0.05f;
   aimTarget->SetPosition(cam->position() + forward * distance);
+}
+
+void ShooterGameCamera::ShowReticle() {
+  if (!reticle || Engine::Time::time() == 0 || Engine::Time::timeScale() == 0) {
+    HideReticle();
+    return;
+  }
+  if (!reticleWidget_) {
+    auto* object = Engine::GameObject::Create("Reticle");
+    reticleWidget_ = object->AddComponent<Engine::UITexture>();
+    // Drawn after every other widget, as the sample's own pass did.
+    reticleWidget_->SetDepth(1000000);
+  }
+  reticleWidget_->SetMainTexture(reticle);
+  reticleWidget_->SetDimensions(reticle->width(), reticle->height());
+  const Engine::Vector2Int screen = Engine::UIRoot::screenSize();
+  const Engine::RenderCamera gui = Engine::UISystem::GuiCamera(screen);
+  reticleWidget_->transform()->SetPosition(gui.ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, 0}));
+  reticleWidget_->gameObject()->SetActive(true);
+}
+
+void ShooterGameCamera::HideReticle() {
+  if (reticleWidget_) reticleWidget_->gameObject()->SetActive(false);
+}
+
+void ShooterGameCamera::OnDisable() { HideReticle(); }
+
+void ShooterGameCamera::OnDestroy() {
+  if (reticleWidget_) Engine::Object::Destroy(reticleWidget_->gameObject());
 }

@@ -10,16 +10,20 @@
 
 namespace Engine {
 class Transform;
+class UITexture;
 }
 
 // A third-person camera over the shoulder of `player`, turned by the mouse, kept out of walls by
 // a ray and aiming `aimTarget` where the view meets the world. It holds still while the game is
-// paused. Left from a sample: the match camera is the input control's.
+// paused. While the game runs, `reticle` shows at the screen's centre over everything. Left from a
+// sample: the match camera is the input control's.
 class ShooterGameCamera : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
   void Start() override;
   void LateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
   std::string findPlayerByTag;
   Engine::Ref<Engine::Transform> player;
@@ -43,6 +47,12 @@ class ShooterGameCamera : public Engine::Behaviour {
 
  private:
   bool FindPlayer();
+  // Shows the reticle while game time runs, hides it while time stands still.
+  void ShowReticle();
+  void HideReticle();
   void Follow(float dt);
   void Aim();
+
+  std::string reticlePath_;
+  Engine::Ref<Engine::UITexture> reticleWidget_;
 };
