@@ -24,6 +24,7 @@ class LayerCollisionMatrix {
   void SetCollides(int layerA, int layerB, bool collides);
   // Bit n set when `layer` collides with layer n.
   uint32_t CollisionMask(int layer) const;
+  bool operator==(const LayerCollisionMatrix&) const = default;
 
   static std::optional<LayerCollisionMatrix> Parse(std::string_view text, const std::string& source,
                                                    const LayerLookup& layerOf, std::string& error);

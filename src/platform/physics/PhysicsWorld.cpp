@@ -171,7 +171,20 @@ void PhysicsWorld::LeaveBroadPhase(int id) {
   entry.broadPhaseLayer = -1;
 }
 
+bool PhysicsWorld::CandidatesUnchanged() {
+  bool same = candidatesKnown_ && candidateMatrix_ == layerMatrix_;
+  for (int layer = 0; layer < LayerCollisionMatrix::kLayerCount; ++layer) {
+    const uint64_t revision = broadPhases_[layer] ? broadPhases_[layer]->revision() + 1 : 0;
+    same = same && candidateRevisions_[layer] == revision;
+    candidateRevisions_[layer] = revision;
+  }
+  candidateMatrix_ = layerMatrix_;
+  candidatesKnown_ = true;
+  return same;
+}
+
 void PhysicsWorld::FindCandidatePairs() {
+  if (CandidatesUnchanged()) return;
   candidates_.clear();
   const int layers = LayerCollisionMatrix::kLayerCount;
   for (int i = 0; i < layers; ++i) {

@@ -94,6 +94,7 @@ class PhysicsWorld {
   void LeaveBroadPhase(int id);
   // Candidate pairs, sorted, for the layer pairs the matrix lets collide.
   void FindCandidatePairs();
+  bool CandidatesUnchanged();
   bool Accepts(const Entry& a, const Entry& b) const;
   void Queue(Event event, const Contact& contact);
   void DispatchQueued();
@@ -112,6 +113,11 @@ class PhysicsWorld {
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
   std::array<std::vector<int>, LayerCollisionMatrix::kLayerCount> layerMembers_;
   std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, for a quick sort
+  // What the candidates were found from: while no broad phase and no layer pairing changed
+  // (units standing still), the last step's candidates are this step's.
+  std::array<uint64_t, LayerCollisionMatrix::kLayerCount> candidateRevisions_{};
+  LayerCollisionMatrix candidateMatrix_;
+  bool candidatesKnown_ = false;
   std::vector<uint64_t> sortScratch_;
   std::vector<BroadPhasePair> layerPairs_;
   std::vector<int> regionIds_;

@@ -90,6 +90,7 @@ void SpatialHash::Unplace(int slot) {
 
 void SpatialHash::Insert(int id, const Bounds& bounds) {
   if (Update(id, bounds)) return;
+  ++revision_;
   int slot;
   if (freeSlots_.empty()) {
     slot = static_cast<int>(slots_.size());
@@ -109,6 +110,7 @@ bool SpatialHash::Update(int id, const Bounds& bounds) {
   if (it == slotOfId_.end()) return false;
   const int slot = it->second;
   Entry& entry = slots_[slot];
+  ++revision_;
   // Most steps a unit stays within the same cells: only its bounds change.
   const bool sameCells = !entry.oversized && Finite(bounds) && CellOf(bounds.min()) == entry.lo &&
                          CellOf(bounds.max()) == entry.hi;
@@ -121,6 +123,7 @@ bool SpatialHash::Update(int id, const Bounds& bounds) {
 bool SpatialHash::Remove(int id) {
   const auto it = slotOfId_.find(id);
   if (it == slotOfId_.end()) return false;
+  ++revision_;
   Unplace(it->second);
   freeSlots_.push_back(it->second);
   slotOfId_.erase(it);
@@ -128,6 +131,7 @@ bool SpatialHash::Remove(int id) {
 }
 
 void SpatialHash::Clear() {
+  ++revision_;
   slots_.clear();
   freeSlots_.clear();
   slotOfId_.clear();

@@ -27,6 +27,8 @@ class SpatialHash {
 
   float cellSize() const { return cellSize_; }
   size_t size() const { return slotOfId_.size(); }
+  // Moves whenever an entry is added, moved or removed: equal revisions give equal answers.
+  uint64_t revision() const { return revision_; }
   bool Contains(int id) const { return slotOfId_.count(id) != 0; }
   // Null when the id is not present.
   const Bounds* GetBounds(int id) const;
@@ -74,6 +76,7 @@ class SpatialHash {
   void SortPairs(std::vector<BroadPhasePair>& pairs) const;
 
   float cellSize_;
+  uint64_t revision_ = 0;
   float inverseCellSize_;
   std::vector<Entry> slots_;
   std::vector<int> freeSlots_;

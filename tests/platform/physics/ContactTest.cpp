@@ -206,6 +206,19 @@ TEST_F(ContactTest, AWideRangeMeetsEachUnitOnceWhereverItStands) {
                      "TriggerStay:U0", "TriggerStay:U1", "TriggerStay:U2", "TriggerExit:U3", "TriggerEnter:Far"}));
 }
 
+// Nothing moves between these steps: only the layer changes, and the contact must follow it.
+TEST_F(ContactTest, AUnitStandingStillMeetsRangesByItsLayerOfTheMoment) {
+  Zone("RedRange", {0, 0, 0}, "TriggerRed");
+  GameObject* unit = Unit("Unit", {0.5f, 0, 0}, "RedSide");
+  Step(2);
+  unit->SetLayer(LayerMask::NameToLayer("TriggerBlue"));
+  Step(2);
+  unit->SetLayer(LayerMask::NameToLayer("RedSide"));
+  Step();
+  EXPECT_EQ(ContactsOf("RedRange"), (Strings{"TriggerEnter:Unit", "TriggerStay:Unit", "TriggerExit:Unit",
+                                             "TriggerEnter:Unit"}));
+}
+
 TEST_F(ContactTest, DisablingTheColliderEndsItsContacts) {
   GameObject* zone = Zone("Zone", {0, 0, 0});
   Unit("Unit", {0.5f, 0, 0});
