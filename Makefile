@@ -8,7 +8,7 @@ ARGS ?=
 WATCH_SCRIPT := scripts/scenario/watch-one-match.json
 RESULT_LINES := Match started:|Team:|Match over:|Autoplay:|Error|error
 
-.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan test-tsan build-fuzz fuzz bench clean
+.PHONY: run test deps build-game build-release build-debug build-asan test-debug test-asan test-tsan test-whole-game build-fuzz fuzz bench clean
 
 run: deps build-game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
@@ -20,7 +20,7 @@ run: deps build-game
 			grep --line-buffered -E "$(RESULT_LINES)"; \
 	fi
 
-test: deps test-debug test-asan test-tsan
+test: deps test-debug test-asan test-tsan test-whole-game
 
 deps:
 	@scripts/install-deps
@@ -34,12 +34,20 @@ build-release build-debug build-asan:
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
+# Whole games played out (label whole-game) run once, on the release build below.
 test-debug: build-debug
-	@ctest --preset debug -j $(JOBS)
+	@ctest --preset debug -j $(JOBS) -LE whole-game
 
-# Whole games played out (label whole-game) run in the debug suites only, for time.
 test-asan: build-asan
 	@ctest --preset asan -j $(JOBS) -LE whole-game
+
+# Whole games played out, on the build a player runs: a match at ten times speed takes seconds
+# there against minutes in a debug build. Only the game and the two suites that drive it are built.
+WHOLE_GAME_TARGETS := brightmarch test_scenario test_ai_runs
+test-whole-game:
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target $(WHOLE_GAME_TARGETS)
+	@ctest --preset release -j $(JOBS) -L whole-game
 
 # The engine suites whose code runs threads of its own (the HTTP worker, audio, the store, the
 # log), once more under ThreadSanitizer.
