@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "config/Constants.h"
+#include "config/GameConfig.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "core/DebugU.h"
 #include "core/UIPopup.h"
+#include "items/ItemTemplate.h"
 #include "localization/Strings.h"
 #include "localization/StringsRecords.h"
 #include "platform/base/Log.h"
@@ -28,6 +30,7 @@
 #include "selection/SelectionText.h"
 #include "selection/StoredUtcTime.h"
 #include "services/AdsManager.h"
+#include "units/Skill.h"
 
 namespace {
 
@@ -118,13 +121,27 @@ void NGItemSelectionUI::Start() {
 
 // Catalogue and list
 
+// The records of the scene's item templates, in their order, with prices, pictures and flags; the
+// stock comes from the save.
 void NGItemSelectionUI::BuildCatalogue() {
   if (!items_.empty()) return;
+  const GameConfig* config = GameConfig::Instance();
+  if (!config) {
+    Engine::Debug::LogWarning("no GameConfig in the scene: the item list is empty", kLogContext);
+    return;
+  }
   const Profile& profile = LiveProfile();
-  for (const auto& [id, name] : Constants::ITEM_NAMES()) {
+  for (const Engine::TemplateRef& entry : config->ItemsV2) {
+    if (!entry) continue;
+    const std::unique_ptr<Skill> fields = ItemTemplate::ReadSkill(*entry);
+    if (!fields) continue;
     auto item = std::make_shared<MenuItem>();
-    item->sName = std::string(name);
-    item->ItemAutoID = static_cast<uint8_t>(id);
+    item->sName = fields->sName;
+    item->ItemAutoID = static_cast<uint8_t>(fields->ItemAutoID);
+    item->isPassive = fields->isPassive;
+    item->itemGold = fields->itemGold;
+    item->itemCrystal = fields->itemCrystal;
+    item->itemPremiumGold = fields->itemPremiumGold;
     item->itemQuantity = profile.RestoreInt(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + item->sName);
     items_.push_back(std::move(item));
   }

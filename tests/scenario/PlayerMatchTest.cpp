@@ -18,6 +18,7 @@ namespace {
 constexpr int kSeededGold = 1000;
 const std::string kHero = "Ghost Emperor";  // every skill aims at a spot or at the hero, none at a unit
 const std::string kPotion = "06_id08_MinorHealingPotion";
+constexpr int kPotionGold = 100;  // the potion's first-level gold price in its item template
 
 // A player past the first tutorial who plays by taps, with a second hero at level 5 knowing each
 // of its four skills (the last one opens at level 5): the highest, so the hero panel picks it.
@@ -66,11 +67,11 @@ TEST(PlayerMatchTest, TheScriptedPlayerPlaysAWholeGameByTapsAndItReplaysAlike) {
         << "skill " << slot << "\n" << first.Tail();
   // The potion goes into the match in slot 1; whether the hero needs it depends on the fight.
   EXPECT_NE(log.find("Match launch: mode ArenaMatch stage -2 heroes 8 items 8,"), std::string::npos) << first.Tail();
-  // Paid once: the seeded gold and the match's gold; the potion used once, its stock stored.
+  // Paid once: the seeded gold less the potion's price, and the match's gold; the potion used once.
   std::smatch over;
   ASSERT_TRUE(std::regex_search(log, over, std::regex("Match over: (victory|defeat) stage (-?\\d+) gold (\\d+) ")));
   EXPECT_EQ(first.Count("Match over: "), 1);
-  EXPECT_EQ(first.Saved(SaveKey::GOLD), kSeededGold + std::stoi(over[3]));
+  EXPECT_EQ(first.Saved(SaveKey::GOLD), kSeededGold - kPotionGold + std::stoi(over[3]));
   EXPECT_LE(first.Count("Item used: "), 1);
   EXPECT_EQ(first.Saved(SaveKey::WINS) + first.Saved(SaveKey::DEFEATS), 1);
   EXPECT_NE(log.find("Scene loaded: MainMenu_03UI", over.position(0)), std::string::npos);

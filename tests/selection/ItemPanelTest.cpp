@@ -10,6 +10,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "selection/ItemPrice.h"
 #include "selection/NGItemSelectionUI.h"
 #include "selection/SelectionHooks.h"
@@ -67,6 +68,7 @@ TEST_F(ItemPanelTest, TheMenuToursHeroLessonOpensThePanelOnItemEight) {
   EXPECT_EQ(items_->selectedItemAutoID(), 8);
 }
 
+// Item 8's template prices it at 100 gold and 5 crystals: the card shows the gold price Buy charges.
 TEST_F(ItemPanelTest, BuyingRaisesTheStockChargesOnceAndEquips) {
   profile().Save(SaveKey::GOLD, 5000, true);
   profile().Save(SaveKey::CRYSTALS, 500, true);
@@ -74,8 +76,12 @@ TEST_F(ItemPanelTest, BuyingRaisesTheStockChargesOnceAndEquips) {
   Click("ItemIcon08");
   ASSERT_EQ(items_->selectedItemAutoID(), 8);
   const MenuItemPtr item = items_->selectedItem();
+  EXPECT_EQ(items_->m_itemLabels[NGItemSelectionUI::VideoPrice]->text(), "100");
+  EXPECT_EQ(items_->m_itemSprites[2]->spriteName(), "gold");
   const int gold = Gold(), crystals = profile().RestoreInt(SaveKey::CRYSTALS);
   Click("PurchaseItem1");
+  EXPECT_EQ(Gold(), gold - 100);
+  EXPECT_EQ(profile().RestoreInt(SaveKey::CRYSTALS), crystals);
   EXPECT_EQ(item->itemQuantity, 1);
   EXPECT_EQ(Stock(item->sName), 1);
   const bool equipped = std::any_of(setUp().selectedItems().begin(), setUp().selectedItems().end(),
