@@ -185,8 +185,9 @@ void AddCommon(AtlasGenerator& atlas) {
   for (const auto& b : buttons) {
     atlas.Add(b.name, 64, 64, Panel(Hsv(b.hue, b.saturation * 0.7f, 0.95f), Hsv(b.hue, b.saturation, 0.62f), kOutline, 16), 20);
   }
-  atlas.Add("panel", 64, 64, Panel(Color{0.2f, 0.23f, 0.33f, 0.96f}, Color{0.12f, 0.13f, 0.2f, 0.96f},
-                                   Color{0.55f, 0.6f, 0.8f, 0.9f}, 18), 22);
+  // Opaque: popups and screens drawn on it hide the hub beneath.
+  atlas.Add("panel", 64, 64, Panel(Color{0.2f, 0.23f, 0.33f, 1}, Color{0.12f, 0.13f, 0.2f, 1},
+                                   Color{0.55f, 0.6f, 0.8f, 1}, 18), 22);
   atlas.Add("panel_dark", 64, 64, Panel(Color{0.08f, 0.09f, 0.13f, 0.92f}, Color{0.05f, 0.05f, 0.08f, 0.92f},
                                         Color{0.3f, 0.32f, 0.45f, 0.9f}, 14), 18);
   atlas.Add("scroll_box", 64, 64, Panel(Color{0.1f, 0.11f, 0.16f, 0.8f}, Color{0.1f, 0.11f, 0.16f, 0.8f},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Constants.h"
+#include "core/UIPopup.h"
 #include "platform/base/Geometry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -175,6 +176,8 @@ void HeroModelAltar::LateUpdate() { UpdateView(); }
 // popup or a panel whose touch blocker lies over the frame's centre. What belongs to the frame's
 // own card (the subtree two levels up, e.g. the card's lock or effects) does not hide it.
 bool HeroModelAltar::Covered(const Engine::UIWidget& widget) const {
+  // The popup service's popups lie over every screen, and their shade takes no touch to hit.
+  if (Vantiry::UIPopup::inScreen()) return true;
   const std::array<Engine::Vector3, 4> corners = widget.worldCorners();
   const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   const Engine::UIWidget* top = Engine::UISystem::Raycast(centre);

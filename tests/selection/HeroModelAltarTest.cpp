@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SelectionFixture.h"
+#include "core/UIPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Layers.h"
@@ -86,6 +87,14 @@ TEST_F(HeroModelAltarTest, TheCameraDrawsIntoTheFrameWhileAHeroIsShownAndTheFram
   EXPECT_FALSE(camera->enabled()) << "a hidden frame hides the model";
   altar.frame->gameObject()->SetActive(true);
   Frames(1);
+  ASSERT_TRUE(camera->enabled());
+  Vantiry::UIPopup* popup = Vantiry::UIPopup::instance();
+  ASSERT_NE(popup, nullptr);
+  popup->Message("A message", "OK", nullptr, "");
+  Seconds(0.5f);
+  EXPECT_FALSE(camera->enabled()) << "a popup covers the model";
+  popup->Hide();
+  Seconds(0.5f);
   ASSERT_TRUE(camera->enabled());
 
   Click("HeroSkins");

@@ -11,6 +11,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIWidget.h"
+#include "platform/engine/Transform.h"
 #include "selection/ItemPrice.h"
 #include "selection/NGItemSelectionUI.h"
 #include "selection/SelectionHooks.h"
@@ -53,6 +56,20 @@ TEST_F(ItemPanelTest, OpeningFocusesOneOfTheOfferedItemsAndTheListHoldsEveryItem
   items_->Back();
   EXPECT_FALSE(items_->itemSelected());
   EXPECT_FALSE(items_->m_itemCard->activeSelf());
+}
+
+// The slot strip and the loadout rule sit below the list's bottom row, clear of it.
+TEST_F(ItemPanelTest, TheSlotStripAndItsRuleLieBelowTheList) {
+  OpenItems();
+  float listBottom = 1e9f;
+  for (Engine::Transform* child : items_->m_itemGrid->transform()->children()) {
+    if (!child->gameObject()->activeSelf()) continue;
+    if (const Engine::UIWidget* icon = child->GetComponent<Engine::UIWidget>()) listBottom = std::min(listBottom, icon->worldCorners()[0].y);
+  }
+  ASSERT_LT(listBottom, 1e9f);
+  const Engine::UIWidget& rule = *items_->m_labels[3];
+  EXPECT_LT(rule.worldCorners()[1].y, listBottom);
+  for (const auto& frame : items_->m_slotFrames) EXPECT_LT(frame->worldCorners()[1].y, rule.worldCorners()[0].y);
 }
 
 TEST_F(ItemPanelTest, TheMenuToursHeroLessonOpensThePanelOnItemEight) {

@@ -1,5 +1,6 @@
 // Draws the hero panel of the menu in a window and writes it to selection-screens/*.png; chosen
 // pixels show the roster, the team slots and the hero on the card's altar.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "SelectionFixture.h"
+#include "core/UIPopup.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/engine/Layers.h"
@@ -64,6 +66,28 @@ TEST_F(HeroScreenshotTest, TheHeroScreenShowsRosterSlotsAndTheHeroOnItsAltar) {
   EXPECT_GT(Coloured(image, -620, -300, -80, 40), 2000);
   EXPECT_GT(Coloured(image, -590, 180, -490, 280), 500);
   EXPECT_GT(Coloured(image, 60, 30, 260, 200), 1500);
+}
+
+// A popup's panel is opaque: along a row of it over the roster's coloured portraits, every pixel
+// is the panel's own colour.
+TEST_F(HeroScreenshotTest, APopupHidesTheRosterBeneathIt) {
+  Own("Mind-Eater", 5);
+  Open();
+  Vantiry::UIPopup* popup = Vantiry::UIPopup::instance();
+  ASSERT_NE(popup, nullptr);
+  popup->Message("", "OK", nullptr, "");
+  Seconds(0.5f);
+  const Image image = DrawAndSave("popup-over-roster.png");
+  for (int y : {-60, 0, 60}) {
+    int first = -1, spread = 0;
+    for (int x = -290; x < -130; ++x) {
+      const Color32 c = At(image, x, y);
+      const int sum = int(c.r) + int(c.g) + int(c.b);
+      if (first < 0) first = sum;
+      spread = std::max(spread, std::abs(sum - first));
+    }
+    EXPECT_LE(spread, 3) << "row " << y;
+  }
 }
 
 TEST_F(HeroScreenshotTest, TheSkinPanelShowsACardPerSkinWithItsBackgroundAndBonuses) {
