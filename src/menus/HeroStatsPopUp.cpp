@@ -1,6 +1,7 @@
 #include "menus/HeroStatsPopUp.h"
 
 #include <cstdio>
+#include <type_traits>
 #include <string>
 
 #include "config/Constants.h"
@@ -74,6 +75,9 @@ void HeroStatsPopUp::Reflect(Engine::Reflector& r) {
   r.Field("skinBuyBtn", skinBuyBtn);
   r.Field("goldText", goldText);
   r.Field("crystalText", crystalText);
+  r.Field("skillName", skillName);
+  r.Field("skillDescription", skillDescription);
+  r.Field("skillIcon", skillIcon);
 }
 
 void HeroStatsPopUp::Start() {
@@ -114,11 +118,12 @@ void HeroStatsPopUp::WriteStats(const HeroStats& hero) {
 }
 
 void HeroStatsPopUp::WriteSkills(const HeroStats& hero) {
-  for (size_t i = 0; i < skillName.size(); ++i) {
+  const auto at = [](const auto& list, size_t i) { return i < list.size() ? list[i] : typename std::decay_t<decltype(list)>::value_type{}; };
+  for (size_t i = 0; i < Constants::UV_SKILL_ICONS.size(); ++i) {
     const bool known = hero.heroStrings && i < hero.heroStrings->SkillsDescriptions.size();
-    Write(skillName[i], known ? hero.heroStrings->SkillsDescriptions[i].SkillName.str() : "");
-    Write(skillDescription[i], known ? hero.heroStrings->SkillsDescriptions[i].SkillDescription.str() : "");
-    PauseCharacterStats::ShowIcon(skillIcon[i], hero.heroIconsMaterial, Constants::UV_SKILL_ICONS[i]);
+    Write(at(skillName, i), known ? hero.heroStrings->SkillsDescriptions[i].SkillName.str() : "");
+    Write(at(skillDescription, i), known ? hero.heroStrings->SkillsDescriptions[i].SkillDescription.str() : "");
+    PauseCharacterStats::ShowIcon(at(skillIcon, i), hero.heroIconsMaterial, Constants::UV_SKILL_ICONS[i]);
   }
 }
 

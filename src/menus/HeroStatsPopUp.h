@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "config/HeroStats.h"
 #include "platform/base/Vector.h"
@@ -42,8 +42,9 @@ class HeroStatsPopUp : public Engine::Behaviour {
   Engine::Ref<Engine::SpriteText> currLevelText;
   Engine::Ref<Engine::SpriteText> armorText, damageText, healhText, speedText, rangeText;
   Engine::Ref<Engine::UIProgressBar> armorBar, damageBar, healthBar, speedBar, rangeBar;
-  std::array<Engine::Ref<Engine::SpriteText>, 4> skillName, skillDescription;
-  std::array<Engine::Ref<Engine::UITexture>, 4> skillIcon;
+  // One of each for the four skills.
+  std::vector<Engine::Ref<Engine::SpriteText>> skillName, skillDescription;
+  std::vector<Engine::Ref<Engine::UITexture>> skillIcon;
   Engine::Ref<Engine::SpriteText> buyBtnText, priceBtnText;
   Engine::Ref<Engine::GameObject> buyBtn, goldIcon, crystalIcon;
   Engine::Ref<Engine::SpriteText> watchVideoBtnText;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "config/Constants.h"
 #include "config/MapsAttributesController.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
@@ -353,6 +354,7 @@ HeroStatsPtr SkinnedHero(int skins) {
   hero->attackRange = 2.5f;
   hero->gold = 700;
   hero->crystals = 0;
+  hero->heroIconsMaterial = "resources/HeroIcons/07PillBug.png";
   for (int i = 0; i < skins; ++i) {
     HeroStats::SkinEntry skin;
     skin.skinID = "pillbug_skin" + std::to_string(i);
@@ -378,6 +380,16 @@ TEST_F(LegacyControlsTest, TheHeroStatsPopupShowsStatsBrowsesSkinsAndSellsTheHer
   EXPECT_TRUE(Shown("HeroStats/Buy"));
   EXPECT_TRUE(Shown("HeroStats/Buy/Gold"));
   EXPECT_EQ(TextOf("HeroStats/Buy/Price"), "700");
+  // The four skill icons: the older rectangles of the hero's icon picture.
+  ASSERT_EQ(popup->skillIcon.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const Engine::UITexture& icon = *popup->skillIcon[i];
+    const Engine::Texture* picture = icon.mainTexture();
+    ASSERT_NE(picture, nullptr) << i;
+    EXPECT_TRUE(icon.enabled()) << i;
+    EXPECT_NEAR(icon.uvRect.x * static_cast<float>(picture->width()), Constants::UV_SKILL_ICONS[i].x, 0.01f) << i;
+    EXPECT_NEAR(icon.uvRect.y * static_cast<float>(picture->height()), Constants::UV_SKILL_ICONS[i].y, 0.01f) << i;
+  }
 
   popup->LeftArrow();
   EXPECT_EQ(popup->curIndexSkin, 2);
