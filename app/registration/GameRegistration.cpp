@@ -380,6 +380,7 @@ void InstallTutorialServices() {
 
 // The menu tour's view of the set-up flow and its hub.
 void InstallMenuTourServices() {
+  SelectionHooks::InstallTour(InterfaceTutorial::SelectionTour());
   MenuTourHooks::Install(MenuTourServices{
       .setUpExists = [] { return SetUpMatch::instance() != nullptr; },
       .events =

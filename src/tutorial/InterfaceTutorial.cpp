@@ -18,6 +18,7 @@
 #include "selection/AbsWidgetPanel.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGCharacterSkinSelectionUI.h"
+#include "selection/SelectionHooks.h"
 #include "services/PlayEvents.h"
 #include "tutorial/MenuTourServices.h"
 
@@ -34,6 +35,14 @@ Engine::GameObject* ObjectOf(const Engine::Component* component) {
 }
 
 }  // namespace
+
+SelectionTourServices InterfaceTutorial::SelectionTour() {
+  return SelectionTourServices{
+      .showingTutorial = [] { return hasInstance() && instance()->showingTutorial(); },
+      .showingHeroLesson =
+          [] { return hasInstance() && instance()->showingTutorial() && instance()->curType() == TutorialType::Heroes; },
+  };
+}
 
 const char* InterfaceTutorial::TypeName(TutorialType type) {
   switch (type) {

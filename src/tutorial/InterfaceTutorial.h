@@ -19,6 +19,7 @@ class UIWidget;
 class NGCharacterSelectionUI;
 class NGItemSelectionUI;
 class HeroStats;
+struct SelectionTourServices;
 
 // The guided tours of the menus between matches. A tour swallows every click but those in one
 // hole (the mask) over the control to press, marks that control, may show a text, and moves on one
@@ -33,6 +34,8 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   static constexpr uint8_t OLD_LAST_STEP = 12;
   static constexpr float kCardTweenSeconds = 0.84f;
   static const char* TypeName(TutorialType type);
+  // What the selection screens read of the live tour (nothing shows without one).
+  static SelectionTourServices SelectionTour();
 
   void Reflect(Engine::Reflector& r) override;
   void Start() override;

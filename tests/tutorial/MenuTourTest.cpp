@@ -35,6 +35,7 @@
 #include "selection/AbsWidgetPanel.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGItemSelectionUI.h"
+#include "selection/SelectionHooks.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "tutorial/InterfaceTutorial.h"
@@ -136,6 +137,9 @@ TEST_F(MenuTourTest, TheMapTourRingsNextAndOnlyAClickInTheHoleLeadsOnToTheHeroTo
   EXPECT_NEAR(mask->transform()->position().x, NextWidget()->transform()->position().x, 0.01f);
   EXPECT_TRUE(Overlay("Marker")->activeSelf());
   EXPECT_FALSE(NGSetupMatch::instance()->arenaSelectionUI->m_scroll->enabled());
+  // The older cards take no press while it shows; only the hero tour is the hero lesson.
+  EXPECT_TRUE(SelectionHooks::tour().showingTutorial());
+  EXPECT_FALSE(SelectionHooks::tour().showingHeroLesson());
 
   ClickOverlay("AnywhereTrigger");
   EXPECT_EQ(Tour()->curType(), Type::Maps);
@@ -165,8 +169,13 @@ TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   // Clicks outside the Next hole are swallowed.
   ClickOverlay("AnywhereTrigger");
   EXPECT_EQ(Tour()->currPass(), 2);
-  ClickOverlay("Mask");  // Next: on to the item panel
+  ClickOverlay("Mask");  // Next: on to the item panel, which opens on item 8 for the lesson
+  ASSERT_TRUE(SelectionHooks::tour().showingHeroLesson());
+  auto* items = dynamic_cast<NGItemSelectionUI*>(AbsWidgetPanel::current());
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->selectedItemAutoID(), 8);
   ClickOverlay("Mask");  // Next again: the tour ends
+  EXPECT_FALSE(SelectionHooks::tour().showingTutorial());
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_HEROES), 1);
   EXPECT_EQ(StepsReported(12), 1);
   EXPECT_FALSE(Tour() && Tour()->showingTutorial());
