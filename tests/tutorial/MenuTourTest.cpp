@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "config/ArenaPVPConfig.h"
 #include "config/Constants.h"
 #include "config/HeroSelectionTemplate.h"
 #include "config/HeroStats.h"
@@ -23,11 +24,13 @@
 #include "platform/net/Http.h"
 #include "support/LocalHttpServer.h"
 #include "flow/LiveProfile.h"
+#include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UICamera.h"
@@ -345,6 +348,59 @@ TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
   EXPECT_EQ(StepsReported(16), 1);
   EXPECT_FALSE(Tour()->showingTutorial());
   EXPECT_TRUE(Logged("Menu tour: Skins done"));
+}
+
+// The arena-ladder tour once the map panel's popups end: with the ladder mode on and enough stages
+// cleared it rings the ladder button, leads through the hero screen's Next or the rules to the
+// middle opponent, and ends on that opponent's press. Without the mode, or with too few stages,
+// it stays away.
+TEST_F(SetUpTourTest, TheArenaTourLeadsFromTheLadderButtonToTheMiddleOpponent) {
+  Constants::arenaPVPConfig = RemoteConfig::ArenaPVPConfig::BuiltIn();
+  const int needed = Constants::arenaPVPConfig->unlockedAt;
+  const auto clear = [](int stages) {
+    for (int stage = 1; stage <= 30; ++stage)
+      Store(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, stage <= stages ? 1 : 0);
+  };
+  struct Case {
+    int cleared;
+    bool ladderMode;
+  };
+  for (const Case& c : {Case{needed, false}, Case{needed - 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "cleared " << c.cleared << " ladder mode " << c.ladderMode);
+    clear(c.cleared);
+    if (c.ladderMode) Constants::AddGameMode(Constants::GameModes::ARENA_PVP);
+    else Constants::RemoveGameMode(Constants::GameModes::ARENA_PVP);
+    EnterMenu();
+    Frames(60);
+    EXPECT_NE(Tour()->curType(), Type::ArenaPVP);
+  }
+
+  clear(needed);
+  Constants::AddGameMode(Constants::GameModes::ARENA_PVP);
+  EnterMenu();
+  ASSERT_TRUE(WaitForTour(Type::ArenaPVP, 0)) << log_->text();
+  EXPECT_TRUE(Overlay("Marker")->activeSelf());
+  ClickOverlay("Mask");  // the ladder button: the ladder opens
+  Seconds(0.6f);
+  NGSetupMatch* hub = NGSetupMatch::instance();
+  ASSERT_TRUE(hub->arenaPVPUI);
+  if (Tour()->currPass() == 1) ClickOverlay("Mask");  // Next on the hero screen
+  ASSERT_EQ(Tour()->currPass(), 2);
+  ClickOverlay("Mask");  // the rules button: the rules show
+  EXPECT_TRUE(hub->arenaPVPUI->rulesInScreen());
+  hub->arenaPVPUI->ShowRules();  // its toggle closes them again
+  ASSERT_TRUE(FramesUntil([] { return Tour()->currPass() == 3 && Overlay("Mask") && Overlay("Mask")->activeSelf(); }, 120));
+  // The tour runs the opponent's click handlers as its press would.
+  Engine::UIButton* opponent = hub->arenaPVPUI->middleOpponentBtn();
+  ASSERT_NE(opponent, nullptr);
+  int pressed = 0;
+  Engine::EventDelegate::Add(opponent->onClick, [&pressed] { ++pressed; });
+  ClickOverlay("Mask");
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_ARENAPVP), 1);
+  EXPECT_EQ(StepsReported(17), 1);
+  EXPECT_FALSE(Tour()->showingTutorial());
+  EXPECT_TRUE(Logged("Menu tour: ArenaPVP done"));
 }
 
 }  // namespace
