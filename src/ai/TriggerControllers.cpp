@@ -1,5 +1,7 @@
 #include "ai/TriggerControllers.h"
 
+#include <algorithm>
+
 #include "ai/Brain.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -25,7 +27,62 @@ void TriggerControllers::Reflect(Engine::Reflector& r) {
   r.Field("timeToQuitChase", timeToQuitChase);
 }
 
-AttributesController* TriggerControllers::unit() const { return GetComponentInParent<AttributesController>(); }
+AttributesController* TriggerControllers::unit() const {
+  if (AttributesController* found = self_.get()) return found;
+  self_ = GetComponentInParent<AttributesController>();
+  return self_.get();
+}
+
+void TriggerControllers::OnTriggerEnter(Engine::Collider* other) {
+  if (other) TakeInRange(*other);
+}
+
+uint64_t TriggerControllers::Key(const Engine::Collider& collider) {
+  const Engine::ObjectId id = collider.objectId();
+  return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+}
+
+// Colliders destroyed inside the volume get no exit; their entries go once the list has grown.
+void TriggerControllers::ForgetDestroyed() {
+  if (inRange_.size() < forgetAbove_) return;
+  std::erase_if(inRange_, [](const InRange& entry) { return !entry.collider; });
+  forgetAbove_ = std::max(kForgetAbove, 2 * inRange_.size());
+}
+
+std::vector<TriggerControllers::InRange>::iterator TriggerControllers::Find(uint64_t key) {
+  return std::lower_bound(inRange_.begin(), inRange_.end(), key,
+                          [](const InRange& entry, uint64_t wanted) { return entry.key < wanted; });
+}
+
+AttributesController* TriggerControllers::TakeInRange(Engine::Collider& other) {
+  ForgetDestroyed();
+  AttributesController* found = other.gameObject()->GetComponent<AttributesController>();
+  const uint64_t key = Key(other);
+  const auto at = Find(key);
+  if (at != inRange_.end() && at->key == key) {
+    at->unit = found;
+  } else {
+    inRange_.insert(at, {key, &other, found});
+  }
+  return found;
+}
+
+AttributesController* TriggerControllers::ReleaseInRange(Engine::Collider& other) {
+  const uint64_t key = Key(other);
+  const auto at = Find(key);
+  if (at == inRange_.end() || at->key != key) return other.gameObject()->GetComponent<AttributesController>();
+  AttributesController* found = at->unit.get();
+  inRange_.erase(at);
+  return found;
+}
+
+// A stay without an entry (a volume set up while the unit already stood inside) takes it then.
+AttributesController* TriggerControllers::UnitInRange(Engine::Collider& other) {
+  const uint64_t key = Key(other);
+  const auto at = Find(key);
+  if (at != inRange_.end() && at->key == key) return at->unit.get();
+  return TakeInRange(other);
+}
 
 void TriggerControllers::StartMe() {
   if (bActivated) return;
@@ -88,7 +145,7 @@ bool TriggerControllers::TakesTower(const Engine::GameObject& object, bool valid
 void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
   if (!other || Blocked()) return;
   Engine::GameObject* object = other->gameObject();
-  const AttributesController* unitOther = object->GetComponent<AttributesController>();
+  const AttributesController* unitOther = UnitInRange(*other);
   if (!unitOther || unitOther->isInvisible) return;
   if (range == tipo::View) OnView(*object, *unitOther);
   else if (range == tipo::Attack) OnAttack(*object, *unitOther);
@@ -127,9 +184,10 @@ void TriggerControllers::OnAttack(Engine::GameObject& object, const AttributesCo
 }
 
 void TriggerControllers::OnTriggerExit(Engine::Collider* other) {
-  if (!other || !behavior || DrivenByPlayer()) return;
+  if (!other) return;
+  const AttributesController* unitOther = ReleaseInRange(*other);
+  if (!behavior || DrivenByPlayer()) return;
   Engine::GameObject* object = other->gameObject();
-  const AttributesController* unitOther = object->GetComponent<AttributesController>();
   if (!unitOther || range == tipo::View) return;
   if (!IsEnemy(*object) || !Valid(*unitOther) || opponent() != object) return;
   const AttributesController* self = unit();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
@@ -22,6 +24,7 @@ class TriggerControllers : public Engine::Behaviour {
 
   void Reflect(Engine::Reflector& r) override;
   void StartMe();
+  void OnTriggerEnter(Engine::Collider* other) override;
   void OnTriggerStay(Engine::Collider* other) override;
   void OnTriggerExit(Engine::Collider* other) override;
   void FixedUpdate() override;
@@ -36,7 +39,20 @@ class TriggerControllers : public Engine::Behaviour {
   float structureCompensation = 0;
 
  private:
+  // A unit inside the volume, looked up once when it enters.
+  struct InRange {
+    uint64_t key;
+    Engine::Ref<Engine::Collider> collider;
+    Engine::Ref<AttributesController> unit;
+  };
+  static uint64_t Key(const Engine::Collider& collider);
+  void ForgetDestroyed();
+  std::vector<InRange>::iterator Find(uint64_t key);
+
   AttributesController* unit() const;
+  AttributesController* UnitInRange(Engine::Collider& other);
+  AttributesController* TakeInRange(Engine::Collider& other);
+  AttributesController* ReleaseInRange(Engine::Collider& other);
   Engine::GameObject* opponent() const;
   void SetOpponent(Engine::GameObject* object);
   void Send(const char* event);
@@ -53,6 +69,14 @@ class TriggerControllers : public Engine::Behaviour {
   void DropInvalidOpponent();
   void ResetChaseClocks();
   float Radius() const;
+
+  // The unit the volume belongs to, found once: the volume never changes hands.
+  mutable Engine::Ref<AttributesController> self_;
+  // Sorted by the collider's object id: a stay call costs a short search, however crowded the
+  // volume, and reads no object until it has found its entry.
+  std::vector<InRange> inRange_;
+  size_t forgetAbove_ = kForgetAbove;
+  static constexpr size_t kForgetAbove = 64;
 };
 
 template <>
