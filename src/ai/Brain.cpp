@@ -30,6 +30,8 @@ constexpr float kHealingLeavesAltarDistance = 2.5f;
 constexpr float kHealedPercent = 99;
 constexpr int kRetreatFromLevel = 5;
 constexpr float kFollowArrival = 1;
+// A hero the player drives stops where the player tapped, not half a step short of it.
+constexpr float kPlayerArrival = 0.15f;
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -161,7 +163,7 @@ void Brain::StartMe() {
   if (!behavior) return;
   returningToAltar = false;
   RecordStates();
-  SetArrival(arrivalDist);
+  SetArrival(self->isPlayer ? kPlayerArrival : arrivalDist);
   SetLaneObject(self->LaneNumber);
   const bool blue = onLayer(gameObject(), blueSideLayer);
   const Engine::GameObject* first = lane ? lane->Waypoint(blue, self->laneWayPoint) : nullptr;
