@@ -1,11 +1,13 @@
 #include "control/InputController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "ai/AISensor.h"
 #include "ai/Brain.h"
 #include "ai/Interaction_Chase.h"
+#include "ai/Nexus.h"
 #include "ai/TriggerControllers.h"
 #include "ai/TriggerPlayer.h"
 #include "config/Constants.h"
@@ -219,6 +221,7 @@ float InputController::curHeroAttackRange() const {
 void InputController::Update() {
   if (instance() != this) return;
   LogSkillsCast();
+  LogLaneProgress();
   if (!EnableInputs) return;
   if (heroStarted) StartHero();
   PendingSwitch();
@@ -241,6 +244,32 @@ void InputController::LogSkillsCast() {
     }
     cooling_[slot] = cooling;
   }
+}
+
+// How far down its lane the player's hero has come, as the share of the way from the player's base
+// to the enemy's: the furthest tenth, logged each time it grows (the witness a scripted run
+// checks). The share when the hero is bound is its start and is not logged.
+void InputController::LogLaneProgress() {
+  if (!heroInfo) return;
+  if (!laneBasesLooked_) {
+    laneBasesLooked_ = true;
+    std::optional<Engine::Vector3> own, enemy;
+    for (const Nexus* base : Engine::Object::FindObjectsOfType<Nexus>())
+      (base->blueBase() ? own : enemy) = base->transform()->position();
+    if (own && enemy) laneBases_.emplace(*own, *enemy);
+  }
+  if (!laneBases_) return;
+  const auto [own, enemy] = *laneBases_;
+  const Engine::Vector3 way = enemy - own;
+  const float length = Engine::Vector3::Dot(way, way);
+  if (length <= 0) return;
+  const float share = Engine::Vector3::Dot(heroInfo->transform()->position() - own, way) / length;
+  const int tenths = static_cast<int>(std::floor(share * 10));
+  if (laneTenths_ && tenths <= *laneTenths_) return;
+  if (laneTenths_)
+    Engine::Debug::Log("Player hero " + heroInfo->sName + " reached " + std::to_string(tenths * 10) +
+                           "% of the way to the enemy base", kLogContext);
+  laneTenths_ = tenths;
 }
 
 void InputController::FixedUpdate() {
@@ -278,6 +307,10 @@ void InputController::StartHero() {
   FillPortraits();
   NGHealthBar::RefreshRoleIndicators();
   if (unit->selection) unit->selection->SetActive(true);
+  // Each hero's way down the lane is its own, measured from where it is bound.
+  laneBasesLooked_ = false;
+  laneBases_.reset();
+  laneTenths_.reset();
   LogHero("bound");
 }
 

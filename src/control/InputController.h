@@ -261,6 +261,7 @@ class InputController : public Vantiry::Singleton<InputController> {
   void ContinueAsPlayer(AttributesController& unit, const std::string& state);
   void ContinueUnderAi(AttributesController& unit, const std::string& state);
   void LogSkillsCast();
+  void LogLaneProgress();
   void KeyboardControls();
   void WireSkillButtons();
   void WireTapSlots();
@@ -292,6 +293,11 @@ class InputController : public Vantiry::Singleton<InputController> {
   std::vector<std::string> missingLogged_;
   std::array<bool, 4> cancelShown_{};
   std::array<bool, 4> cooling_{};
+  // The player's base and the enemy's (looked for once a bind: a scene may have none), and the
+  // furthest tenth of the way between them the bound hero has reached (none until first measured).
+  bool laneBasesLooked_ = false;
+  std::optional<std::pair<Engine::Vector3, Engine::Vector3>> laneBases_;
+  std::optional<int> laneTenths_;
   Engine::Vector2 keyAxes_;
   std::pair<int, int> returnHandOver_{0, 0};  // the new and the old hero of the last switch
 };

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <tuple>
 
 #include "ai/AISensor.h"
+#include "ai/Nexus.h"
 
 #include "config/SaveKey.h"
 #include "control/InputController.h"
@@ -12,6 +14,7 @@
 #include "control/UICircleSlider.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Subsystem.h"
 #include "platform/engine/Time.h"
@@ -108,6 +111,36 @@ TEST_F(InputControllerTest, ABindAskedWhileInputsAreOffWaitsForTheFirstFrameThey
   Frames(1);
   EXPECT_TRUE(input.heroInfo);
   EXPECT_FALSE(input.heroStarted);
+}
+
+// The witness of a hero walking down its lane: the furthest tenth of the way from the player's base
+// to the enemy's, logged when it grows, never for the start or for a step back.
+TEST_F(InputControllerTest, TheHerosFurthestTenthDownTheLaneIsLoggedEachTimeItGrows) {
+  InputController& input = Play(nullptr);
+  ASSERT_TRUE(input.heroInfo);
+  Engine::Transform* hero = input.heroInfo->transform();
+  const Vector3 start = hero->position();
+  // The way is 20 long along x, and the hero is bound a tenth of it from its own base.
+  for (const auto& [name, layer, x] : {std::tuple{"NexusBlue", "BlueStructures", -2.0f}, {"NexusRed", "RedStructures", 18.0f}}) {
+    GameObject* base = GameObject::Create(name);
+    base->SetLayer(Engine::LayerMask::NameToLayer(layer));
+    base->AddComponent<Nexus>();
+    base->transform()->SetPosition(start + Vector3{x, 0, 0});
+  }
+  Engine::LogCapture log;
+  input.heroInfo = nullptr;
+  input.startHero();
+  Frames(2);
+  ASSERT_TRUE(input.heroInfo);
+  const std::string line = "Player hero " + input.heroInfo->sName + " reached ";
+  EXPECT_EQ(log.Count(line), 0);
+  // Walked to 0.25, back to 0.15, on to 0.35 twice, then 0.85 and back home.
+  for (const float x : {3.0f, 1.0f, 5.0f, 5.0f, 15.0f, 0.0f}) {
+    hero->SetPosition(start + Vector3{x, 0, 0});
+    Frames(1);
+  }
+  EXPECT_EQ(log.Count(line), 3);
+  for (const char* tenth : {"20%", "30%", "80%"}) EXPECT_EQ(log.Count(line + tenth + " of the way to the enemy base"), 1) << tenth;
 }
 
 TEST_F(InputControllerTest, ABlueListWithAnEmptyEntryKeepsItsSlotAndALongTeamIsCutToTheHud) {

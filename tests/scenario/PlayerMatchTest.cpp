@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
 
 #include "ScenarioRun.h"
 #include "config/SaveKey.h"
+#include "platform/render/Image.h"
 
 namespace {
 
@@ -32,16 +35,21 @@ void SeedPlayer(const ScenarioRun& run) {
     values.push_back({tour, 1});
   values.push_back({SaveKey::TUTORIAL_MENU_CHEST, 3});
   values.push_back({SaveKey::TUTORIAL_UPGRADEHOROES, 2});
-  // Past the potion tip too: it pauses the first arena match each time the hero falls low, until a
-  // tap, and a fixed script cannot know when the last one comes.
+  // Past the match tips too: the potion tip, and the tower and alone tips shown their three times.
+  // Each pauses the match until a tap (the potion one each time the hero falls low), and a fixed
+  // script cannot know when the last one comes.
   values.push_back({"posTutoPotion", 1});
+  values.push_back({"posTutoTowerTargetedCount", 3});
+  values.push_back({"posAloneShownCount", 3});
   run.SeedPastTutorial(kSeededGold, values);
 }
 
-bool Play(ScenarioRun& run) {
+// Headless, or in a window with the script's screenshots written to `shots`. At twice the speed the
+// taps end well inside the arena's five minutes.
+bool Play(ScenarioRun& run, const std::string& shots = "") {
   const std::string script = (ScenarioRun::ScriptsDir() / "player-match.json").string();
-  // At twice the speed the taps end well inside the arena's five minutes.
-  return run.PlayUntil("--headless --seed 5 --fixed-step --time-scale 2 --input-script '" + script + "'",
+  const std::string display = shots.empty() ? "--headless" : "--window-size 1280x720 --screenshot-dir '" + shots + "'";
+  return run.PlayUntil(display + " --seed 5 --fixed-step --time-scale 2 --input-script '" + script + "'",
                        {"Match over: ", "Scene loaded: MainMenu_03UI"}, 1200);
 }
 
@@ -65,6 +73,12 @@ TEST(PlayerMatchTest, TheScriptedPlayerPlaysAWholeGameByTapsAndItReplaysAlike) {
   for (int slot = 1; slot <= 4; ++slot)
     EXPECT_NE(log.find("Player skill " + std::to_string(slot) + " cast by " + kHero), std::string::npos)
         << "skill " << slot << "\n" << first.Tail();
+  // Down the lane: the hero got past the middle of the way from its base to the enemy's.
+  int furthest = 0;
+  const std::regex reached("Player hero " + kHero + " reached (-?\\d+)% of the way to the enemy base");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), reached); it != std::sregex_iterator(); ++it)
+    furthest = std::max(furthest, std::stoi((*it)[1]));
+  EXPECT_GE(furthest, 50) << first.Tail();
   // The potion goes into the match in slot 1; whether the hero needs it depends on the fight.
   EXPECT_NE(log.find("Match launch: mode ArenaMatch stage -2 heroes 8 items 8,"), std::string::npos) << first.Tail();
   // Paid once: the seeded gold less the potion's price, and the match's gold; the potion used once.
@@ -83,7 +97,104 @@ TEST(PlayerMatchTest, TheScriptedPlayerPlaysAWholeGameByTapsAndItReplaysAlike) {
   for (size_t i = 0; i < std::min(played.size(), replayed.size()); ++i)
     ASSERT_EQ(played[i], replayed[i]) << "line " << i << " of the match";
   EXPECT_EQ(played.size(), replayed.size());
-  std::cout << "[ scenario ] player: " << over[0] << "; " << played.size() << " match lines replayed alike\n";
+  std::cout << "[ scenario ] player: " << over[0] << "; furthest " << furthest << "% down the lane; " << played.size()
+            << " match lines replayed alike\n";
+}
+
+// A box of a 1280 x 720 shot, in pixels from the top left, and how many of its pixels pass `test`.
+struct Box {
+  int left, top, right, bottom;
+};
+template <typename Test>
+int Count(const Engine::Image& image, Box box, Test test) {
+  int count = 0;
+  for (int x = box.left; x < box.right; x += 2)
+    for (int y = box.top; y < box.bottom; y += 2)
+      if (test(image.At(x, image.height - 1 - y))) ++count;
+  return count;
+}
+// The share of a box's pixels (sampled every other one) that pass `test`.
+template <typename Test>
+double Share(const Engine::Image& image, Box box, Test test) {
+  const int pixels = ((box.right - box.left + 1) / 2) * ((box.bottom - box.top + 1) / 2);
+  return static_cast<double>(Count(image, box, test)) / pixels;
+}
+
+const auto kOrange = [](Engine::Color32 c) { return c.r > 190 && c.g > 90 && c.g < 170 && c.b < 100; };
+const auto kGreen = [](Engine::Color32 c) { return c.g > 150 && c.g > c.r + 40 && c.b < 140; };
+const auto kGrass = [](Engine::Color32 c) { return c.g > 90 && c.g > c.r + 20 && c.g > c.b + 30; };
+// The hero's pale see-through form over the grass (its own colour is a deeper blue).
+const auto kSpirit = [](Engine::Color32 c) { return c.g > 190 && c.g > c.b + 10 && c.r > 110; };
+const auto kRed = [](Engine::Color32 c) { return c.r > 160 && c.g < 90 && c.b < 90; };
+const auto kYellow = [](Engine::Color32 c) { return c.r > 200 && c.g > 160 && c.b < 120; };
+const auto kTan = [](Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.g < 210 && c.b > 60 && c.b < 150; };
+const auto kTeal = [](Engine::Color32 c) { return c.g > 140 && c.b > 100 && c.r < 130; };
+const auto kDark = [](Engine::Color32 c) { return c.r + c.g + c.b < 150; };
+const auto kLight = [](Engine::Color32 c) { return c.r + c.g + c.b > 600; };
+const auto kBlue = [](Engine::Color32 c) { return c.b > 150 && c.b > c.r + 60 && c.b > c.g + 20; };
+
+std::optional<Engine::Image> Shot(const std::string& dir, const std::string& name) {
+  std::string error;
+  auto image = Engine::ReadPng(dir + "/" + name + ".png", &error);
+  EXPECT_TRUE(image) << name << ": " << error;
+  if (image) {
+    EXPECT_TRUE(image->width == 1280 && image->height == 720) << name << " is " << image->width << "x" << image->height;
+  }
+  return image && image->width == 1280 && image->height == 720 ? image : std::nullopt;
+}
+
+// The stage panel of the set-up: its back and next buttons, the arena's card and the chest slots.
+void CheckSetUpStage(const Engine::Image& shot) {
+  EXPECT_GT(Share(shot, {1065, 640, 1255, 685}, kOrange), 0.5) << "the orange Next button";
+  EXPECT_GT(Share(shot, {30, 90, 130, 120}, kRed), 0.4) << "the red back button";
+  EXPECT_GT(Share(shot, {70, 512, 250, 548}, kGreen), 0.6) << "the arena card's green button";
+  EXPECT_GT(Share(shot, {350, 260, 930, 460}, kDark), 0.35) << "the matches-left panel";
+}
+
+// The item panel: the potion chosen in the first slot, its details, and Play Now.
+void CheckSetUpItems(const Engine::Image& shot) {
+  EXPECT_GT(Share(shot, {1065, 640, 1255, 685}, kGreen), 0.7) << "the green Play Now button";
+  EXPECT_GT(Share(shot, {268, 512, 352, 590}, kTan), 0.5) << "the potion in the first slot";
+  EXPECT_LT(Share(shot, {430, 512, 530, 600}, kTan), 0.05) << "the second slot empty";
+  EXPECT_GT(Share(shot, {1030, 100, 1130, 200}, kTan), 0.5) << "the potion's details";
+}
+
+// The match half a second after the second skill (the hero's spirit form): the skill buttons, that
+// one taken while the last is still ready, the hero see-through over the grass, the potion's slot,
+// the minimap with its river, and the pause button.
+void CheckMatch(const Engine::Image& shot) {
+  EXPECT_GT(Share(shot, {1185, 600, 1255, 665}, kTeal), 0.5) << "the fourth skill button, ready";
+  EXPECT_LT(Share(shot, {965, 600, 1035, 665}, kTeal), Share(shot, {1185, 600, 1255, 665}, kTeal) - 0.2)
+      << "the second skill button, taken";
+  EXPECT_GT(Share(shot, {605, 350, 675, 480}, kSpirit), 0.3) << "the hero in its spirit form";
+  EXPECT_GT(Share(shot, {385, 642, 440, 695}, kTan), 0.5) << "the potion's slot";
+  EXPECT_GT(Count(shot, {965, 15, 1265, 200}, kBlue), 50) << "the minimap's river";
+  EXPECT_GT(Count(shot, {965, 15, 1265, 200}, kGrass), 1000) << "the minimap's grass";
+  EXPECT_GT(Share(shot, {1200, 20, 1262, 68}, kBlue), 0.4) << "the pause button";
+}
+
+// The results of a defeat: the title, the dark panel with its rows, the OK button.
+void CheckResults(const Engine::Image& shot) {
+  EXPECT_GT(Count(shot, {550, 75, 730, 125}, kYellow), 150) << "the title";
+  EXPECT_GT(Share(shot, {230, 180, 1050, 470}, kDark), 0.6) << "the panel";
+  EXPECT_GT(Count(shot, {420, 195, 560, 420}, kLight), 300) << "the reward rows";
+  EXPECT_GT(Share(shot, {520, 610, 760, 650}, kGreen), 0.7) << "the OK button";
+}
+
+// The same game in a window (under a virtual X server): the screens it passes through, shot by the
+// script and checked at chosen pixels, so that a screen missing or drawn wrong fails.
+TEST(PlayerWindowTest, TheScriptedGameShowsTheSetUpTheHudAndTheResults) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  ScenarioRun run("player-window");
+  SeedPlayer(run);
+  const std::string shots = (run.dir / "shots").string();
+  ASSERT_TRUE(Play(run, shots)) << run.Tail() << run.console().substr(0, 2000);
+  EXPECT_EQ(run.log().find("error: Script"), std::string::npos) << run.Tail();
+
+  if (const auto shot = Shot(shots, "menu")) CheckSetUpStage(*shot);
+  if (const auto shot = Shot(shots, "setup")) CheckSetUpItems(*shot);
+  if (const auto shot = Shot(shots, "match")) CheckMatch(*shot);
+  if (const auto shot = Shot(shots, "results")) CheckResults(*shot);
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ std::vector<std::string> ScenarioRun::Lines(const std::string& from, const std::
   for (std::string line; std::getline(in, line);) {
     inside = inside || line.find(from) != std::string::npos;
     if (!inside) continue;
+    for (size_t at = line.find(dir.string()); at != std::string::npos; at = line.find(dir.string(), at))
+      line.replace(at, dir.string().size(), "<run>");
     lines.push_back(line);
     if (line.find(to) != std::string::npos) break;
   }

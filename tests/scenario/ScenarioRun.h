@@ -35,7 +35,8 @@ class ScenarioRun {
   // The end of the log, for failure messages.
   std::string Tail(size_t chars = 3000) const;
   int Count(const std::string& fragment) const;
-  // The log's lines from the first holding `from` to the first after it holding `to`, both kept.
+  // The log's lines from the first holding `from` to the first after it holding `to`, both kept;
+  // this run's folder reads "<run>" in them, so that two runs' lines compare.
   std::vector<std::string> Lines(const std::string& from, const std::string& to) const;
 
   // A value of the player's profile in the store, read while the game is not running.
