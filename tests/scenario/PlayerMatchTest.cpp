@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "ScenarioRun.h"
 #include "config/SaveKey.h"
@@ -101,85 +102,72 @@ TEST(PlayerMatchTest, TheScriptedPlayerPlaysAWholeGameByTapsAndItReplaysAlike) {
             << " match lines replayed alike\n";
 }
 
-// A box of a 1280 x 720 shot, in pixels from the top left, and how many of its pixels pass `test`.
+// A box of a 1280 x 720 shot, in pixels from the top left, and the share of its pixels (every
+// other one, each way) that pass `test`.
 struct Box {
   int left, top, right, bottom;
 };
-template <typename Test>
-int Count(const Engine::Image& image, Box box, Test test) {
-  int count = 0;
-  for (int x = box.left; x < box.right; x += 2)
-    for (int y = box.top; y < box.bottom; y += 2)
+using PixelTest = bool (*)(Engine::Color32);
+double Share(const Engine::Image& image, Box box, PixelTest test) {
+  int count = 0, pixels = 0;
+  for (int x = box.left; x < box.right; x += 2) {
+    for (int y = box.top; y < box.bottom; y += 2, ++pixels)
       if (test(image.At(x, image.height - 1 - y))) ++count;
-  return count;
-}
-// The share of a box's pixels (sampled every other one) that pass `test`.
-template <typename Test>
-double Share(const Engine::Image& image, Box box, Test test) {
-  const int pixels = ((box.right - box.left + 1) / 2) * ((box.bottom - box.top + 1) / 2);
-  return static_cast<double>(Count(image, box, test)) / pixels;
-}
-
-const auto kOrange = [](Engine::Color32 c) { return c.r > 190 && c.g > 90 && c.g < 170 && c.b < 100; };
-const auto kGreen = [](Engine::Color32 c) { return c.g > 150 && c.g > c.r + 40 && c.b < 140; };
-const auto kGrass = [](Engine::Color32 c) { return c.g > 90 && c.g > c.r + 20 && c.g > c.b + 30; };
-// The hero's pale see-through form over the grass (its own colour is a deeper blue).
-const auto kSpirit = [](Engine::Color32 c) { return c.g > 190 && c.g > c.b + 10 && c.r > 110; };
-const auto kRed = [](Engine::Color32 c) { return c.r > 160 && c.g < 90 && c.b < 90; };
-const auto kYellow = [](Engine::Color32 c) { return c.r > 200 && c.g > 160 && c.b < 120; };
-const auto kTan = [](Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.g < 210 && c.b > 60 && c.b < 150; };
-const auto kTeal = [](Engine::Color32 c) { return c.g > 140 && c.b > 100 && c.r < 130; };
-const auto kDark = [](Engine::Color32 c) { return c.r + c.g + c.b < 150; };
-const auto kLight = [](Engine::Color32 c) { return c.r + c.g + c.b > 600; };
-const auto kBlue = [](Engine::Color32 c) { return c.b > 150 && c.b > c.r + 60 && c.b > c.g + 20; };
-
-std::optional<Engine::Image> Shot(const std::string& dir, const std::string& name) {
-  std::string error;
-  auto image = Engine::ReadPng(dir + "/" + name + ".png", &error);
-  EXPECT_TRUE(image) << name << ": " << error;
-  if (image) {
-    EXPECT_TRUE(image->width == 1280 && image->height == 720) << name << " is " << image->width << "x" << image->height;
   }
-  return image && image->width == 1280 && image->height == 720 ? image : std::nullopt;
+  return pixels ? static_cast<double>(count) / pixels : 0;
 }
 
-// The stage panel of the set-up: its back and next buttons, the arena's card and the chest slots.
-void CheckSetUpStage(const Engine::Image& shot) {
-  EXPECT_GT(Share(shot, {1065, 640, 1255, 685}, kOrange), 0.5) << "the orange Next button";
-  EXPECT_GT(Share(shot, {30, 90, 130, 120}, kRed), 0.4) << "the red back button";
-  EXPECT_GT(Share(shot, {70, 512, 250, 548}, kGreen), 0.6) << "the arena card's green button";
-  EXPECT_GT(Share(shot, {350, 260, 930, 460}, kDark), 0.35) << "the matches-left panel";
-}
+bool Orange(Engine::Color32 c) { return c.r > 190 && c.g > 90 && c.g < 170 && c.b < 100; }
+bool Green(Engine::Color32 c) { return c.g > 150 && c.g > c.r + 40 && c.b < 140; }
+bool Grass(Engine::Color32 c) { return c.g > 90 && c.g > c.r + 20 && c.g > c.b + 30; }
+// The hero's pale see-through form over the grass (its own colour is a deeper blue).
+bool Spirit(Engine::Color32 c) { return c.g > 190 && c.g > c.b + 10 && c.r > 110; }
+bool Red(Engine::Color32 c) { return c.r > 160 && c.g < 90 && c.b < 90; }
+bool Yellow(Engine::Color32 c) { return c.r > 200 && c.g > 160 && c.b < 120; }
+bool Tan(Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.g < 210 && c.b > 60 && c.b < 150; }
+bool Teal(Engine::Color32 c) { return c.g > 140 && c.b > 100 && c.r < 130; }
+bool Dark(Engine::Color32 c) { return c.r + c.g + c.b < 150; }
+bool Light(Engine::Color32 c) { return c.r + c.g + c.b > 600; }
+bool Blue(Engine::Color32 c) { return c.b > 150 && c.b > c.r + 60 && c.b > c.g + 20; }
 
-// The item panel: the potion chosen in the first slot, its details, and Play Now.
-void CheckSetUpItems(const Engine::Image& shot) {
-  EXPECT_GT(Share(shot, {1065, 640, 1255, 685}, kGreen), 0.7) << "the green Play Now button";
-  EXPECT_GT(Share(shot, {268, 512, 352, 590}, kTan), 0.5) << "the potion in the first slot";
-  EXPECT_LT(Share(shot, {430, 512, 530, 600}, kTan), 0.05) << "the second slot empty";
-  EXPECT_GT(Share(shot, {1030, 100, 1130, 200}, kTan), 0.5) << "the potion's details";
-}
+// What a screen must show: in `box`, a share of pixels passing `test` within [least, most].
+struct Sight {
+  const char* what;
+  Box box;
+  PixelTest test;
+  double least, most = 1;
+};
 
-// The match half a second after the second skill (the hero's spirit form): the skill buttons, that
-// one taken while the last is still ready, the hero see-through over the grass, the potion's slot,
-// the minimap with its river, and the pause button.
-void CheckMatch(const Engine::Image& shot) {
-  EXPECT_GT(Share(shot, {1185, 600, 1255, 665}, kTeal), 0.5) << "the fourth skill button, ready";
-  EXPECT_LT(Share(shot, {965, 600, 1035, 665}, kTeal), Share(shot, {1185, 600, 1255, 665}, kTeal) - 0.2)
-      << "the second skill button, taken";
-  EXPECT_GT(Share(shot, {605, 350, 675, 480}, kSpirit), 0.3) << "the hero in its spirit form";
-  EXPECT_GT(Share(shot, {385, 642, 440, 695}, kTan), 0.5) << "the potion's slot";
-  EXPECT_GT(Count(shot, {965, 15, 1265, 200}, kBlue), 50) << "the minimap's river";
-  EXPECT_GT(Count(shot, {965, 15, 1265, 200}, kGrass), 1000) << "the minimap's grass";
-  EXPECT_GT(Share(shot, {1200, 20, 1262, 68}, kBlue), 0.4) << "the pause button";
-}
-
-// The results of a defeat: the title, the dark panel with its rows, the OK button.
-void CheckResults(const Engine::Image& shot) {
-  EXPECT_GT(Count(shot, {550, 75, 730, 125}, kYellow), 150) << "the title";
-  EXPECT_GT(Share(shot, {230, 180, 1050, 470}, kDark), 0.6) << "the panel";
-  EXPECT_GT(Count(shot, {420, 195, 560, 420}, kLight), 300) << "the reward rows";
-  EXPECT_GT(Share(shot, {520, 610, 760, 650}, kGreen), 0.7) << "the OK button";
-}
+const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
+    // The set-up's stage panel: back and next, the arena's card and its matches-left panel.
+    {"menu",
+     {{"the orange Next button", {1065, 640, 1255, 685}, Orange, 0.5},
+      {"the red back button", {30, 90, 130, 120}, Red, 0.4},
+      {"the arena card's green button", {70, 512, 250, 548}, Green, 0.6},
+      {"the matches-left panel", {350, 260, 930, 460}, Dark, 0.35}}},
+    // The item panel: the potion chosen into the first slot, its details, and Play Now.
+    {"setup",
+     {{"the green Play Now button", {1065, 640, 1255, 685}, Green, 0.7},
+      {"the potion in the first slot", {268, 512, 352, 590}, Tan, 0.5},
+      {"the second slot empty", {430, 512, 530, 600}, Tan, 0, 0.05},
+      {"the potion's details", {1030, 100, 1130, 200}, Tan, 0.5}}},
+    // Half a second after the second skill (the hero's spirit form): that button taken while the
+    // last is ready, the hero see-through over the grass, the potion's slot, the minimap, pause.
+    {"match",
+     {{"the fourth skill button, ready", {1185, 600, 1255, 665}, Teal, 0.5},
+      {"the second skill button, taken", {965, 600, 1035, 665}, Teal, 0, 0.2},
+      {"the hero in its spirit form", {605, 350, 675, 480}, Spirit, 0.3},
+      {"the potion's slot", {385, 642, 440, 695}, Tan, 0.5},
+      {"the minimap's river", {965, 15, 1265, 200}, Blue, 0.05},
+      {"the minimap's grass", {965, 15, 1265, 200}, Grass, 0.4},
+      {"the pause button", {1200, 20, 1262, 68}, Blue, 0.4}}},
+    // The results of a defeat: the title, the dark panel with its reward rows, the OK button.
+    {"results",
+     {{"the title", {550, 75, 730, 125}, Yellow, 0.1},
+      {"the panel", {230, 180, 1050, 470}, Dark, 0.6},
+      {"the reward rows", {420, 195, 560, 420}, Light, 0.035},
+      {"the OK button", {520, 610, 760, 650}, Green, 0.7}}},
+};
 
 // The same game in a window (under a virtual X server): the screens it passes through, shot by the
 // script and checked at chosen pixels, so that a screen missing or drawn wrong fails.
@@ -191,10 +179,16 @@ TEST(PlayerWindowTest, TheScriptedGameShowsTheSetUpTheHudAndTheResults) {
   ASSERT_TRUE(Play(run, shots)) << run.Tail() << run.console().substr(0, 2000);
   EXPECT_EQ(run.log().find("error: Script"), std::string::npos) << run.Tail();
 
-  if (const auto shot = Shot(shots, "menu")) CheckSetUpStage(*shot);
-  if (const auto shot = Shot(shots, "setup")) CheckSetUpItems(*shot);
-  if (const auto shot = Shot(shots, "match")) CheckMatch(*shot);
-  if (const auto shot = Shot(shots, "results")) CheckResults(*shot);
+  for (const auto& [name, sights] : kScreens) {
+    std::string error;
+    const auto shot = Engine::ReadPng(shots + "/" + name + ".png", &error);
+    ASSERT_TRUE(shot) << name << ": " << error;
+    ASSERT_TRUE(shot->width == 1280 && shot->height == 720) << name << " is " << shot->width << "x" << shot->height;
+    for (const Sight& sight : sights) {
+      const double share = Share(*shot, sight.box, sight.test);
+      EXPECT_TRUE(share >= sight.least && share <= sight.most) << name << ": " << sight.what << " (share " << share << ")";
+    }
+  }
 }
 
 }  // namespace
