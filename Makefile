@@ -20,7 +20,9 @@ run: deps build-game
 			grep --line-buffered -E "$(RESULT_LINES)"; \
 	fi
 
-test: deps test-debug test-asan test-tsan test-whole-game
+# The sanitizer build runs every suite the debug build would (`make test-debug`, for a debugger),
+# with memory and undefined-behaviour checks on top, so the tests need only that one.
+test: deps test-asan test-tsan test-whole-game
 
 deps:
 	@scripts/install-deps
@@ -34,7 +36,7 @@ build-release build-debug build-asan:
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
-# Whole games played out (label whole-game) run once, on the release build below.
+# Whole games played out (label whole-game) run once, on the release build (test-whole-game).
 test-debug: build-debug
 	@ctest --preset debug -j $(JOBS) -LE whole-game
 
