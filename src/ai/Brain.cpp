@@ -17,6 +17,7 @@
 #include "units/GameRandom.h"
 #include "units/Skill.h"
 #include "units/SkillController.h"
+#include "units/SteeringAgentComponent.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -97,7 +98,9 @@ void Brain::LeaveAlly() {
   followedAlly = nullptr;
 }
 
+// The steering stops the hero at this distance; without one, the path agent's own follower does.
 void Brain::SetArrival(float distance) {
+  if (auto* steering = GetComponent<SteeringAgentComponent>()) steering->m_arrivalDistance = distance;
   if (auto* agent = GetComponent<Engine::PathAgent>()) agent->arrivalDistance = distance;
 }
 

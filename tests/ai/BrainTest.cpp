@@ -17,6 +17,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "support/GameFixture.h"
 #include "units/AttributesController.h"
+#include "units/SteeringAgentComponent.h"
 
 namespace {
 
@@ -122,6 +123,25 @@ TEST_F(BrainTest, ALowHeroAloneReturnsToItsAltarFromLevelFive) {
     }
     Frames(1);
   }
+}
+
+// The brain's arrival distance reaches the hero's steering: its own at set-up and after most mode
+// changes, 1 while it follows a minion, and a tight one while the player drives the hero.
+TEST_F(BrainTest, TheArrivalDistanceGoesToTheSteering) {
+  MakeHero(3, 100, "Idle");
+  auto* steering = hero_->gameObject()->AddComponent<SteeringAgentComponent>();
+  brain_->arrivalDist = 0.7f;
+  brain_->StartMe();
+  EXPECT_FLOAT_EQ(steering->m_arrivalDistance, 0.7f);
+  hero_->behavior()->SetObject("friendMinion", MakeUnit("Minion", "BlueSide", {-2, 0, 0})->gameObject());
+  brain_->SetFollowMinions();
+  ASSERT_EQ(State(), "Follow Minions");
+  EXPECT_FLOAT_EQ(steering->m_arrivalDistance, 1);
+  brain_->SetIdle();
+  EXPECT_FLOAT_EQ(steering->m_arrivalDistance, 0.7f);
+  hero_->isPlayer = true;
+  brain_->StartMe();
+  EXPECT_FLOAT_EQ(steering->m_arrivalDistance, 0.15f);
 }
 
 TEST_F(BrainTest, WithNothingAroundTheScoreIsTheHerosOwnTermAndTheDraw) {
