@@ -497,3 +497,61 @@ TEST_F(HeldInputTest, TheHeroWalksToATappedPointAndWaitsAndChasesATappedEnemyInt
 }
 
 }  // namespace
+
+namespace {
+
+// A tapped tower is attacked from where the hero's attack range first meets its side: a melee hero
+// walks up to it, a ranged one shoots from where it stands, and neither turns back to a chase
+// while it fights (a chase order each step kept a ranged hero standing in "Chase").
+TEST_F(HeldInputTest, ATappedTowerIsAttackedFromTheEdgeOfTheHerosRange) {
+  using Type = Engine::InputEvent::Type;
+  struct Case {
+    float attackRange;
+    float nearest, farthest;  // where the hero stands to fight, from the tower's centre
+  };
+  for (const Case& c : {Case{2.5f, 3.0f, 3.55f}, Case{7.0f, 4.75f, 4.85f}}) {
+    SCOPED_TRACE(c.attackRange);
+    StartFresh();
+    InputController& input = Play(nullptr);
+    AttributesController& hero = *input.heroInfo;
+    const Engine::BehaviourGraph& graph = *input.heroGraph;
+    AttributesController* tower = nullptr;
+    for (auto* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+      if (unit->gameObject()->CompareTag("Tower")) {
+        tower = unit;
+      } else if (unit->onRedLayer()) {
+        GameObject::Destroy(unit->gameObject());
+      }
+    }
+    ASSERT_NE(tower, nullptr);
+    tower->cannotAttack = true;
+    hero.attackRange = c.attackRange;
+    hero.RefreshAttackRange();
+    hero.transform()->SetPosition(tower->transform()->position() - Vector3{4.8f, 0, 0});
+    Frames(3);
+    const int towerHp = tower->hpCurrent;
+
+    const Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(tower->transform()->position());
+    Mouse(Type::MouseMove, {screen.x, screen.y});
+    Mouse(Type::MouseDown, {screen.x, screen.y});
+    Mouse(Type::MouseUp, {screen.x, screen.y});
+    Frames(4);
+    ASSERT_EQ(input.m_myOpponent.get(), tower->gameObject());
+    ASSERT_TRUE(FramesUntil([&] { return graph.IsInState("Attack"); }, 300)) << graph.activeStateName();
+    const Vector3 stood = hero.transform()->position();
+    const float distance = Flat(stood, tower->transform()->position());
+    EXPECT_GE(distance, c.nearest);
+    EXPECT_LE(distance, c.farthest);
+    int framesOutOfAttack = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      Frames(1);
+      if (!graph.IsInState("Attack")) ++framesOutOfAttack;
+    }
+    EXPECT_EQ(framesOutOfAttack, 0);
+    EXPECT_LT(Flat(hero.transform()->position(), stood), 0.05f);
+    EXPECT_LT(tower->hpCurrent, towerHp) << "the hero strikes the tower";
+    EndRun();
+  }
+}
+
+}  // namespace
