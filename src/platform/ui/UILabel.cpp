@@ -1,10 +1,10 @@
 #include "platform/ui/UILabel.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/base/Mathf.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UIAtlas.h"
 #include "platform/ui/UIFontSystem.h"
@@ -14,14 +14,6 @@ namespace {
 
 Color IconFallbackColor(TextRunKind kind) {
   return kind == TextRunKind::GoldIcon ? Color::FromHex("F3BF19").value_or(Color::yellow()) : Color::FromHex("3FC8F0").value_or(Color::blue());
-}
-
-// The layout key is built at every ask, every frame: its numbers are written as std::to_string and
-// Color::ToHex write them, without going through printf.
-void AppendFixed(std::string& key, float value) {
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
-  key.append(text, written.ec == std::errc() ? written.ptr : text);
 }
 
 void AppendHex(std::string& key, const Color& color) {
@@ -93,28 +85,47 @@ TextSettings UILabel::MakeSettings(float scale) const {
   return settings;
 }
 
-void UILabel::UpdateLayout() {
-  UIFontSystem& system = UIFontSystem::instance();
-  const float scale = PixelScale();
-  const TextSettings settings = MakeSettings(scale);
+// Unscaled, so that a label whose scale alone changes keeps its shaped text.
+std::string UILabel::LayoutKey(const TextSettings& settings, int atlasGeneration) const {
   std::string key = text_;
   key += '\x1f';
   key += settings.font;
   key += '\x1f';
-  AppendFixed(key, settings.fontSize);
-  key += '\x1f';
-  AppendFixed(key, settings.maxWidth);
-  key += '\x1f';
-  AppendFixed(key, settings.maxHeight);
-  key += '\x1f';
+  key += std::to_string(fontSize_) + '\x1f' + std::to_string(settings.maxWidth > 0 ? width_ : 0) + '\x1f' +
+         std::to_string(settings.maxHeight > 0 ? height_ : 0) + '\x1f';
   key += std::to_string(static_cast<int>(settings.alignment)) + '\x1f' + std::to_string(settings.icons) + '\x1f';
   AppendHex(key, settings.color);
-  key += '\x1f' + std::to_string(spacingY) + '\x1f' + std::to_string(system.atlas().generation());
-  if (key == layoutKey_ && quads_.atlasGeneration == system.atlas().generation()) return;
+  key += '\x1f' + std::to_string(spacingY) + '\x1f' + std::to_string(atlasGeneration);
+  return key;
+}
+
+// A scale that changed since the previous frame is still moving (a tween): the text shaped before
+// is drawn scaled, and shaped again at the scale it comes to rest at. Growing far past the shaped
+// size shapes it again at once, so that text zooming in stays sharp.
+bool UILabel::ScaleInMotion(float scale) {
+  const int frame = Time::frameCount();
+  if (frame != scaleFrame_) {
+    previousScaleFrame_ = scaleFrame_;
+    previousFrameScale_ = frameScale_;
+    scaleFrame_ = frame;
+  }
+  frameScale_ = scale;
+  constexpr float kSharpGrowth = 1.25f;
+  return previousScaleFrame_ == frame - 1 && previousFrameScale_ != scale && scale <= layoutScale_ * kSharpGrowth;
+}
+
+void UILabel::UpdateLayout() {
+  UIFontSystem& system = UIFontSystem::instance();
+  const float scale = PixelScale();
+  const bool moving = ScaleInMotion(scale);
+  const TextSettings settings = MakeSettings(scale);
+  const int generation = system.atlas().generation();
+  std::string key = LayoutKey(settings, generation);
+  if (key == layoutKey_ && quads_.atlasGeneration == generation && (scale == layoutScale_ || moving)) return;
   laidOut_ = system.layout().Layout(text_, settings);
   quads_ = BuildGlyphQuads(laidOut_, system.atlas());
   layoutScale_ = scale;
-  layoutKey_ = key;
+  layoutKey_ = std::move(key);
   // The layout may have grown the atlas: the key then names the new generation.
   if (quads_.atlasGeneration != system.atlas().generation()) layoutKey_.clear();
   if (overflowMethod == Overflow::ResizeFreely) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "platform/engine/EnumNames.h"
@@ -49,17 +50,22 @@ class UILabel : public UIWidget {
 
  private:
   void UpdateLayout();
+  std::string LayoutKey(const TextSettings& settings, int atlasGeneration) const;
   TextSettings MakeSettings(float scale) const;
   float PixelScale() const;
+  bool ScaleInMotion(float scale);
 
   std::string text_;
   std::string font_;
   int fontSize_ = 20;
 
-  std::string layoutKey_;
+  std::string layoutKey_;  // what the layout depends on but the scale
   LaidOutText laidOut_;
   TextQuads quads_;
   float layoutScale_ = 1;
+  // The scale of the last frame this label was asked on and of the frame before that one.
+  int scaleFrame_ = std::numeric_limits<int>::min(), previousScaleFrame_ = std::numeric_limits<int>::min();
+  float frameScale_ = 1, previousFrameScale_ = 1;
 };
 
 template <>

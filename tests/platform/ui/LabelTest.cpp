@@ -111,6 +111,47 @@ TEST_F(LabelTest, OverflowDecidesTheLabelsSize) {
   EXPECT_LE(shrunk->printedSize().y, 30.5f);
 }
 
+// Floating numbers shrink from 1.4 times their size over a few frames: each frame's size would
+// rasterise its own glyphs and grow the atlas.
+TEST_F(LabelTest, AScaleInMotionKeepsTheShapedTextUntilItComesToRest) {
+  const GlyphAtlas& atlas = UIFontSystem::instance().atlas();
+  const auto label = [&](float scale) {
+    UILabel* made = MakeLabel("-1234");
+    made->SetFontSize(37);  // sizes no other test rasterises
+    made->transform()->SetLocalScale({scale, scale, scale});
+    return made;
+  };
+  const auto corners = [&](UILabel* of) {
+    std::vector<Vector2> points;
+    for (const UIQuad& quad : GlyphQuads(of)) points.insert(points.end(), quad.corners.begin(), quad.corners.end());
+    return points;
+  };
+  UILabel* number = label(1.4f);
+  GlyphQuads(number);
+  const std::vector<Vector2> shapedLarge = corners(number);
+  const size_t glyphsShaped = atlas.glyphCount();
+  for (const float scale : {1.3f, 1.2f, 1.1f, 1.0f}) {
+    Frames(1);
+    number->transform()->SetLocalScale({scale, scale, scale});
+    EXPECT_EQ(corners(number), shapedLarge) << "at " << scale << " the text shaped at 1.4 is drawn scaled";
+  }
+  EXPECT_EQ(atlas.glyphCount(), glyphsShaped);
+
+  Frames(1);  // the scale held still for a frame: shaped at its size, as a label that never moved
+  const std::vector<Vector2> atRest = corners(number);
+  EXPECT_GT(atlas.glyphCount(), glyphsShaped);
+  EXPECT_EQ(atRest, corners(label(1.0f)));
+  EXPECT_NE(atRest, shapedLarge);
+
+
+  Frames(1);
+  number->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
+  EXPECT_EQ(corners(number), atRest) << "a little growth draws the text shaped at rest";
+  Frames(1);
+  number->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
+  EXPECT_EQ(corners(number), corners(label(1.6f))) << "growing far past it shapes the text again at once";
+}
+
 TEST_F(LabelTest, PersianReadsRightToLeftWithJoinedLetters) {
   const std::string word = "سلام";  // four letters: seen, lam, alef, meem
   UILabel* persian = MakeLabel(word, "Persian");
