@@ -34,13 +34,16 @@ void Nexus::Reflect(Engine::Reflector& r) {
 }
 
 void Nexus::Start() {
+  sideLayer_ = gameObject()->layer();
   sourcePivots.clear();
   Engine::Transform* pivots = transform()->Find("Pivots");
   if (!pivots) return;
   for (int i = 0; i < pivots->childCount(); ++i) sourcePivots.emplace_back(pivots->GetChild(i));
 }
 
-bool Nexus::blueBase() const { return gameObject()->layer() == Engine::LayerMask::NameToLayer("BlueStructures"); }
+int Nexus::sideLayer() const { return sideLayer_ >= 0 ? sideLayer_ : gameObject()->layer(); }
+
+bool Nexus::blueBase() const { return sideLayer() == Engine::LayerMask::NameToLayer("BlueStructures"); }
 
 void Nexus::DestroyNexus() {
   if (AiHooks::matchFlow().matchOver()) return;
@@ -100,4 +103,4 @@ void Nexus::SwapToRuin() {
   ruin->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
 }
 
-void Nexus::Finish() { AiHooks::matchFlow().onDestroyNexus(gameObject()->layer()); }
+void Nexus::Finish() { AiHooks::matchFlow().onDestroyNexus(sideLayer()); }

@@ -14,7 +14,7 @@ class Transform;
 
 // The base of a side, on an object tagged "Nexus" on "BlueStructures" (player) or
 // "RedStructures" (enemy). Its behaviour graph calls DestroyNexus when its hit points are gone;
-// the fall is reported to the match 2.1 s after the destruction has played.
+// the fall is reported to the match 2.1 s after the destruction has played, with the base's side.
 class Nexus : public Engine::Behaviour {
  public:
   static constexpr float kRuinSeconds = 2.1f;
@@ -28,6 +28,8 @@ class Nexus : public Engine::Behaviour {
   void DestroyNexusAnimation(float delay, std::function<void()> onFinish);
   void Finish();
 
+  // "BlueStructures" or "RedStructures", whatever layer the fallen base is on by now.
+  int sideLayer() const;
   bool blueBase() const;
   bool destroying() const { return static_cast<bool>(m_animRoutine); }
 
@@ -43,4 +45,7 @@ class Nexus : public Engine::Behaviour {
   void SaveEnemyNexusDestroyed() const;
 
   Engine::Coroutine m_animRoutine;
+  // The side the base stands for, taken at start: its fall moves it to the dead layer before the
+  // fall is reported, and two bases falling within one ruin time must still name their own sides.
+  int sideLayer_ = -1;
 };

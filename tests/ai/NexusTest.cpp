@@ -73,6 +73,8 @@ TEST_F(NexusTest, AFallSwapsTheModelsNextFrameAndReportsItsLayerLater) {
   EXPECT_FALSE(IntactShown());
   EXPECT_TRUE(RuinShown());
   EXPECT_TRUE(reports_.empty());
+  // Its death moved it to the dead layer: the report still names its side.
+  base->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Morto"));
   base->DestroyNexusAnimation(0, [this] { reports_.push_back(-1); });  // ignored while one plays
   Seconds(Nexus::kRuinSeconds - 0.1f);
   EXPECT_TRUE(reports_.empty());
