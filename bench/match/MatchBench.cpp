@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
+#include "platform/rendering/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "units/SkillController.h"
 #include "units/UnitSpawner.h"
@@ -77,6 +79,7 @@ class GameRun {
   }
 
   bool started() const { return started_ && (options_.headless || window_ != nullptr); }
+  Engine::RenderSystem* render() const { return loop_->FindSubsystem<Engine::RenderSystem>(); }
   // Headless frames step the simulated clock; windowed ones the real one, as the game's run does.
   double Frame() {
     const auto begin = std::chrono::steady_clock::now();
@@ -127,6 +130,21 @@ void AddDenseFight() {
   }
 }
 
+double ThreadCpuMs();
+double ProcessCpuMs();
+
+// A windowed run also reports, per frame, the main thread's CPU and the whole process's (the
+// rasteriser's threads with it), which a shared machine disturbs less than the wall clock, and
+// what was drawn; BRIGHTMARCH_BENCH_SCREENSHOT names a PNG for its last frame.
+void ReportDrawing(benchmark::State& state, const GameRun& run, double mainCpuMs, double processCpuMs, int frames,
+                   uint64_t drawCalls, uint64_t triangles) {
+  state.counters["main_cpu_ms"] = mainCpuMs / frames;
+  state.counters["process_cpu_ms"] = processCpuMs / frames;
+  state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
+  state.counters["triangles"] = static_cast<double>(triangles) / frames;
+  if (const char* path = std::getenv("BRIGHTMARCH_BENCH_SCREENSHOT")) run.render()->SaveScreenshot(path);
+}
+
 void RunScene(benchmark::State& state, bool windowed, bool dense, int frames) {
   for (auto _ : state) {
     GameRun run(windowed);
@@ -138,7 +156,18 @@ void RunScene(benchmark::State& state, bool windowed, bool dense, int frames) {
     if (dense) AddDenseFight();
     std::vector<double> frameMs;
     frameMs.reserve(frames);
-    for (int frame = 0; frame < frames; ++frame) frameMs.push_back(run.Frame());
+    uint64_t drawCalls = 0, triangles = 0;
+    const double mainBegin = ThreadCpuMs(), processBegin = ProcessCpuMs();
+    for (int frame = 0; frame < frames; ++frame) {
+      frameMs.push_back(run.Frame());
+      if (!windowed) continue;
+      const Engine::RenderStats& stats = run.render()->renderer().stats();
+      drawCalls += stats.drawCalls;
+      triangles += stats.triangles;
+    }
+    if (windowed)
+      ReportDrawing(state, run, ThreadCpuMs() - mainBegin, ProcessCpuMs() - processBegin, frames, drawCalls,
+                    triangles);
     Report(state, std::move(frameMs));
   }
 }
@@ -147,11 +176,13 @@ void WatchMatchHeadless(benchmark::State& state) { RunScene(state, false, false,
 void DenseFightHeadless(benchmark::State& state) { RunScene(state, false, true, kDenseFrames); }
 void DenseFightWindow(benchmark::State& state) { RunScene(state, true, true, kDenseFrames); }
 
-double ThreadCpuMs() {
+double CpuMs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
+double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // The peak resident size so far, in MB; ResetPeakMemory starts it afresh (Linux 4.0 and later).
 double PeakMemoryMb() {
