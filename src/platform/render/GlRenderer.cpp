@@ -210,7 +210,6 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glUseProgram(shaders_.mesh.program);
   SetMeshUniforms(frame, camera);
   for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i)
     DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
@@ -221,7 +220,6 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   for (size_t i = 0; i < queue_.transparent.size(); ++i) {
     const RenderQueue::TransparentDraw& draw = queue_.transparent[i];
     if (draw.kind == RenderQueue::Kind::Mesh) {
-      glUseProgram(shaders_.mesh.program);
       DrawMeshBatch(frame, queue_.transparentMeshOrder, draw.range, transparentInstanceStart_[i]);
     } else if (draw.kind == RenderQueue::Kind::Line) {
       const Material* material = frame.lines[draw.range.first].material;
@@ -328,33 +326,37 @@ void GlRenderer::BuildDynamicGeometry(const RenderFrame& frame, const RenderCame
 }
 
 void GlRenderer::SetMeshUniforms(const RenderFrame& frame, const RenderCamera& camera) {
-  const GlMeshProgram& p = shaders_.mesh;
   const Lighting& lighting = frame.lighting;
-  SetUniform(p.viewProjection, camera.viewProjectionMatrix());
-  SetUniform(p.lightDirection, lighting.lightDirection.normalized());
-  SetUniform(p.lightColor, Rgb(lighting.lightColor, lighting.lightIntensity));
-  SetUniform(p.ambient, Rgb(lighting.ambientColor, lighting.ambientIntensity));
-  SetUniform(p.cameraPosition, camera.eyePosition());
-  glUniform1f(p.rim, lighting.rimStrength);
-  glUniform1i(p.mainTex, 0);
-  glUniform1i(p.lightmap, 1);
+  for (const GlMeshProgram& p : shaders_.meshes) {
+    glUseProgram(p.program);
+    SetUniform(p.viewProjection, camera.viewProjectionMatrix());
+    SetUniform(p.lightDirection, lighting.lightDirection.normalized());
+    SetUniform(p.lightColor, Rgb(lighting.lightColor, lighting.lightIntensity));
+    SetUniform(p.ambient, Rgb(lighting.ambientColor, lighting.ambientIntensity));
+    SetUniform(p.cameraPosition, camera.eyePosition());
+    glUniform1f(p.rim, lighting.rimStrength);
+    glUniform1i(p.mainTex, 0);
+    glUniform1i(p.lightmap, 1);
+  }
 }
 
 void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint32_t>& order,
                                RenderQueue::Range range, uint32_t firstInstance) {
   const MeshItem& first = frame.meshes[order[range.first]];
   const Material& material = *first.material;
-  const GlMeshProgram& p = shaders_.mesh;
+  const auto& lightmaps = frame.lighting.lightmaps;
+  const bool lit = material.shader() == ShaderKind::Lit;
+  const bool lightmapped = lit && first.lightmapIndex >= 0 &&
+                           static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
+                           lightmaps[first.lightmapIndex] != nullptr;
+  using Variant = GlShaders::MeshVariant;
+  const GlMeshProgram& p =
+      shaders_.mesh(!lit ? Variant::Unlit : lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  glUseProgram(p.program);
   ApplyMaterialState(material);
   SetUniform(p.color, material.combinedColor());
   SetUvUniform(p.uvTransform, material.mainTextureTransform());
-  glUniform1i(p.shading, material.shader() == ShaderKind::Lit ? 0 : 1);
   resources_.BindTexture(material.mainTexture().get(), 0);
-  const auto& lightmaps = frame.lighting.lightmaps;
-  const bool lightmapped = first.lightmapIndex >= 0 &&
-                           static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
-                           lightmaps[first.lightmapIndex] != nullptr;
-  glUniform1i(p.useLightmap, lightmapped ? 1 : 0);
   if (lightmapped) resources_.BindTexture(lightmaps[first.lightmapIndex].get(), 1);
 
   resources_.BindMesh(*first.mesh);

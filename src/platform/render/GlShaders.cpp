@@ -1,5 +1,6 @@
 #include "platform/render/GlShaders.h"
 
+#include <iterator>
 #include <vector>
 
 #include "platform/render/GlApi.h"
@@ -8,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -37,8 +38,11 @@ void main() {
 }
 )";
 
-// Lit: hemispheric ambient, wrapped diffuse and a rim, so that shapes read against the ground.
-constexpr const char* kMeshFragment = R"(#version 330 core
+constexpr const char* kVersion = "#version 330 core\n";
+
+// Lit: hemispheric ambient, wrapped diffuse and a rim, so that shapes read against the ground. Each
+// variant is its own program: the software rasteriser runs both sides of a branch on a uniform.
+constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -46,8 +50,6 @@ in vec2 vLightmapUv;
 uniform sampler2D uMainTex;
 uniform sampler2D uLightmap;
 uniform vec4 uColor;
-uniform int uShading;
-uniform int uUseLightmap;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -57,23 +59,28 @@ out vec4 fragColor;
 void main() {
   vec4 albedo = texture(uMainTex, vUv) * uColor;
   vec3 color = albedo.rgb;
-  if (uShading == 0) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float wrapped = max((dot(n, -uLightDirection) + 0.15) / 1.15, 0.0);
-    float hemisphere = 0.7 + 0.3 * n.y;
-    vec3 view = normalize(uCameraPosition - vWorld);
-    float edge = 1.0 - max(dot(n, view), 0.0);
-    float rim = edge * edge * edge * uRim;
-    vec3 light = uAmbient * hemisphere + uLightColor * wrapped;
-    if (uUseLightmap == 1) light *= texture(uLightmap, vLightmapUv).rgb;
-    color = albedo.rgb * light + rim * mix(uLightColor, albedo.rgb, 0.5);
-  }
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float wrapped = max((dot(n, -uLightDirection) + 0.15) / 1.15, 0.0);
+  float hemisphere = 0.7 + 0.3 * n.y;
+  vec3 view = normalize(uCameraPosition - vWorld);
+  float edge = 1.0 - max(dot(n, view), 0.0);
+  float rim = edge * edge * edge * uRim;
+  vec3 light = uAmbient * hemisphere + uLightColor * wrapped;
+#ifdef LIGHTMAP
+  light *= texture(uLightmap, vLightmapUv).rgb;
+#endif
+  color = albedo.rgb * light + rim * mix(uLightColor, albedo.rgb, 0.5);
+#endif
   fragColor = vec4(color, albedo.a);
 }
 )";
 
-constexpr const char* kDynamicVertex = R"(#version 330 core
+constexpr const char* kMeshDefines[] = {"#define LIT\n", "#define LIT\n#define LIGHTMAP\n", ""};
+static_assert(std::size(kMeshDefines) == GlShaders::kMeshVariants);
+
+constexpr const char* kDynamicVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -88,7 +95,7 @@ void main() {
 }
 )";
 
-constexpr const char* kDynamicFragment = R"(#version 330 core
+constexpr const char* kDynamicFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTex;
@@ -99,7 +106,7 @@ void main() { fragColor = texture(uMainTex, vUv) * vColor * uColor; }
 
 // One triangle over the whole viewport on the far plane, drawn after the opaque items so that only
 // uncovered pixels pay for it; the colour follows the height of the view direction.
-constexpr const char* kSkyVertex = R"(#version 330 core
+constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
@@ -108,7 +115,7 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(#version 330 core
+constexpr const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -127,9 +134,11 @@ void main() {
 }
 )";
 
-bool Compile(GLenum stage, const char* source, GLuint* shader, std::string* error) {
+// The sources are joined after the version line: the defines, then the body.
+bool Compile(GLenum stage, const char* defines, const char* body, GLuint* shader, std::string* error) {
   *shader = glCreateShader(stage);
-  glShaderSource(*shader, 1, &source, nullptr);
+  const char* sources[] = {kVersion, defines, body};
+  glShaderSource(*shader, 3, sources, nullptr);
   glCompileShader(*shader);
   GLint ok = 0;
   glGetShaderiv(*shader, GL_COMPILE_STATUS, &ok);
@@ -144,10 +153,10 @@ bool Compile(GLenum stage, const char* source, GLuint* shader, std::string* erro
   return false;
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* error) {
+GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* error, const char* defines = "") {
   GLuint vertex = 0, fragment = 0;
-  if (!Compile(GL_VERTEX_SHADER, vertexSource, &vertex, error)) return 0;
-  if (!Compile(GL_FRAGMENT_SHADER, fragmentSource, &fragment, error)) {
+  if (!Compile(GL_VERTEX_SHADER, defines, vertexSource, &vertex, error)) return 0;
+  if (!Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, &fragment, error)) {
     glDeleteShader(vertex);
     return 0;
   }
@@ -172,26 +181,30 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* e
 }  // namespace
 
 bool GlShaders::Build(std::string* error) {
-  mesh.program = Link(kMeshVertex, kMeshFragment, error);
-  dynamic.program = mesh.program != 0 ? Link(kDynamicVertex, kDynamicFragment, error) : 0;
+  bool built = true;
+  for (size_t i = 0; i < kMeshVariants && built; ++i) {
+    meshes[i].program = Link(kMeshVertex, kMeshFragment, error, kMeshDefines[i]);
+    built = meshes[i].program != 0;
+  }
+  dynamic.program = built ? Link(kDynamicVertex, kDynamicFragment, error) : 0;
   sky.program = dynamic.program != 0 ? Link(kSkyVertex, kSkyFragment, error) : 0;
   if (sky.program == 0) {
     Release();
     return false;
   }
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-  mesh.viewProjection = at(mesh.program, "uViewProjection");
-  mesh.uvTransform = at(mesh.program, "uUvTransform");
-  mesh.color = at(mesh.program, "uColor");
-  mesh.shading = at(mesh.program, "uShading");
-  mesh.useLightmap = at(mesh.program, "uUseLightmap");
-  mesh.lightDirection = at(mesh.program, "uLightDirection");
-  mesh.lightColor = at(mesh.program, "uLightColor");
-  mesh.ambient = at(mesh.program, "uAmbient");
-  mesh.cameraPosition = at(mesh.program, "uCameraPosition");
-  mesh.rim = at(mesh.program, "uRim");
-  mesh.mainTex = at(mesh.program, "uMainTex");
-  mesh.lightmap = at(mesh.program, "uLightmap");
+  for (GlMeshProgram& mesh : meshes) {
+    mesh.viewProjection = at(mesh.program, "uViewProjection");
+    mesh.uvTransform = at(mesh.program, "uUvTransform");
+    mesh.color = at(mesh.program, "uColor");
+    mesh.lightDirection = at(mesh.program, "uLightDirection");
+    mesh.lightColor = at(mesh.program, "uLightColor");
+    mesh.ambient = at(mesh.program, "uAmbient");
+    mesh.cameraPosition = at(mesh.program, "uCameraPosition");
+    mesh.rim = at(mesh.program, "uRim");
+    mesh.mainTex = at(mesh.program, "uMainTex");
+    mesh.lightmap = at(mesh.program, "uLightmap");
+  }
   dynamic.viewProjection = at(dynamic.program, "uViewProjection");
   dynamic.uvTransform = at(dynamic.program, "uUvTransform");
   dynamic.color = at(dynamic.program, "uColor");
@@ -205,7 +218,11 @@ bool GlShaders::Build(std::string* error) {
 }
 
 void GlShaders::Release() {
-  for (unsigned* program : {&mesh.program, &dynamic.program, &sky.program}) {
+  for (GlMeshProgram& mesh : meshes) {
+    if (mesh.program != 0) glDeleteProgram(mesh.program);
+    mesh.program = 0;
+  }
+  for (unsigned* program : {&dynamic.program, &sky.program}) {
     if (*program != 0) glDeleteProgram(*program);
     *program = 0;
   }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace Engine {
 
-// The renderer's three programs. Uniform locations are looked up once at link time.
+// The renderer's programs. Uniform locations are looked up once at link time.
 struct GlMeshProgram {
   unsigned program = 0;
-  int viewProjection = -1, uvTransform = -1, color = -1, shading = -1, useLightmap = -1;
+  int viewProjection = -1, uvTransform = -1, color = -1;
   int lightDirection = -1, lightColor = -1, ambient = -1, cameraPosition = -1, rim = -1;
   int mainTex = -1, lightmap = -1;
 };
@@ -28,7 +30,12 @@ class GlShaders {
   bool Build(std::string* error);
   void Release();
 
-  GlMeshProgram mesh;
+  // The mesh program as each item needs it: lit, lit and light-mapped, unlit.
+  enum class MeshVariant { Lit, LitLightmapped, Unlit };
+  static constexpr size_t kMeshVariants = 3;
+  const GlMeshProgram& mesh(MeshVariant variant) const { return meshes[static_cast<size_t>(variant)]; }
+
+  std::array<GlMeshProgram, kMeshVariants> meshes;
   GlDynamicProgram dynamic;
   GlSkyProgram sky;
 };
