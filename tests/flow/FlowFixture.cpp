@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/remoteconfig/JsonRemoteConfigService.h"
+#include "support/TempFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
 
@@ -37,17 +38,14 @@ class InputFrames final : public Engine::Subsystem {
 }  // namespace
 
 void FlowFixture::SetUp() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  dataDir_ = std::filesystem::temp_directory_path() /
-             (std::string("brightmarch-flow-") + test->test_suite_name() + "-" + test->name());
-  std::filesystem::remove_all(dataDir_);
-  std::filesystem::create_directories(dataDir_);
+  dataDir_ = TestSupport::MakeTempFolder("brightmarch-flow");
+  ASSERT_FALSE(dataDir_.empty()) << "no temporary folder";
   StartProcess();
 }
 
 void FlowFixture::TearDown() {
   EndProcess();
-  std::filesystem::remove_all(dataDir_);
+  TestSupport::RemoveTempFolder(dataDir_);
 }
 
 void FlowFixture::AddSubsystems(Engine::EngineLoop& loop) { loop.AddSubsystem(std::make_unique<InputFrames>()); }

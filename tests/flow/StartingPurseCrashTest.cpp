@@ -9,6 +9,7 @@
 #include "flow/SplashScreen.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ using Engine::PlayerPrefs;
 // "never started", and is killed at some moment; the reopened store holds the flag with the whole
 // purse, or neither.
 TEST(StartingPurseCrashTest, KillDuringTheFirstStartLeavesTheFlagAndThePurseTogether) {
-  const auto dir = std::filesystem::temp_directory_path() / "brightmarch-starting-purse-kill";
+  const TestSupport::TempFolder folder("brightmarch-starting-purse-kill");
+  const std::filesystem::path& dir = folder.path();
+  ASSERT_FALSE(dir.empty()) << "no temporary folder";
   for (int round = 0; round < 8; ++round) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -52,7 +55,6 @@ TEST(StartingPurseCrashTest, KillDuringTheFirstStartLeavesTheFlagAndThePurseToge
     Profile::Destroy();
     PlayerPrefs::Close();
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/ui/UILabel.h"
 #include "support/GameFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,10 +31,8 @@ class FeedbackTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("brightmarch-feedback-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+    dataDir_ = TestSupport::MakeTempFolder("brightmarch-feedback");
+    ASSERT_FALSE(dataDir_.empty()) << "no temporary folder";
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dataDir_.string()));
     LanguageLoader::RunTable(Language::ENGLISH, false);
     LiveProfile();
@@ -52,7 +51,7 @@ class FeedbackTest : public GameFixture {
   }
   void TearDown() override {
     EndRun();
-    std::filesystem::remove_all(dataDir_);
+    TestSupport::RemoveTempFolder(dataDir_);
   }
   void BeforeFrame() override { Engine::Http::Poll(); }
 

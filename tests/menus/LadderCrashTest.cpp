@@ -8,6 +8,7 @@
 #include "menus/ArenaPVPManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ using M = ArenaPVPManager;
 // A child buys tickets as fast as it can and is killed at some moment in the middle; the reopened
 // store must hold whole purchases only: every 50 crystals spent bought five tickets.
 TEST_F(LadderFixture, KillDuringTicketPurchasesLeavesWholePurchasesOnly) {
-  const auto dir = std::filesystem::temp_directory_path() / "brightmarch-ladder-crash";
+  const TestSupport::TempFolder folder("brightmarch-ladder-crash");
+  const std::filesystem::path& dir = folder.path();
+  ASSERT_FALSE(dir.empty()) << "no temporary folder";
   for (int round = 0; round < 8; ++round) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -49,7 +52,6 @@ TEST_F(LadderFixture, KillDuringTicketPurchasesLeavesWholePurchasesOnly) {
   }
   Profile::Destroy();
   PlayerPrefs::Close();
-  std::filesystem::remove_all(dir);
   ASSERT_TRUE(PlayerPrefs::Open(dataDir_.string()));  // the fixture's own store, for its tear-down
   Profile::Create();
 }

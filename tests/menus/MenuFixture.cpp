@@ -12,13 +12,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UICamera.h"
+#include "support/TempFolder.h"
 
 void MenuFixture::SetUp() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  dataDir_ = std::filesystem::temp_directory_path() /
-             (std::string("brightmarch-menus-") + test->test_suite_name() + "-" + test->name());
-  std::filesystem::remove_all(dataDir_);
-  std::filesystem::create_directories(dataDir_);
+  dataDir_ = TestSupport::MakeTempFolder("brightmarch-menus");
+  ASSERT_FALSE(dataDir_.empty()) << "no temporary folder";
   StartFresh();
   Engine::Application::SetPersistentDataPath(dataDir_.string());
   ASSERT_TRUE(Engine::PlayerPrefs::Open(dataDir_.string()));
@@ -37,7 +35,7 @@ void MenuFixture::SetUp() {
 void MenuFixture::TearDown() {
   EndRun();
   log_.reset();
-  std::filesystem::remove_all(dataDir_);
+  TestSupport::RemoveTempFolder(dataDir_);
 }
 
 void MenuFixture::EnterMenu() {

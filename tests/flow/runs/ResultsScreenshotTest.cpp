@@ -16,13 +16,9 @@
 #include <vector>
 
 #include "platform/render/Image.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-std::filesystem::path TempDir() {
-  const char* dir = std::getenv("TMPDIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -90,10 +86,11 @@ int Count(const Engine::Image& image, float left, float top, float right, float 
 }
 
 TEST(ResultsScreenshotTest, AVictoryShowsItsTitleGoldChestBadgeAndButton) {
-  const std::string dir = (TempDir() / "results-shots").string();
-  std::filesystem::remove_all(dir);
+  const TestSupport::TempFolder folder("brightmarch-results-shots");
+  ASSERT_FALSE(folder.path().empty()) << "no temporary folder";
+  const std::string dir = (folder.path() / "shots").string();
   const std::string script = std::string(FLOW_SCRIPTS) + "/stage3-results-screenshot.json";
-  const std::string log = RunUntil(TempDir() / "run-results",
+  const std::string log = RunUntil(folder.path() / "run",
                                    {"--stage", "3", "--seed", "7", "--fixed-step", "--match-script", script, "--screenshot-dir", dir},
                                    "Screenshot written to");
   ASSERT_NE(log.find("Match over: victory stage 3 gold "), std::string::npos) << log;
