@@ -3,6 +3,7 @@
 #include "config/Constants.h"
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
+#include "control/CoinFXController.h"
 #include "control/InputController.h"
 #include "economy/NGChest.h"
 #include "flow/AIStats.h"
@@ -11,6 +12,7 @@
 #include "flow/LiveProfile.h"
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
+#include "items/ItemManager.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -191,7 +193,15 @@ void PostMatch::ShowPostMatch(const HeroList& heroList, bool hasWon) {
 }
 
 void PostMatch::StopMatchPresentation() {
-  if (InputController* input = InputController::instance()) input->EnableInputs = false;
+  // The joystick, the skill buttons and the item slots lie outside the hidden HUD panel.
+  if (InputController* input = InputController::instance()) {
+    input->EnableInputs = false;
+    if (input->feedbackNearDeathScreen) input->feedbackNearDeathScreen->gameObject()->SetActive(false);
+    input->ShowJoystickInput(false);
+  }
+  if (ItemManager* items = ItemManager::instance()) items->ShowSlots(false);
+  // The units' bars, gold labels and floating numbers lie over every panel: the screen hides them.
+  if (CoinFXController* overlay = CoinFXController::instance()) overlay->gameObject()->SetActive(false);
   SetActive(m_blackScreen, true);
   if (Engine::GameObject* minimap = Engine::GameObject::Find("MinimapCamera")) minimap->SetActive(false);
   SetActive(HUDPanel, false);

@@ -5,6 +5,8 @@
 #include "config/Constants.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "control/CoinFXController.h"
+#include "control/InputController.h"
 #include "core/GameTimer.h"
 #include "core/GameTimerManager.h"
 #include "economy/ChestUI.h"
@@ -15,10 +17,12 @@
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
+#include "items/ItemManager.h"
 #include "localization/LanguageTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpriteText.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/AdsManager.h"
@@ -45,6 +49,14 @@ TEST_F(PostMatchTest, ACampaignVictoryPaysBySourceAndForTheObjectivesMetInIt) {
   EXPECT_TRUE(Results().m_blackScreen->activeInHierarchy());
   EXPECT_TRUE(Results().m_widgetPostMatch->activeInHierarchy());
   EXPECT_FALSE(Results().HUDPanel->activeInHierarchy());
+  // Neither is what lies outside that panel drawn over the results: the joystick with the skill
+  // buttons, the item slots, and the units' bars and floating numbers.
+  const InputController* input = InputController::instance();
+  ASSERT_TRUE(input && input->m_joystickPanel && ItemManager::instance() && ItemManager::instance()->m_grid &&
+              CoinFXController::instance());
+  EXPECT_FALSE(input->m_joystickPanel->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(ItemManager::instance()->m_grid->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(CoinFXController::instance()->gameObject()->activeInHierarchy());
 
   Start(Objective::source);
   WinWith(3, 20, 2, 50, Secondary::keepTowers, Secondary::keepTowers);

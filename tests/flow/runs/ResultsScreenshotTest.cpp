@@ -112,6 +112,10 @@ TEST(ResultsScreenshotTest, AVictoryShowsItsTitleGoldChestBadgeAndButton) {
   EXPECT_GT(Count(*image, 0.44f, 0.795f, 0.56f, 0.83f, light), 15);
   EXPECT_GT(Count(*image, 0.645f, 0.68f, 0.695f, 0.76f, yellow), 15);
   EXPECT_GT(Count(*image, 0.42f, 0.84f, 0.58f, 0.91f, green), 200);
+  // The panel's right side stays dark: the match's skill buttons are not drawn over it.
+  const auto lit = [](Pixel p) { return p.sum() > 300; };
+  EXPECT_LT(Count(*image, 0.74f, 0.65f, 0.81f, 0.71f, lit), 5);
+  EXPECT_LT(Count(*image, 0.72f, 0.80f, 0.78f, 0.90f, lit), 5);
 }
 
 }  // namespace
