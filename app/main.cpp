@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +28,8 @@
 #include "flow/DeveloperMatch.h"
 #include "localization/Language.h"
 #include "localization/LanguageLoader.h"
+#include "localization/SplashLoadLanguage.h"
+#include "localization/SystemLanguage.h"
 
 namespace {
 
@@ -40,8 +43,18 @@ const LanguageInfo* LanguageNamed(const std::string& name) {
 }
 
 // --language: the options screen's switch, before any scene, and the choice kept for the start-up.
-void StartInLanguage(const std::string& name) {
-  if (name.empty()) return;
+// A run that starts past the start-up scene (--scene) skips its language step, so it loads the
+// saved or the system's language here, as that step would.
+void StartInLanguage(const std::string& name, const std::string& firstScene) {
+  if (name.empty()) {
+    if (firstScene == Engine::AppOptions{}.scene) return;
+    try {
+      SplashLoadLanguage::LoadStartLanguage(CurrentSystemLanguage());
+    } catch (const std::exception& error) {
+      Engine::Debug::LogError(std::string("the language could not be loaded: ") + error.what(), "Startup");
+    }
+    return;
+  }
   LanguageLoader::SwitchLanguage(LanguageNamed(name)->language);
   Engine::PlayerPrefs::SetInt(LanguageLoader::ProfileKey(kChosenLanguageKey), 1);
   Engine::PlayerPrefs::Save();
@@ -117,7 +130,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
       exitCode = kStartupFailureExit;
     } else {
       loop.Startup();
-      StartInLanguage(options.language);
+      StartInLanguage(options.language, options.scene);
       Engine::SceneManager::LoadScene(options.scene);
       if (!Engine::SceneManager::GetSceneByName(options.scene).isLoaded()) {
         Engine::Debug::LogError("The first scene \"" + options.scene + "\" could not be loaded");

@@ -81,6 +81,19 @@ void SplashLoadLanguage::LoadLanguage() {
   SplashLoadLanguage* component = instance();
   if (!component) return;
   component->HideLanguageChoice();
+  RunSavedLanguage();
+}
+
+void SplashLoadLanguage::LoadStartLanguage(SystemLanguage systemLanguage) {
+  if (ReadProfileInt(kChosenLanguageKey) == 0) {
+    const Language language = LanguageForSystem(systemLanguage);
+    LanguageLoader::SetLanguage(language);
+    LanguageLoader::SaveFlag(InfoOf(language).flagKey, 1);
+  }
+  RunSavedLanguage();
+}
+
+void SplashLoadLanguage::RunSavedLanguage() {
   for (const LanguageInfo& info : kLanguagesInFlagOrder) {
     if (ReadProfileInt(info.flagKey) == 1) {
       LanguageLoader::SetLanguage(info.language);

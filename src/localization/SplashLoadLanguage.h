@@ -27,6 +27,10 @@ class SplashLoadLanguage : public Vantiry::Singleton<SplashLoadLanguage> {
   // Persian pass where due, and the font switch.
   static void LoadLanguage();
 
+  // The first load's choice for a run that starts in a scene without this component: the saved
+  // language once one has been chosen, else the system's, remembered; then its table as above.
+  static void LoadStartLanguage(SystemLanguage systemLanguage);
+
   // Each sets the language, saves its flag as 1 (other flags untouched) and calls LoadLanguage.
   void LoadEnglish();
   void LoadPortuguese();
@@ -47,5 +51,6 @@ class SplashLoadLanguage : public Vantiry::Singleton<SplashLoadLanguage> {
  private:
   void LoadChosen(Language language);
   void HideLanguageChoice();
+  static void RunSavedLanguage();
   Engine::Routine ShowLoadingText();
 };

@@ -156,6 +156,24 @@ TEST_F(LanguageLoaderTest, WithoutTheComponentInTheSceneNothingIsLoaded) {
   EXPECT_EQ(fontSwitches_, 0);
 }
 
+// A run that starts in a later scene has no start-up component, yet gets the start-up's language.
+TEST_F(LanguageLoaderTest, AStartPastTheStartUpSceneLoadsTheSavedOrTheSystemLanguage) {
+  Engine::Object::DestroyImmediate(splash_->gameObject());
+  SplashLoadLanguage::LoadStartLanguage(SystemLanguage::Portuguese);
+  EXPECT_EQ(LanguageLoader::language(), Language::PTBR);
+  EXPECT_EQ(Flag("_portugueseLanguage"), 1);
+  EXPECT_EQ(Strings::CULTURE_NAME, "pt-BR");
+  EXPECT_FALSE(Strings::MENU_TOWER.str().empty());
+
+  Engine::PlayerPrefs::DeleteAll();
+  SetFlag(kChosenLanguageKey, 1);
+  SetFlag("_germanLanguage", 1);
+  SplashLoadLanguage::LoadStartLanguage(SystemLanguage::Japanese);
+  EXPECT_EQ(LanguageLoader::language(), Language::GERMAN);
+  EXPECT_EQ(Flag("_japaneseLanguage"), 0);
+  EXPECT_EQ(fontSwitches_, 2);
+}
+
 TEST_F(LanguageLoaderTest, FirstLoadHidesTheLanguageChoiceAndShowsTheLoadingLabelInItsFont) {
   auto* group = Engine::GameObject::Create("MultiLanguage");
   auto* cover = Engine::GameObject::Create("BlackScreenMultiLanguage");
