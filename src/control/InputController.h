@@ -79,6 +79,9 @@ class InputController : public Vantiry::Singleton<InputController> {
   void AwakeButtons(const std::vector<Engine::GameObject*>& blueHeroes, const std::vector<Engine::GameObject*>& redHeroes);
   void startHero();
   void StartHero();
+  // With nobody led (every hero computer-controlled), the HUD still shows the team: the
+  // portraits and the first hero's skill icons.
+  void ShowTeamUnled();
   AttributesController* firstHero() const;
   void ShowJoystickInput(bool show);
   bool joystickInput() const { return m_joystickInput; }
@@ -253,6 +256,8 @@ class InputController : public Vantiry::Singleton<InputController> {
   void PulseStep();
   Engine::UISprite* Overlay(int i) const;
   void FillPortraits();
+  // The hero whose skill icons the buttons show: the controlled one, else the first of the team.
+  const AttributesController* IconHero() const;
   void PortraitHoldStep();
   void PortraitQuickRelease();
   void PendingSwitch();

@@ -152,7 +152,8 @@ void InputController::SetSkillCastIcon(int i, bool grey, bool updateMaterial) {
 // The icons and their cooldown fills take the controlled hero's picture when it has its own; a
 // picture that cannot be read keeps the one shown.
 void InputController::UseHeroSkillIcons() {
-  const HeroStats* stats = heroInfo ? heroInfo->heroStats.get() : nullptr;
+  const AttributesController* shown = IconHero();
+  const HeroStats* stats = shown ? shown->heroStats.get() : nullptr;
   const std::string picture = stats ? stats->heroIconsMaterial : std::string();
   if (picture == m_skillIconMaterial) return;
   std::shared_ptr<Engine::UIAtlas> layout = Engine::UIAtlas::Find(kSkillAtlas);
@@ -172,7 +173,8 @@ void InputController::UseHeroSkillIcons() {
 void InputController::SetTapSlotIcon(int i, bool grey, bool updateMaterial) {
   Engine::UITexture* icon = skillCastIconSpriteGUI[i].get();
   if (!icon) return;
-  const HeroStats* stats = heroInfo ? heroInfo->heroStats.get() : nullptr;
+  const AttributesController* shown = IconHero();
+  const HeroStats* stats = shown ? shown->heroStats.get() : nullptr;
   if (!stats || stats->heroIconsMaterial.empty()) {
     std::shared_ptr<Engine::UIAtlas> shared = Engine::UIAtlas::Find(kSkillAtlas);
     const Engine::UISpriteData* sprite =
@@ -190,6 +192,10 @@ void InputController::SetTapSlotIcon(int i, bool grey, bool updateMaterial) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
   const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
   icon->uvRect = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
+}
+
+const AttributesController* InputController::IconHero() const {
+  return heroInfo ? heroInfo.get() : firstHero();
 }
 
 Engine::UISprite* InputController::GetSkillCastIcon(int i) const {

@@ -294,6 +294,11 @@ NGInGameHeroIcon* InputController::Portrait(int i) const {
   return i >= 0 && i < static_cast<int>(ingameHeroIcon.size()) ? ingameHeroIcon[i].get() : nullptr;
 }
 
+void InputController::ShowTeamUnled() {
+  for (int slot = 0; slot < 4; ++slot) SetSkillCastIcon(slot, false, true);
+  FillPortraits();
+}
+
 // Each team hero's portrait shows its face and role; heroes past the portraits stay off the HUD.
 void InputController::FillPortraits() {
   for (size_t i = 0; i < ingameHeroIcon.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "control/InputController.h"
 #include "control/SmoothFollow.h"
 #include "flow/AIStats.h"
+#include "flow/Autoplay.h"
 #include "flow/LoadingManager.h"
 #include "flow/PostMatch.h"
 #include "items/ItemManager.h"
@@ -175,7 +176,10 @@ void SceneInitializer::UpdateScene() {
     object->BroadcastMessage("AwakeCharacter", {}, Engine::SendMessageOptions::DontRequireReceiver);
   }
   if (ItemManager* items = ItemManager::instance()) items->Initialize();
-  if (InputController* input = InputController::instance()) input->EnableInputs = true;
+  if (InputController* input = InputController::instance()) {
+    input->EnableInputs = true;
+    if (Autoplay::enabled()) input->ShowTeamUnled();
+  }
   StartByObjective();
   LogMatchStart();
   aiStats->OnStartMatch();

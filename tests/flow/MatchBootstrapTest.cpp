@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdio>
 
 #include "MatchFixture.h"
 #include "ai/Nexus.h"
@@ -11,6 +12,9 @@
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "control/InputController.h"
+#include "control/NGInGameHeroIcon.h"
+#include "flow/Autoplay.h"
 #include "flow/LiveProfile.h"
 #include "flow/MatchScriptSteps.h"
 #include "platform/base/Json.h"
@@ -19,6 +23,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UIAtlas.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
 #include "units/AttributesController.h"
 #include "units/SkillController.h"
 #include "platform/graph/BehaviourGraph.h"
@@ -227,6 +234,41 @@ TEST_F(MatchBootstrapTest, ParkedMinionsWaitWithoutFighting) {
       ASSERT_NE(minion->behavior(), nullptr);
       EXPECT_TRUE(minion->readyToSpawn);
       EXPECT_EQ(minion->behavior()->activeStateName(), "Parked");
+    }
+  }
+}
+
+// With nobody led the HUD still shows the team: each portrait its hero's face, the skill buttons the
+// first hero's icons, not the template's placeholders.
+TEST_F(MatchBootstrapTest, AnAutoplayedMatchShowsTheTeamsPortraitsAndTheFirstHerosSkillIcons) {
+  Autoplay::SetEnabled(true);
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  InputController* input = InputController::instance();
+  ASSERT_NE(input, nullptr);
+  const SceneInitializer& scene = Scene();
+  ASSERT_EQ(scene.Heroes01.size(), 3u);
+  EXPECT_FALSE(Unit(scene.Heroes01[0])->isPlayer);
+  for (int i = 0; i < 3; ++i) {
+    const AttributesController* hero = Unit(scene.Heroes01[static_cast<size_t>(i)]);
+    const NGInGameHeroIcon* portrait = input->Portrait(i);
+    ASSERT_TRUE(hero && hero->heroStats && portrait && portrait->m_heroSprite) << i;
+    char expected[24];
+    std::snprintf(expected, sizeof expected, "portrait%03d", hero->heroStats->AutoID);
+    EXPECT_EQ(portrait->m_heroSprite->spriteName(), expected) << i;
+  }
+  const std::string& picture = Unit(scene.Heroes01[0])->heroStats->heroIconsMaterial;
+  ASSERT_FALSE(picture.empty());
+  for (int slot = 0; slot < 4; ++slot) {
+    if (input->joystickInput()) {
+      const Engine::UISprite* icon = input->GetSkillCastIcon(slot);
+      ASSERT_TRUE(icon && icon->atlas()) << slot;
+      EXPECT_NE(icon->atlas()->name().find(picture), std::string::npos) << slot;
+    } else {
+      const Engine::UITexture* icon = input->skillCastIconSpriteGUI[static_cast<size_t>(slot)].get();
+      ASSERT_NE(icon, nullptr) << slot;
+      EXPECT_EQ(icon->texturePath(), picture) << slot;
     }
   }
 }
