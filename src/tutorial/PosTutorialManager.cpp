@@ -240,32 +240,33 @@ void PosTutorialManager::LowHealth() {
 
 void PosTutorialManager::TowerTargeted(bool value) {
   if ((value && TutorialHooks::match().postMatchShown()) || value == m_towerTargeted) return;
-  ShowWarning(m_towerTargeted, value, m_towerTargetedCount, kTowerCount, Strings::TUTO_LESSON_TOWER_WARN.str(),
-              CLICK_DELAY);
-  if (value) LogHint("tower");
+  if (ShowWarning(m_towerTargeted, value, m_towerTargetedCount, kTowerCount, Strings::TUTO_LESSON_TOWER_WARN.str(),
+                  CLICK_DELAY))
+    LogHint("tower");
 }
 
 void PosTutorialManager::Alone(bool value) {
   if (m_towerTargeted || (value && TutorialHooks::match().postMatchShown()) || value == m_alone) return;
-  ShowWarning(m_alone, value, m_aloneShownCount, kAloneCount, Strings::TUTO_LESSON_ALONE.str(), kAloneClickDelay);
-  if (value) LogHint("alone");
+  if (ShowWarning(m_alone, value, m_aloneShownCount, kAloneCount, Strings::TUTO_LESSON_ALONE.str(), kAloneClickDelay))
+    LogHint("alone");
 }
 
 // The tower and alone tips: the pointer shows the way home; the text only the first three times.
-void PosTutorialManager::ShowWarning(bool& shown, bool value, uint8_t& count, const char* countKey,
+// True when the text showed.
+bool PosTutorialManager::ShowWarning(bool& shown, bool value, uint8_t& count, const char* countKey,
                                      const std::string& text, float delay) {
   shown = value;
   if (!value) {
     HideDirection();
     ClosePopUp();
     HideHighlights();
-    return;
+    return false;
   }
   Engine::GameObject* tower = Engine::GameObject::Find("BlueTower2");
   if (!tower) tower = Engine::GameObject::Find("BlueTower1");
   // With both home towers gone the tip still shows, only without its pointer.
   if (tower) ShowDirection(tower);
-  if (count >= kTipRepeats) return;
+  if (count >= kTipRepeats) return false;
   ShowPopUp(text);
   InGameTextBox* box = InGameTextBox::instance();
   HighlightInterfaceObject(box ? box->bottomRightCorner.get() : nullptr, true, 45, false);
@@ -273,6 +274,7 @@ void PosTutorialManager::ShowWarning(bool& shown, bool value, uint8_t& count, co
   clickDelay = delay;
   ++count;
   Store(countKey, count);
+  return true;
 }
 
 void PosTutorialManager::OnHeroChanged() {

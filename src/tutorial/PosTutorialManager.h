@@ -69,7 +69,7 @@ class PosTutorialManager : public Vantiry::Singleton<PosTutorialManager> {
   Engine::Routine OpenPauseAtFrameEnd();
   bool ShowStartTip();
   void LowHealth();
-  void ShowWarning(bool& shown, bool value, uint8_t& count, const char* countKey, const std::string& text, float delay);
+  bool ShowWarning(bool& shown, bool value, uint8_t& count, const char* countKey, const std::string& text, float delay);
   void HighlightInterfaceObject(Engine::UIWidget* target, bool left, float zRotation, bool useCircle,
                                 Engine::GameObject* at = nullptr);
   void ShowDirection(Engine::GameObject* target);

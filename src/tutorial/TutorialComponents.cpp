@@ -61,4 +61,5 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TutorialTriggerHeroEvents>("TutorialTriggerHeroEvents");
   registry.Register<TutorialMinionWaypoint>("TutorialMinionWaypoint");
   registry.Register<TutorialMinionDeath>("TutorialMinionDeath");
+  registry.Register<TutorialHeroGate>("TutorialHeroGate");
 }

@@ -262,8 +262,13 @@ void TutorialManager::StartMatch() {
   Invoke("CompleteMatch", 6.3f);
 }
 
+// The delayed call ends the last lesson, once, with its log line like every other lesson.
 void TutorialManager::CompleteMatch() {
-  if (currentLesson != TutorialLessons::_Match) return;
+  if (currentLesson == TutorialLessons::_Match) CompleteLesson();
+}
+
+void TutorialManager::CompleteMatchLesson() {
+  matchLessonCompleted = true;
   ClosePopUp();
   ReportStep(8);
 }

@@ -317,7 +317,8 @@ void TutorialManager::StartLesson(TutorialLessons lesson) {
 
 void TutorialManager::CompleteLesson() {
   const TutorialLessons completing = currentLesson;
-  if (completing == TutorialLessons::_None) return;
+  // The last lesson ends once; the match then runs on in it.
+  if (completing == TutorialLessons::_None || (completing == TutorialLessons::_Match && matchLessonCompleted)) return;
   // The cast lesson first shows the how-to-win panel; it completes when the panel is confirmed.
   const bool deferred = completing == TutorialLessons::_CastSkillLesson && !matchTutorialClicked;
   if (!deferred) Engine::Debug::Log(std::string("[TUTO] ") + LessonName(completing) + " COMPLETE", kLogContext);
@@ -330,7 +331,7 @@ void TutorialManager::CompleteLesson() {
     case TutorialLessons::_ObjectiveLesson: return CompleteObjectiveLesson();
     case TutorialLessons::_TowerLesson: return CompleteTowerLesson();
     case TutorialLessons::_TowerWarningLesson: return CompleteTowerWarning();
-    case TutorialLessons::_Match: return CompleteMatch();
+    case TutorialLessons::_Match: return CompleteMatchLesson();
     case TutorialLessons::_None: return;
   }
 }

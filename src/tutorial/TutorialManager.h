@@ -172,6 +172,7 @@ class TutorialManager : public Engine::Behaviour {
   bool sendEvents = true;
   Engine::Ref<InputController> m_input;
   bool continuedObjective = false;
+  bool matchLessonCompleted = false;
   Engine::Vector3 offset{0, 0, -0.21f};
   bool matchTutorialActive = false, matchTutorialInTween = false;
 
@@ -212,6 +213,7 @@ class TutorialManager : public Engine::Behaviour {
   void CompleteTowerLesson();
   void StartTowerWarning();
   void CompleteTowerWarning();
+  void CompleteMatchLesson();
   void StartMatch();
   void WalkStep();
   void CastStep();

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialTriggers.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
@@ -92,3 +94,31 @@ void TutorialMinionDeath::Update() {
   reported_ = true;
   SendToDirector("OnKilledTutorialMinion");
 }
+
+void TutorialHeroGate::Reflect(Engine::Reflector& r) {
+  r.Field("size", size);
+  r.Field("clearance", clearance);
+}
+
+void TutorialHeroGate::LateUpdate() {
+  Engine::Transform* gate = transform();
+  const float face = size.x / 2 + clearance;
+  for (Engine::GameObject* hero : Engine::GameObject::FindGameObjectsWithTag(HERO)) {
+    if (!hero->activeInHierarchy() || !hero->GetComponent<AttributesController>()) continue;
+    const Engine::Vector3 local = gate->InverseTransformPoint(hero->transform()->position());
+    if (std::abs(local.z) > size.y / 2) continue;
+    const int side = local.x < 0 ? -1 : 1;
+    const float across = std::abs(local.x);
+    auto [seen, first] = sides_.try_emplace(hero->GetInstanceID(), side);
+    // Far past the gate the hero was put there (a respawn), not walked through.
+    if (first || across > face + kWalkedThrough) {
+      seen->second = side;
+      continue;
+    }
+    if (side == seen->second && across >= face) continue;
+    const Engine::Vector3 back{static_cast<float>(seen->second) * face, local.y, local.z};
+    hero->transform()->SetPosition(gate->TransformPoint(back));
+  }
+}
+
+void TutorialHeroGate::OnDisable() { sides_.clear(); }

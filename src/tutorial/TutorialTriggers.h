@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
+#include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/Ref.h"
@@ -81,6 +83,29 @@ class TutorialMinionDeath : public Engine::Behaviour {
 
  private:
   bool reported_ = false;
+};
+
+// A gate across the field that heroes cannot cross, while minions walk through it: the enemy
+// base's gate keeps the player out of the base until the enemy tower falls, and the enemy's
+// waves still come out of it. The gate is a box of `size` (across, along its local x and z)
+// centred on its object; a hero that comes through it is put back on the side it came from,
+// `clearance` off the gate's face.
+class TutorialHeroGate : public Engine::Behaviour {
+ public:
+  static constexpr const char* HERO = "Hero";
+  // Farther than this past the face, a hero on the other side was put there, not walked through.
+  static constexpr float kWalkedThrough = 2.0f;
+
+  void Reflect(Engine::Reflector& r) override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+  Engine::Vector2 size;
+  float clearance = 0.5f;
+
+ private:
+  // The side (-1 or 1 along the gate's local x) each hero was last seen on.
+  std::unordered_map<int, int> sides_;
 };
 
 template <>

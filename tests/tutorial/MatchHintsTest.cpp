@@ -77,6 +77,7 @@ TEST_F(MatchHintsTest, TowerTipsShowTheirTextThreeTimesEverAndTakeATapAfterTheDe
     hints->TowerTargeted(true);  // the same answer again changes nothing
     EXPECT_EQ(Paused(), shown <= 3) << "the fourth time only points the way";
     EXPECT_EQ(LiveProfile().RestoreInt("posTutoTowerTargetedCount"), std::min(shown, 3));
+    EXPECT_EQ(HintLines("tower"), std::min(shown, 3)) << "the hint is logged as its text shows";
     if (shown <= 3) {
       Seconds(1.0f);
       Tap();

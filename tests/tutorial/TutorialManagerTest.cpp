@@ -7,6 +7,7 @@
 #include "flow/SceneInitializer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/nav/PathGridComponent.h"
 #include "platform/ui/UIButton.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
@@ -207,6 +208,7 @@ TEST_F(TutorialLessonsTest, TheLessonsRunInOrderAndReportEachStepOnce) {
   director.OnTowerDestroyed();
   ASSERT_EQ(director.lesson(), Lesson::_Match);
   Seconds(6.5f);
+  director.CompleteMatch();  // the last lesson ends once
   Scene().OnDestroyNexus(Engine::LayerMask::NameToLayer("RedStructures"));
   Frames(2);
 
@@ -216,7 +218,7 @@ TEST_F(TutorialLessonsTest, TheLessonsRunInOrderAndReportEachStepOnce) {
                           "SELECT SKILL COMPLETE", "CAST SKILL STARTED", "HOW TO WIN SHOWN", "CAST SKILL COMPLETE",
                           "OBJECTIVE STARTED", "HOW TO WIN HIDDEN", "OBJECTIVE COMPLETE",
                           "TOWER STARTED", "TOWER COMPLETE", "TOWER WARNING STARTED", "TOWER WARNING COMPLETE",
-                          "MATCH STARTED"));
+                          "MATCH STARTED", "MATCH COMPLETE"));
   EXPECT_THAT(ReportedSteps(), ElementsAre("00", "01", "02", "03", "04", "05", "06", "07", "08", "09"));
 }
 
@@ -274,6 +276,50 @@ TEST_F(TutorialPlacementTest, AVolumeWithOneActivationFiresOnItsFirstEntryAndFir
   EXPECT_FLOAT_EQ(input->currentZoom, 0.5f);
   EXPECT_EQ(events->enteredTimes, 1);
   EXPECT_EQ(events->exitedTimes, 1);
+}
+
+// The enemy base's gate holds the player's heroes back until the match lesson, while the red
+// waves walk out of it onto the field.
+TEST_F(TutorialPlacementTest, TheEnemyGateHoldsHeroesBackAndLetsTheRedWavesOut) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  Engine::GameObject* wall = Engine::GameObject::Find("EnemyBaseWall");
+  ASSERT_NE(wall, nullptr);
+  auto* gate = wall->GetComponent<TutorialHeroGate>();
+  ASSERT_NE(gate, nullptr);
+  const float x = wall->transform()->position().x;
+  const float face = x - gate->size.x / 2 - gate->clearance;
+
+  Engine::PathGridComponent* paths = Engine::PathGridComponent::FindInScene();
+  ASSERT_NE(paths, nullptr);
+  EXPECT_TRUE(paths->grid().IsSegmentClear({x + 1.2f, 0, 12}, {x - 3, 0, 12})) << "the gate blocks no path";
+
+  ASSERT_FALSE(Director().HeroAttributes01.empty());
+  AttributesController* hero = Director().HeroAttributes01.front().get();
+  Engine::Transform* at = hero->transform();
+  at->SetPosition({x - 2, 0, 12});
+  Frames(1);
+  at->SetPosition({x + 0.4f, 0, 13});
+  Frames(1);
+  EXPECT_NEAR(at->position().x, face, 0.01f) << "a hero walking through is put back before the gate";
+  EXPECT_NEAR(at->position().z, 13, 0.01f);
+  at->SetPosition({x - 0.2f, 0, 13});
+  Frames(1);
+  EXPECT_NEAR(at->position().x, face, 0.01f) << "nor may it stand in the gate";
+
+  Engine::GameObject* minion = nullptr;
+  for (Engine::GameObject* object : Engine::GameObject::FindGameObjectsWithTag("Minion"))
+    if (object->GetComponent<AttributesController>()) minion = object;
+  ASSERT_NE(minion, nullptr);
+  minion->transform()->SetPosition({x + 1, 0, 12});
+  Frames(1);
+  minion->transform()->SetPosition({x - 1, 0, 12});
+  Frames(1);
+  EXPECT_NEAR(minion->transform()->position().x, x - 1, 0.01f) << "minions pass";
+
+  wall->SetActive(false);
+  at->SetPosition({x + 3, 0, 12});
+  Frames(1);
+  EXPECT_NEAR(at->position().x, x + 3, 0.01f) << "an open gate holds nobody";
 }
 
 }  // namespace
