@@ -23,6 +23,7 @@ ObjectId ObjectTable::Register(Object* object) {
   } else {
     index = static_cast<uint32_t>(slots.size());
     slots.emplace_back();
+    view_ = {slots.data(), slots.size()};
   }
   slots[index].object = object;
   ++LiveCount();

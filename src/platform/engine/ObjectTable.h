@@ -21,9 +21,9 @@ class ObjectTable {
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
   static Object* Get(ObjectId id) {
-    const auto& slots = Slots();
-    if (id.index == 0 || id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
+    // Slot 0, the null handle's, holds no object.
+    if (id.index >= view_.size) return nullptr;
+    const Slot& slot = view_.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
   static size_t liveCount();
@@ -37,6 +37,13 @@ class ObjectTable {
     static std::vector<Slot> slots(1);  // slot 0 is the null handle
     return slots;
   }
+  // Where Slots() keeps them, updated as it grows: every handle's read goes through Get, and
+  // this needs no guard of a function's static (constant, so set before any object exists).
+  struct View {
+    const Slot* slots;
+    size_t size;
+  };
+  static constinit inline View view_{nullptr, 0};
 };
 
 }  // namespace Engine
