@@ -412,11 +412,13 @@ void AttributesController::SetGraphObject(const char* name, Engine::GameObject* 
 }
 
 Engine::GameObject* AttributesController::GraphObject(const char* name) const {
-  return behavior_ && behavior_->HasVariable(name) ? behavior_->GetObject(name) : nullptr;
+  const Engine::BehaviourGraph* graph = behavior_.get();
+  return graph ? graph->GetObject(name) : nullptr;
 }
 
 bool AttributesController::GraphBool(const char* name) const {
-  return behavior_ && behavior_->HasVariable(name) && behavior_->GetBool(name);
+  const Engine::BehaviourGraph* graph = behavior_.get();
+  return graph && graph->GetBool(name);
 }
 
 void AttributesController::SendGraphEvent(const std::string& event) {

@@ -99,11 +99,6 @@ void BehaviourGraph::EnsureStarted() {
   Process();
 }
 
-const std::string& BehaviourGraph::activeStateName() const {
-  static const std::string none;
-  return active_ >= 0 ? states_[active_]->name() : none;
-}
-
 void BehaviourGraph::SendEvent(const std::string& event) {
   if (!canReceive()) return;
   EnsureStarted();

@@ -61,7 +61,7 @@ class BehaviourGraph : public Behaviour {
 
   // The active state, or none before the graph starts.
   GraphState* activeState() const { return active_ >= 0 ? states_[active_].get() : nullptr; }
-  const std::string& activeStateName() const;
+  const std::string& activeStateName() const { return active_ >= 0 ? states_[active_]->name() : kNoState; }
   bool IsInState(std::string_view state) const { return activeStateName() == state; }
 
   void SendEvent(const std::string& event);
@@ -90,12 +90,12 @@ class BehaviourGraph : public Behaviour {
   GraphObject ObjectVariable(std::string_view name) const { return GraphObject(variables_.Share(name)); }
   // Writes by name; an unknown name or a value of another type is reported and changes nothing.
   bool SetVariable(std::string_view name, const GraphValue& value);
-  bool GetBool(std::string_view name) const { return BoolVariable(name).get(); }
-  int GetInt(std::string_view name) const { return IntVariable(name).get(); }
-  float GetFloat(std::string_view name) const { return FloatVariable(name).get(); }
-  std::string GetString(std::string_view name) const { return StringVariable(name).get(); }
-  Vector3 GetVector(std::string_view name) const { return VectorVariable(name).get(); }
-  GameObject* GetObject(std::string_view name) const { return ObjectVariable(name).get(); }
+  bool GetBool(std::string_view name) const { return ValueOf<bool>(FindVariable(name)); }
+  int GetInt(std::string_view name) const { return ValueOf<int>(FindVariable(name)); }
+  float GetFloat(std::string_view name) const { return ValueOf<float>(FindVariable(name)); }
+  std::string GetString(std::string_view name) const { return ValueOf<std::string>(FindVariable(name)); }
+  Vector3 GetVector(std::string_view name) const { return ValueOf<Vector3>(FindVariable(name)); }
+  GameObject* GetObject(std::string_view name) const { return ValueOf<GameObject*>(FindVariable(name)); }
   bool SetBool(std::string_view name, bool value) { return SetVariable(name, value); }
   bool SetInt(std::string_view name, int value) { return SetVariable(name, value); }
   bool SetFloat(std::string_view name, float value) { return SetVariable(name, value); }
@@ -123,6 +123,7 @@ class BehaviourGraph : public Behaviour {
     double due;
   };
 
+  static inline const std::string kNoState;
   bool canReceive() const { return loaded() && isActiveAndEnabled(); }
   void BuildRuntime();
   void ApplyBindings();

@@ -135,15 +135,21 @@ const std::string& GraphVariableRef<T>::name() const {
   return variable_ ? variable_->name() : none;
 }
 
+// The variable's value as a T; T{} when the variable is missing or of another type.
+template <typename T>
+T ValueOf(const GraphVariable* variable) {
+  if (!variable || variable->type() != GraphDetail::TypeFor<T>::value) return T{};
+  if constexpr (std::is_same_v<T, bool>) return variable->boolValue();
+  else if constexpr (std::is_same_v<T, int>) return variable->intValue();
+  else if constexpr (std::is_same_v<T, float>) return variable->floatValue();
+  else if constexpr (std::is_same_v<T, std::string>) return variable->stringValue();
+  else if constexpr (std::is_same_v<T, Vector3>) return variable->vectorValue();
+  else return variable->objectValue();
+}
+
 template <typename T>
 T GraphVariableRef<T>::get() const {
-  if (!variable_) return T{};
-  if constexpr (std::is_same_v<T, bool>) return variable_->boolValue();
-  else if constexpr (std::is_same_v<T, int>) return variable_->intValue();
-  else if constexpr (std::is_same_v<T, float>) return variable_->floatValue();
-  else if constexpr (std::is_same_v<T, std::string>) return variable_->stringValue();
-  else if constexpr (std::is_same_v<T, Vector3>) return variable_->vectorValue();
-  else return variable_->objectValue();
+  return ValueOf<T>(variable_.get());
 }
 
 template <typename T>
