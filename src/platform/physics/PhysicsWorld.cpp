@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -34,6 +35,18 @@ float GroundRadius(const Shape& shape) {
   }
   if (const auto* sphere = std::get_if<SphereShape>(&shape)) return sphere->radius;
   return std::get<CapsuleShape>(shape).radius;
+}
+
+// Bit for bit, so that an unchanged shape is one the exact test would answer the same for.
+bool SameShape(const Shape& a, const Shape& b) {
+  static_assert(sizeof(SphereShape) == 16 && sizeof(BoxShape) == 40 && sizeof(CapsuleShape) == 32, "no padding");
+  if (a.index() != b.index()) return false;
+  return std::visit(
+      [&](const auto& shape) {
+        using Kind = std::decay_t<decltype(shape)>;
+        return std::memcmp(&shape, &std::get<Kind>(b), sizeof(Kind)) == 0;
+      },
+      a);
 }
 
 uint64_t PackPair(int a, int b) {
@@ -76,11 +89,6 @@ void SortPairs(std::vector<uint64_t>& pairs, std::vector<uint64_t>& scratch) {
   }
 }
 
-void AddHandlers(const GameObject& object, uint8_t bit, std::vector<Ref<Component>>& receivers) {
-  for (const auto& component : object.components())
-    if (ComponentKind::Of(*component).contacts() & bit) receivers.emplace_back(component.get());
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::instance() {
@@ -100,6 +108,7 @@ int PhysicsWorld::AddCollider(Collider* collider) {
   }
   entries_[id] = Entry{};
   entries_[id].collider = collider;
+  entries_[id].self = collider;
   collider->physicsId_ = id;
   return id;
 }
@@ -121,7 +130,8 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
   entries_[id] = Entry{};
   freeIds_.push(id);
   const uint64_t instance = static_cast<uint32_t>(collider->GetInstanceID());
-  std::erase_if(ignoredPairs_, [&](uint64_t key) { return (key >> 32) == instance || (key & 0xFFFFFFFFu) == instance; });
+  if (std::erase_if(ignoredPairs_, [&](uint64_t key) { return (key >> 32) == instance || (key & 0xFFFFFFFFu) == instance; }))
+    ++ignoredRevision_;
   collider->physicsId_ = -1;
   // The leaving collider is still whole here, so the other side can look at it one last time.
   for (const Parting& part : parting) {
@@ -138,6 +148,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
 void PhysicsWorld::RefreshEntries() {
   for (auto& members : layerMembers_) members.clear();
+  entriesChanged_ = false;
   for (size_t index = 0; index < entries_.size(); ++index) {
     const int id = static_cast<int>(index);
     Entry& entry = entries_[index];
@@ -149,9 +160,16 @@ void PhysicsWorld::RefreshEntries() {
       continue;
     }
     if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
-    entry.shape = collider->worldShape();
+    const Shape shape = collider->worldShape();
+    const Ref<Rigidbody> body(collider->attachedRigidbody());
+    entry.changed = entry.changed || entry.broadPhaseLayer != layer || entry.layer != layer ||
+                    entry.trigger != collider->isTrigger || !(entry.body.id() == body.id()) ||
+                    !SameShape(entry.shape, shape);
+    entriesChanged_ = entriesChanged_ || entry.changed;
+    entry.shape = shape;
     entry.layer = layer;
-    entry.body = collider->attachedRigidbody();
+    entry.body = body;
+    entry.trigger = collider->isTrigger;
     auto& broadPhase = broadPhases_[layer];
     if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
     // Most colliders stand still between steps: the broad phase already holds them as they are.
@@ -172,6 +190,7 @@ void PhysicsWorld::LeaveBroadPhase(int id) {
 }
 
 bool PhysicsWorld::CandidatesUnchanged() {
+  candidatesReused_ = false;
   bool same = candidatesKnown_ && candidateMatrix_ == layerMatrix_;
   for (int layer = 0; layer < LayerCollisionMatrix::kLayerCount; ++layer) {
     const uint64_t revision = broadPhases_[layer] ? broadPhases_[layer]->revision() + 1 : 0;
@@ -180,6 +199,7 @@ bool PhysicsWorld::CandidatesUnchanged() {
   }
   candidateMatrix_ = layerMatrix_;
   candidatesKnown_ = true;
+  candidatesReused_ = same;
   return same;
 }
 
@@ -222,19 +242,39 @@ bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
 }
 
 void PhysicsWorld::FindContacts() {
+  ++step_;
   RefreshEntries();
   FindCandidatePairs();
+  // The same candidates under the same settings: a pair of unchanged entries is a contact now
+  // exactly when it was one after the last step (its removals included).
+  const bool reuse = candidatesReused_ && testedIgnoredRevision_ == ignoredRevision_ &&
+                     testedNeedRigidbody_ == contactsNeedRigidbody;
+  testedIgnoredRevision_ = ignoredRevision_;
+  testedNeedRigidbody_ = contactsNeedRigidbody;
+  pending_.clear();
+  if (reuse && !entriesChanged_) {  // nothing changed at all: every contact goes on
+    for (const Contact& contact : contacts_) Queue(Event::Stay, contact);
+    DispatchQueued();
+    return;
+  }
   found_.clear();
+  size_t last = 0;
   for (const uint64_t pair : candidates_) {
     const int first = static_cast<int>(pair >> 32);
     const int second = static_cast<int>(pair & 0xFFFFFFFFu);
     const Entry& a = entries_[first];
     const Entry& b = entries_[second];
+    if (reuse && !a.changed && !b.changed) {
+      while (last < contacts_.size() && PackPair(contacts_[last].a, contacts_[last].b) < pair) ++last;
+      if (last < contacts_.size() && contacts_[last].a == first && contacts_[last].b == second)
+        found_.push_back(contacts_[last]);
+      continue;
+    }
     if (!Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape)) continue;
-    found_.push_back({first, second, a.collider->isTrigger || b.collider->isTrigger});
+    found_.push_back({first, second, a.trigger || b.trigger});
   }
+  for (Entry& entry : entries_) entry.changed = false;
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
-  pending_.clear();
   size_t i = 0, j = 0;
   while (i < contacts_.size() || j < found_.size()) {
     if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
@@ -257,35 +297,75 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Queue(Event event, const Contact& contact) {
-  pending_.push_back({event, contact.trigger, Ref<Collider>(entries_[contact.a].collider),
-                      Ref<Collider>(entries_[contact.b].collider)});
+  Entry& a = entries_[contact.a];
+  Entry& b = entries_[contact.b];
+  const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
+  const uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
+  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self});
+}
+
+uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
+  entry.handlersCheckedAt = step_;
+  // The body found at this step's refresh, as CollectReceivers reads it when the call is sent.
+  const GameObject* own = entry.collider->gameObject();
+  const Rigidbody* body = entry.body.get();
+  const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+  if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
+    RefreshHandlers(entry, *own, bodyObject);
+  return entry.handledCalls;
 }
 
 void PhysicsWorld::DispatchQueued() {
-  // Handlers may destroy or switch off anything; every call checks both sides again.
+  // Handlers may destroy or switch off anything; every call checks both sides again. Until
+  // something is attached or switched on or off, the handlers are those the calls were queued
+  // with, so a side that had none is passed over (a destroyed handler only takes one away).
+  const uint64_t queuedAt = World::structureStamp();
   std::vector<PendingCall> calls;
   calls.swap(pending_);
   for (const PendingCall& call : calls) {
-    if (!call.self || !call.other) continue;
-    Notify(call.self.get(), call.other.get(), call.event, call.trigger);
-    if (!call.self || !call.other) continue;
-    Notify(call.other.get(), call.self.get(), call.event, call.trigger);
+    bool asQueued = World::structureStamp() == queuedAt;
+    if (call.handled == 0 && asQueued) continue;
+    Collider* self = call.self.get();
+    Collider* other = call.other.get();
+    if (!self || !other) continue;
+    if ((call.handled & 1) || !asQueued) NotifyQueued(self, call.selfId, other, call, asQueued);
+    self = call.self.get();
+    other = call.other.get();
+    if (!self || !other) continue;
+    asQueued = World::structureStamp() == queuedAt;
+    if ((call.handled & 2) || !asQueued) NotifyQueued(other, call.otherId, self, call, asQueued);
   }
   calls.clear();
   if (pending_.empty()) pending_.swap(calls);  // keep the storage for the next step
 }
 
+void PhysicsWorld::NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued) {
+  // Still the entry refreshed when queuing, its body alive: its handlers are as found then.
+  const Entry& entry = entries_[id];
+  if (asQueued && self->physicsId_ == id && entry.handlersKnown && entry.handlersCheckedAt == step_ &&
+      (!entry.handlersBodyObject || entry.body)) {
+    const uint8_t bit = ContactBit(call.trigger, static_cast<int>(call.event));
+    Receivers receivers;
+    for (const Handler& handler : entry.handlers)
+      if (handler.contacts & bit) receivers.Add(handler.component);
+    Deliver(receivers, other, call.event, call.trigger);
+    return;
+  }
+  Notify(self, other, call.event, call.trigger);
+}
+
 void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool trigger) {
-  if (receiverPool_.size() <= static_cast<size_t>(notifyDepth_)) receiverPool_.emplace_back();
-  std::vector<Ref<Component>>& receivers = receiverPool_[notifyDepth_];
-  receivers.clear();
+  Receivers receivers;
   CollectReceivers(self, ContactBit(trigger, static_cast<int>(event)), receivers);
+  Deliver(receivers, other, event, trigger);
+}
+
+void PhysicsWorld::Deliver(const Receivers& receivers, Collider* other, Event event, bool trigger) {
   if (receivers.empty()) return;
-  ++notifyDepth_;
   const Ref<Collider> otherRef(other);
-  for (const Ref<Component>& receiver : receivers) {
+  receivers.ForEach([&](const Ref<Component>& receiver) {
     Component* component = receiver.get();
-    if (!component || !otherRef) continue;
+    if (!component || !otherRef) return;
     try {
       switch (event) {
         case Event::Enter: trigger ? component->OnTriggerEnter(other) : component->OnCollisionEnter(other); break;
@@ -298,35 +378,37 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool tri
     } catch (...) {
       Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed", component->name());
     }
-  }
-  --notifyDepth_;
+  });
 }
 
 // Only the components that handle this call; the others would do nothing.
-void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, std::vector<Ref<Component>>& receivers) {
+void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers) {
   const GameObject* own = self->gameObject();
   const int id = self->physicsId_;
   // The body found at this step's refresh: the one the contact was found with.
   const Rigidbody* body = id >= 0 ? entries_[id].body.get() : nullptr;
   const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
   if (id < 0) {
-    AddHandlers(*own, bit, receivers);
+    for (const auto& component : own->components())
+      if (ComponentKind::Of(*component).contacts() & bit) receivers.Add(Ref<Component>(component.get()));
     return;
   }
   Entry& entry = entries_[id];
   if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
     RefreshHandlers(entry, *own, bodyObject);
   for (const Handler& handler : entry.handlers)
-    if (handler.contacts & bit) receivers.push_back(handler.component);
+    if (handler.contacts & bit) receivers.Add(handler.component);
 }
 
 void PhysicsWorld::RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject) {
   entry.handlers.clear();
+  entry.handledCalls = 0;
   const auto add = [&](const GameObject& object) {
     for (const auto& component : object.components()) {
       // A type first met unregistered counts every call; registering it later only narrows that.
       const uint8_t contacts = ComponentKind::Of(*component).contacts();
       if (contacts != 0) entry.handlers.push_back({Ref<Component>(component.get()), contacts});
+      entry.handledCalls |= contacts;
     }
   };
   add(own);
@@ -383,9 +465,9 @@ uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
 void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
   if (!a || !b || a == b) return;
   if (ignore) {
-    ignoredPairs_.insert(PairKey(a, b));
+    if (ignoredPairs_.insert(PairKey(a, b)).second) ++ignoredRevision_;
   } else {
-    ignoredPairs_.erase(PairKey(a, b));
+    if (ignoredPairs_.erase(PairKey(a, b)) != 0) ++ignoredRevision_;
   }
 }
 
@@ -408,6 +490,7 @@ bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
 void PhysicsWorld::ResetSettings() {
   contacts_.clear();
   ignoredPairs_.clear();
+  ++ignoredRevision_;
   layerMatrix_ = LayerCollisionMatrix();
   contactsNeedRigidbody = true;
   queriesHitTriggers = true;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <deque>
 #include <functional>
 #include <queue>
 #include <unordered_set>
@@ -62,16 +61,23 @@ class PhysicsWorld {
   };
   struct Entry {
     Collider* collider = nullptr;
+    Ref<Collider> self;  // the collider's handle, so that queuing a call reads no collider
     Ref<Rigidbody> body;
     Shape shape;
     Bounds bounds;  // of the shape, as the broad phase holds it
     int layer = 0;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+    bool trigger = false;
+    // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
+    // entries meets exactly as it did then.
+    bool changed = true;
     // The components of its object, then of its body's object, that handle any contact call:
     // kept until a component is attached, an activity changes or the body changes (a destroyed
     // one reads null and is passed over), since every contact of a step asks again.
     std::vector<Handler> handlers;
+    uint8_t handledCalls = 0;  // every handler's bits together
     uint64_t handlersStamp = 0;
+    uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
     const GameObject* handlersBodyObject = nullptr;
     bool handlersKnown = false;
   };
@@ -85,8 +91,32 @@ class PhysicsWorld {
   struct PendingCall {
     Event event;
     bool trigger;
+    // Which sides had a handler for the call when it was queued: 1 for self, 2 for other.
+    uint8_t handled;
+    int selfId;
+    int otherId;
     Ref<Collider> self;
     Ref<Collider> other;
+  };
+  // A call's receivers, copied before any is called: a handler may attach components or destroy
+  // a collider, whose exits notify again. Most calls have one or two.
+  class Receivers {
+   public:
+    void Add(const Ref<Component>& receiver) {
+      if (count_ < first_.size()) first_[count_++] = receiver;
+      else more_.push_back(receiver);
+    }
+    bool empty() const { return count_ == 0; }
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+      for (size_t i = 0; i < count_; ++i) visit(first_[i]);
+      for (const Ref<Component>& receiver : more_) visit(receiver);
+    }
+
+   private:
+    std::array<Ref<Component>, 6> first_;
+    size_t count_ = 0;
+    std::vector<Ref<Component>> more_;
   };
 
   PhysicsWorld() = default;
@@ -99,8 +129,16 @@ class PhysicsWorld {
   void Queue(Event event, const Contact& contact);
   void DispatchQueued();
   void Notify(Collider* self, Collider* other, Event event, bool trigger);
-  void CollectReceivers(Collider* self, uint8_t bit, std::vector<Ref<Component>>& receivers);
+  // One side of a queued call; `asQueued` while nothing was attached or switched on or off since.
+  void NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued);
+  void Deliver(const Receivers& receivers, Collider* other, Event event, bool trigger);
+  void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
   static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
+  // The calls the collider's handlers take, as of this step's refresh.
+  uint8_t HandledCalls(Entry& entry) {
+    return entry.handlersCheckedAt == step_ ? entry.handledCalls : CheckHandlers(entry);  // nothing ran since
+  }
+  uint8_t CheckHandlers(Entry& entry);
   void SeparateDynamicBodies();
   static uint64_t PairKey(const Collider* a, const Collider* b);
 
@@ -121,12 +159,16 @@ class PhysicsWorld {
   std::vector<uint64_t> sortScratch_;
   std::vector<BroadPhasePair> layerPairs_;
   std::vector<int> regionIds_;
+  // What else decides a pair, as of the last step: while it stays, unchanged pairs are not tested.
+  uint64_t ignoredRevision_ = 0;
+  uint64_t testedIgnoredRevision_ = 0;
+  bool testedNeedRigidbody_ = true;
+  bool candidatesReused_ = false;
+  bool entriesChanged_ = true;  // any entry, at this step's refresh
+  uint64_t step_ = 0;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;
   std::vector<PendingCall> pending_;
-  // One receiver list per nesting level: a handler may destroy a collider, whose exits notify again.
-  std::deque<std::vector<Ref<Component>>> receiverPool_;
-  int notifyDepth_ = 0;
   std::unordered_set<uint64_t> ignoredPairs_;
   LayerCollisionMatrix layerMatrix_;
 };

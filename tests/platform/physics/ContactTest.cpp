@@ -167,6 +167,68 @@ TEST_F(ContactTest, ComponentsAttachedOrDestroyedDuringAContactHearItFromTheNext
                                          "TriggerStay:Unit"}));
 }
 
+class ListenerAttacher : public Engine::Behaviour {
+ public:
+  void OnTriggerStay(Engine::Collider*) override {
+    if (target && !target->GetComponent<StayNoter>()) target->AddComponent<StayNoter>();
+  }
+  Engine::Ref<GameObject> target;
+};
+
+// A pair whose sides handle nothing is passed over, unless a handler earlier in the same step
+// attached a listener to it: that listener hears the pair at once.
+TEST_F(ContactTest, AListenerAttachedDuringAStepHearsALaterPairOfThatStep) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  Unit("Unit", {0.5f, 0, 0});
+  GameObject* quiet = GameObject::Create("Quiet");
+  quiet->transform()->SetPosition({50, 0, 0});
+  Sphere(quiet, 1.0f, true);
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->SetPosition({50.5f, 0, 0});
+  body->AddComponent<Rigidbody>()->isKinematic = true;
+  Sphere(body, 0.5f, false);
+  Step(2);
+  EXPECT_EQ(Contacts(), (Strings{"Zone:TriggerEnter:Unit", "Unit:TriggerEnter:Zone", "Zone:TriggerStay:Unit",
+                                 "Unit:TriggerStay:Zone"}));
+  Contacts().clear();
+  zone->AddComponent<ListenerAttacher>()->target = quiet;
+  Step();
+  EXPECT_EQ(Contacts(), (Strings{"Zone:TriggerStay:Unit", "Unit:TriggerStay:Zone", "Quiet:StayNoter"}));
+}
+
+// Nothing moves, yet each pair changes: a solid sphere without a body meets a unit, and the change
+// is met on the next step.
+TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
+  struct Case {
+    const char* change;
+    void (*apply)(GameObject& unit);
+    Strings heard;
+  };
+  const Case cases[] = {
+      {"smaller", [](GameObject& unit) { unit.GetComponent<SphereCollider>()->radius = 0.1f; },
+       {"CollisionExit:U0"}},
+      {"a trigger", [](GameObject& unit) { unit.GetComponent<SphereCollider>()->isTrigger = true; },
+       {"CollisionExit:U1", "TriggerEnter:U1"}},
+      {"no body", [](GameObject& unit) { Engine::Object::DestroyImmediate(unit.GetComponent<Rigidbody>()); },
+       {"CollisionExit:U2"}},
+      {"none", [](GameObject&) {}, {"CollisionStay:U3"}},
+  };
+  std::vector<GameObject*> units;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const float x = 20.0f * static_cast<float>(i);
+    Sphere(Probed("A" + std::to_string(i), {x, 0, 0}), 0.5f, false);
+    units.push_back(Unit("U" + std::to_string(i), {x + 0.8f, 0, 0}));
+  }
+  Step(2);
+  // One change a step, so that the others' pairs stand as they were.
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Contacts().clear();
+    cases[i].apply(*units[i]);
+    Step();
+    EXPECT_EQ(ContactsOf("A" + std::to_string(i)), cases[i].heard) << cases[i].change;
+  }
+}
+
 // A crowd gives hundreds of candidate pairs, which are sorted another way than a handful.
 TEST_F(ContactTest, ACrowdMeetsInTheOrderOfItsColliders) {
   constexpr int kUnits = 24;  // 276 pairs
