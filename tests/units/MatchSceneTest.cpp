@@ -5,6 +5,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "ai/Brain.h"
+#include "platform/graph/BehaviourGraph.h"
 #include "units/Ammunition.h"
 
 namespace UnitsTest {
@@ -120,6 +122,37 @@ TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
   // respawn are the autoplay run's to show.
   EXPECT_GT(deaths, 2);
   EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0) << log.text();
+}
+
+
+// A hero that reaches far fights a tower from where its attack volume first meets the tower's side,
+// 10.7 from its centre for a reach of 10: it neither walks on nor flips back to a chase each step.
+TEST_F(MatchSceneTest, AFarReachingComputerHeroFightsATowerFromTheEdgeOfItsReach) {
+  Engine::SceneManager::LoadScene("UnitsTestMatch");
+  Frames(1);
+  auto* tower = SpawnUnit("Structures/RedTower1", "", {30, 0, 10});
+  auto* hero = SpawnUnit("Heroes/08RedStorm", "BlueSide", {19.3f, 0, 10});
+  hero->LoadHeroStats(false);
+  hero->heroSlot = 1;
+  hero->spawnPoint = Engine::GameObject::Find("BlueSpawn1")->transform();
+  AwakeAll();
+  Frames(2);
+  ASSERT_FLOAT_EQ(hero->attackRange, 10);
+  tower->cannotAttack = true;
+  hero->behavior()->SetObject("Opponent", tower->gameObject());
+  auto* brain = hero->GetComponent<Brain>();
+  ASSERT_NE(brain, nullptr);
+  brain->SetAttack();
+  Frames(1);
+  ASSERT_EQ(hero->activeStateName(), "Attack");
+  const Engine::Vector3 stood = hero->transform()->position();
+  int framesOutOfAttack = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1);
+    if (hero->activeStateName() != "Attack") ++framesOutOfAttack;
+  }
+  EXPECT_EQ(framesOutOfAttack, 0);
+  EXPECT_LT((hero->transform()->position() - stood).magnitude(), 0.05f);
 }
 
 }  // namespace
