@@ -380,6 +380,9 @@ AttributesController* SceneInitializer::CreateMinion(const TemplatePtr& minion, 
   }
   PrepareUnitObject(*object);
   object->SetName(red ? "MinionRed" : "MinionBlue");
+  // Levelled before the match wakes its units, a pool unit is already a minion: as the default
+  // kind it would rise as a hero, with the hero's effect and a nameless ally's level-up banner.
+  unit->characterType = CharacterType::Minion;
   SetMinionLevel(*unit, red);
   (red ? aiStats->redMinions : aiStats->blueMinions)[index] = unit;
   ApplyGlobalBuff(object);
