@@ -99,8 +99,8 @@ void TriggerControllers::StartMe() {
 }
 
 Engine::GameObject* TriggerControllers::opponent() const {
-  Engine::BehaviourGraph* graph = behavior.get();
-  return graph && graph->HasVariable(kOpponent) ? graph->GetObject(kOpponent) : nullptr;
+  const Engine::BehaviourGraph* graph = behavior.get();
+  return graph ? graph->GetObject(kOpponent) : nullptr;  // null for a graph without the variable
 }
 
 void TriggerControllers::SetOpponent(Engine::GameObject* object) {

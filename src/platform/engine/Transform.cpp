@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,7 @@ void Transform::MarkMoved() {
 
 Vector3 Transform::position() const {
   if (!(kept_ & KeptPosition)) {
-    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    worldPosition_ = parent_ ? parent_->WorldPointOf(localPosition_) : localPosition_;
     kept_ |= KeptPosition;
   }
   return worldPosition_;
@@ -91,8 +92,17 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+  // Compared bit for bit: 0 and -0 are equal numbers but may give answers of different signs.
+  if ((kept_ & KeptPoint) && std::memcmp(&localPoint, &keptPointIn_, sizeof(Vector3)) == 0) return keptPointOut_;
+  keptPointOut_ = WorldPointOf(localPoint);
+  keptPointIn_ = localPoint;
+  kept_ |= KeptPoint;
+  return keptPointOut_;
+}
+
+Vector3 Transform::WorldPointOf(Vector3 localPoint) const {
   const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  return parent_ ? parent_->WorldPointOf(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {

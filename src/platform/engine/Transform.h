@@ -91,17 +91,22 @@ class Transform final : public Component {
   friend class World;
   Transform() = default;
   Transform* FindChild(std::string_view name) const;
+  Vector3 WorldPointOf(Vector3 localPoint) const;
   // Drops the world values kept for this transform and every descendant.
   void MarkMoved();
 
   // The world values, each worked out on first use after a change here or above, by the same
   // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
-  enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptMatrix = 8 };
+  enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptMatrix = 8, KeptPoint = 16 };
   mutable uint8_t kept_ = 0;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable Matrix4x4 worldMatrix_;
+  // The last point asked of TransformPoint and its answer: a collider asks for its centre each
+  // physics step, mostly of a transform that has not moved since.
+  mutable Vector3 keptPointIn_;
+  mutable Vector3 keptPointOut_;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
