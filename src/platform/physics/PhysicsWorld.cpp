@@ -306,13 +306,17 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
-  // The body found at this step's refresh, as CollectReceivers reads it when the call is sent.
+  EnsureHandlers(entry);
+  return entry.handledCalls;
+}
+
+void PhysicsWorld::EnsureHandlers(Entry& entry) {
+  // The body found at this step's refresh: the one the contact was found with.
   const GameObject* own = entry.collider->gameObject();
   const Rigidbody* body = entry.body.get();
   const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
   if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
     RefreshHandlers(entry, *own, bodyObject);
-  return entry.handledCalls;
 }
 
 void PhysicsWorld::DispatchQueued() {
@@ -383,19 +387,14 @@ void PhysicsWorld::Deliver(const Receivers& receivers, Collider* other, Event ev
 
 // Only the components that handle this call; the others would do nothing.
 void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers) {
-  const GameObject* own = self->gameObject();
   const int id = self->physicsId_;
-  // The body found at this step's refresh: the one the contact was found with.
-  const Rigidbody* body = id >= 0 ? entries_[id].body.get() : nullptr;
-  const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
   if (id < 0) {
-    for (const auto& component : own->components())
+    for (const auto& component : self->gameObject()->components())
       if (ComponentKind::Of(*component).contacts() & bit) receivers.Add(Ref<Component>(component.get()));
     return;
   }
   Entry& entry = entries_[id];
-  if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
-    RefreshHandlers(entry, *own, bodyObject);
+  EnsureHandlers(entry);
   for (const Handler& handler : entry.handlers)
     if (handler.contacts & bit) receivers.Add(handler.component);
 }

@@ -139,6 +139,8 @@ class PhysicsWorld {
     return entry.handlersCheckedAt == step_ ? entry.handledCalls : CheckHandlers(entry);  // nothing ran since
   }
   uint8_t CheckHandlers(Entry& entry);
+  // The entry's handlers, found again once a component was attached, an activity changed or its body changed.
+  void EnsureHandlers(Entry& entry);
   void SeparateDynamicBodies();
   static uint64_t PairKey(const Collider* a, const Collider* b);
 
