@@ -70,6 +70,7 @@ void InterfaceTutorial::Reflect(Engine::Reflector& r) {
   r.Field("m_anywhereTrigger", m_anywhereTrigger);
   r.Field("m_maskTrigger", m_maskTrigger);
   r.Field("m_mask", m_mask);
+  r.Field("m_skinsTourButton", m_skinsTourButton);
   r.Field("m_freeItemAutoId", m_freeItemAutoId);
 }
 
@@ -116,6 +117,7 @@ void InterfaceTutorial::Start() {
   ToggleAnywhereClick(false);
   DismissPopup();
   MigrateOldStep();
+  ShowSkinsTourButton();
   if (AllToursDone()) {
     Engine::Debug::Log("Menu tour: every tour done, removed", kLogContext);
     Engine::Object::Destroy(gameObject());

@@ -75,6 +75,8 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   Engine::Ref<Engine::UILabel> m_tutorialPopupLabel, m_tutorialPopupShadeLabel;
   Engine::Ref<Engine::UIButton> m_anywhereTrigger, m_maskTrigger;
   Engine::Ref<Engine::UIWidget> m_mask;
+  // The stage panel's control that starts the skins tour; it shows only while that tour is ahead.
+  Engine::Ref<Engine::GameObject> m_skinsTourButton;
   uint8_t m_freeItemAutoId = 8;
 
  private:
@@ -130,6 +132,7 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   Engine::Routine SkinCardRoutine();
   static const Engine::UIWidget* SecondSkinFrame();
   void SkinsPass(int pass);
+  void ShowSkinsTourButton();
   static NGCharacterSelectionUI* heroScreen();
   static NGItemSelectionUI* itemScreen();
   static bool chestScreenShown();

@@ -207,6 +207,10 @@ void InterfaceTutorial::StartSkinsTutorial() {
   if (button && button->gameObject()->activeSelf()) StartCoroutine(SkinsRoutine());
 }
 
+void InterfaceTutorial::ShowSkinsTourButton() {
+  if (m_skinsTourButton) m_skinsTourButton->SetActive(Flag(SaveKey::TUTORIAL_MENU_SKINS) != 1);
+}
+
 const Engine::UIWidget* InterfaceTutorial::SecondSkinFrame() {
   const NGCharacterSelectionUI* heroes = heroScreen();
   const NGCharacterSkinSelectionUI* skins = heroes ? heroes->skinUI() : nullptr;
@@ -255,6 +259,7 @@ void InterfaceTutorial::SkinsPass(int pass) {
       if (heroes) heroes->Back();
       SetShowingTutorial(false);
       Complete(TutorialType::Skins, SaveKey::TUTORIAL_MENU_SKINS, false);
+      ShowSkinsTourButton();
       return;
     default: return;
   }

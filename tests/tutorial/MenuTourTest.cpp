@@ -331,9 +331,18 @@ TEST_F(SetUpTourTest, AnItemScreenWithoutItsPlusIconStartsNoItemTour) {
   EXPECT_TRUE(Logged("Menu tour: Item not started, the item screen shows no plus icon"));
 }
 
+// Started from the stage panel's Skins button, which goes once the tour is done, there and on the
+// next entry to the menu.
 TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
   EnterMenu();
-  Tour()->StartSkinsTutorial();
+  const auto skinsButton = [] {
+    Engine::Transform* button = Engine::GameObject::Find("UI Root/StagePanel")->transform()->Find("SkinsTour");
+    return button ? button->gameObject() : nullptr;
+  };
+  ASSERT_NE(skinsButton(), nullptr);
+  Engine::GameObject* shown = skinsButton();
+  ASSERT_TRUE(shown->activeInHierarchy());
+  Click("UI Root/StagePanel/SkinsTour");
   ASSERT_TRUE(FramesUntil([] { return Tour()->curType() == Type::Skins && Overlay("Marker"); }, 120))
       << log_->text();
   ASSERT_TRUE(HeroScreenShown());
@@ -348,6 +357,10 @@ TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
   EXPECT_EQ(StepsReported(16), 1);
   EXPECT_FALSE(Tour()->showingTutorial());
   EXPECT_TRUE(Logged("Menu tour: Skins done"));
+  EXPECT_FALSE(shown->activeSelf());
+  EnterMenu();
+  ASSERT_NE(skinsButton(), nullptr);
+  EXPECT_FALSE(skinsButton()->activeSelf());
 }
 
 // The arena-ladder tour once the map panel's popups end: with the ladder mode on and enough stages
