@@ -14,6 +14,11 @@
 namespace {
 
 constexpr float kRescanSeconds = 0.5f;
+constexpr int kGoalsPerStructureScan = 20;  // ten seconds of goal refreshes
+
+bool IsStructure(const AttributesController& unit) {
+  return unit.characterType == CharacterType::Tower || unit.characterType == CharacterType::Source;
+}
 
 int RescanPeriodSteps() {
   const float step = Engine::Time::fixedDeltaTime();
@@ -77,12 +82,14 @@ void UnitSensor::FixedUpdate() {
 void UnitSensor::RefreshGoal() {
   Engine::BehaviourGraph* graph = unit->behavior();
   if (!graph->HasVariable("Goal")) return;
+  if (goalsToStructureScan_-- <= 0) FindStructures();
   AttributesController* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   const Engine::Vector3 here = unit->transform()->position();
-  for (auto* other : Engine::GameObject::FindObjectsOfType<AttributesController>()) {
-    const bool structure = other->characterType == CharacterType::Tower || other->characterType == CharacterType::Source;
-    if (!structure || !Alive(other) || !IsEnemy(*other)) continue;
+  for (const Engine::Ref<AttributesController>& structure : structures_) {
+    AttributesController* other = structure.get();
+    // The structures of the scene's active objects, as a look over the whole scene finds them.
+    if (!other || !other->gameObject()->activeInHierarchy() || !Alive(other) || !IsEnemy(*other)) continue;
     // Towers are taken before the base they guard.
     const float distance = (other->transform()->position() - here).magnitude() +
                            (other->characterType == CharacterType::Source ? 1000.0f : 0.0f);
@@ -92,4 +99,11 @@ void UnitSensor::RefreshGoal() {
     }
   }
   graph->SetObject("Goal", best ? best->gameObject() : nullptr);
+}
+
+void UnitSensor::FindStructures() {
+  goalsToStructureScan_ = kGoalsPerStructureScan - 1;
+  structures_.clear();
+  for (AttributesController* other : Engine::GameObject::FindObjectsOfType<AttributesController>(true))
+    if (IsStructure(*other)) structures_.emplace_back(other);
 }

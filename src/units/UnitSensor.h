@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -23,5 +25,11 @@ class UnitSensor : public Engine::Behaviour {
  private:
   bool IsEnemy(const AttributesController& other) const;
   void RefreshGoal();
+  void FindStructures();
   int stepsToRescan_ = 0;
+  // The towers and bases of both sides, from the last look over the whole scene: structures are
+  // placed with the map and only fall, so the goal is chosen among them and the scene is looked
+  // over again only now and then, for one added since.
+  std::vector<Engine::Ref<AttributesController>> structures_;
+  int goalsToStructureScan_ = 0;
 };
