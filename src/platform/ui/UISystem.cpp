@@ -38,6 +38,12 @@ struct SortKey {
   size_t order;
 };
 
+bool DrawnBefore(const SortKey& a, const SortKey& b) {
+  if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+  if (a.depth != b.depth) return a.depth < b.depth;
+  return a.order < b.order;
+}
+
 bool Visible(const UIWidget* widget) {
   return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
 }
@@ -149,11 +155,7 @@ std::vector<UIWidget*> SortWidgets(bool (*wanted)(UIWidget&)) {
     const UIPanel* panel = widget->panel();
     keyed.push_back({{panel != nullptr ? panel->depth : 0, widget->depth(), i}, widget});
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    if (a.first.panelDepth != b.first.panelDepth) return a.first.panelDepth < b.first.panelDepth;
-    if (a.first.depth != b.first.depth) return a.first.depth < b.first.depth;
-    return a.first.order < b.first.order;
-  });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.first, b.first); });
   std::vector<UIWidget*> sorted;
   sorted.reserve(keyed.size());
   for (const auto& entry : keyed) sorted.push_back(entry.second);
@@ -182,17 +184,25 @@ void UISystem::Untrack(UIAnchor* anchor) { Anchors().Remove(anchor); }
 
 std::vector<UIWidget*> UISystem::SortedWidgets() { return SortWidgets(nullptr); }
 
+// The hit drawn last, as the drawing order would give it, found in one pass over the widgets: a
+// still mouse asks every frame, and sorting them all for it cost more than the rest of the UI.
 UIWidget* UISystem::Raycast(Vector2 screenPoint) {
   const Vector3 point{screenPoint.x, screenPoint.y, 0};
-  const std::vector<UIWidget*> sorted = SortedWidgets();
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    UIWidget* widget = *it;
-    if (!widget->raycastTarget || !widget->ContainsWorldPoint(point)) continue;
+  const auto& all = UIWidget::activeWidgets();
+  UIWidget* top = nullptr;
+  SortKey topKey{};
+  for (size_t i = 0; i < all.size(); ++i) {
+    UIWidget* widget = all[i];
+    if (!widget->raycastTarget || !Visible(widget) || !widget->ContainsWorldPoint(point)) continue;
     const UIPanel* panel = widget->panel();
     if (panel != nullptr && !panel->IsVisible(point)) continue;
-    return widget;
+    const SortKey key{panel != nullptr ? panel->depth : 0, widget->depth(), i};
+    if (top == nullptr || DrawnBefore(topKey, key)) {
+      top = widget;
+      topKey = key;
+    }
   }
-  return nullptr;
+  return top;
 }
 
 GameObject* UISystem::RaycastObject(Vector2 screenPoint) {
