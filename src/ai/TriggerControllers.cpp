@@ -100,7 +100,8 @@ void TriggerControllers::StartMe() {
 
 Engine::GameObject* TriggerControllers::opponent() const {
   const Engine::BehaviourGraph* graph = behavior.get();
-  return graph ? graph->GetObject(kOpponent) : nullptr;  // null for a graph without the variable
+  // Null for a graph without the variable.
+  return graph ? Engine::ValueOf<Engine::GameObject*>(opponent_.Get(graph->variables())) : nullptr;
 }
 
 void TriggerControllers::SetOpponent(Engine::GameObject* object) {

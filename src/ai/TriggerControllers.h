@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/Ref.h"
+#include "platform/graph/GraphVariableCache.h"
 
 class AttributesController;
 namespace Engine {
@@ -72,6 +73,7 @@ class TriggerControllers : public Engine::Behaviour {
 
   // The unit the volume belongs to, found once: the volume never changes hands.
   mutable Engine::Ref<AttributesController> self_;
+  Engine::GraphVariableCache opponent_{"Opponent"};
   // Sorted by the collider's object id: a stay call costs a short search, however crowded the
   // volume, and reads no object until it has found its entry.
   std::vector<InRange> inRange_;

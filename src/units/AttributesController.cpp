@@ -397,7 +397,10 @@ std::string AttributesController::activeStateName() const {
   return behavior_ ? behavior_->activeStateName() : std::string();
 }
 
-bool AttributesController::graphIsValid() const { return GraphBool("isValid"); }
+bool AttributesController::graphIsValid() const {
+  const Engine::BehaviourGraph* graph = behavior_.get();
+  return graph && Engine::ValueOf<bool>(isValid_.Get(graph->variables()));
+}
 
 bool AttributesController::onBlueLayer() const { return gameObject()->layer() == blueLayer; }
 bool AttributesController::onRedLayer() const { return gameObject()->layer() == redLayer; }

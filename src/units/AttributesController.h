@@ -11,6 +11,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
+#include "platform/graph/GraphVariableCache.h"
 #include "units/UnitTypes.h"
 
 namespace Engine {
@@ -304,6 +305,8 @@ class AttributesController : public Engine::Behaviour {
   bool GraphBool(const char* name) const;
 
   Engine::Ref<Engine::BehaviourGraph> behavior_;
+  // Asked of every unit a range volume meets, each physics step.
+  Engine::GraphVariableCache isValid_{"isValid"};
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Json.h"
+#include "platform/graph/GraphVariableCache.h"
 
 namespace Engine {
 
@@ -140,6 +141,20 @@ GraphVariable* GraphVariables::Find(std::string_view name) const {
   if (it == byName_.end()) return nullptr;
   slot = {name.data(), it->second};
   return it->second;
+}
+
+const GraphVariable* GraphVariableCache::Get(const GraphVariables& variables) const {
+  const auto& all = variables.all();
+  if (variable_ && index_ < all.size() && all[index_] == variable_) return variable_.get();
+  variable_.reset();
+  const GraphVariable* found = variables.Find(name_);
+  for (size_t i = 0; found && i < all.size(); ++i) {
+    if (all[i].get() != found) continue;
+    variable_ = all[i];
+    index_ = i;
+    break;
+  }
+  return variable_.get();
 }
 
 std::shared_ptr<GraphVariable> GraphVariables::Share(std::string_view name) const {

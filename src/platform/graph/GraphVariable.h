@@ -79,7 +79,7 @@ class GraphVariables {
       const char* text = nullptr;
       GraphVariable* variable = nullptr;
     };
-    std::array<Slot, 8> slots{};
+    std::array<Slot, 32> slots{};
 
     Recent() = default;
     Recent(const Recent&) {}

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "GraphTestSupport.h"
+#include "platform/graph/GraphVariable.h"
+#include "platform/graph/GraphVariableCache.h"
 
 namespace GraphTest {
 namespace {
@@ -74,6 +76,28 @@ TEST_F(GraphVariablesTest, HandlesReadTheVariableLiveAndTellWhetherItIsDefined) 
   opponent.set(target);
   Engine::Object::DestroyImmediate(target);
   EXPECT_EQ(opponent.get(), nullptr);  // a destroyed object reads as empty
+}
+
+// A variable kept by a caller follows its graph: the live value, the new set once the graph is
+// given another definition, another graph's own when asked of it, and none for a name it lacks.
+TEST_F(GraphVariablesTest, AKeptVariableFollowsItsGraphThroughANewDefinition) {
+  auto* graph = Run(kUnitGraph);
+  const Engine::GraphVariableCache isValid("isValid");
+  EXPECT_TRUE(Engine::ValueOf<bool>(isValid.Get(graph->variables())));
+  graph->SetBool("isValid", false);
+  EXPECT_FALSE(Engine::ValueOf<bool>(isValid.Get(graph->variables())));
+
+  // The new definition declares it after another variable, true again.
+  ASSERT_TRUE(graph->Load(Graph(R"({"variables": [{"name": "damage", "type": "int"},
+                                                   {"name": "isValid", "type": "bool", "value": true}],
+                                    "states": [{"name": "Idle"}]})")));
+  EXPECT_EQ(isValid.Get(graph->variables()), graph->FindVariable("isValid"));
+  EXPECT_TRUE(Engine::ValueOf<bool>(isValid.Get(graph->variables())));
+
+  auto* other = Run(kUnitGraph, "other");
+  EXPECT_EQ(isValid.Get(other->variables()), other->FindVariable("isValid"));
+  const Engine::GraphVariableCache missing("isDead");
+  EXPECT_EQ(missing.Get(other->variables()), nullptr);
 }
 
 TEST_F(GraphVariablesTest, CopyTakesSameNamedVariablesOfTheSameType) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class GraphVariable;
+class GraphVariables;
+
+// One variable of a graph, found by name once and read in place after: for a caller that asks
+// every physics step. A set built anew (its graph given another definition) no longer holds the
+// variable kept where it was, and the name is looked up again; a name the set lacks is asked
+// for each time.
+class GraphVariableCache {
+ public:
+  explicit GraphVariableCache(std::string name) : name_(std::move(name)) {}
+
+  const GraphVariable* Get(const GraphVariables& variables) const;
+
+ private:
+  std::string name_;
+  mutable std::shared_ptr<GraphVariable> variable_;
+  mutable size_t index_ = 0;
+};
+
+}  // namespace Engine
