@@ -12,14 +12,21 @@
 namespace Engine {
 
 void Transform::MarkMoved() {
+  if (!keptHereOrBelow_) return;  // nothing here or below was worked out since the last move
+  keptHereOrBelow_ = false;
   kept_ = 0;
   for (Transform* child : children_) child->MarkMoved();
+}
+
+void Transform::Keep(uint8_t value) const {
+  kept_ |= value;
+  for (const Transform* at = this; at && !at->keptHereOrBelow_; at = at->parent_) at->keptHereOrBelow_ = true;
 }
 
 Vector3 Transform::position() const {
   if (!(kept_ & KeptPosition)) {
     worldPosition_ = parent_ ? parent_->WorldPointOf(localPosition_) : localPosition_;
-    kept_ |= KeptPosition;
+    Keep(KeptPosition);
   }
   return worldPosition_;
 }
@@ -32,7 +39,7 @@ void Transform::SetPosition(Vector3 position) {
 Quaternion Transform::rotation() const {
   if (!(kept_ & KeptRotation)) {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    kept_ |= KeptRotation;
+    Keep(KeptRotation);
   }
   return worldRotation_;
 }
@@ -44,7 +51,7 @@ void Transform::SetRotation(Quaternion rotation) {
 Vector3 Transform::lossyScale() const {
   if (!(kept_ & KeptScale)) {
     worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-    kept_ |= KeptScale;
+    Keep(KeptScale);
   }
   return worldScale_;
 }
@@ -96,7 +103,7 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
   if ((kept_ & KeptPoint) && std::memcmp(&localPoint, &keptPointIn_, sizeof(Vector3)) == 0) return keptPointOut_;
   keptPointOut_ = WorldPointOf(localPoint);
   keptPointIn_ = localPoint;
-  kept_ |= KeptPoint;
+  Keep(KeptPoint);
   return keptPointOut_;
 }
 
@@ -122,7 +129,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
   if (!(kept_ & KeptMatrix)) {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    kept_ |= KeptMatrix;
+    Keep(KeptMatrix);
   }
   return worldMatrix_;
 }

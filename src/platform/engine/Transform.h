@@ -94,11 +94,15 @@ class Transform final : public Component {
   Vector3 WorldPointOf(Vector3 localPoint) const;
   // Drops the world values kept for this transform and every descendant.
   void MarkMoved();
+  void Keep(uint8_t value) const;
 
   // The world values, each worked out on first use after a change here or above, by the same
   // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
   enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptMatrix = 8, KeptPoint = 16 };
   mutable uint8_t kept_ = 0;
+  // Set on this transform and every ancestor when one of them keeps a value, cleared by a move:
+  // a move need not visit a subtree nobody asked about since the last (a unit's models, headless).
+  mutable bool keptHereOrBelow_ = false;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

@@ -61,6 +61,25 @@ TEST_F(HierarchyTest, APointAskedAgainFollowsEveryMoveAboveIt) {
   }
 }
 
+// A move must reach a value kept three levels down, however it was asked (the middle asked for
+// nothing), and again after a move that nobody looked at.
+TEST_F(HierarchyTest, AMoveReachesValuesKeptDeepBelowAMiddleNobodyAsked) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* middle = GameObject::Create("middle", top->transform());
+  GameObject* leaf = GameObject::Create("leaf", middle->transform());
+  leaf->transform()->SetLocalPosition(Vector3(0, 0, 1));
+  ExpectNear(leaf->transform()->position(), Vector3(0, 0, 1));
+  top->transform()->SetPosition(Vector3(5, 0, 0));
+  ExpectNear(leaf->transform()->position(), Vector3(5, 0, 1));
+  top->transform()->SetPosition(Vector3(6, 0, 0));  // nobody looks
+  top->transform()->SetPosition(Vector3(7, 0, 0));
+  ExpectNear(leaf->transform()->position(), Vector3(7, 0, 1));
+  ExpectNear(leaf->transform()->TransformPoint(Vector3(1, 0, 0)), Vector3(8, 0, 1));
+  middle->transform()->SetLocalPosition(Vector3(0, 2, 0));
+  ExpectNear(leaf->transform()->TransformPoint(Vector3(1, 0, 0)), Vector3(8, 2, 1));
+  ExpectNear(leaf->transform()->localToWorldMatrix().MultiplyPoint(Vector3::zero()), Vector3(7, 2, 1));
+}
+
 TEST_F(HierarchyTest, ReparentKeepsWorldOrLocalPose) {
   GameObject* a = GameObject::Create("a");
   a->transform()->SetPosition(Vector3(5, 0, 0));
