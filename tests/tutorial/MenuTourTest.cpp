@@ -339,8 +339,8 @@ TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
     Engine::Transform* button = Engine::GameObject::Find("UI Root/StagePanel")->transform()->Find("SkinsTour");
     return button ? button->gameObject() : nullptr;
   };
-  ASSERT_NE(skinsButton(), nullptr);
   Engine::GameObject* shown = skinsButton();
+  ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->activeInHierarchy());
   Click("UI Root/StagePanel/SkinsTour");
   ASSERT_TRUE(FramesUntil([] { return Tour()->curType() == Type::Skins && Overlay("Marker"); }, 120))
