@@ -295,6 +295,7 @@ class AttributesController : public Engine::Behaviour {
   void Die();
   void SkillSlotUpkeep();
   void DeadCountdown();
+  void AlternateKinematicWhileAttacking();
   void ReturnToAltarStep();
   bool FireProjectile(Engine::GameObject* opponent);
   void ParkMarker(Engine::Transform* marker);
@@ -309,4 +310,5 @@ class AttributesController : public Engine::Behaviour {
   Engine::GraphVariableCache isValid_{"isValid"};
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
+  bool attackLeftKinematic_ = false;
 };

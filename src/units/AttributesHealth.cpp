@@ -222,8 +222,19 @@ void AttributesController::FixedUpdate() {
   DeadCountdown();
   if (lastTowerSourceAttackedTime > 0) lastTowerSourceAttackedTime -= dt;
   if (returningToAltar) ReturnToAltarStep();
-  if (characterType == CharacterType::Minion && activeStateName() == "Attack" && rigidbody_) {
+  if (characterType == CharacterType::Minion && rigidbody_) AlternateKinematicWhileAttacking();
+}
+
+// An attacking minion's body alternates between kinematic and moved by physics each step. Leaving the
+// attack gives the body back to physics, else a minion that left on a kinematic step could never be
+// steered again.
+void AttributesController::AlternateKinematicWhileAttacking() {
+  if (activeStateName() == "Attack") {
     rigidbody_->isKinematic = !rigidbody_->isKinematic;
+    attackLeftKinematic_ = rigidbody_->isKinematic;
+  } else if (attackLeftKinematic_) {
+    attackLeftKinematic_ = false;
+    rigidbody_->isKinematic = false;
   }
 }
 

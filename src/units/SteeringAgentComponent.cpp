@@ -92,10 +92,13 @@ void SteeringAgentComponent::SteerAlongPath(const std::vector<Engine::Vector3>& 
   m_hasPath = !m_path.empty();
 }
 
+// A unit told to stop stands: the body keeps no ground speed from the path it was following.
 void SteeringAgentComponent::StopSteering() {
   m_bArrived = false;
   m_path = Engine::PolylinePath();
   m_hasPath = false;
+  Engine::Rigidbody* body = m_rigidbody.get();
+  if (body && !body->isKinematic) body->velocity = {0, body->velocity.y, 0};
 }
 
 float SteeringAgentComponent::SpeedLimit(float distanceToEnd) const {

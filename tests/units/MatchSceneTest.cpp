@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "ai/Brain.h"
 #include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Rigidbody.h"
 #include "units/Ammunition.h"
 
 namespace UnitsTest {
@@ -153,6 +154,30 @@ TEST_F(MatchSceneTest, AFarReachingComputerHeroFightsATowerFromTheEdgeOfItsReach
   }
   EXPECT_EQ(framesOutOfAttack, 0);
   EXPECT_LT((hero->transform()->position() - stood).magnitude(), 0.05f);
+}
+
+// An attacking minion's body alternates between kinematic and free each step; whatever step the attack
+// ends on, the minion leaves it free, so its steering can move it again.
+TEST_F(MatchSceneTest, AMinionLeavesItsAttackWithABodyItsSteeringCanMove) {
+  Engine::SceneManager::LoadScene("UnitsTestMatch");
+  Frames(1);
+  auto* minion = SpawnUnit("Minions/MinionBlue", "", {8, 0, 10});
+  auto* enemy = SpawnUnit("Minions/MinionRed", "", {40, 0, 30});
+  AwakeAll();
+  Frames(1);
+  minion->behavior()->SendEvent("Spawn");
+  Frames(1);
+  Engine::Rigidbody* body = minion->rigidbody();
+  ASSERT_NE(body, nullptr);
+  minion->behavior()->SetObject("Opponent", enemy->gameObject());
+  minion->behavior()->SendEvent("OnAttackRange");
+  ASSERT_EQ(minion->activeStateName(), "Attack");
+  for (int frame = 0; frame < 10 && !body->isKinematic; ++frame) Frames(1);
+  ASSERT_TRUE(body->isKinematic) << "the attack alternates the body";
+  minion->behavior()->SendEvent("InvalidOpponent");
+  Frames(1);
+  EXPECT_NE(minion->activeStateName(), "Attack");
+  EXPECT_FALSE(body->isKinematic);
 }
 
 }  // namespace

@@ -89,4 +89,21 @@ TEST_F(SteeringAgentTest, AnUnseenUnitTurnsEveryFifthStep) {
   EXPECT_EQ(steering_->m_framesCount, 0);
 }
 
+// Told to stop, a moving unit stands: its ground speed goes, its fall does not; a kinematic body is
+// left as it is.
+TEST_F(SteeringAgentTest, AStoppedUnitStands) {
+  Steer({2, 0, 2}, {{2, 0, 2}, {20, 0, 2}});
+  steering_->FixedUpdate();
+  body_->velocity.y = -1;
+  ASSERT_GT(body_->velocity.x, 0);
+  agent_->Stop();
+  EXPECT_FALSE(steering_->hasPath());
+  EXPECT_EQ(body_->velocity, Vector3(0, -1, 0));
+
+  body_->isKinematic = true;
+  body_->velocity = {1, 0, 1};
+  steering_->StopSteering();
+  EXPECT_EQ(body_->velocity, Vector3(1, 0, 1));
+}
+
 }  // namespace

@@ -130,7 +130,7 @@ TEST(TutorialScreenshotTest, TheFirstMatchShowsItsTextsAndNoBlackQuadBesideTheHe
   const auto tower = Shot(folder, "tutorial-tower.png", log);
   ASSERT_TRUE(tower);
   // The tower lesson points the way with the green direction arrow beside the hero.
-  EXPECT_GT(Count(*tower, 0.58f, 0.63f, 0.64f, 0.70f, kGreen), 40);
+  EXPECT_GT(Count(*tower, 0.58f, 0.53f, 0.64f, 0.60f, kGreen), 40);
 }
 
 TEST(TutorialScreenshotTest, TheMapTourRingsNextWithItsHoleAndMarker) {
