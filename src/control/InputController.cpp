@@ -32,7 +32,6 @@
 #include "units/AttributesController.h"
 #include "units/HealthManager.h"
 #include "units/SkillController.h"
-#include "units/UnitSensor.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -340,12 +339,11 @@ void InputController::HandOverToPlayer(AttributesController& unit) {
 }
 
 // Lane sensing belongs to the AI: the range volumes and the sensor. The player's hero has only its
-// attack-range trigger. The stand-in sensor counts as lane sensing while a template still has it.
+// attack-range trigger.
 void InputController::EnableRangeComponents(AttributesController& unit, bool player) {
   EnableChild<TriggerPlayer>(unit, "AttackRange", player);
   for (const char* child : {"AttackRange", "ViewRange"}) {
     EnableChild<TriggerControllers>(unit, child, !player);
-    EnableChild<UnitSensor>(unit, child, !player);
   }
   EnableChild<AISensor>(unit, "AISensor", !player);
   if (!player) return;

@@ -15,7 +15,6 @@
 #include "units/SkinAttributes.h"
 #include "units/UnitRelays.h"
 #include "units/SteeringAgentComponent.h"
-#include "units/UnitSensor.h"
 #include "units/UnitSpawner.h"
 
 void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
@@ -52,7 +51,6 @@ void RegisterUnitsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<AnchorPivot>("AnchorPivot");
   registry.Register<SkinAttributes>("SkinAttributes");
   registry.Register<AudioManager>("AudioManager");
-  registry.Register<UnitSensor>("UnitSensor");
   registry.Register<SteeringAgentComponent>("SteeringAgentComponent")
       .Method("StartMe", &SteeringAgentComponent::StartMe)
       .Method("StopSteering", &SteeringAgentComponent::StopSteering);

@@ -3,15 +3,13 @@
 #include "units/AudioManager.h"
 #include "units/DamageTableData.h"
 #include "units/HealthBar.h"
-#include "units/UnitSensor.h"
 #include "units/UnitServices.h"
 
 namespace {
 
 const auto kStart = Engine::ProcessResets::StartValues()
                         .Keep(HealthBar::deactiveBar)
-                        .Keep(AudioManager::instance)
-                        .Keep(UnitSensor::nextSlot);
+                        .Keep(AudioManager::instance);
 
 }  // namespace
 

@@ -37,7 +37,6 @@
 #include "config/HeroStats.h"
 #include "units/AttributesController.h"
 #include "units/SkillSlots.h"
-#include "units/UnitSensor.h"
 
 namespace {
 
@@ -91,7 +90,6 @@ TEST_F(InputControllerTest, TheSpawnedPlayerHeroIsBoundToThePlayerGraphWithTheLa
   EXPECT_EQ(hero.behavior(), hero.behaviorPlayer.get());
   EXPECT_EQ(input.heroGraph.get(), hero.behaviorPlayer.get());
   EXPECT_FALSE(hero.behaviorAI->enabled());
-  for (auto* sensor : hero.gameObject()->GetComponentsInChildren<UnitSensor>(true)) EXPECT_FALSE(sensor->enabled());
   EXPECT_FALSE(SensorOn(hero));
   EXPECT_EQ(input.cam->target.get(), hero.cameraTarget.get());
   EXPECT_EQ(input.setas->transform()->parent(), hero.target->transform());

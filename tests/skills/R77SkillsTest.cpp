@@ -89,6 +89,23 @@ TEST_F(R77SkillsTest, AttackDronesRingTheHeroAndDieAtTheEndToBeRevivedByTheNextS
   }
 }
 
+// A drone fights like a minion: an enemy that touches its attack volume becomes its opponent and is
+// struck while the drone keeps its place on the ring.
+TEST_F(R77SkillsTest, ADroneStrikesTheEnemyThatTouchesItsAttackRange) {
+  AttributesController* hero = MakeR77(4);
+  Frames(2);
+  auto* drones = script<R77AttackDrones>(1);
+  ASSERT_TRUE(Cast(1));
+  Seconds(0.55f);
+  AttributesController* drone = drones->m_summons[0].get();
+  const Engine::Vector3 at = drone->transform()->position();
+  AttributesController* enemy = PlaceEnemy({at.x + 1, 0, at.z}, 300);
+  Seconds(3);
+  EXPECT_EQ(drone->behavior()->GetObject("Opponent"), enemy->gameObject());
+  EXPECT_LT(enemy->hpCurrent, 300);
+  EXPECT_LT(Engine::Vector3::Distance(drone->transform()->position(), hero->transform()->position()), 3.2f);
+}
+
 class DroneCountTest : public R77SkillsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(DroneCountTest, TheLevelSetsHowManyDronesFlyAndTheRestStayParked) {
