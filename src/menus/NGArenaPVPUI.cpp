@@ -271,6 +271,7 @@ void NGArenaPVPUI::SetupTeams(const std::vector<ArenaPVPTeam>& teams) {
   // A ladder whose bands leave gaps draws fewer teams: the cards without one are hidden.
   for (size_t i = 0; i < m_cards.size(); ++i) m_cards[i].SetTeam(i < teams.size() ? &teams[i] : nullptr);
   if (m_teamsGrid) m_teamsGrid->Reposition();
+  Engine::Debug::Log("Ladder opponents shown: " + std::to_string(teams.size()) + " teams", kLogContext);
 }
 
 bool NGArenaPVPUI::drawing() const { return drawing_ || Shown(m_blockInput); }
