@@ -60,9 +60,7 @@ void AISensor::AwakeCharacter() {
 bool AISensor::Blocked() const {
   if (!enabled()) return true;
   const Engine::BehaviourGraph* graph = behavior.get();
-  if (!graph || !graph->activeState()) return false;
-  const std::string& state = graph->activeStateName();
-  return state == "Attack" || state == "Stun" || state == "Skill" || state == "Skill Anticipation" || state == "Dead";
+  return graph && blockingStates_.HasActive(*graph);
 }
 
 // While an enemy structure is listed, contacts only re-report it: the first listed structure

@@ -5,6 +5,7 @@
 #include "ai/Brain.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/graph/GraphStateSet.h"
 
 class AttributesController;
 namespace Engine {
@@ -54,4 +55,6 @@ class AISensor : public Engine::Behaviour {
   void Count();
   void Publish();
   bool steppedSincePublication_ = false;
+  // The hero's states in which contacts are not looked at, asked on every stay.
+  Engine::GraphStateSet blockingStates_{"Attack", "Stun", "Skill", "Skill Anticipation", "Dead"};
 };

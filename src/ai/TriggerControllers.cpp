@@ -115,8 +115,7 @@ void TriggerControllers::Send(const char* event) {
 bool TriggerControllers::Blocked() const {
   const Engine::BehaviourGraph* graph = behavior.get();
   if (!isActiveAndEnabled() || !graph || DrivenByPlayer()) return true;
-  return graph->IsInState("Stun") || graph->IsInState("Skill") || graph->IsInState("Skill Anticipation") ||
-         graph->IsInState("Dead");
+  return blockingStates_.HasActive(*graph);
 }
 
 // The player's hero is served by its own attack range; the brain and these volumes rest meanwhile.
@@ -147,15 +146,16 @@ void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
   if (!other || Blocked()) return;
   Engine::GameObject* object = other->gameObject();
   const AttributesController* unitOther = UnitInRange(*other);
-  if (!unitOther || unitOther->isInvisible) return;
+  // Friends and the fallen inside do nothing here; their layer says so before their unit is read.
+  if (!IsEnemy(*object) || !unitOther || unitOther->isInvisible) return;
   if (range == tipo::View) OnView(*object, *unitOther);
   else if (range == tipo::Attack) OnAttack(*object, *unitOther);
 }
 
 void TriggerControllers::OnView(Engine::GameObject& object, const AttributesController& other) {
-  if (behavior->IsInState("Chase") || !other.behavior()) return;
+  if (chaseState_.HasActive(*behavior) || !other.behavior()) return;
   const bool valid = Valid(other);
-  if (!behavior->IsInState("Attack") && TakesTower(object, valid)) {
+  if (!attackState_.HasActive(*behavior) && TakesTower(object, valid)) {
     SetOpponent(&object);
     Send("OnViewRange");
   }
@@ -166,7 +166,7 @@ void TriggerControllers::OnView(Engine::GameObject& object, const AttributesCont
 }
 
 void TriggerControllers::OnAttack(Engine::GameObject& object, const AttributesController& other) {
-  if (behavior->IsInState("Attack")) return;
+  if (attackState_.HasActive(*behavior)) return;
   const bool valid = Valid(other);
   if (TakesTower(object, valid)) {
     SetOpponent(&object);
@@ -221,7 +221,7 @@ void TriggerControllers::FixedUpdate() {
 // The clock carries over from one chase to the next, so a unit that keeps being drawn into chases
 // gives up after a second of chasing in all.
 void TriggerControllers::CountChase() {
-  if (range != tipo::Attack || !behavior->IsInState("Chase")) return;
+  if (range != tipo::Attack || !chaseState_.HasActive(*behavior)) return;
   tmpTimeToQuitChase += Engine::Time::fixedDeltaTime();
   if (tmpTimeToQuitChase > timeToQuitChase) {
     Send("OutOfChaseRange");
@@ -236,7 +236,7 @@ float TriggerControllers::Radius() const {
 
 void TriggerControllers::CheckReach() {
   Engine::GameObject* target = opponent();
-  if (!target || !behavior->IsInState("Attack")) return;
+  if (!target || !attackState_.HasActive(*behavior)) return;
   // Reach is counted to the opponent's edge: its half-size along z, for a unit as for a
   // structure. Counted to a unit's centre, an opponent that touches the volume would be out of
   // reach at once, and two units would stand for good between taking and dropping each other.

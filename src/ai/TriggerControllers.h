@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/Ref.h"
+#include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariableCache.h"
 
 class AttributesController;
@@ -74,6 +75,10 @@ class TriggerControllers : public Engine::Behaviour {
   // The unit the volume belongs to, found once: the volume never changes hands.
   mutable Engine::Ref<AttributesController> self_;
   Engine::GraphVariableCache opponent_{"Opponent"};
+  // The states asked about on every stay, by the graph's state index.
+  Engine::GraphStateSet blockingStates_{"Stun", "Skill", "Skill Anticipation", "Dead"};
+  Engine::GraphStateSet chaseState_{"Chase"};
+  Engine::GraphStateSet attackState_{"Attack"};
   // Sorted by the collider's object id: a stay call costs a short search, however crowded the
   // volume, and reads no object until it has found its entry.
   std::vector<InRange> inRange_;

@@ -21,9 +21,10 @@ class Singleton : public Engine::Behaviour {
  public:
   static T* instance() {
     // A scene without one asks often (hooks from every unit, every step): search again only
-    // once the scene has changed since the last search found none.
+    // once the scene has changed since the last search found none, and not at all while no T
+    // exists (units being built ask, and each component they attach changes the scene).
     if (!m_instance && missStamp_ != Engine::World::structureStamp()) {
-      m_instance = Engine::GameObject::FindObjectOfType<T>();
+      m_instance = existing_ > 0 ? Engine::GameObject::FindObjectOfType<T>() : nullptr;
       if (!m_instance) missStamp_ = Engine::World::structureStamp();
     }
     if (!m_instance && DebugU::enabled())
@@ -31,6 +32,11 @@ class Singleton : public Engine::Behaviour {
     return m_instance.get();
   }
   static bool hasInstance() { return static_cast<bool>(m_instance); }
+
+  Singleton() { ++existing_; }
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+  ~Singleton() override { --existing_; }
 
   void Awake() override { InitSinglenton(false); }
   void OnDestroy() override {
@@ -63,6 +69,7 @@ class Singleton : public Engine::Behaviour {
  private:
   static inline Engine::Ref<T> m_instance;
   static inline uint64_t missStamp_ = ~uint64_t{0};
+  static inline int existing_ = 0;  // constructed and not yet destroyed, subclasses included
 };
 
 }  // namespace Vantiry

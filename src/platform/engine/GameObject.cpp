@@ -127,6 +127,26 @@ void GameObject::SendMessageUpwards(const std::string& method, const MessageArg&
   if (received == 0) ReportNoReceiver(this, method, options);
 }
 
+GameObject* GameObject::FirstInSubtree(bool includeInactive, bool (*accepts)(const GameObject&, void*),
+                                       void* context) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (accepts(*this, context)) return const_cast<GameObject*>(this);
+  for (const Transform* child : transform_->children()) {
+    if (GameObject* found = child->gameObject()->FirstInSubtree(includeInactive, accepts, context)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FirstObject(bool includeInactive, bool (*accepts)(const GameObject&, void*), void* context) {
+  for (SceneData* scene : SceneRegistry::All()) {
+    for (GameObject* root : scene->roots) {
+      if (root->destroying_) continue;
+      if (GameObject* found = root->FirstInSubtree(includeInactive, accepts, context)) return found;
+    }
+  }
+  return nullptr;
+}
+
 std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
   std::vector<GameObject*> all;
   for (SceneData* scene : SceneRegistry::All()) {
@@ -158,17 +178,17 @@ GameObject* FindByPath(std::string_view path) {
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(nameOrPath);
-  for (GameObject* object : AllObjects(false)) {
-    if (object->name_ == nameOrPath) return object;
-  }
-  return nullptr;
+  const auto named = [](const GameObject& object, void* name) {
+    return object.name_ == *static_cast<std::string_view*>(name);
+  };
+  return FirstObject(false, named, &nameOrPath);
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (GameObject* object : AllObjects(false)) {
-    if (object->tag_ == tag) return object;
-  }
-  return nullptr;
+  const auto tagged = [](const GameObject& object, void* wanted) {
+    return object.tag_ == *static_cast<std::string_view*>(wanted);
+  };
+  return FirstObject(false, tagged, &tag);
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

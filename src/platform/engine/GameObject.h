@@ -76,6 +76,8 @@ class GameObject final : public Object {
   template <typename T> static T* FindObjectOfType(bool includeInactive = false);
   template <typename T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
   static std::vector<GameObject*> AllObjects(bool includeInactive);
+  // The first of AllObjects, in its order, that the test accepts; the rest are not visited.
+  static GameObject* FirstObject(bool includeInactive, bool (*accepts)(const GameObject&, void*), void* context);
 
  private:
   friend class World;
@@ -86,6 +88,7 @@ class GameObject final : public Object {
   GameObject(std::string name, int sceneHandle);
   Component* Attach(std::unique_ptr<Component> component);
   void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const;
+  GameObject* FirstInSubtree(bool includeInactive, bool (*accepts)(const GameObject&, void*), void* context) const;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -91,13 +91,20 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
 
 template <typename T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-  for (GameObject* object : AllObjects(includeInactive)) {
-    for (const auto& component : object->components_) {
-      auto* match = ComponentLookup::As<T>(component.get());
-      if (match && !component->destroying_) return match;
-    }
-  }
-  return nullptr;
+  T* found = nullptr;
+  FirstObject(
+      includeInactive,
+      [](const GameObject& object, void* context) {
+        for (const auto& component : object.components_) {
+          auto* match = ComponentLookup::As<T>(component.get());
+          if (!match || component->destroying_) continue;
+          *static_cast<T**>(context) = match;
+          return true;
+        }
+        return false;
+      },
+      &found);
+  return found;
 }
 
 template <typename T>

@@ -170,14 +170,23 @@ bool ObjectBuilder::ApplyFields(const Pending& pending) {
 }
 
 std::vector<GameObject*> ObjectBuilder::Build(const Json& objects, int sceneHandle, Transform* parent) {
-  std::vector<GameObject*> built;
   if (!objects.is_array()) {
     Fail(0, "expected a list of objects");
-    return built;
+    return {};
   }
-  for (const Json& description : objects) {
+  std::vector<const Json*> descriptions;
+  descriptions.reserve(objects.size());
+  for (const Json& description : objects) descriptions.push_back(&description);
+  return BuildRoots(descriptions, sceneHandle, parent);
+}
+
+// The descriptions are read in place: a template is built from its own, never from a copy.
+std::vector<GameObject*> ObjectBuilder::BuildRoots(const std::vector<const Json*>& descriptions, int sceneHandle,
+                                                   Transform* parent) {
+  std::vector<GameObject*> built;
+  for (const Json* description : descriptions) {
     rootFailed_.push_back(false);
-    roots_.push_back(Create(description, sceneHandle, parent, roots_.size(), ""));
+    roots_.push_back(Create(*description, sceneHandle, parent, roots_.size(), ""));
   }
   for (const Pending& pending : pending_) {
     if (!rootFailed_[pending.root]) ApplyFields(pending);
@@ -191,7 +200,7 @@ std::vector<GameObject*> ObjectBuilder::Build(const Json& objects, int sceneHand
 }
 
 GameObject* ObjectBuilder::BuildOne(const Json& description, int sceneHandle, Transform* parent) {
-  const std::vector<GameObject*> built = Build(Json::array({description}), sceneHandle, parent);
+  const std::vector<GameObject*> built = BuildRoots({&description}, sceneHandle, parent);
   return built.empty() ? nullptr : built.front();
 }
 

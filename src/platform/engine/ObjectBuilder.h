@@ -42,6 +42,7 @@ class ObjectBuilder : public ReferenceContext {
     std::vector<std::pair<Component*, const Json*>> components;
   };
 
+  std::vector<GameObject*> BuildRoots(const std::vector<const Json*>& descriptions, int sceneHandle, Transform* parent);
   GameObject* Create(const Json& description, int sceneHandle, Transform* parent, size_t root,
                      const std::string& path);
   bool ApplyFields(const Pending& pending);

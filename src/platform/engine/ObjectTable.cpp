@@ -39,6 +39,7 @@ void ObjectTable::Unregister(ObjectId id) {
   if (++slot.generation == 0) slot.generation = 1;
   FreeSlots().push_back(id.index);
   --LiveCount();
+  ++releases_;
 }
 
 size_t ObjectTable::liveCount() { return LiveCount(); }

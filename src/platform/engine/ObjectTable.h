@@ -27,6 +27,9 @@ class ObjectTable {
     return slot.generation == id.generation ? slot.object : nullptr;
   }
   static size_t liveCount();
+  // How many objects have gone so far: while it stands, every handle that read an object still
+  // reads the same one, and a caller that checked one need not look it up again.
+  static uint64_t releases() { return releases_; }
 
  private:
   struct Slot {
@@ -44,6 +47,7 @@ class ObjectTable {
     size_t size;
   };
   static constinit inline View view_{nullptr, 0};
+  static constinit inline uint64_t releases_ = 0;
 };
 
 }  // namespace Engine

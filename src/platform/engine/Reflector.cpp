@@ -1,5 +1,6 @@
 #include "platform/engine/Reflector.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/base/Json.h"
@@ -62,18 +63,20 @@ void Reflector::Fail(std::string_view field, std::string_view reason) {
 std::vector<std::string> Reflector::UnknownFields() const {
   std::vector<std::string> unknown;
   if (mode_ != Mode::Read || !source_->is_object()) return unknown;
+  std::sort(read_.begin(), read_.end());
+  read_.erase(std::unique(read_.begin(), read_.end()), read_.end());
+  if (read_.size() == source_->size()) return unknown;
   for (const auto& [key, value] : source_->items()) {
-    if (!visited_.contains(key)) unknown.push_back(key);
+    if (!std::binary_search(read_.begin(), read_.end(), &value)) unknown.push_back(key);
   }
   return unknown;
 }
 
 const Json* Reflector::Begin(std::string_view name) {
   if (failed()) return nullptr;
-  const std::string key(name);
-  visited_.insert(key);
-  auto it = source_->find(key);
+  auto it = source_->find(name);
   if (it == source_->end()) return nullptr;  // absent fields keep their default
+  read_.push_back(&*it);
   reason_.clear();
   return &*it;
 }

@@ -190,7 +190,9 @@ class Reflector {
   const Json* source_ = nullptr;
   Json* target_ = nullptr;
   ReferenceContext* references_;
-  std::unordered_set<std::string> visited_;
+  // The source's values that a field read, by address: every read copies no name, and a source
+  // whose values were all read has no unknown field without a look at its names.
+  mutable std::vector<const Json*> read_;
   std::string error_;
   std::string reason_;
 };

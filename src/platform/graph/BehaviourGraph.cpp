@@ -69,6 +69,7 @@ void BehaviourGraph::BuildRuntime() {
   variables_ = GraphVariables();
   for (const GraphVariableDef& v : definition_->variables) variables_.Declare(v.name, v.type).Set(v.initial);
   states_.clear();
+  statesStamp_ = ++lastStatesStamp_;
   for (size_t i = 0; i < definition_->states.size(); ++i) {
     const GraphStateDef& def = definition_->states[i];
     auto state = std::make_unique<GraphState>(def.name, static_cast<int>(i));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -63,6 +64,11 @@ class BehaviourGraph : public Behaviour {
   GraphState* activeState() const { return active_ >= 0 ? states_[active_].get() : nullptr; }
   const std::string& activeStateName() const { return active_ >= 0 ? states_[active_]->name() : kNoState; }
   bool IsInState(std::string_view state) const { return activeStateName() == state; }
+  // The active state's place in states(), -1 before the graph starts.
+  int activeStateIndex() const { return active_; }
+  // Changes whenever the states are built anew, and differs between any two graphs' builds: what
+  // a caller worked out from states() holds while it stands.
+  uint64_t statesStamp() const { return statesStamp_; }
 
   void SendEvent(const std::string& event);
   // On scaled time; dropped if the graph is disabled when it falls due.
@@ -148,6 +154,8 @@ class BehaviourGraph : public Behaviour {
   bool built_ = false;
   bool started_ = false;
   int active_ = -1;
+  uint64_t statesStamp_ = 0;
+  static inline uint64_t lastStatesStamp_ = 0;
   size_t nextEnter_ = 0;
   bool finishedQueued_ = false;
   bool processing_ = false;

@@ -301,12 +301,14 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
   Entry& b = entries_[contact.b];
   const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
   const uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
-  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self});
+  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self, a.collider, b.collider});
 }
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
   EnsureHandlers(entry);
+  // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
+  for (Handler& handler : entry.handlers) handler.live = handler.component.get();
   return entry.handledCalls;
 }
 
@@ -324,18 +326,24 @@ void PhysicsWorld::DispatchQueued() {
   // something is attached or switched on or off, the handlers are those the calls were queued
   // with, so a side that had none is passed over (a destroyed handler only takes one away).
   const uint64_t queuedAt = World::structureStamp();
+  dispatchReleases_ = ObjectTable::releases();
+  // Every queued collider is alive now; until an object goes, each still is.
+  const auto read = [this](const PendingCall& call, Collider*& self, Collider*& other) {
+    const bool same = ObjectTable::releases() == dispatchReleases_;
+    self = same ? call.selfCollider : call.self.get();
+    other = same ? call.otherCollider : call.other.get();
+    return self && other;
+  };
   std::vector<PendingCall> calls;
   calls.swap(pending_);
   for (const PendingCall& call : calls) {
     bool asQueued = World::structureStamp() == queuedAt;
     if (call.handled == 0 && asQueued) continue;
-    Collider* self = call.self.get();
-    Collider* other = call.other.get();
-    if (!self || !other) continue;
+    Collider* self = nullptr;
+    Collider* other = nullptr;
+    if (!read(call, self, other)) continue;
     if ((call.handled & 1) || !asQueued) NotifyQueued(self, call.selfId, other, call, asQueued);
-    self = call.self.get();
-    other = call.other.get();
-    if (!self || !other) continue;
+    if (!read(call, self, other)) continue;
     asQueued = World::structureStamp() == queuedAt;
     if ((call.handled & 2) || !asQueued) NotifyQueued(other, call.otherId, self, call, asQueued);
   }
@@ -344,11 +352,25 @@ void PhysicsWorld::DispatchQueued() {
 }
 
 void PhysicsWorld::NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued) {
-  // Still the entry refreshed when queuing, its body alive: its handlers are as found then.
+  // Still the entry refreshed when queuing, its body alive: its handlers are as found then. An
+  // entry checked at this step's queuing is still its collider's, as removing or adding a
+  // collider starts its entry afresh.
   const Entry& entry = entries_[id];
-  if (asQueued && self->physicsId_ == id && entry.handlersKnown && entry.handlersCheckedAt == step_ &&
-      (!entry.handlersBodyObject || entry.body)) {
+  if (asQueued && entry.handlersKnown && entry.handlersCheckedAt == step_ &&
+      (!entry.handlersBodyObject || BodyAlive(entry))) {
     const uint8_t bit = ContactBit(call.trigger, static_cast<int>(call.event));
+    const Handler* first = nullptr;
+    size_t count = 0;
+    for (const Handler& handler : entry.handlers) {
+      if (!(handler.contacts & bit)) continue;
+      if (++count == 1) first = &handler;
+    }
+    if (count == 1) {  // most calls: nothing can run between finding the handler and calling it
+      Component* component =
+          ObjectTable::releases() == dispatchReleases_ ? first->live : first->component.get();
+      if (component) Call(*component, other, call.event, call.trigger);
+      return;
+    }
     Receivers receivers;
     for (const Handler& handler : entry.handlers)
       if (handler.contacts & bit) receivers.Add(handler.component);
@@ -356,6 +378,10 @@ void PhysicsWorld::NotifyQueued(Collider* self, int id, Collider* other, const P
     return;
   }
   Notify(self, other, call.event, call.trigger);
+}
+
+bool PhysicsWorld::BodyAlive(const Entry& entry) const {
+  return ObjectTable::releases() == dispatchReleases_ || static_cast<bool>(entry.body);
 }
 
 void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool trigger) {
@@ -367,22 +393,31 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Event event, bool tri
 void PhysicsWorld::Deliver(const Receivers& receivers, Collider* other, Event event, bool trigger) {
   if (receivers.empty()) return;
   const Ref<Collider> otherRef(other);
+  uint64_t otherSeenAt = ObjectTable::releases();  // alive as passed in
   receivers.ForEach([&](const Ref<Component>& receiver) {
     Component* component = receiver.get();
-    if (!component || !otherRef) return;
-    try {
-      switch (event) {
-        case Event::Enter: trigger ? component->OnTriggerEnter(other) : component->OnCollisionEnter(other); break;
-        case Event::Stay: trigger ? component->OnTriggerStay(other) : component->OnCollisionStay(other); break;
-        case Event::Exit: trigger ? component->OnTriggerExit(other) : component->OnCollisionExit(other); break;
-      }
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed: " + e.what(),
-                      component->name());
-    } catch (...) {
-      Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed", component->name());
+    if (!component) return;
+    if (ObjectTable::releases() != otherSeenAt) {
+      if (!otherRef) return;
+      otherSeenAt = ObjectTable::releases();
     }
+    Call(*component, other, event, trigger);
   });
+}
+
+void PhysicsWorld::Call(Component& component, Collider* other, Event event, bool trigger) {
+  try {
+    switch (event) {
+      case Event::Enter: trigger ? component.OnTriggerEnter(other) : component.OnCollisionEnter(other); break;
+      case Event::Stay: trigger ? component.OnTriggerStay(other) : component.OnCollisionStay(other); break;
+      case Event::Exit: trigger ? component.OnTriggerExit(other) : component.OnCollisionExit(other); break;
+    }
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed: " + e.what(),
+                    component.name());
+  } catch (...) {
+    Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed", component.name());
+  }
 }
 
 // Only the components that handle this call; the others would do nothing.
@@ -406,7 +441,7 @@ void PhysicsWorld::RefreshHandlers(Entry& entry, const GameObject& own, const Ga
     for (const auto& component : object.components()) {
       // A type first met unregistered counts every call; registering it later only narrows that.
       const uint8_t contacts = ComponentKind::Of(*component).contacts();
-      if (contacts != 0) entry.handlers.push_back({Ref<Component>(component.get()), contacts});
+      if (contacts != 0) entry.handlers.push_back({Ref<Component>(component.get()), contacts, component.get()});
       entry.handledCalls |= contacts;
     }
   };

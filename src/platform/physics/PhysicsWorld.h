@@ -58,10 +58,22 @@ class PhysicsWorld {
   struct Handler {
     Ref<Component> component;
     uint8_t contacts;  // ComponentKind's bits for the calls its type handles
+    Component* live;  // the component as read at this step's check, null once gone
   };
-  struct Entry {
+  // What queuing and delivering a call read comes first, in one cache line: a step reads the
+  // entries of hundreds of contacts in no useful order.
+  struct alignas(64) Entry {
     Collider* collider = nullptr;
     Ref<Collider> self;  // the collider's handle, so that queuing a call reads no collider
+    uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
+    // The components of its object, then of its body's object, that handle any contact call:
+    // kept until a component is attached, an activity changes or the body changes (a destroyed
+    // one reads null and is passed over), since every contact of a step asks again.
+    std::vector<Handler> handlers;
+    const GameObject* handlersBodyObject = nullptr;
+    uint8_t handledCalls = 0;  // every handler's bits together
+    bool handlersKnown = false;
+    uint64_t handlersStamp = 0;
     Ref<Rigidbody> body;
     Shape shape;
     Bounds bounds;  // of the shape, as the broad phase holds it
@@ -71,15 +83,6 @@ class PhysicsWorld {
     // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
     // entries meets exactly as it did then.
     bool changed = true;
-    // The components of its object, then of its body's object, that handle any contact call:
-    // kept until a component is attached, an activity changes or the body changes (a destroyed
-    // one reads null and is passed over), since every contact of a step asks again.
-    std::vector<Handler> handlers;
-    uint8_t handledCalls = 0;  // every handler's bits together
-    uint64_t handlersStamp = 0;
-    uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
-    const GameObject* handlersBodyObject = nullptr;
-    bool handlersKnown = false;
   };
   struct Contact {
     int a;  // collider ids, a < b
@@ -97,6 +100,9 @@ class PhysicsWorld {
     int otherId;
     Ref<Collider> self;
     Ref<Collider> other;
+    // Both alive when queued: read in place of the handles while no object has gone since.
+    Collider* selfCollider;
+    Collider* otherCollider;
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -132,6 +138,10 @@ class PhysicsWorld {
   // One side of a queued call; `asQueued` while nothing was attached or switched on or off since.
   void NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued);
   void Deliver(const Receivers& receivers, Collider* other, Event event, bool trigger);
+  // One handler's call; `other` is alive.
+  static void Call(Component& component, Collider* other, Event event, bool trigger);
+  // Whether the entry's body, kept from this step's refresh, is still there.
+  bool BodyAlive(const Entry& entry) const;
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
   static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
   // The calls the collider's handlers take, as of this step's refresh.
@@ -171,6 +181,7 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;
   std::vector<PendingCall> pending_;
+  uint64_t dispatchReleases_ = 0;  // the objects gone when the queued calls began
   std::unordered_set<uint64_t> ignoredPairs_;
   LayerCollisionMatrix layerMatrix_;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "GraphTestSupport.h"
+#include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariable.h"
 #include "platform/graph/GraphVariableCache.h"
 
@@ -98,6 +99,34 @@ TEST_F(GraphVariablesTest, AKeptVariableFollowsItsGraphThroughANewDefinition) {
   EXPECT_EQ(isValid.Get(other->variables()), other->FindVariable("isValid"));
   const Engine::GraphVariableCache missing("isDead");
   EXPECT_EQ(missing.Get(other->variables()), nullptr);
+}
+
+// A kept set of state names answers by the names, wherever the states stand: in a graph given a
+// definition that orders them otherwise, and in another graph asked next, then the first again.
+TEST_F(GraphVariablesTest, AKeptStateSetFollowsTheNamesThroughANewDefinitionAndAnotherGraph) {
+  const Engine::GraphStateSet busy{"Strong", "Even"};
+  auto* graph = Run(kUnitGraph);
+  EXPECT_FALSE(busy.HasActive(*graph));  // Idle
+  const struct {
+    const char* state;
+    bool busy;
+  } states[] = {{"Strong", true}, {"Weak", false}, {"Even", true}, {"Idle", false}};
+  for (const auto& step : states) {
+    ASSERT_TRUE(graph->SetState(step.state));
+    EXPECT_EQ(busy.HasActive(*graph), step.busy) << step.state;
+  }
+
+  ASSERT_TRUE(graph->Load(Graph(R"({"states": [{"name": "Even"}, {"name": "Strong"}, {"name": "Weak"}]})")));
+  EXPECT_TRUE(busy.HasActive(*graph));  // starts in Even, now the first state
+  ASSERT_TRUE(graph->SetState("Weak"));  // the index Strong had before
+  EXPECT_FALSE(busy.HasActive(*graph));
+
+  auto* other = Run(kUnitGraph, "other");
+  ASSERT_TRUE(other->SetState("Strong"));
+  EXPECT_TRUE(busy.HasActive(*other));
+  EXPECT_FALSE(busy.HasActive(*graph));
+  const Engine::GraphStateSet none{"Nowhere"};
+  EXPECT_FALSE(none.HasActive(*other));
 }
 
 TEST_F(GraphVariablesTest, CopyTakesSameNamedVariablesOfTheSameType) {

@@ -196,6 +196,30 @@ TEST_F(ContactTest, AListenerAttachedDuringAStepHearsALaterPairOfThatStep) {
   EXPECT_EQ(Contacts(), (Strings{"Zone:TriggerStay:Unit", "Unit:TriggerStay:Zone", "Quiet:StayNoter"}));
 }
 
+class NoterRemover : public Engine::Behaviour {
+ public:
+  void OnTriggerStay(Engine::Collider*) override {
+    if (!target) return;
+    if (auto* noter = target->GetComponent<StayNoter>()) Engine::Object::DestroyImmediate(noter);
+  }
+  Engine::Ref<GameObject> target;
+};
+
+// A listener destroyed by a handler earlier in the same step hears nothing more of that step.
+TEST_F(ContactTest, AListenerDestroyedDuringAStepMissesTheLaterPairsOfThatStep) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  Unit("Unit", {0.5f, 0, 0});
+  GameObject* far = Zone("Far", {50, 0, 0});
+  far->AddComponent<StayNoter>();
+  Unit("FarUnit", {50.5f, 0, 0});
+  zone->AddComponent<NoterRemover>()->target = far;
+  Step();  // the enters
+  Contacts().clear();
+  Step();
+  EXPECT_EQ(Contacts(), (Strings{"Zone:TriggerStay:Unit", "Unit:TriggerStay:Zone", "Far:TriggerStay:FarUnit",
+                                 "FarUnit:TriggerStay:Far"}));
+}
+
 // Nothing moves, yet each pair changes: a solid sphere without a body meets a unit, and the change
 // is met on the next step.
 TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
