@@ -85,3 +85,18 @@ TEST(Mesh, IndicesPastTheVerticesAreDroppedAndReported) {
   mesh.SetGeometry(vertices, {2, 1, 0});
   EXPECT_GT(mesh.version(), version);
 }
+
+TEST(Mesh, OnlyAFilledFlatRectangleIsAFlatSheet) {
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Plane)->isFlatSheet());
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Quad)->isFlatSheet());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Box)->isFlatSheet());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Ring)->isFlatSheet());
+
+  const auto plane = ProceduralMesh::Plane(4, 4, 2);
+  std::vector<uint32_t> holed = plane->indices();
+  holed.resize(holed.size() - 3);
+  EXPECT_FALSE(Mesh("Holed", plane->vertices(), holed).isFlatSheet());
+  std::vector<uint32_t> folded = plane->indices();
+  std::swap(folded[1], folded[2]);
+  EXPECT_FALSE(Mesh("Folded", plane->vertices(), folded).isFlatSheet());
+}
