@@ -365,8 +365,10 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
                            static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
                            lightmaps[first.lightmapIndex] != nullptr;
   using Variant = GlShaders::MeshVariant;
-  const GlMeshProgram& p =
-      shaders_.mesh(!lit ? Variant::Unlit : lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  const Variant variant = !lit                       ? Variant::Unlit
+                          : first.mesh->isFaceted() ? (lightmapped ? Variant::LitFacetedLightmapped : Variant::LitFaceted)
+                                                    : (lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  const GlMeshProgram& p = shaders_.mesh(variant);
   glUseProgram(p.program);
   ApplyMaterialState(material);
   SetUniform(p.color, material.combinedColor());

@@ -19,6 +19,7 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> i
   ValidateIndices();
   RecalculateBounds();
   RecalculateFlatSheet();
+  RecalculateFaceted();
   ++version_;
 }
 
@@ -71,6 +72,14 @@ void Mesh::RecalculateFlatSheet() {
   }
   const float rectangle = bounds_.size[(flatAxis + 1) % 3] * bounds_.size[(flatAxis + 2) % 3];
   flatSheet_ = std::fabs(doubledArea * 0.5f - rectangle) <= 1e-4f * rectangle;
+}
+
+void Mesh::RecalculateFaceted() {
+  faceted_ = !indices_.empty();
+  for (size_t i = 0; i < indices_.size() && faceted_; i += 3) {
+    const Vector3 n = vertices_[indices_[i]].normal;
+    faceted_ = vertices_[indices_[i + 1]].normal == n && vertices_[indices_[i + 2]].normal == n;
+  }
 }
 
 }  // namespace Engine

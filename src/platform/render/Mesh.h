@@ -37,6 +37,8 @@ class Mesh {
   // Whether the triangles lie in one axis plane of the bounds, all facing one way, and fill the
   // bounds' rectangle there (their areas add up to it; overlaps are taken to be absent).
   bool isFlatSheet() const { return flatSheet_; }
+  // Whether the three corners of every triangle share one normal (hard edges everywhere).
+  bool isFaceted() const { return faceted_; }
 
   // Indices that point past the vertices are dropped with a warning, whole triangles at a time.
   void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
@@ -47,6 +49,7 @@ class Mesh {
   void ValidateIndices();
   void RecalculateBounds();
   void RecalculateFlatSheet();
+  void RecalculateFaceted();
 
   std::string name_;
   uint64_t id_;
@@ -55,6 +58,7 @@ class Mesh {
   std::vector<uint32_t> indices_;
   Bounds bounds_;
   bool flatSheet_ = false;
+  bool faceted_ = false;
   mutable GpuHandle gpu_;
 };
 

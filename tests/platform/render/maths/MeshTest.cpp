@@ -100,3 +100,14 @@ TEST(Mesh, OnlyAFilledFlatRectangleIsAFlatSheet) {
   std::swap(folded[1], folded[2]);
   EXPECT_FALSE(Mesh("Folded", plane->vertices(), folded).isFlatSheet());
 }
+
+TEST(Mesh, FacetedMeansEveryTriangleHasOneNormal) {
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Box)->isFaceted());
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Plane)->isFaceted());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Sphere)->isFaceted());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Cylinder)->isFaceted());
+
+  std::vector<MeshVertex> vertices = ProceduralMesh::Shared(PrimitiveType::Box)->vertices();
+  vertices[0].normal = (vertices[0].normal + Vector3::up()).normalized();  // one corner rounded off
+  EXPECT_FALSE(Mesh("Rounded", vertices, ProceduralMesh::Shared(PrimitiveType::Box)->indices()).isFaceted());
+}
