@@ -171,12 +171,15 @@ void GlRenderer::Render(const RenderFrame& frame) {
   if (resolved_.framebuffer == 0) return;
   const Target& draw = multisampled_.framebuffer != 0 ? multisampled_ : resolved_;
   glBindFramebuffer(GL_FRAMEBUFFER, draw.framebuffer);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const std::vector<uint32_t> order = RenderQueue::CameraOrder(frame.cameras);
+  if (!FillsTarget(frame, order)) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
-  for (const uint32_t index : RenderQueue::CameraOrder(frame.cameras)) {
+  for (const uint32_t index : order) {
     RenderCamera camera = frame.cameras[index];
     camera.screenSize = targetSize_;
     DrawCamera(frame, camera);
@@ -191,6 +194,18 @@ void GlRenderer::Render(const RenderFrame& frame) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   hasFrame_ = true;
+}
+
+// Whether the first camera writes every pixel of the target, its sky or colour where nothing is
+// drawn, so that clearing the target before it would be undone at once.
+bool GlRenderer::FillsTarget(const RenderFrame& frame, const std::vector<uint32_t>& order) const {
+  if (order.empty()) return false;
+  RenderCamera first = frame.cameras[order.front()];
+  if (first.clearFlags != CameraClearFlags::Skybox && first.clearFlags != CameraClearFlags::SolidColor)
+    return false;
+  first.screenSize = targetSize_;
+  const PixelBox box = ToPixels(first.pixelRect());
+  return box.x <= 0 && box.y <= 0 && box.x + box.width >= targetSize_.x && box.y + box.height >= targetSize_.y;
 }
 
 void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera) {
@@ -213,7 +228,7 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   SetMeshUniforms(frame, camera);
   for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i)
     DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
-  if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, camera);
+  if (camera.clearFlags == CameraClearFlags::Skybox && !queue_.opaqueFillsView) DrawSky(frame, camera);
 
   glDepthMask(GL_FALSE);
   const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
@@ -350,8 +365,10 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
                            static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
                            lightmaps[first.lightmapIndex] != nullptr;
   using Variant = GlShaders::MeshVariant;
-  const GlMeshProgram& p =
-      shaders_.mesh(!lit ? Variant::Unlit : lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  const Variant variant = !lit                       ? Variant::Unlit
+                          : first.mesh->isFaceted() ? (lightmapped ? Variant::LitFacetedLightmapped : Variant::LitFaceted)
+                                                    : (lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  const GlMeshProgram& p = shaders_.mesh(variant);
   glUseProgram(p.program);
   ApplyMaterialState(material);
   SetUniform(p.color, material.combinedColor());

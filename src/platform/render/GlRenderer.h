@@ -54,6 +54,7 @@ class GlRenderer final : public Renderer {
   void ReleaseTargets();
   void EnsureTargets(Vector2Int size);
 
+  bool FillsTarget(const RenderFrame& frame, const std::vector<uint32_t>& order) const;
   void DrawCamera(const RenderFrame& frame, const RenderCamera& camera);
   void Clear(const RenderFrame& frame, const RenderCamera& camera);
   void DrawSky(const RenderFrame& frame, const RenderCamera& camera);

@@ -9,6 +9,21 @@ namespace Engine {
 
 namespace {
 
+// The light a face of normal n takes: hemispheric ambient and wrapped diffuse. Both stages of the
+// mesh programs have it.
+constexpr const char* kFaceLight = R"(
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+vec3 FaceLight(vec3 n) {
+  float wrapped = max((dot(n, -uLightDirection) + 0.15) / 1.15, 0.0);
+  float hemisphere = 0.7 + 0.3 * n.y;
+  return uAmbient * hemisphere + uLightColor * wrapped;
+}
+)";
+
+// FACETED: every triangle's corners share one normal, so the face's light is worked out once per
+// corner and handed on flat, the same for every pixel, where a smooth mesh works it out per pixel.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,6 +39,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vLightmapUv;
+#ifdef FACETED
+flat out vec3 vFaceNormal;
+flat out vec3 vFrontLight;
+flat out vec3 vBackLight;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -32,6 +52,11 @@ void main() {
   mat3 linear = mat3(model);
   vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
   vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
+#ifdef FACETED
+  vFaceNormal = normalize(vNormal);
+  vFrontLight = FaceLight(vFaceNormal);
+  vBackLight = FaceLight(-vFaceNormal);
+#endif
   vUv = (uUvTransform * vec3(aUv, 1.0)).xy;
   vLightmapUv = aUv * aLightmapScaleOffset.xy + aLightmapScaleOffset.zw;
   gl_Position = uViewProjection * world;
@@ -44,15 +69,18 @@ constexpr const char* kVersion = "#version 330 core\n";
 // variant is its own program: the software rasteriser runs both sides of a branch on a uniform.
 constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
+#ifdef FACETED
+flat in vec3 vFaceNormal;
+flat in vec3 vFrontLight;
+flat in vec3 vBackLight;
+#else
 in vec3 vNormal;
+#endif
 in vec2 vUv;
 in vec2 vLightmapUv;
 uniform sampler2D uMainTex;
 uniform sampler2D uLightmap;
 uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uRim;
 out vec4 fragColor;
@@ -60,14 +88,17 @@ void main() {
   vec4 albedo = texture(uMainTex, vUv) * uColor;
   vec3 color = albedo.rgb;
 #ifdef LIT
+#ifdef FACETED
+  vec3 n = gl_FrontFacing ? vFaceNormal : -vFaceNormal;
+  vec3 light = gl_FrontFacing ? vFrontLight : vBackLight;
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  float wrapped = max((dot(n, -uLightDirection) + 0.15) / 1.15, 0.0);
-  float hemisphere = 0.7 + 0.3 * n.y;
+  vec3 light = FaceLight(n);
+#endif
   vec3 view = normalize(uCameraPosition - vWorld);
   float edge = 1.0 - max(dot(n, view), 0.0);
   float rim = edge * edge * edge * uRim;
-  vec3 light = uAmbient * hemisphere + uLightColor * wrapped;
 #ifdef LIGHTMAP
   light *= texture(uLightmap, vLightmapUv).rgb;
 #endif
@@ -77,7 +108,9 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshDefines[] = {"#define LIT\n", "#define LIT\n#define LIGHTMAP\n", ""};
+constexpr const char* kMeshDefines[] = {"#define LIT\n", "#define LIT\n#define LIGHTMAP\n", "",
+                                        "#define LIT\n#define FACETED\n",
+                                        "#define LIT\n#define FACETED\n#define LIGHTMAP\n"};
 static_assert(std::size(kMeshDefines) == GlShaders::kMeshVariants);
 
 constexpr const char* kDynamicVertex = R"(
@@ -134,11 +167,12 @@ void main() {
 }
 )";
 
-// The sources are joined after the version line: the defines, then the body.
-bool Compile(GLenum stage, const char* defines, const char* body, GLuint* shader, std::string* error) {
+// The sources are joined after the version line: the defines, the shared functions, then the body.
+bool Compile(GLenum stage, const char* defines, const char* shared, const char* body, GLuint* shader,
+             std::string* error) {
   *shader = glCreateShader(stage);
-  const char* sources[] = {kVersion, defines, body};
-  glShaderSource(*shader, 3, sources, nullptr);
+  const char* sources[] = {kVersion, defines, shared, body};
+  glShaderSource(*shader, 4, sources, nullptr);
   glCompileShader(*shader);
   GLint ok = 0;
   glGetShaderiv(*shader, GL_COMPILE_STATUS, &ok);
@@ -153,10 +187,11 @@ bool Compile(GLenum stage, const char* defines, const char* body, GLuint* shader
   return false;
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* error, const char* defines = "") {
+GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* error, const char* defines = "",
+            const char* shared = "") {
   GLuint vertex = 0, fragment = 0;
-  if (!Compile(GL_VERTEX_SHADER, defines, vertexSource, &vertex, error)) return 0;
-  if (!Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, &fragment, error)) {
+  if (!Compile(GL_VERTEX_SHADER, defines, shared, vertexSource, &vertex, error)) return 0;
+  if (!Compile(GL_FRAGMENT_SHADER, defines, shared, fragmentSource, &fragment, error)) {
     glDeleteShader(vertex);
     return 0;
   }
@@ -183,7 +218,7 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* e
 bool GlShaders::Build(std::string* error) {
   bool built = true;
   for (size_t i = 0; i < kMeshVariants && built; ++i) {
-    meshes[i].program = Link(kMeshVertex, kMeshFragment, error, kMeshDefines[i]);
+    meshes[i].program = Link(kMeshVertex, kMeshFragment, error, kMeshDefines[i], kFaceLight);
     built = meshes[i].program != 0;
   }
   dynamic.program = built ? Link(kDynamicVertex, kDynamicFragment, error) : 0;

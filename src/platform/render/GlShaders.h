@@ -30,9 +30,10 @@ class GlShaders {
   bool Build(std::string* error);
   void Release();
 
-  // The mesh program as each item needs it: lit, lit and light-mapped, unlit.
-  enum class MeshVariant { Lit, LitLightmapped, Unlit };
-  static constexpr size_t kMeshVariants = 3;
+  // The mesh program as each item needs it: lit, lit and light-mapped, unlit; the lit ones again
+  // for faceted meshes, whose triangles each have one normal.
+  enum class MeshVariant { Lit, LitLightmapped, Unlit, LitFaceted, LitFacetedLightmapped };
+  static constexpr size_t kMeshVariants = 5;
   const GlMeshProgram& mesh(MeshVariant variant) const { return meshes[static_cast<size_t>(variant)]; }
 
   std::array<GlMeshProgram, kMeshVariants> meshes;

@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <cmath>
+
 #include "platform/base/Log.h"
 
 namespace Engine {
@@ -16,6 +18,8 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> i
   indices_ = std::move(indices);
   ValidateIndices();
   RecalculateBounds();
+  RecalculateFlatSheet();
+  RecalculateFaceted();
   ++version_;
 }
 
@@ -47,6 +51,35 @@ void Mesh::RecalculateBounds() {
   }
   bounds_ = Bounds(vertices_[0].position, Vector3::zero());
   for (const MeshVertex& vertex : vertices_) bounds_.Encapsulate(vertex.position);
+}
+
+void Mesh::RecalculateFlatSheet() {
+  flatSheet_ = false;
+  int flatAxis = -1, spread = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (bounds_.size[axis] == 0) flatAxis = axis;
+    else ++spread;
+  }
+  if (flatAxis < 0 || spread != 2 || indices_.empty()) return;
+  float doubledArea = 0, facing = 0;
+  for (size_t i = 0; i < indices_.size(); i += 3) {
+    const Vector3 a = vertices_[indices_[i]].position;
+    const float along = Vector3::Cross(vertices_[indices_[i + 1]].position - a,
+                                       vertices_[indices_[i + 2]].position - a)[flatAxis];
+    if (facing == 0) facing = along;
+    if (along * facing < 0) return;  // folded over: it faces both ways
+    doubledArea += std::fabs(along);
+  }
+  const float rectangle = bounds_.size[(flatAxis + 1) % 3] * bounds_.size[(flatAxis + 2) % 3];
+  flatSheet_ = std::fabs(doubledArea * 0.5f - rectangle) <= 1e-4f * rectangle;
+}
+
+void Mesh::RecalculateFaceted() {
+  faceted_ = !indices_.empty();
+  for (size_t i = 0; i < indices_.size() && faceted_; i += 3) {
+    const Vector3 n = vertices_[indices_[i]].normal;
+    faceted_ = vertices_[indices_[i + 1]].normal == n && vertices_[indices_[i + 2]].normal == n;
+  }
 }
 
 }  // namespace Engine

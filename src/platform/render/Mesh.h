@@ -34,6 +34,11 @@ class Mesh {
   const std::vector<uint32_t>& indices() const { return indices_; }
   const Bounds& bounds() const { return bounds_; }
   size_t triangleCount() const { return indices_.size() / 3; }
+  // Whether the triangles lie in one axis plane of the bounds, all facing one way, and fill the
+  // bounds' rectangle there (their areas add up to it; overlaps are taken to be absent).
+  bool isFlatSheet() const { return flatSheet_; }
+  // Whether the three corners of every triangle share one normal (hard edges everywhere).
+  bool isFaceted() const { return faceted_; }
 
   // Indices that point past the vertices are dropped with a warning, whole triangles at a time.
   void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
@@ -43,6 +48,8 @@ class Mesh {
  private:
   void ValidateIndices();
   void RecalculateBounds();
+  void RecalculateFlatSheet();
+  void RecalculateFaceted();
 
   std::string name_;
   uint64_t id_;
@@ -50,6 +57,8 @@ class Mesh {
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> indices_;
   Bounds bounds_;
+  bool flatSheet_ = false;
+  bool faceted_ = false;
   mutable GpuHandle gpu_;
 };
 

@@ -61,6 +61,39 @@ bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjectio
   return true;
 }
 
+bool RenderQueue::FillsView(const MeshItem& item, const RenderCamera& camera) {
+  const Mesh& mesh = *item.mesh;
+  if (!mesh.isFlatSheet()) return false;
+  if (item.material->cullMode() == CullMode::Back) {
+    const std::vector<uint32_t>& indices = mesh.indices();
+    const Vector3 a = item.model.MultiplyPoint3x4(mesh.vertices()[indices[0]].position);
+    const Vector3 b = item.model.MultiplyPoint3x4(mesh.vertices()[indices[1]].position);
+    const Vector3 c = item.model.MultiplyPoint3x4(mesh.vertices()[indices[2]].position);
+    // Front faces wind clockwise as seen from their side: the cross product points at the viewer.
+    const Vector3 towardsEye = camera.orthographic ? -camera.forward() : camera.eyePosition() - a;
+    if (Vector3::Dot(Vector3::Cross(b - a, c - a), towardsEye) <= 0) return false;
+  }
+  const Bounds& bounds = mesh.bounds();
+  int flatAxis = 0;
+  while (flatAxis < 2 && bounds.size[flatAxis] != 0) ++flatAxis;
+  const Matrix4x4 toLocal = item.model.inverse();
+  const Vector3 lo = bounds.min(), hi = bounds.max();
+  for (const Vector3 corner : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0)}) {
+    const Ray ray = camera.ViewportPointToRay(corner);
+    const Vector3 origin = toLocal.MultiplyPoint3x4(ray.origin), direction = toLocal.MultiplyVector(ray.direction);
+    if (direction[flatAxis] == 0) return false;
+    const float t = (bounds.center[flatAxis] - origin[flatAxis]) / direction[flatAxis];
+    if (!(t > 0)) return false;
+    const Vector3 hit = origin + direction * t;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float margin = 1e-3f * bounds.size[axis];
+      if (axis != flatAxis && (hit[axis] < lo[axis] + margin || hit[axis] > hi[axis] - margin)) return false;
+    }
+    if (ViewDepth(camera, item.model.MultiplyPoint3x4(hit)) >= camera.farClipPlane * 0.999f) return false;
+  }
+  return true;
+}
+
 void RenderQueue::Clear() {
   opaqueMeshOrder.clear();
   opaqueBatches.clear();
@@ -68,6 +101,7 @@ void RenderQueue::Clear() {
   transparent.clear();
   quads.clear();
   culled = 0;
+  opaqueFillsView = false;
   scratch_.clear();
 }
 
@@ -96,6 +130,7 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
           {Kind::Mesh, i, item.material->renderQueue(), ViewDepth(camera, BoundsCentre(item))});
     } else {
       opaqueMeshOrder.push_back(i);
+      opaqueFillsView = opaqueFillsView || FillsView(item, camera);
     }
   }
 }

@@ -29,6 +29,9 @@ class RenderQueue {
   std::vector<TransparentDraw> transparent;
   std::vector<uint32_t> quads;  // quad item indices
   uint32_t culled = 0;
+  // An opaque flat sheet (a ground) fills the whole view in front of the far plane, facing the
+  // camera: nothing behind it, the sky included, can show.
+  bool opaqueFillsView = false;
 
   void Build(const RenderFrame& frame, const RenderCamera& camera);
 
@@ -36,6 +39,9 @@ class RenderQueue {
   static std::vector<uint32_t> CameraOrder(const std::vector<RenderCamera>& cameras);
   // Whether the item's bounds reach into the camera's view.
   static bool IsVisible(const MeshItem& item, const Matrix4x4& viewProjection);
+  // Whether the item, a flat sheet, holds the point where each corner ray of the view meets it,
+  // before the far plane, its front towards the camera unless it draws both faces.
+  static bool FillsView(const MeshItem& item, const RenderCamera& camera);
 
  private:
   struct Candidate {

@@ -58,6 +58,17 @@ class GlRendererTest : public ::testing::Test {
     return camera;
   }
 
+  // The camera clears to a sky, white at the horizon and blue at the top, and sees a red mesh.
+  static RenderFrame SkyFrame(RenderCamera camera, const Mesh* mesh, const Material& red, const Matrix4x4& model) {
+    RenderFrame frame;
+    camera.clearFlags = CameraClearFlags::Skybox;
+    frame.cameras.push_back(camera);
+    frame.lighting.skyTopColor = {0, 0, 1, 1};
+    frame.lighting.skyHorizonColor = {1, 1, 1, 1};
+    frame.meshes.push_back({mesh, &red, model});
+    return frame;
+  }
+
   Image RenderAndRead(const RenderFrame& frame) { return TestSupport::RenderAndRead(*renderer_, frame); }
 
   static Window* window_;
@@ -209,21 +220,34 @@ TEST_F(GlRendererTest, AlphaTexturesDrawWhiteAndChangesAreUploaded) {
 }
 
 TEST_F(GlRendererTest, SkyFillsOnlyWhatNothingCovers) {
-  RenderFrame frame;
-  RenderCamera camera = FrontCamera();
-  camera.clearFlags = CameraClearFlags::Skybox;
-  frame.cameras.push_back(camera);
-  frame.lighting.skyTopColor = {0, 0, 1, 1};
-  frame.lighting.skyHorizonColor = {1, 1, 1, 1};
   const auto red = Material::Create("Red", ShaderKind::Unlit, BlendMode::Opaque, Color::red());
-  frame.meshes.push_back({ProceduralMesh::Shared(PrimitiveType::Quad).get(), red.get(),
-                          Matrix4x4::TRS({0, 0, 0}, {}, {2, 2, 1})});
+  const RenderFrame frame = SkyFrame(FrontCamera(), ProceduralMesh::Shared(PrimitiveType::Quad).get(), *red,
+                                     Matrix4x4::TRS({0, 0, 0}, {}, {2, 2, 1}));
   const Image image = RenderAndRead(frame);
   ExpectColour(image, 160, 90, {255, 0, 0, 255});
   const Color32 top = image.At(160, 178), middle = image.At(20, 90);
   EXPECT_GT(middle.r, 240);         // at the horizon the sky is the horizon colour
   EXPECT_LT(top.r, middle.r - 40);  // and turns towards the top colour above it
   EXPECT_GT(top.b, 240);
+}
+
+TEST_F(GlRendererTest, AGroundThatFillsTheViewLeavesNoSkyToDraw) {
+  RenderCamera camera = FrontCamera();
+  camera.position = {0, 20, -10};
+  camera.rotation = Quaternion::Euler(55, 0, 0);
+  const auto red = Material::Create("Red", ShaderKind::Unlit, BlendMode::Opaque, Color::red());
+  RenderFrame frame = SkyFrame(camera, ProceduralMesh::Shared(PrimitiveType::Plane).get(), *red,
+                               Matrix4x4::TRS({0, 0, 20}, {}, {20, 1, 20}));
+  Image image = RenderAndRead(frame);
+  for (const auto& [x, y] : {std::pair{0, 0}, {319, 0}, {0, 179}, {319, 179}, {160, 90}})
+    ExpectColour(image, x, y, {255, 0, 0, 255});
+  EXPECT_EQ(renderer_->stats().drawCalls, 1u);
+
+  frame.meshes[0].model = Matrix4x4::TRS({0, 0, 5}, {}, {0.5f, 1, 0.5f});  // now the sky shows around it
+  image = RenderAndRead(frame);
+  ExpectColour(image, 160, 90, {255, 0, 0, 255});
+  EXPECT_GT(image.At(160, 178).b, 100);  // the sky below the horizon, grey, where the ground ends
+  EXPECT_EQ(renderer_->stats().drawCalls, 2u);
 }
 
 TEST_F(GlRendererTest, LightingShadesFacesByTheLight) {

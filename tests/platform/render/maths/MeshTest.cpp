@@ -85,3 +85,29 @@ TEST(Mesh, IndicesPastTheVerticesAreDroppedAndReported) {
   mesh.SetGeometry(vertices, {2, 1, 0});
   EXPECT_GT(mesh.version(), version);
 }
+
+TEST(Mesh, OnlyAFilledFlatRectangleIsAFlatSheet) {
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Plane)->isFlatSheet());
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Quad)->isFlatSheet());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Box)->isFlatSheet());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Ring)->isFlatSheet());
+
+  const auto plane = ProceduralMesh::Plane(4, 4, 2);
+  std::vector<uint32_t> holed = plane->indices();
+  holed.resize(holed.size() - 3);
+  EXPECT_FALSE(Mesh("Holed", plane->vertices(), holed).isFlatSheet());
+  std::vector<uint32_t> folded = plane->indices();
+  std::swap(folded[1], folded[2]);
+  EXPECT_FALSE(Mesh("Folded", plane->vertices(), folded).isFlatSheet());
+}
+
+TEST(Mesh, FacetedMeansEveryTriangleHasOneNormal) {
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Box)->isFaceted());
+  EXPECT_TRUE(ProceduralMesh::Shared(PrimitiveType::Plane)->isFaceted());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Sphere)->isFaceted());
+  EXPECT_FALSE(ProceduralMesh::Shared(PrimitiveType::Cylinder)->isFaceted());
+
+  std::vector<MeshVertex> vertices = ProceduralMesh::Shared(PrimitiveType::Box)->vertices();
+  vertices[0].normal = (vertices[0].normal + Vector3::up()).normalized();  // one corner rounded off
+  EXPECT_FALSE(Mesh("Rounded", vertices, ProceduralMesh::Shared(PrimitiveType::Box)->indices()).isFaceted());
+}

@@ -45,6 +45,46 @@ TEST_F(QueueFixture, OpaqueItemsBatchByMaterialAndMesh) {
   EXPECT_EQ(queue.opaqueMeshOrder.size(), 5u);
 }
 
+// A camera above a ground looking down at it, as the match cameras look at their maps.
+TEST_F(QueueFixture, AGroundThatFillsTheViewIsFoundFacingTheCameraAndBeforeTheFarPlane) {
+  camera.position = {0, 20, -10};
+  camera.rotation = Quaternion::Euler(55, 0, 0);
+  camera.farClipPlane = 200;
+  const Mesh* plane = ProceduralMesh::Shared(PrimitiveType::Plane).get();
+  const auto twoSided = Material::Create("TwoSided");
+  twoSided->SetCullMode(CullMode::Off);
+  struct Case {
+    const char* what;
+    Vector3 position;
+    Vector3 scale;
+    Quaternion rotation;
+    const Material* material;
+    bool fills;
+  };
+  const Case cases[] = {
+      {"a wide ground", {0, 0, 20}, {20, 1, 20}, {}, blue.get(), true},
+      {"a ground that ends in the view", {0, 0, 20}, {2, 1, 2}, {}, blue.get(), false},
+      {"a ground turned upside down", {0, 0, 20}, {20, 1, 20}, Quaternion::Euler(180, 0, 0), blue.get(), false},
+      {"a two-sided ground upside down", {0, 0, 20}, {20, 1, 20}, Quaternion::Euler(180, 0, 0), twoSided.get(), true},
+      {"a ground above the camera", {0, 40, 20}, {20, 1, 20}, {}, twoSided.get(), false},
+      {"a ground past the far plane", {0, -400, 20}, {400, 1, 400}, {}, blue.get(), false},
+  };
+  for (const Case& c : cases) {
+    const MeshItem sheet{plane, c.material, Matrix4x4::TRS(c.position, c.rotation, c.scale)};
+    EXPECT_EQ(RenderQueue::FillsView(sheet, camera), c.fills) << c.what;
+  }
+  const MeshItem bigBox{box, blue.get(), Matrix4x4::TRS({0, 0, 20}, {}, {400, 1, 400})};
+  EXPECT_FALSE(RenderQueue::FillsView(bigBox, camera)) << "only a flat sheet is known to fill its outline";
+
+  frame.meshes.push_back({plane, blue.get(), Matrix4x4::TRS({0, 0, 20}, {}, {20, 1, 20})});
+  queue.Build(frame, camera);
+  EXPECT_TRUE(queue.opaqueFillsView);
+  twoSided->SetBlendMode(BlendMode::AlphaBlend);
+  frame.meshes[0].material = twoSided.get();
+  queue.Build(frame, camera);
+  EXPECT_FALSE(queue.opaqueFillsView) << "a see-through ground hides nothing";
+}
+
 TEST_F(QueueFixture, CullingMaskAndViewLeaveItemsOut) {
   camera.cullingMask = ~(1u << 26);
   Add(box, *blue, {0, 0, 5}, 26);                          // GUI layer: not this camera's
