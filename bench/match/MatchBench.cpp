@@ -95,8 +95,13 @@ class GameRun {
   bool started_ = false;
 };
 
+// Frame 0 builds the scene's units (what a match does behind its loading screen); the slowest frame
+// after it is the one a player could feel.
 void Report(benchmark::State& state, std::vector<double> frameMs) {
   if (frameMs.empty()) return;
+  state.counters["load_frame_ms"] = frameMs.front();
+  state.counters["max_after_load_ms"] =
+      frameMs.size() > 1 ? *std::max_element(frameMs.begin() + 1, frameMs.end()) : 0.0;
   double total = 0;
   for (const double ms : frameMs) total += ms;
   std::sort(frameMs.begin(), frameMs.end());
