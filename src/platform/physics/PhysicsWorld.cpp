@@ -121,6 +121,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     bool trigger;
   };
   std::vector<Parting> parting;
+  ++contactsRevision_;
   std::erase_if(contacts_, [&](const Contact& contact) {
     if (contact.a != id && contact.b != id) return false;
     parting.push_back({Ref<Collider>(entries_[contact.a == id ? contact.b : contact.a].collider), contact.trigger});
@@ -253,7 +254,7 @@ void PhysicsWorld::FindContacts() {
   testedNeedRigidbody_ = contactsNeedRigidbody;
   pending_.clear();
   if (reuse && !entriesChanged_) {  // nothing changed at all: every contact goes on
-    for (const Contact& contact : contacts_) Queue(Event::Stay, contact);
+    QueueStillStays();
     DispatchQueued();
     return;
   }
@@ -293,7 +294,32 @@ void PhysicsWorld::FindContacts() {
     }
   }
   contacts_.swap(found_);
+  ++contactsRevision_;
   DispatchQueued();
+}
+
+void PhysicsWorld::QueueStillStays() {
+  if (StillStaysHold()) {
+    // As at the last such step, every handler read there is still the one to call.
+    for (Entry& entry : entries_)
+      if (entry.handlersCheckedAt == still_.step) entry.handlersCheckedAt = step_;
+    pending_ = still_.calls;
+  } else {
+    for (const Contact& contact : contacts_) Queue(Event::Stay, contact);
+    still_.calls = pending_;
+    still_.contactsRevision = contactsRevision_;
+    still_.structureStamp = World::structureStamp();
+    still_.releases = ObjectTable::releases();
+    still_.known = true;
+  }
+  still_.step = step_;
+}
+
+// The same contacts, nothing attached, switched on or off or gone since the kept stays were
+// queued, and no step between: the handlers, their bits and every pointer are as they were.
+bool PhysicsWorld::StillStaysHold() const {
+  return still_.known && still_.step + 1 == step_ && still_.contactsRevision == contactsRevision_ &&
+         still_.structureStamp == World::structureStamp() && still_.releases == ObjectTable::releases();
 }
 
 void PhysicsWorld::Queue(Event event, const Contact& contact) {
@@ -523,6 +549,7 @@ bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
 
 void PhysicsWorld::ResetSettings() {
   contacts_.clear();
+  ++contactsRevision_;
   ignoredPairs_.clear();
   ++ignoredRevision_;
   layerMatrix_ = LayerCollisionMatrix();

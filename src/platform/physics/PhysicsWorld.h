@@ -133,6 +133,9 @@ class PhysicsWorld {
   bool CandidatesUnchanged();
   bool Accepts(const Entry& a, const Entry& b) const;
   void Queue(Event event, const Contact& contact);
+  // Every contact goes on, nothing having moved or changed: its stays are queued.
+  void QueueStillStays();
+  bool StillStaysHold() const;
   void DispatchQueued();
   void Notify(Collider* self, Collider* other, Event event, bool trigger);
   // One side of a queued call; `asQueued` while nothing was attached or switched on or off since.
@@ -181,6 +184,18 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;
   std::vector<PendingCall> pending_;
+  // The stays of a step in which nothing moved or changed, kept for the next such step: while the
+  // contacts, the handlers and every object stay as they were, it queues exactly these again.
+  struct StillStays {
+    std::vector<PendingCall> calls;
+    uint64_t contactsRevision = 0;
+    uint64_t structureStamp = 0;
+    uint64_t releases = 0;
+    uint64_t step = 0;
+    bool known = false;
+  };
+  StillStays still_;
+  uint64_t contactsRevision_ = 0;  // moves on with every change of contacts_
   uint64_t dispatchReleases_ = 0;  // the objects gone when the queued calls began
   std::unordered_set<uint64_t> ignoredPairs_;
   LayerCollisionMatrix layerMatrix_;
