@@ -47,7 +47,8 @@ class Behaviour : public Component {
   bool enabledState_ = false;  // OnEnable has run and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
-  int updateIndex_ = -1;
+  bool registered_ = false;  // in the frame passes' lists
+  int passIndex_[3] = {-1, -1, -1};  // its place in each pass's list, -1 where it takes no part
 };
 
 }  // namespace Engine

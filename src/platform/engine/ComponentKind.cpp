@@ -31,6 +31,7 @@ size_t ComponentKind::NextQuery() {
 void ComponentKind::Resolve() const {
   registered_ = ComponentRegistry::instance().Find(type_);
   contacts_ = registered_ ? registered_->contacts : static_cast<uint8_t>(AllContacts);
+  passes_ = registered_ ? registered_->passes : static_cast<uint8_t>(AllPasses);
   resolvedAt_ = registrations_;
 }
 

@@ -29,6 +29,8 @@ class ComponentKind {
     CollisionEnter = 8, CollisionStay = 16, CollisionExit = 32,
     AllContacts = 63,
   };
+  // The frame passes a behaviour takes part in, one bit each.
+  enum Pass : uint8_t { FixedUpdatePass = 1, UpdatePass = 2, LateUpdatePass = 4, AllPasses = 7 };
 
   static ComponentKind& Of(const Component& component) {
     return component.kind_ ? *component.kind_ : Lookup(component);
@@ -44,6 +46,11 @@ class ComponentKind {
   uint8_t contacts() const {
     if (resolvedAt_ != registrations_) Resolve();
     return contacts_;
+  }
+  // Passes the type overrides; every pass for a type the registry does not list.
+  uint8_t passes() const {
+    if (resolvedAt_ != registrations_) Resolve();
+    return passes_;
   }
   // The registry calls it on every registration, so that kinds look their entries up again.
   static void RegistryChanged() { ++registrations_; }
@@ -69,6 +76,7 @@ class ComponentKind {
   std::vector<int8_t> answers_;
   mutable const ComponentType* registered_ = nullptr;
   mutable uint8_t contacts_ = AllContacts;
+  mutable uint8_t passes_ = AllPasses;
   mutable uint64_t resolvedAt_ = 0;  // the registrations counted when the entry was looked up
   static inline uint64_t registrations_ = 1;
 };

@@ -20,6 +20,21 @@ namespace Engine {
 
 enum class CallResult { Called, NoSuchMethod, BadArgument };
 
+// The frame passes T overrides, read as ContactsOf reads the contact calls: where T leaves a pass
+// to Behaviour, its member pointer is still Behaviour's, and the pass need not call it.
+template <typename T>
+constexpr uint8_t PassesOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    using Empty = void (Behaviour::*)();
+    using K = ComponentKind;
+    return static_cast<uint8_t>((std::is_same_v<decltype(&T::FixedUpdate), Empty> ? 0 : K::FixedUpdatePass) |
+                                (std::is_same_v<decltype(&T::Update), Empty> ? 0 : K::UpdatePass) |
+                                (std::is_same_v<decltype(&T::LateUpdate), Empty> ? 0 : K::LateUpdatePass));
+  }
+}
+
 // One component type: its name in files, how to make one, and the methods that messages,
 // delayed calls and graph actions may call by name.
 struct ComponentType {
@@ -31,6 +46,7 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::unordered_map<std::string, Method> methods;
   uint8_t contacts = ComponentKind::AllContacts;  // the contact calls the type overrides
+  uint8_t passes = ComponentKind::AllPasses;  // the frame passes the type overrides
 
   // This type's method or the nearest base type's.
   const Method* FindMethod(std::string_view method) const;
@@ -90,6 +106,7 @@ class ComponentRegistry {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentType& type = Add(name, typeid(T), std::is_void_v<Base> ? nullptr : &typeid(Base));
     type.contacts = ContactsOf<T>();
+    type.passes = PassesOf<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       type.create = [] { return std::unique_ptr<Component>(new T()); };
     }

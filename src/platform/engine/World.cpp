@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentKind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InvokeScheduler.h"
 #include "platform/engine/RoutineRunner.h"
@@ -136,30 +137,46 @@ void World::SetBehaviourEnabled(Behaviour* behaviour, bool enabled) {
 }
 
 void World::Register(Behaviour* behaviour) {
-  behaviour->updateIndex_ = static_cast<int>(updateList_.size());
-  updateList_.push_back(behaviour);
+  const uint8_t passes = ComponentKind::Of(*behaviour).passes();
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    if (!(passes & (1u << pass))) continue;
+    behaviour->passIndex_[pass] = static_cast<int>(passes_[pass].members.size());
+    passes_[pass].members.push_back(behaviour);
+  }
+  behaviour->registered_ = true;
+  ++registered_;
 }
 
 void World::Unregister(Behaviour* behaviour) {
-  if (behaviour->updateIndex_ < 0) return;
-  updateList_[behaviour->updateIndex_] = nullptr;
-  behaviour->updateIndex_ = -1;
-  ++updateHoles_;
+  if (!behaviour->registered_) return;
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    int& index = behaviour->passIndex_[pass];
+    if (index < 0) continue;
+    passes_[pass].members[index] = nullptr;
+    ++passes_[pass].holes;
+    index = -1;
+  }
+  behaviour->registered_ = false;
+  --registered_;
 }
 
 void World::CompactUpdateList() {
-  if (updateHoles_ == 0 || dispatching_ > 0) return;
-  size_t kept = 0;
-  for (Behaviour* behaviour : updateList_) {
-    if (!behaviour) continue;
-    behaviour->updateIndex_ = static_cast<int>(kept);
-    updateList_[kept++] = behaviour;
+  if (dispatching_ > 0) return;
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    PassList& list = passes_[pass];
+    if (list.holes == 0) continue;
+    size_t kept = 0;
+    for (Behaviour* behaviour : list.members) {
+      if (!behaviour) continue;
+      behaviour->passIndex_[pass] = static_cast<int>(kept);
+      list.members[kept++] = behaviour;
+    }
+    list.members.resize(kept);
+    list.holes = 0;
   }
-  updateList_.resize(kept);
-  updateHoles_ = 0;
 }
 
-size_t World::behaviourCount() const { return updateList_.size() - updateHoles_; }
+size_t World::behaviourCount() const { return registered_; }
 
 void World::RunStarts() {
   // Starts may enable further behaviours; those start in this same pass.
@@ -176,20 +193,21 @@ void World::RunStarts() {
 
 // The per-frame passes call only behaviours that have started; ones enabled during a pass
 // wait for their Start at the next frame.
-#define BRIGHTMARCH_RUN_PASS(CALL)                                  \
+#define BRIGHTMARCH_RUN_PASS(PASS, CALL)                            \
   ++dispatching_;                                                   \
-  const size_t count = updateList_.size();                          \
+  std::vector<Behaviour*>& members = passes_[PASS].members;         \
+  const size_t count = members.size();                              \
   for (size_t i = 0; i < count; ++i) {                              \
-    Behaviour* behaviour = updateList_[i];                          \
+    Behaviour* behaviour = members[i];                              \
     if (!behaviour || !behaviour->started_) continue;               \
     Guarded(behaviour, #CALL, [behaviour] { behaviour->CALL(); }); \
   }                                                                 \
   --dispatching_;                                                   \
   CompactUpdateList();
 
-void World::RunFixedUpdate() { BRIGHTMARCH_RUN_PASS(FixedUpdate) }
-void World::RunUpdate() { BRIGHTMARCH_RUN_PASS(Update) }
-void World::RunLateUpdate() { BRIGHTMARCH_RUN_PASS(LateUpdate) }
+void World::RunFixedUpdate() { BRIGHTMARCH_RUN_PASS(kFixedUpdatePass, FixedUpdate) }
+void World::RunUpdate() { BRIGHTMARCH_RUN_PASS(kUpdatePass, Update) }
+void World::RunLateUpdate() { BRIGHTMARCH_RUN_PASS(kLateUpdatePass, LateUpdate) }
 
 #undef BRIGHTMARCH_RUN_PASS
 

@@ -74,8 +74,15 @@ class World {
     double due;
   };
 
-  std::vector<Behaviour*> updateList_;
-  size_t updateHoles_ = 0;
+  // Per frame pass, in the order of enabling, the behaviours whose type overrides it: a pass
+  // calls no one that would do nothing (most components leave most passes alone).
+  struct PassList {
+    std::vector<Behaviour*> members;  // null where one left during a pass
+    size_t holes = 0;
+  };
+  enum { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
+  PassList passes_[kPassCount];
+  size_t registered_ = 0;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<TimedDestroy> timedDestroy_;

@@ -134,6 +134,38 @@ TEST_F(LifecycleTest, SubsystemHooksFrameTheBehaviourCalls) {
                                    "hooks:Shutdown"));
 }
 
+class UpdateOnly : public Engine::Behaviour {
+ public:
+  void Update() override { Calls().push_back(name() + ":Update"); }
+};
+
+class LateUpdateOnly : public Engine::Behaviour {
+ public:
+  void LateUpdate() override { Calls().push_back(name() + ":LateUpdate"); }
+};
+
+// A pass calls the behaviours whose type has it, in the order they were switched on: one
+// switched off and on again comes last in each of its passes, and one switched off is left out.
+TEST_F(LifecycleTest, EachPassCallsItsBehavioursInTheOrderTheyWereSwitchedOn) {
+  auto& registry = Engine::ComponentRegistry::instance();
+  registry.Register<UpdateOnly>("UpdateOnly");
+  registry.Register<LateUpdateOnly>("LateUpdateOnly");
+  auto* a = Engine::GameObject::Create("a")->AddComponent<UpdateOnly>();
+  auto* b = Engine::GameObject::Create("b")->AddComponent<LateUpdateOnly>();
+  auto* c = Engine::GameObject::Create("c")->AddComponent<Recorder>();
+  c->noteUpdates = true;
+  Frames(1);
+  Calls().clear();
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  b->SetEnabled(false);
+  Frames(1);
+  b->SetEnabled(true);
+  Frames(1);
+  EXPECT_THAT(Calls(), ElementsAre("c:Update", "a:Update", "c:LateUpdate", "c:Update", "a:Update", "c:LateUpdate",
+                                   "b:LateUpdate"));
+}
+
 class ThrowsInUpdate : public Engine::Behaviour {
  public:
   void Update() override { throw std::runtime_error("broken unit"); }
