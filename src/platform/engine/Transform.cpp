@@ -217,6 +217,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneRegistry::RemoveRoot(object);
   }
   parent_ = parent;
+  ++hierarchyStamp_;
   MarkMoved();
   if (parent_) {
     parent_->children_.push_back(this);

@@ -86,9 +86,14 @@ class Transform final : public Component {
 
   void Reflect(Reflector& reflector) override;
 
+  // Moves on whenever any transform gets another parent: what was found by walking up the
+  // hierarchy holds while it stays.
+  static uint64_t hierarchyStamp() { return hierarchyStamp_; }
+
  private:
   friend class GameObject;
   friend class World;
+  static inline uint64_t hierarchyStamp_ = 0;
   Transform() = default;
   Transform* FindChild(std::string_view name) const;
   Vector3 WorldPointOf(Vector3 localPoint) const;

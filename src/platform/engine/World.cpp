@@ -315,6 +315,7 @@ void World::DestroyObjectNow(GameObject* object) {
     auto& siblings = parent->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
     transform->parent_ = nullptr;
+    ++Transform::hierarchyStamp_;
     transform->MarkMoved();
   } else {
     SceneRegistry::RemoveRoot(object);

@@ -162,7 +162,7 @@ void PhysicsWorld::RefreshEntries() {
     }
     if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
     const Shape shape = collider->worldShape();
-    const Ref<Rigidbody> body(collider->attachedRigidbody());
+    const Ref<Rigidbody> body = AttachedBody(entry);
     entry.changed = entry.changed || entry.broadPhaseLayer != layer || entry.layer != layer ||
                     entry.trigger != collider->isTrigger || !(entry.body.id() == body.id()) ||
                     !SameShape(entry.shape, shape);
@@ -181,6 +181,16 @@ void PhysicsWorld::RefreshEntries() {
     entry.broadPhaseLayer = layer;
     layerMembers_[layer].push_back(id);
   }
+}
+
+Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry) {
+  auto& found = entry.bodyFoundAt;
+  const uint64_t structure = World::structureStamp(), hierarchy = Transform::hierarchyStamp();
+  const uint64_t releases = ObjectTable::releases();
+  if (found.known && found.structure == structure && found.hierarchy == hierarchy && found.releases == releases)
+    return entry.body;
+  found = {structure, hierarchy, releases, true};
+  return Ref<Rigidbody>(entry.collider->attachedRigidbody());
 }
 
 void PhysicsWorld::LeaveBroadPhase(int id) {

@@ -75,6 +75,12 @@ class PhysicsWorld {
     bool handlersKnown = false;
     uint64_t handlersStamp = 0;
     Ref<Rigidbody> body;
+    // When the body was last looked for: found again once a component was attached, an object
+    // went or a parent changed, since a collider looks up through its object and parents.
+    struct {
+      uint64_t structure = 0, hierarchy = 0, releases = 0;
+      bool known = false;
+    } bodyFoundAt;
     Shape shape;
     Bounds bounds;  // of the shape, as the broad phase holds it
     int layer = 0;
@@ -127,6 +133,7 @@ class PhysicsWorld {
 
   PhysicsWorld() = default;
   void RefreshEntries();
+  static Ref<Rigidbody> AttachedBody(Entry& entry);
   void LeaveBroadPhase(int id);
   // Candidate pairs, sorted, for the layer pairs the matrix lets collide.
   void FindCandidatePairs();
