@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/base/Geometry.h"
 #include "platform/base/Vector.h"
+#include "platform/engine/ObjectTable.h"
 
 namespace Engine {
 class Camera;
@@ -13,8 +17,33 @@ class HudOverlay {
  public:
   static constexpr int kHudLayer = 26;
 
+  // What a holder was last placed from. Kept by whoever places a holder every frame: while the
+  // world point, the camera's view and the screen are the same and nothing moved the holder or a
+  // parent since, the holder already stands where the placement would put it.
+  struct Placement {
+    bool kept = false;
+    Engine::Vector3 world;
+    Engine::ObjectId camera;
+    uint32_t cameraStamp = 0;
+    float fieldOfView = 0, orthographicSize = 0;
+    bool orthographic = false;
+    Engine::Rect rect;
+    Engine::Vector3 shake;
+    Engine::Vector2Int cameraScreen, hudScreen;
+    Engine::ObjectId holder;
+    uint32_t holderStamp = 0;
+  };
+
   // The screen the HUD lays out on, in pixels; follows the window.
   static Engine::Vector2Int screenSize();
   // Puts `holder` over the world point as the world camera sees it, at local depth 0.
   static void Place(Engine::Transform& holder, const Engine::Camera& worldCamera, Engine::Vector3 world);
+  static void Place(Engine::Transform& holder, const Engine::Camera& worldCamera, Engine::Vector3 world,
+                    Placement& last);
+
+ private:
+  static Placement PlacementOf(const Engine::Transform& holder, const Engine::Camera& worldCamera,
+                               Engine::Vector3 world);
+  static bool SamePlacement(const Placement& a, const Placement& b);
+  static void PlaceAt(Engine::Transform& holder, Engine::Vector3 screen, Engine::Vector2Int screenSize);
 };

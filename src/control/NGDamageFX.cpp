@@ -47,7 +47,7 @@ void NGDamageFX::Drift() {
 void NGDamageFX::LateUpdate() {
   if (!m_worldCam) m_worldCam = Engine::Camera::main();
   if (!m_holder || !m_worldCam) return;
-  HudOverlay::Place(*m_holder, *m_worldCam, m_worldPos + Engine::Vector3::up() * m_yOffset);
+  HudOverlay::Place(*m_holder, *m_worldCam, m_worldPos + Engine::Vector3::up() * m_yOffset, m_placement);
 }
 
 void NGDamageFX::SetText(Engine::Vector3 worldPos, const std::string& text, float multiplier, bool heal) {

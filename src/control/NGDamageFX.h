@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/HudOverlay.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
@@ -41,6 +42,7 @@ class NGDamageFX : public Engine::Behaviour {
   float m_yOffset = 0.63f;
   Engine::Vector3 m_worldPos;
   Engine::Ref<Engine::Transform> m_holder;
+  HudOverlay::Placement m_placement;
   Engine::Ref<Engine::Camera> m_worldCam;
 
  private:

@@ -67,7 +67,7 @@ void NGHealthBar::LateUpdate() {
     Destroy(gameObject());
     return;
   }
-  HudOverlay::Place(*m_holder, *cam(), m_target->position() + Engine::Vector3::up() * offSetY);
+  HudOverlay::Place(*m_holder, *cam(), m_target->position() + Engine::Vector3::up() * offSetY, m_placement);
 }
 
 void NGHealthBar::ObeyStaticSwitch() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "control/HudOverlay.h"
 #include "platform/base/Color.h"
 #include "platform/engine/Ref.h"
 #include "units/OverlayHealthBar.h"
@@ -63,6 +64,7 @@ class NGHealthBar : public OverlayHealthBar {
   float offSetY = 1;
   Engine::Ref<Engine::Camera> m_cam;
   Engine::Ref<Engine::Transform> m_holder;
+  HudOverlay::Placement m_placement;
   Engine::Ref<Engine::Transform> m_target;
   bool look = false;
   Engine::Ref<Engine::UIWidget> m_sliderWidget;

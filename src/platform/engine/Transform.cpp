@@ -15,12 +15,18 @@ void Transform::MarkMoved() {
   if (!keptHereOrBelow_) return;  // nothing here or below was worked out since the last move
   keptHereOrBelow_ = false;
   kept_ = 0;
+  ++moves_;
   for (Transform* child : children_) child->MarkMoved();
 }
 
 void Transform::Keep(uint8_t value) const {
   kept_ |= value;
   for (const Transform* at = this; at && !at->keptHereOrBelow_; at = at->parent_) at->keptHereOrBelow_ = true;
+}
+
+uint32_t Transform::moveStamp() const {
+  Keep(0);  // so that the next move here or above reaches this transform and counts
+  return moves_;
 }
 
 Vector3 Transform::position() const {
@@ -32,8 +38,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-  MarkMoved();
+  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,21 +18,13 @@ enum class Space { World, Self };
 // exactly one, created with it.
 class Transform final : public Component {
  public:
+  // A set to the value held moves nothing: what was worked out from the pose still holds.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) {
-    localPosition_ = position;
-    MarkMoved();
-  }
+  void SetLocalPosition(Vector3 position) { Assign(localPosition_, position); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) {
-    localRotation_ = rotation.normalized();
-    MarkMoved();
-  }
+  void SetLocalRotation(Quaternion rotation) { Assign(localRotation_, rotation.normalized()); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) {
-    localScale_ = scale;
-    MarkMoved();
-  }
+  void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -67,6 +60,9 @@ class Transform final : public Component {
   Vector3 TransformVector(Vector3 localVector) const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // Changes whenever this transform or one above it moves after the stamp was read: what was
+  // worked out from the world pose at one stamp holds while the stamp stays.
+  uint32_t moveStamp() const;
 
   // Hierarchy. A parent change keeps the world pose unless worldPositionStays is false.
   Transform* parent() const { return parent_; }
@@ -99,6 +95,13 @@ class Transform final : public Component {
   Vector3 WorldPointOf(Vector3 localPoint) const;
   // Drops the world values kept for this transform and every descendant.
   void MarkMoved();
+  // Compared bit for bit: 0 and -0 are equal numbers but may give answers of different signs.
+  template <typename T>
+  void Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    MarkMoved();
+  }
   void Keep(uint8_t value) const;
 
   // The world values, each worked out on first use after a change here or above, by the same
@@ -116,6 +119,7 @@ class Transform final : public Component {
   // physics step, mostly of a transform that has not moved since.
   mutable Vector3 keptPointIn_;
   mutable Vector3 keptPointOut_;
+  uint32_t moves_ = 0;  // counts only the moves that reach a transform somebody asked about
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -1,5 +1,7 @@
 #include "platform/rendering/MeshRenderer.h"
 
+#include <cstring>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
@@ -23,8 +25,17 @@ const Mesh* MeshRenderer::FindMesh() {
 
 Bounds MeshRenderer::bounds() {
   const Mesh* mesh = FindMesh();
-  if (!mesh) return Bounds(transform()->position(), Vector3::zero());
-  return TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
+  const Transform* at = transform();
+  if (!mesh) return Bounds(at->position(), Vector3::zero());
+  const uint32_t stamp = at->moveStamp();
+  // Compared bit for bit, as the box is worked out from nothing else.
+  if (boundsKept_ && stamp == boundsStamp_ && std::memcmp(&mesh->bounds(), &boundsLocal_, sizeof(Bounds)) == 0)
+    return boundsWorld_;
+  boundsLocal_ = mesh->bounds();
+  boundsWorld_ = TransformBounds(boundsLocal_, at->localToWorldMatrix());
+  boundsStamp_ = stamp;
+  boundsKept_ = true;
+  return boundsWorld_;
 }
 
 void MeshRenderer::AppendTo(RenderFrame& frame) {

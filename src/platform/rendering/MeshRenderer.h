@@ -21,6 +21,12 @@ class MeshRenderer : public RenderComponent {
  private:
   const Mesh* FindMesh();
   Ref<MeshFilter> filter_;
+  // The last world box and what it was worked out from: visibility asks every frame, mostly of
+  // renderers that have not moved since.
+  bool boundsKept_ = false;
+  uint32_t boundsStamp_ = 0;
+  Bounds boundsLocal_;
+  Bounds boundsWorld_;
 };
 
 // A world-space box around `local` carried by `model`.

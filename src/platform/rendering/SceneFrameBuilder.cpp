@@ -119,14 +119,18 @@ void SceneFrameBuilder::Skip(Vector2Int screenSize) {
   UpdateWatched();
 }
 
-std::vector<RenderCamera> SceneFrameBuilder::EnabledCameras() {
-  std::vector<RenderCamera> cameras;
-  for (const OrderedCamera& entry : OrderedCameras()) cameras.push_back(entry.camera->renderCamera());
+std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
+  std::vector<CameraView> cameras;
+  for (const OrderedCamera& entry : OrderedCameras()) {
+    RenderCamera camera = entry.camera->renderCamera();
+    const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+    cameras.push_back({std::move(camera), viewProjection});
+  }
   return cameras;
 }
 
 void SceneFrameBuilder::UpdateWatched() {
-  std::vector<RenderCamera> cameras;
+  std::vector<CameraView> cameras;
   bool camerasKnown = false;
   for (RenderComponent* renderer : RenderComponent::all()) {
     if (!renderer->watched_) continue;
@@ -141,14 +145,14 @@ bool SceneFrameBuilder::SeenNow(RenderComponent& renderer) {
   return SeenBy(renderer, EnabledCameras());
 }
 
-bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<RenderCamera>& cameras) {
+bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras) {
   const int layer = renderer.layer();
   bool boundsKnown = false;
   Bounds bounds;
-  for (const RenderCamera& camera : cameras) {
-    if (!camera.Sees(layer)) continue;
+  for (const CameraView& view : cameras) {
+    if (!view.camera.Sees(layer)) continue;
     if (!boundsKnown) bounds = renderer.bounds(), boundsKnown = true;
-    if (InView(bounds, camera.viewProjectionMatrix())) return true;
+    if (InView(bounds, view.viewProjection)) return true;
   }
   return false;
 }

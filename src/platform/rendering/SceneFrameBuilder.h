@@ -46,10 +46,15 @@ class SceneFrameBuilder {
     Camera* camera;
     bool overlay;
   };
+  // A camera as visibility asks of it: its view worked out once for every renderer.
+  struct CameraView {
+    RenderCamera camera;
+    Matrix4x4 viewProjection;
+  };
   static std::vector<OrderedCamera> OrderedCameras();
-  static std::vector<RenderCamera> EnabledCameras();
+  static std::vector<CameraView> EnabledCameras();
   static void UpdateWatched();
-  static bool SeenBy(RenderComponent& renderer, const std::vector<RenderCamera>& cameras);
+  static bool SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras);
   void AddCameras(RenderFrame& frame);
   void AddLighting(RenderFrame& frame);
   void AddRenderers(RenderFrame& frame);

@@ -16,13 +16,8 @@ Color IconFallbackColor(TextRunKind kind) {
   return kind == TextRunKind::GoldIcon ? Color::FromHex("F3BF19").value_or(Color::yellow()) : Color::FromHex("3FC8F0").value_or(Color::blue());
 }
 
-void AppendHex(std::string& key, const Color& color) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (const float channel : {color.r, color.g, color.b}) {
-    const auto byte = static_cast<unsigned>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
-    key += kDigits[(byte >> 4) & 15];
-    key += kDigits[byte & 15];
-  }
+unsigned ChannelByte(float channel) {
+  return static_cast<unsigned>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f)) & 255u;
 }
 
 }  // namespace
@@ -36,23 +31,23 @@ void UILabel::Reflect(Reflector& reflector) {
   reflector.Field("alignment", alignment);
   reflector.Field("supportEncoding", supportEncoding);
   reflector.Field("spacingY", spacingY);
-  if (reflector.reading()) layoutKey_.clear();
+  if (reflector.reading()) layoutKept_ = false;
 }
 
 void UILabel::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  layoutKey_.clear();
+  layoutKept_ = false;
 }
 
 void UILabel::SetWidth(int width) {
   UIWidget::SetWidth(width);
-  layoutKey_.clear();
+  layoutKept_ = false;
 }
 
 void UILabel::SetHeight(int height) {
   UIWidget::SetHeight(height);
-  layoutKey_.clear();
+  layoutKept_ = false;
 }
 
 float UILabel::PixelScale() const {
@@ -86,17 +81,18 @@ TextSettings UILabel::MakeSettings(float scale) const {
 }
 
 // Unscaled, so that a label whose scale alone changes keeps its shaped text.
-std::string UILabel::LayoutKey(const TextSettings& settings, int atlasGeneration) const {
-  std::string key = text_;
-  key += '\x1f';
-  key += settings.font;
-  key += '\x1f';
-  key += std::to_string(fontSize_) + '\x1f' + std::to_string(settings.maxWidth > 0 ? width_ : 0) + '\x1f' +
-         std::to_string(settings.maxHeight > 0 ? height_ : 0) + '\x1f';
-  key += std::to_string(static_cast<int>(settings.alignment)) + '\x1f' + std::to_string(settings.icons) + '\x1f';
-  AppendHex(key, settings.color);
-  key += '\x1f' + std::to_string(spacingY) + '\x1f' + std::to_string(atlasGeneration);
-  return key;
+UILabel::LayoutInputs UILabel::MakeLayoutInputs(const TextSettings& settings, int atlasGeneration) const {
+  LayoutInputs inputs;
+  inputs.font = settings.font;
+  inputs.fontSize = fontSize_;
+  inputs.width = settings.maxWidth > 0 ? width_ : 0;
+  inputs.height = settings.maxHeight > 0 ? height_ : 0;
+  inputs.alignment = static_cast<int>(settings.alignment);
+  inputs.icons = settings.icons;
+  inputs.color = {ChannelByte(settings.color.r), ChannelByte(settings.color.g), ChannelByte(settings.color.b)};
+  inputs.spacingY = spacingY;
+  inputs.atlasGeneration = atlasGeneration;
+  return inputs;
 }
 
 // A scale that changed since the previous frame is still moving (a tween): the text shaped before
@@ -120,14 +116,17 @@ void UILabel::UpdateLayout() {
   const bool moving = ScaleInMotion(scale);
   const TextSettings settings = MakeSettings(scale);
   const int generation = system.atlas().generation();
-  std::string key = LayoutKey(settings, generation);
-  if (key == layoutKey_ && quads_.atlasGeneration == generation && (scale == layoutScale_ || moving)) return;
+  LayoutInputs inputs = MakeLayoutInputs(settings, generation);
+  const bool same = layoutKept_ && inputs == layoutInputs_ && text_ == layoutText_;
+  if (same && quads_.atlasGeneration == generation && (scale == layoutScale_ || moving)) return;
   laidOut_ = system.layout().Layout(text_, settings);
   quads_ = BuildGlyphQuads(laidOut_, system.atlas());
   layoutScale_ = scale;
-  layoutKey_ = std::move(key);
-  // The layout may have grown the atlas: the key then names the new generation.
-  if (quads_.atlasGeneration != system.atlas().generation()) layoutKey_.clear();
+  layoutInputs_ = std::move(inputs);
+  layoutText_ = text_;
+  layoutKept_ = true;
+  // The layout may have grown the atlas: the kept inputs then name an old generation.
+  if (quads_.atlasGeneration != system.atlas().generation()) layoutKept_ = false;
   if (overflowMethod == Overflow::ResizeFreely) {
     width_ = std::max(2, static_cast<int>(std::ceil(laidOut_.size.x / scale)));
     height_ = std::max(2, static_cast<int>(std::ceil(laidOut_.size.y / scale)));

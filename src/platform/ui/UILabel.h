@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -25,7 +26,7 @@ class UILabel : public UIWidget {
     if (!text_.empty()) UpdateLayout();
   }
   void MakePixelPerfect() override;
-  void MarkAsChanged() override { layoutKey_.clear(); }
+  void MarkAsChanged() override { layoutKept_ = false; }
   void SetWidth(int width) override;
   void SetHeight(int height) override;
 
@@ -49,8 +50,19 @@ class UILabel : public UIWidget {
   static inline std::string iconAtlas = "Icons";
 
  private:
+  // What the layout depends on besides the text and the scale; a label whose scale alone changes
+  // keeps its shaped text.
+  struct LayoutInputs {
+    std::string font;
+    int fontSize = 0, width = 0, height = 0, alignment = 0;
+    bool icons = false;
+    std::array<unsigned, 3> color{};  // bytes, as the colour outside tags is drawn
+    int spacingY = 0, atlasGeneration = 0;
+    bool operator==(const LayoutInputs&) const = default;
+  };
+
   void UpdateLayout();
-  std::string LayoutKey(const TextSettings& settings, int atlasGeneration) const;
+  LayoutInputs MakeLayoutInputs(const TextSettings& settings, int atlasGeneration) const;
   TextSettings MakeSettings(float scale) const;
   float PixelScale() const;
   bool ScaleInMotion(float scale);
@@ -59,7 +71,10 @@ class UILabel : public UIWidget {
   std::string font_;
   int fontSize_ = 20;
 
-  std::string layoutKey_;  // what the layout depends on but the scale
+  // What the kept layout was made from; none after a change.
+  bool layoutKept_ = false;
+  std::string layoutText_;
+  LayoutInputs layoutInputs_;
   LaidOutText laidOut_;
   TextQuads quads_;
   float layoutScale_ = 1;

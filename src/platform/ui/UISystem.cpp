@@ -48,10 +48,15 @@ bool Visible(const UIWidget* widget) {
   return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
 }
 
-// The widgets whose PrepareFill does anything.
+// The widgets whose PrepareFill does anything, when drawn: labels with text, and textures.
 bool Prepares(UIWidget& widget) {
-  return ComponentLookup::As<UILabel>(&widget) != nullptr || ComponentLookup::As<UITexture>(&widget) != nullptr;
+  if (const UILabel* label = ComponentLookup::As<UILabel>(&widget)) return !label->text().empty();
+  return ComponentLookup::As<UITexture>(&widget) != nullptr;
 }
+
+// Asked before sorting: preparing one widget changes no widget's alpha, and an invisible widget's
+// panel need not be looked up.
+bool PreparesDrawn(UIWidget& widget) { return Prepares(widget) && widget.finalAlpha() > kInvisibleAlpha; }
 
 Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
@@ -252,8 +257,7 @@ void UISystem::PrepareUndrawn(Vector2Int) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int generation = fonts.atlas().generation();
     // Only labels and textures prepare anything; sorting just them keeps their order.
-    for (UIWidget* widget : SortWidgets(&Prepares))
-      if (widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
+    for (UIWidget* widget : SortWidgets(&PreparesDrawn)) widget->PrepareFill();
     if (fonts.atlas().generation() == generation) break;
   }
 }

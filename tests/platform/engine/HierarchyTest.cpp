@@ -80,6 +80,56 @@ TEST_F(HierarchyTest, AMoveReachesValuesKeptDeepBelowAMiddleNobodyAsked) {
   ExpectNear(leaf->transform()->localToWorldMatrix().MultiplyPoint(Vector3::zero()), Vector3(7, 2, 1));
 }
 
+// The stamp must change with every move that could change the world pose below it, and only then:
+// a set to the value held is no move, but -0 in place of 0 is.
+TEST_F(HierarchyTest, MoveStampChangesWithEveryMoveHereOrAbove) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* middle = GameObject::Create("middle", top->transform());
+  GameObject* leaf = GameObject::Create("leaf", middle->transform());
+  GameObject* other = GameObject::Create("other");
+  struct Case {
+    const char* change;
+    void (*apply)(GameObject& top, GameObject& middle, GameObject& leaf, GameObject& other);
+    bool moves;
+  };
+  const Case cases[] = {
+      {"top moved", [](GameObject& t, GameObject&, GameObject&, GameObject&) { t.transform()->SetPosition({1, 0, 0}); },
+       true},
+      {"top set where it is",
+       [](GameObject& t, GameObject&, GameObject&, GameObject&) { t.transform()->SetPosition({1, 0, 0}); }, false},
+      {"middle turned",
+       [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+         m.transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+       },
+       true},
+      {"middle turned as it is",
+       [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+         m.transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+       },
+       false},
+      {"leaf scaled", [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.transform()->SetLocalScale({2, 2, 2}); },
+       true},
+      {"leaf placed at -0",
+       [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.transform()->SetLocalPosition({-0.0f, 0, 0}); },
+       true},
+      {"another object moved",
+       [](GameObject&, GameObject&, GameObject&, GameObject& o) { o.transform()->SetPosition({5, 0, 0}); }, false},
+      {"middle hung under another",
+       [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.transform()->SetParent(o.transform(), false); },
+       true},
+      {"the new parent moved",
+       [](GameObject&, GameObject&, GameObject&, GameObject& o) { o.transform()->SetPosition({6, 0, 0}); }, true},
+  };
+  uint32_t stamp = leaf->transform()->moveStamp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply(*top, *middle, *leaf, *other);
+    const uint32_t now = leaf->transform()->moveStamp();
+    EXPECT_EQ(now != stamp, c.moves);
+    stamp = now;
+  }
+}
+
 TEST_F(HierarchyTest, ReparentKeepsWorldOrLocalPose) {
   GameObject* a = GameObject::Create("a");
   a->transform()->SetPosition(Vector3(5, 0, 0));

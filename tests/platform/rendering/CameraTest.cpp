@@ -84,6 +84,36 @@ TEST_F(CameraTest, RenderersAreSeenOnlyByCamerasWhoseMaskHoldsTheirLayer) {
   EXPECT_TRUE(aside->isVisible());
 }
 
+// Undrawn, a watched renderer's box must follow a parent's move and a change of its mesh in place.
+TEST_F(CameraTest, AWatchedRendererFollowsItsParentAndItsMesh) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Engine::GameObject* carrier = Engine::GameObject::Create("Carrier");
+  Engine::MeshRenderer* box = MakeBox("Box", {0, 0, 0});
+  box->transform()->SetParent(carrier->transform());
+  carrier->transform()->SetPosition({60, 0, 0});
+  Step();
+  EXPECT_FALSE(box->isVisible());  // followed from here on
+
+  carrier->transform()->SetPosition({0, 0, 0});
+  Step();
+  EXPECT_TRUE(box->isVisible());
+  carrier->transform()->SetPosition({60, 0, 0});
+  Step();
+  EXPECT_FALSE(box->isVisible());
+
+  const auto triangle = [](float left) {
+    const auto at = [](Vector3 p) { return Engine::MeshVertex{p, {0, 0, -1}, {0, 0}}; };
+    return std::vector<Engine::MeshVertex>{at({left, 0, 0}), at({0.5f, 0, 0}), at({0, 0.5f, 0})};
+  };
+  auto mesh = std::make_shared<Engine::Mesh>("Bar", triangle(-0.5f), std::vector<uint32_t>{0, 1, 2});
+  box->GetComponent<Engine::MeshFilter>()->SetMesh(mesh);
+  Step();
+  EXPECT_FALSE(box->isVisible());
+  mesh->SetGeometry(triangle(-70), {0, 1, 2});  // reaches back over the view
+  Step();
+  EXPECT_TRUE(box->isVisible());
+}
+
 TEST_F(CameraTest, CamerasDrawInDepthOrderWithTheirStacks) {
   Camera* hud = MakeCamera("Hud", {0, 0, -10});
   hud->depth = 5;

@@ -152,6 +152,46 @@ TEST_F(LabelTest, AScaleInMotionKeepsTheShapedTextUntilItComesToRest) {
   EXPECT_EQ(corners(number), corners(label(1.6f))) << "growing far past it shapes the text again at once";
 }
 
+// A label laid out once must lay out again after any change its text depends on, and then draw as
+// a label made that way from the start.
+TEST_F(LabelTest, AnyChangeTheTextDependsOnShapesItAgain) {
+  const struct {
+    const char* change;
+    void (*apply)(UILabel& label);
+  } cases[] = {
+      {"text", [](UILabel& l) { l.SetText("Another line of text"); }},
+      {"font size", [](UILabel& l) { l.SetFontSize(30); }},
+      {"wrap width", [](UILabel& l) { l.SetWidth(90); }},
+      {"colour", [](UILabel& l) { l.SetColor({0.2f, 0.6f, 1, 1}); }},
+      {"alignment", [](UILabel& l) { l.alignment = UILabel::Alignment::Right; }},
+      {"line spacing", [](UILabel& l) { l.spacingY = 9; }},
+      {"icons", [](UILabel& l) { l.supportEncoding = false; }},
+  };
+  const auto drawn = [&](UILabel* label) {
+    std::vector<std::pair<Vector2, Color>> corners;
+    for (const UIQuad& quad : GlyphQuads(label))
+      for (int c = 0; c < 4; ++c) corners.push_back({quad.corners[c], quad.colors[c]});
+    return corners;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const auto make = [&] {
+      UILabel* label = MakeLabel("A [ff0000]line[-] of 12# that wraps in a narrow label");
+      label->overflowMethod = UILabel::Overflow::ClampContent;
+      label->SetWidth(150);
+      return label;
+    };
+    UILabel* shaped = make();
+    const auto before = drawn(shaped);
+    c.apply(*shaped);
+    UILabel* fresh = make();
+    c.apply(*fresh);
+    const auto after = drawn(shaped);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, drawn(fresh));
+  }
+}
+
 TEST_F(LabelTest, PersianReadsRightToLeftWithJoinedLetters) {
   const std::string word = "سلام";  // four letters: seen, lam, alef, meem
   UILabel* persian = MakeLabel(word, "Persian");
