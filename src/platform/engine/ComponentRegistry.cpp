@@ -5,9 +5,12 @@
 namespace Engine {
 
 const ComponentType::Method* ComponentType::FindMethod(std::string_view method) const {
+  // Messages go out by name every frame: the key's buffer is kept, so a lookup allocates nothing.
+  thread_local std::string key;
+  key.assign(method);
   for (const ComponentType* type = this; type; type = type->base) {
     if (type->methods.empty()) continue;
-    auto it = type->methods.find(std::string(method));
+    auto it = type->methods.find(key);
     if (it != type->methods.end()) return &it->second;
   }
   return nullptr;

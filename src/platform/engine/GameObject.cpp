@@ -79,13 +79,20 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInact
 
 namespace {
 
+bool HasMethod(const Component& component, const std::string& method) {
+  const ComponentType* type = ComponentRegistry::instance().TypeOf(component);
+  return type && type->FindMethod(method);
+}
+
 // Calls the method on each component of one object; returns how many had it.
 int Deliver(GameObject* object, const std::string& method, const MessageArg& arg) {
   int received = 0;
-  // A receiver may add or remove components: walk a snapshot of handles.
+  // A receiver may add or remove components: walk a snapshot of handles, of the components whose
+  // type has the method (a type's methods are fixed), mostly one or two.
   std::vector<Ref<Component>> receivers;
-  receivers.reserve(object->components().size());
-  for (const auto& component : object->components()) receivers.emplace_back(component.get());
+  for (const auto& component : object->components()) {
+    if (HasMethod(*component, method)) receivers.emplace_back(component.get());
+  }
   for (const Ref<Component>& receiver : receivers) {
     Component* component = receiver.get();
     if (!component) continue;
