@@ -145,12 +145,15 @@ bool TriggerControllers::TakesTower(const Engine::GameObject& object, bool valid
 }
 
 void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
-  const Engine::BehaviourGraph* graph = behavior.get();
-  if (!other || Blocked(graph)) return;
+  if (!other) return;
   Engine::GameObject* object = other->gameObject();
+  // Friends and the fallen inside do nothing here; their layer says so before anything else is
+  // read (their exit asks for their unit itself when it has no entry).
+  if (!IsEnemy(*object)) return;
+  const Engine::BehaviourGraph* graph = behavior.get();
+  if (Blocked(graph)) return;
   const AttributesController* unitOther = UnitInRange(*other);
-  // Friends and the fallen inside do nothing here; their layer says so before their unit is read.
-  if (!IsEnemy(*object) || !unitOther || unitOther->isInvisible) return;
+  if (!unitOther || unitOther->isInvisible) return;
   if (range == tipo::View) OnView(*graph, *object, *unitOther);
   else if (range == tipo::Attack) OnAttack(*graph, *object, *unitOther);
 }
