@@ -312,6 +312,7 @@ class AttributesController : public Engine::Behaviour {
   Engine::GraphVariableCache isValid_{"isValid"};
   // Asked of every unit each physics step.
   Engine::GraphVariableCache isDead_{"isDead"};
+  Engine::GraphVariableCache damage_{"damage"};
   Engine::GraphStateSet attackState_{"Attack"};
   Engine::GraphStateSet deadState_{"Dead"};
   Engine::Ref<Engine::Rigidbody> rigidbody_;
