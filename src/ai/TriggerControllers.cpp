@@ -77,11 +77,14 @@ AttributesController* TriggerControllers::ReleaseInRange(Engine::Collider& other
 }
 
 // A stay without an entry (a volume set up while the unit already stood inside) takes it then.
+// Stays mostly come in the order of the list, so the entry after the last one found is tried first.
 AttributesController* TriggerControllers::UnitInRange(Engine::Collider& other) {
   const uint64_t key = Key(other);
+  if (nextHint_ < inRange_.size() && inRange_[nextHint_].key == key) return inRange_[nextHint_++].unit.get();
   const auto at = Find(key);
-  if (at != inRange_.end() && at->key == key) return at->unit.get();
-  return TakeInRange(other);
+  if (at == inRange_.end() || at->key != key) return TakeInRange(other);
+  nextHint_ = static_cast<size_t>(at - inRange_.begin()) + 1;
+  return at->unit.get();
 }
 
 void TriggerControllers::StartMe() {
@@ -112,8 +115,7 @@ void TriggerControllers::Send(const char* event) {
   if (Engine::BehaviourGraph* graph = behavior.get()) graph->SendEvent(event);
 }
 
-bool TriggerControllers::Blocked() const {
-  const Engine::BehaviourGraph* graph = behavior.get();
+bool TriggerControllers::Blocked(const Engine::BehaviourGraph* graph) const {
   if (!isActiveAndEnabled() || !graph || DrivenByPlayer()) return true;
   return blockingStates_.HasActive(*graph);
 }
@@ -143,36 +145,45 @@ bool TriggerControllers::TakesTower(const Engine::GameObject& object, bool valid
 }
 
 void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
-  if (!other || Blocked()) return;
+  if (!other) return;
   Engine::GameObject* object = other->gameObject();
+  // Friends and the fallen inside do nothing here; their layer says so before anything else is
+  // read (their exit asks for their unit itself when it has no entry).
+  if (!IsEnemy(*object)) return;
+  const Engine::BehaviourGraph* graph = behavior.get();
+  if (Blocked(graph)) return;
   const AttributesController* unitOther = UnitInRange(*other);
-  // Friends and the fallen inside do nothing here; their layer says so before their unit is read.
-  if (!IsEnemy(*object) || !unitOther || unitOther->isInvisible) return;
-  if (range == tipo::View) OnView(*object, *unitOther);
-  else if (range == tipo::Attack) OnAttack(*object, *unitOther);
+  if (!unitOther || unitOther->isInvisible) return;
+  if (range == tipo::View) OnView(*graph, *object, *unitOther);
+  else if (range == tipo::Attack) OnAttack(*graph, *object, *unitOther);
 }
 
-void TriggerControllers::OnView(Engine::GameObject& object, const AttributesController& other) {
-  if (chaseState_.HasActive(*behavior) || !other.behavior()) return;
+// OnView and OnAttack serve the stay alone, which lets only enemies through. A view range picks
+// opponents for minions only.
+void TriggerControllers::OnView(const Engine::BehaviourGraph& graph, Engine::GameObject& object,
+                                const AttributesController& other) {
+  if (!IsMinion() || chaseState_.HasActive(graph) || !other.behavior()) return;
   const bool valid = Valid(other);
-  if (!attackState_.HasActive(*behavior) && TakesTower(object, valid)) {
+  if (!valid) return;
+  if (!attackState_.HasActive(graph) && TakesTower(object, valid)) {
     SetOpponent(&object);
     Send("OnViewRange");
   }
-  if (IsEnemy(object) && valid && !opponent() && IsMinion()) {
+  if (!opponent()) {
     SetOpponent(&object);
     Send("OnViewRange");
   }
 }
 
-void TriggerControllers::OnAttack(Engine::GameObject& object, const AttributesController& other) {
-  if (attackState_.HasActive(*behavior)) return;
+void TriggerControllers::OnAttack(const Engine::BehaviourGraph& graph, Engine::GameObject& object,
+                                  const AttributesController& other) {
+  if (attackState_.HasActive(graph)) return;
   const bool valid = Valid(other);
   if (TakesTower(object, valid)) {
     SetOpponent(&object);
     Send("OnAttackRange");
   }
-  if (!IsEnemy(object) || !valid) return;
+  if (!valid) return;
   if (IsMinion() && !opponent()) SetOpponent(&object);
   if (opponent() != &object) return;
   const AttributesController* self = unit();

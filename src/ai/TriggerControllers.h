@@ -58,14 +58,14 @@ class TriggerControllers : public Engine::Behaviour {
   Engine::GameObject* opponent() const;
   void SetOpponent(Engine::GameObject* object);
   void Send(const char* event);
-  bool Blocked() const;
+  bool Blocked(const Engine::BehaviourGraph* graph) const;
   bool DrivenByPlayer() const;
   bool IsEnemy(const Engine::GameObject& object) const;
   bool IsEnemyStructure(const Engine::GameObject& object) const;
   bool IsMinion() const;
   bool TakesTower(const Engine::GameObject& object, bool valid) const;
-  void OnView(Engine::GameObject& object, const AttributesController& other);
-  void OnAttack(Engine::GameObject& object, const AttributesController& other);
+  void OnView(const Engine::BehaviourGraph& graph, Engine::GameObject& object, const AttributesController& other);
+  void OnAttack(const Engine::BehaviourGraph& graph, Engine::GameObject& object, const AttributesController& other);
   void CountChase();
   void CheckReach();
   void DropInvalidOpponent();
@@ -82,6 +82,7 @@ class TriggerControllers : public Engine::Behaviour {
   // Sorted by the collider's object id: a stay call costs a short search, however crowded the
   // volume, and reads no object until it has found its entry.
   std::vector<InRange> inRange_;
+  size_t nextHint_ = 0;  // where the next stay's entry likely is
   size_t forgetAbove_ = kForgetAbove;
   static constexpr size_t kForgetAbove = 64;
 };

@@ -393,8 +393,15 @@ void AttributesController::SetBehavior(Engine::BehaviourGraph* graph) { behavior
 
 Engine::Rigidbody* AttributesController::rigidbody() const { return rigidbody_.get(); }
 
-std::string AttributesController::activeStateName() const {
-  return behavior_ ? behavior_->activeStateName() : std::string();
+const std::string& AttributesController::activeStateName() const {
+  static const std::string kNone;
+  const Engine::BehaviourGraph* graph = behavior_.get();
+  return graph ? graph->activeStateName() : kNone;
+}
+
+bool AttributesController::InState(const Engine::GraphStateSet& states) const {
+  const Engine::BehaviourGraph* graph = behavior_.get();
+  return graph && states.HasActive(*graph);
 }
 
 bool AttributesController::graphIsValid() const {

@@ -11,6 +11,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
+#include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariableCache.h"
 #include "units/UnitTypes.h"
 
@@ -137,7 +138,7 @@ class AttributesController : public Engine::Behaviour {
   Engine::BehaviourGraph* behavior() const;
   // The graph in charge: the player's control and the hand-over to the AI switch it.
   void SetBehavior(Engine::BehaviourGraph* graph);
-  std::string activeStateName() const;
+  const std::string& activeStateName() const;
   bool graphIsValid() const;
   bool isHero() const { return characterType == CharacterType::Hero; }
   bool onBlueLayer() const;
@@ -304,10 +305,16 @@ class AttributesController : public Engine::Behaviour {
   void SendGraphEvent(const std::string& event);
   Engine::GameObject* GraphObject(const char* name) const;
   bool GraphBool(const char* name) const;
+  bool InState(const Engine::GraphStateSet& states) const;
 
   Engine::Ref<Engine::BehaviourGraph> behavior_;
   // Asked of every unit a range volume meets, each physics step.
   Engine::GraphVariableCache isValid_{"isValid"};
+  // Asked of every unit each physics step.
+  Engine::GraphVariableCache isDead_{"isDead"};
+  Engine::GraphVariableCache damage_{"damage"};
+  Engine::GraphStateSet attackState_{"Attack"};
+  Engine::GraphStateSet deadState_{"Dead"};
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
   bool attackLeftKinematic_ = false;

@@ -229,7 +229,7 @@ void AttributesController::FixedUpdate() {
 // attack gives the body back to physics, else a minion that left on a kinematic step could never be
 // steered again.
 void AttributesController::AlternateKinematicWhileAttacking() {
-  if (activeStateName() == "Attack") {
+  if (InState(attackState_)) {
     rigidbody_->isKinematic = !rigidbody_->isKinematic;
     attackLeftKinematic_ = rigidbody_->isKinematic;
   } else if (attackLeftKinematic_) {
@@ -240,7 +240,8 @@ void AttributesController::AlternateKinematicWhileAttacking() {
 
 void AttributesController::DeadCountdown() {
   const float dt = Engine::Time::fixedDeltaTime();
-  if (GraphBool("isDead")) {
+  const Engine::BehaviourGraph* own = behavior_.get();
+  if (own && Engine::ValueOf<bool>(isDead_.Get(own->variables()))) {
     if (respawnHero > 0) respawnHero -= dt;
     if (heroSlot >= 1) {
       portraitShowsDead_ = true;
@@ -252,7 +253,7 @@ void AttributesController::DeadCountdown() {
     UnitServices::playerControl().heroPortrait(heroSlot, false, "");
   }
   if (respawnHero > 0) return;
-  if (activeStateName() == "Dead") {
+  if (InState(deadState_)) {
     for (Engine::BehaviourGraph* graph : {behavior_.get(), behaviorAI.get(), behaviorPlayer.get()}) {
       if (graph) graph->SendEvent("EndDead");
     }

@@ -137,9 +137,13 @@ void AttributesController::RefreshHpMax() {
   healthManager->SetHp(static_cast<float>(hpCurrent));
 }
 
+// Every physics step: a graph that holds the damage already is left as it is.
 void AttributesController::RefreshDamage() {
-  if (behavior_ && behavior_->HasVariable("damage")) {
-    behavior_->SetInt("damage", static_cast<int>(std::floor(damage)) + damageBuff);
+  Engine::BehaviourGraph* graph = behavior_.get();
+  const Engine::GraphVariable* current = graph ? damage_.Get(graph->variables()) : nullptr;
+  const int total = static_cast<int>(std::floor(damage)) + damageBuff;
+  if (current && (current->type() != Engine::GraphValueType::Int || current->intValue() != total)) {
+    graph->SetInt("damage", total);
   }
   onRefreshDamage.Invoke();
 }

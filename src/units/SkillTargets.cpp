@@ -13,8 +13,10 @@
 namespace {
 constexpr float kRestartTimerSeconds = 0.5f;
 
+// By handle: a live object has one handle, and a handle left by a destroyed object names none.
 bool Holds(const SkillTargets::UnitList& list, const Engine::GameObject* object) {
-  return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == object; });
+  const Engine::ObjectId id = object->objectId();
+  return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.id() == id; });
 }
 
 void Remove(SkillTargets::UnitList& list, const Engine::GameObject* object) {

@@ -125,11 +125,6 @@ bool SteeringAgentComponent::ModelVisible() const {
   return renderer && renderer->isVisible();
 }
 
-bool SteeringAgentComponent::IsMovingState(const Engine::BehaviourGraph& graph) {
-  static constexpr const char* kMoving[] = {"Skill Anticipation", "Move To Target", "Chase",       "Find Minions",
-                                            "Follow Minions",     "Flee",           "Move To Nexus"};
-  return std::any_of(std::begin(kMoving), std::end(kMoving), [&](const char* state) { return graph.IsInState(state); });
-}
 
 void SteeringAgentComponent::FixedUpdate() {
   Engine::Rigidbody* body = m_rigidbody.get();
@@ -140,7 +135,7 @@ void SteeringAgentComponent::FixedUpdate() {
   }
   if (!m_hasPath) return;
   const Engine::BehaviourGraph* graph = m_unitGraph.get();
-  if (Awakened() && (!graph || !graph->activeState() || graph->IsInState("Stun"))) return;
+  if (Awakened() && (!graph || !graph->activeState() || stunState_.HasActive(*graph))) return;
   const Engine::Vector3 position = transform()->position();
   const float along = m_path.GetDistanceAlongPath(position);
   const Engine::Vector3 seek = m_path.GetPointAtDistance(along + m_lookAheadDistance);
@@ -148,7 +143,7 @@ void SteeringAgentComponent::FixedUpdate() {
   Engine::Vector3 velocity;
   if (GroundDistance(position, end) > m_arrivalDistance) {
     velocity = ComputeArrivalVelocity(seek, end, position, dynamic ? body->velocity : Engine::Vector3::zero());
-  } else if (!graph || !graph->IsInState("Attack")) {
+  } else if (!graph || !attackState_.HasActive(*graph)) {
     m_bArrived = true;
   }
   if (dynamic) body->velocity = velocity;
@@ -172,7 +167,7 @@ void SteeringAgentComponent::Turn(Engine::Vector3 seek, float step) {
   }
   const Engine::BehaviourGraph* graph = m_unitGraph.get();
   if (!m_attributesController || m_attributesController->isPlayer || !Awakened() || !graph ||
-      graph->IsInState("Stun") || !IsMovingState(*graph)) {
+      stunState_.HasActive(*graph) || !movingStates_.HasActive(*graph)) {
     return;
   }
   const Engine::Vector3 toward = Flat(seek - self->position());
@@ -215,7 +210,7 @@ void SteeringAgentComponent::TurnPlayerHero(float frameTime) {
   Engine::Rigidbody* body = m_rigidbody.get();
   const Engine::BehaviourGraph* graph = m_unitGraph.get();
   if (!unit || !unit->isPlayer || !ModelVisible() || !Awakened() || !body || body->isKinematic || !graph ||
-      graph->IsInState("Stun") || !IsMovingState(*graph)) {
+      stunState_.HasActive(*graph) || !movingStates_.HasActive(*graph)) {
     return;
   }
   const Engine::Vector3 velocity = Flat(body->velocity);

@@ -6,6 +6,7 @@
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/graph/GraphStateSet.h"
 #include "platform/nav/PolylinePath.h"
 
 class AttributesController;
@@ -62,7 +63,6 @@ class SteeringAgentComponent : public Engine::Behaviour {
   bool isMultiPlayer = false;
 
  private:
-  static bool IsMovingState(const Engine::BehaviourGraph& graph);
   bool ModelVisible() const;
   bool Awakened() const;
   void Turn(Engine::Vector3 seek, float step);
@@ -71,4 +71,9 @@ class SteeringAgentComponent : public Engine::Behaviour {
 
   bool m_hasPath = false;
   Engine::Ref<Engine::PathAgent> agent_;
+  // The unit's graph states asked about every step, by the graph's state index.
+  Engine::GraphStateSet movingStates_{"Skill Anticipation", "Move To Target", "Chase",        "Find Minions",
+                                      "Follow Minions",     "Flee",           "Move To Nexus"};
+  Engine::GraphStateSet stunState_{"Stun"};
+  Engine::GraphStateSet attackState_{"Attack"};
 };

@@ -5,9 +5,17 @@
 namespace Engine {
 
 const ComponentType::Method* ComponentType::FindMethod(std::string_view method) const {
+  const uint64_t length = LengthBit(method.size());
+  // Messages go out by name every frame: the key's buffer is kept, so a lookup allocates nothing.
+  thread_local std::string key;
+  bool keyed = false;
   for (const ComponentType* type = this; type; type = type->base) {
-    if (type->methods.empty()) continue;
-    auto it = type->methods.find(std::string(method));
+    if (!(type->methodLengths & length)) continue;
+    if (!keyed) {
+      key.assign(method);
+      keyed = true;
+    }
+    auto it = type->methods.find(key);
     if (it != type->methods.end()) return &it->second;
   }
   return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,11 +46,15 @@ struct ComponentType {
   const ComponentType* base = nullptr;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::unordered_map<std::string, Method> methods;
+  // Bit (length % 64) set for each method's name: most types a message meets lack the method,
+  // and most are told so without hashing the name.
+  uint64_t methodLengths = 0;
   uint8_t contacts = ComponentKind::AllContacts;  // the contact calls the type overrides
   uint8_t passes = ComponentKind::AllPasses;  // the frame passes the type overrides
 
   // This type's method or the nearest base type's.
   const Method* FindMethod(std::string_view method) const;
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << (length % 64); }
 };
 
 // Every component type a file may name. Each layer lists its types in one registry file
@@ -64,6 +69,7 @@ class ComponentRegistry {
     // the component.
     template <typename F>
     Builder& Method(std::string name, F function) {
+      type_.methodLengths |= ComponentType::LengthBit(name.size());
       type_.methods[std::move(name)] = Adapt(function);
       return *this;
     }

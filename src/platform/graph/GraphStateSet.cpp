@@ -8,13 +8,6 @@ namespace Engine {
 
 GraphStateSet::GraphStateSet(std::initializer_list<std::string_view> names) : names_(names.begin(), names.end()) {}
 
-bool GraphStateSet::HasActive(const BehaviourGraph& graph) const {
-  const int active = graph.activeStateIndex();
-  if (active < 0) return false;
-  if (resolvedFor_ != graph.statesStamp()) Resolve(graph);
-  return static_cast<size_t>(active) < named_.size() && named_[active];
-}
-
 void GraphStateSet::Resolve(const BehaviourGraph& graph) const {
   const auto& states = graph.states();
   named_.assign(states.size(), false);

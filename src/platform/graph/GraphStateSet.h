@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+#include "platform/graph/BehaviourGraph.h"
 
-class BehaviourGraph;
+namespace Engine {
 
 // Some state names, asked about a graph's active state by its index: for a caller that asks
 // every physics step. Which of the graph's states carry the names is worked out once per build
@@ -18,7 +18,12 @@ class GraphStateSet {
   GraphStateSet(std::initializer_list<std::string_view> names);
 
   // Whether the active state has one of the names; false before the graph starts.
-  bool HasActive(const BehaviourGraph& graph) const;
+  bool HasActive(const BehaviourGraph& graph) const {
+    const int active = graph.activeStateIndex();
+    if (active < 0) return false;
+    if (resolvedFor_ != graph.statesStamp()) Resolve(graph);
+    return static_cast<size_t>(active) < named_.size() && named_[active];
+  }
 
  private:
   void Resolve(const BehaviourGraph& graph) const;

@@ -105,6 +105,18 @@ TEST_F(MessageTest, SubtypeInheritsNamedMethodsAndRoutinesStart) {
   EXPECT_THAT(Calls(), ElementsAre("heir:Hit 1", "heir:Wake begins", "heir:Wake ends"));
 }
 
+// Lookups pass over a type by its names' lengths first: a name of a method's length, or longer by
+// 64, is still not that method.
+TEST_F(MessageTest, OnlyTheExactNameFindsAMethod) {
+  auto* recorder = child->GetComponent<Recorder>();
+  for (const std::string& name : {std::string("Pong"), std::string("ping"), std::string("Pin"),
+                                  std::string("Ping") + std::string(64, 'g'), std::string()}) {
+    EXPECT_EQ(Engine::ComponentRegistry::Call(*recorder, name), Engine::CallResult::NoSuchMethod) << name;
+  }
+  EXPECT_EQ(Engine::ComponentRegistry::Call(*recorder, "Ping"), Engine::CallResult::Called);
+  EXPECT_THAT(Calls(), ElementsAre("child:Ping"));
+}
+
 TEST_F(MessageTest, RecordArgumentTravelsAsAny) {
   struct Damage {
     int amount;
