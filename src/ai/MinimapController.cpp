@@ -24,7 +24,9 @@ void MinimapController::Start() {
 }
 
 void MinimapController::TakeOppositeLayers() {
-  const std::string layer = Engine::LayerMask::LayerToName(gameObject()->layer());
+  if (gameObject()->layer() == oppositeLayersFor_) return;
+  oppositeLayersFor_ = gameObject()->layer();
+  const std::string layer = Engine::LayerMask::LayerToName(oppositeLayersFor_);
   if (layer == "TriggerRed") {
     unitLayer = Engine::LayerMask::NameToLayer("BlueSide");
     structureLayer = Engine::LayerMask::NameToLayer("BlueStructures");
@@ -47,7 +49,10 @@ void MinimapController::FixedUpdate() {
   visibleOnMap = false;
 }
 
-bool MinimapController::unitDead() const { return unit()->layer() == Engine::LayerMask::NameToLayer("Morto"); }
+bool MinimapController::unitDead() const {
+  if (deadLayer_ < 0) deadLayer_ = Engine::LayerMask::NameToLayer("Morto");
+  return unit()->layer() == deadLayer_;
+}
 
 // A dead unit's marker stays hidden; otherwise any living enemy nearby shows it.
 void MinimapController::OnTriggerStay(Engine::Collider* other) {

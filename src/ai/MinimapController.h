@@ -27,4 +27,8 @@ class MinimapController : public Engine::Behaviour {
   Engine::RenderComponent* Marker() const;
   void TakeOppositeLayers();
   bool unitDead() const;
+
+  // Layers found by name once: the layer table is read at start-up and stays.
+  int oppositeLayersFor_ = -1;  // this trigger's own layer when the opposite ones were taken
+  mutable int deadLayer_ = -1;
 };
