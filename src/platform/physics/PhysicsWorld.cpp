@@ -264,8 +264,8 @@ void PhysicsWorld::FindContacts() {
   testedNeedRigidbody_ = contactsNeedRigidbody;
   pending_.clear();
   if (reuse && !entriesChanged_) {  // nothing changed at all: every contact goes on
-    QueueStillStays();
-    DispatchQueued();
+    if (QueueStillStays()) Dispatch(still_.calls);
+    else DispatchQueued();
     return;
   }
   found_.clear();
@@ -308,12 +308,12 @@ void PhysicsWorld::FindContacts() {
   DispatchQueued();
 }
 
-void PhysicsWorld::QueueStillStays() {
-  if (StillStaysHold()) {
+bool PhysicsWorld::QueueStillStays() {
+  const bool hold = StillStaysHold();
+  if (hold) {
     // As at the last such step, every handler read there is still the one to call.
     for (Entry& entry : entries_)
       if (entry.handlersCheckedAt == still_.step) entry.handlersCheckedAt = step_;
-    pending_ = still_.calls;
   } else {
     for (const Contact& contact : contacts_) Queue(Event::Stay, contact);
     still_.calls = pending_;
@@ -323,6 +323,7 @@ void PhysicsWorld::QueueStillStays() {
     still_.known = true;
   }
   still_.step = step_;
+  return hold;
 }
 
 // The same contacts, nothing attached, switched on or off or gone since the kept stays were
@@ -337,14 +338,21 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
   Entry& b = entries_[contact.b];
   const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
   const uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
-  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self, a.collider, b.collider});
+  const bool stay = bit == ComponentKind::TriggerStay;
+  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self, a.collider, b.collider,
+                      stay ? a.soleStayHandler : nullptr, stay ? b.soleStayHandler : nullptr});
 }
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
   EnsureHandlers(entry);
   // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
-  for (Handler& handler : entry.handlers) handler.live = handler.component.get();
+  int stayHandlers = 0;
+  for (Handler& handler : entry.handlers) {
+    handler.live = handler.component.get();
+    if ((handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1) entry.soleStayHandler = handler.live;
+  }
+  if (stayHandlers != 1) entry.soleStayHandler = nullptr;
   return entry.handledCalls;
 }
 
@@ -358,6 +366,14 @@ void PhysicsWorld::EnsureHandlers(Entry& entry) {
 }
 
 void PhysicsWorld::DispatchQueued() {
+  std::vector<PendingCall> calls;
+  calls.swap(pending_);
+  Dispatch(calls);
+  calls.clear();
+  if (pending_.empty()) pending_.swap(calls);  // keep the storage for the next step
+}
+
+void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
   // Handlers may destroy or switch off anything; every call checks both sides again. Until
   // something is attached or switched on or off, the handlers are those the calls were queued
   // with, so a side that had none is passed over (a destroyed handler only takes one away).
@@ -370,21 +386,27 @@ void PhysicsWorld::DispatchQueued() {
     other = same ? call.otherCollider : call.other.get();
     return self && other;
   };
-  std::vector<PendingCall> calls;
-  calls.swap(pending_);
   for (const PendingCall& call : calls) {
     bool asQueued = World::structureStamp() == queuedAt;
     if (call.handled == 0 && asQueued) continue;
     Collider* self = nullptr;
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
-    if ((call.handled & 1) || !asQueued) NotifyQueued(self, call.selfId, other, call, asQueued);
+    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfStayHandler, other, call, asQueued))
+      NotifyQueued(self, call.selfId, other, call, asQueued);
     if (!read(call, self, other)) continue;
     asQueued = World::structureStamp() == queuedAt;
-    if ((call.handled & 2) || !asQueued) NotifyQueued(other, call.otherId, self, call, asQueued);
+    if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherStayHandler, self, call, asQueued))
+      NotifyQueued(other, call.otherId, self, call, asQueued);
   }
-  calls.clear();
-  if (pending_.empty()) pending_.swap(calls);  // keep the storage for the next step
+}
+
+bool PhysicsWorld::CallSoleStayHandler(Component* handler, Collider* other, const PendingCall& call,
+                                       bool asQueued) const {
+  // Nothing attached, switched or gone since queuing: the handler found then is the one now.
+  if (!handler || !asQueued || ObjectTable::releases() != dispatchReleases_) return false;
+  Call(*handler, other, call.event, call.trigger);
+  return true;
 }
 
 void PhysicsWorld::NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued) {

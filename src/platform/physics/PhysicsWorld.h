@@ -72,6 +72,9 @@ class PhysicsWorld {
     std::vector<Handler> handlers;
     const GameObject* handlersBodyObject = nullptr;
     uint8_t handledCalls = 0;  // every handler's bits together
+    // The one handler of trigger stays, as read at this step's check; null for none or several.
+    // Most calls of a step are such stays: they need not look at the handler list.
+    Component* soleStayHandler = nullptr;
     bool handlersKnown = false;
     uint64_t handlersStamp = 0;
     Ref<Rigidbody> body;
@@ -109,6 +112,9 @@ class PhysicsWorld {
     // Both alive when queued: read in place of the handles while no object has gone since.
     Collider* selfCollider;
     Collider* otherCollider;
+    // For a trigger stay, each side's sole handler when queued (see Entry::soleStayHandler).
+    Component* selfStayHandler;
+    Component* otherStayHandler;
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -140,10 +146,14 @@ class PhysicsWorld {
   bool CandidatesUnchanged();
   bool Accepts(const Entry& a, const Entry& b) const;
   void Queue(Event event, const Contact& contact);
-  // Every contact goes on, nothing having moved or changed: its stays are queued.
-  void QueueStillStays();
+  // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
+  // the kept ones hold and are to be dispatched as they are.
+  bool QueueStillStays();
   bool StillStaysHold() const;
   void DispatchQueued();
+  void Dispatch(const std::vector<PendingCall>& calls);
+  // Calls a trigger stay's sole handler at once; false where the general path must run.
+  bool CallSoleStayHandler(Component* handler, Collider* other, const PendingCall& call, bool asQueued) const;
   void Notify(Collider* self, Collider* other, Event event, bool trigger);
   // One side of a queued call; `asQueued` while nothing was attached or switched on or off since.
   void NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued);
