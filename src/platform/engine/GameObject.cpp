@@ -1,8 +1,7 @@
 #include "platform/engine/GameObject.h"
 
-#include <array>
-
 #include "platform/base/Log.h"
+#include "platform/base/SmallList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/World.h"
@@ -81,26 +80,6 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInact
 
 namespace {
 
-// Handles taken before a delivery: the usual few on the stack, the rest on the heap.
-template <typename T, size_t N>
-class Snapshot {
- public:
-  void Add(T value) {
-    if (size_ < N) local_[size_] = value;
-    else extra_.push_back(value);
-    ++size_;
-  }
-  template <typename F>
-  void ForEach(F&& visit) const {
-    for (size_t i = 0; i < size_; ++i) visit(i < N ? local_[i] : extra_[i - N]);
-  }
-
- private:
-  std::array<T, N> local_{};
-  size_t size_ = 0;
-  std::vector<T> extra_;
-};
-
 bool HasMethod(const Component& component, const std::string& method) {
   const ComponentType* type = ComponentRegistry::instance().TypeOf(component);
   return type && type->FindMethod(method);
@@ -111,7 +90,7 @@ int Deliver(GameObject* object, const std::string& method, const MessageArg& arg
   int received = 0;
   // A receiver may add or remove components: walk a snapshot of handles, of the components whose
   // type has the method (a type's methods are fixed), mostly one or two.
-  Snapshot<Ref<Component>, 4> receivers;
+  SmallList<Ref<Component>, 4> receivers;
   for (const auto& component : object->components()) {
     if (HasMethod(*component, method)) receivers.Add(component.get());
   }
@@ -146,7 +125,7 @@ void GameObject::BroadcastMessage(const std::string& method, const MessageArg& a
 }
 
 void GameObject::SendMessageUpwards(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
-  Snapshot<Ref<GameObject>, 8> targets;
+  SmallList<Ref<GameObject>, 8> targets;
   for (Transform* at = transform_; at; at = at->parent()) targets.Add(at->gameObject());
   int received = 0;
   targets.ForEach([&](const Ref<GameObject>& target) {

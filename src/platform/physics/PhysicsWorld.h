@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/base/SmallList.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/PhysicsShapes.h"
@@ -118,24 +119,7 @@ class PhysicsWorld {
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
-  class Receivers {
-   public:
-    void Add(const Ref<Component>& receiver) {
-      if (count_ < first_.size()) first_[count_++] = receiver;
-      else more_.push_back(receiver);
-    }
-    bool empty() const { return count_ == 0; }
-    template <typename Visit>
-    void ForEach(Visit&& visit) const {
-      for (size_t i = 0; i < count_; ++i) visit(first_[i]);
-      for (const Ref<Component>& receiver : more_) visit(receiver);
-    }
-
-   private:
-    std::array<Ref<Component>, 6> first_;
-    size_t count_ = 0;
-    std::vector<Ref<Component>> more_;
-  };
+  using Receivers = SmallList<Ref<Component>, 6>;
 
   PhysicsWorld() = default;
   void RefreshEntries();
@@ -202,7 +186,7 @@ class PhysicsWorld {
   std::vector<Contact> found_;
   std::vector<PendingCall> pending_;
   // The stays of a step in which nothing moved or changed, kept for the next such step: while the
-  // contacts, the handlers and every object stay as they were, it queues exactly these again.
+  // contacts, the handlers and every object stay as they were, it dispatches exactly these again.
   struct StillStays {
     std::vector<PendingCall> calls;
     uint64_t contactsRevision = 0;
