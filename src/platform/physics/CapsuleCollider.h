@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "platform/physics/Collider.h"
 
 namespace Engine {
@@ -10,6 +12,9 @@ class CapsuleCollider final : public Collider {
  public:
   Shape worldShape() const override { return capsule(); }
   CapsuleShape capsule() const;
+  ShapeInputs shapeInputs() const override {
+    return {center.x, center.y, center.z, radius, height, std::bit_cast<float>(direction)};
+  }
   void Reflect(Reflector& reflector) override;
 
   float radius = 0.5f;

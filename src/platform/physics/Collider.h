@@ -23,6 +23,8 @@ class Collider : public Component {
   // The nearest rigid body on this object or above it; null for a static collider.
   Rigidbody* attachedRigidbody() const;
   virtual Shape worldShape() const = 0;
+  // Compared bit for bit: the same inputs under a transform that did not move give the same shape.
+  virtual ShapeInputs shapeInputs() const = 0;
   // World-space axis-aligned box around the shape.
   Bounds bounds() const { return BoundsOf(worldShape()); }
 

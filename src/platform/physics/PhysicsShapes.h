@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <variant>
 
 #include "platform/base/Geometry.h"
@@ -41,6 +42,9 @@ struct CapsuleShape {
 };
 
 using Shape = std::variant<SphereShape, BoxShape, CapsuleShape>;
+
+// What a collider's world shape is made of besides its transform's pose (centre and sizes).
+using ShapeInputs = std::array<float, 6>;
 
 Bounds BoundsOf(const SphereShape& sphere);
 Bounds BoundsOf(const BoxShape& box);

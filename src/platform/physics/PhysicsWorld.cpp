@@ -161,26 +161,39 @@ void PhysicsWorld::RefreshEntries() {
       continue;
     }
     if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
-    const Shape shape = collider->worldShape();
+    const Bounds heldBounds = entry.bounds;
+    const bool reshaped = RefreshShape(entry);
     const Ref<Rigidbody> body = AttachedBody(entry);
     entry.changed = entry.changed || entry.broadPhaseLayer != layer || entry.layer != layer ||
-                    entry.trigger != collider->isTrigger || !(entry.body.id() == body.id()) ||
-                    !SameShape(entry.shape, shape);
+                    entry.trigger != collider->isTrigger || !(entry.body.id() == body.id()) || reshaped;
     entriesChanged_ = entriesChanged_ || entry.changed;
-    entry.shape = shape;
     entry.layer = layer;
     entry.body = body;
     entry.trigger = collider->isTrigger;
     auto& broadPhase = broadPhases_[layer];
     if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
     // Most colliders stand still between steps: the broad phase already holds them as they are.
-    const Bounds bounds = BoundsOf(entry.shape);
-    if (entry.broadPhaseLayer != layer || !(bounds.center == entry.bounds.center && bounds.size == entry.bounds.size))
+    const Bounds& bounds = entry.bounds;
+    if (entry.broadPhaseLayer != layer || !(bounds.center == heldBounds.center && bounds.size == heldBounds.size))
       broadPhase->Insert(id, bounds);
-    entry.bounds = bounds;
     entry.broadPhaseLayer = layer;
     layerMembers_[layer].push_back(id);
   }
+}
+
+bool PhysicsWorld::RefreshShape(Entry& entry) {
+  const Collider& collider = *entry.collider;
+  auto& madeFrom = entry.shapeMadeFrom;
+  const uint32_t moves = collider.transform()->moveStamp();
+  const ShapeInputs inputs = collider.shapeInputs();
+  if (madeFrom.known && madeFrom.moves == moves && std::memcmp(&madeFrom.inputs, &inputs, sizeof inputs) == 0)
+    return false;
+  madeFrom = {moves, inputs, true};
+  const Shape shape = collider.worldShape();
+  const bool same = SameShape(entry.shape, shape);
+  entry.shape = shape;
+  entry.bounds = BoundsOf(shape);
+  return !same;
 }
 
 Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry) {

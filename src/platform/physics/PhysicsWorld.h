@@ -87,6 +87,13 @@ class PhysicsWorld {
     } bodyFoundAt;
     Shape shape;
     Bounds bounds;  // of the shape, as the broad phase holds it
+    // What the shape was made from: it is made again once the transform moved (here or above)
+    // or the collider's inputs changed, since most colliders stand still between steps.
+    struct {
+      uint32_t moves = 0;
+      ShapeInputs inputs{};
+      bool known = false;
+    } shapeMadeFrom;
     int layer = 0;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
     bool trigger = false;
@@ -124,6 +131,9 @@ class PhysicsWorld {
   PhysicsWorld() = default;
   void RefreshEntries();
   static Ref<Rigidbody> AttachedBody(Entry& entry);
+  // Makes the entry's shape and bounds again where they may have changed; false when they are as
+  // they were.
+  static bool RefreshShape(Entry& entry);
   void LeaveBroadPhase(int id);
   // Candidate pairs, sorted, for the layer pairs the matrix lets collide.
   void FindCandidatePairs();

@@ -8,6 +8,7 @@ class SphereCollider final : public Collider {
  public:
   Shape worldShape() const override { return sphere(); }
   SphereShape sphere() const;
+  ShapeInputs shapeInputs() const override { return {center.x, center.y, center.z, radius, 0, 0}; }
   void Reflect(Reflector& reflector) override;
 
   float radius = 0.5f;

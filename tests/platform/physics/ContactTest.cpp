@@ -235,13 +235,18 @@ TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
        {"CollisionExit:U1", "TriggerEnter:U1"}},
       {"no body", [](GameObject& unit) { Engine::Object::DestroyImmediate(unit.GetComponent<Rigidbody>()); },
        {"CollisionExit:U2"}},
-      {"none", [](GameObject&) {}, {"CollisionStay:U3"}},
+      {"centre moved off", [](GameObject& unit) { unit.GetComponent<SphereCollider>()->center = {0, 0, 3}; },
+       {"CollisionExit:U3"}},
+      {"carried off by its parent", [](GameObject& unit) { unit.transform()->parent()->SetPosition({0, 0, 3}); },
+       {"CollisionExit:U4"}},
+      {"none", [](GameObject&) {}, {"CollisionStay:U5"}},
   };
   std::vector<GameObject*> units;
   for (size_t i = 0; i < std::size(cases); ++i) {
     const float x = 20.0f * static_cast<float>(i);
     Sphere(Probed("A" + std::to_string(i), {x, 0, 0}), 0.5f, false);
     units.push_back(Unit("U" + std::to_string(i), {x + 0.8f, 0, 0}));
+    units.back()->transform()->SetParent(Probed("H" + std::to_string(i), {0, 0, 0})->transform());
   }
   Step(2);
   // One change a step, so that the others' pairs stand as they were.
