@@ -136,7 +136,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
 }
 
 Vector3 AudioSource::Velocity() {
-  const Vector3 position = transform()->position();
+  const Transform* t = transform();
+  const uint32_t moves = t->moveStamp();
+  // Most sources stand still from frame to frame: no move since the last reading is no speed.
+  if (hasLastPosition_ && moves == lastMoves_) return velocity_ = Vector3::zero();
+  lastMoves_ = moves;
+  const Vector3 position = t->position();
   const float dt = Time::deltaTime();
   velocity_ = hasLastPosition_ && dt > 0 ? (position - lastPosition_) / dt : Vector3::zero();
   lastPosition_ = position;

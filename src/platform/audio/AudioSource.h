@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ class AudioSource : public Behaviour {
   };
   std::vector<OneShot> oneShots_;
   Vector3 lastPosition_;
+  uint32_t lastMoves_ = 0;  // the transform's move stamp when lastPosition_ was read
   bool hasLastPosition_ = false;
   Vector3 velocity_;
 };

@@ -102,6 +102,28 @@ TEST_F(AudioComponentTest, PositionalSourcesFadeWithDistanceFromTheListener) {
   EXPECT_NEAR(Peak() / near, 0.5f, 0.05f);  // a flat source ignores distance
 }
 
+// The voice's velocity, which its Doppler shift comes from, is how far the source moved in the last
+// frame, whether it moved itself or was carried by a parent.
+TEST_F(AudioComponentTest, AVoiceMovesAtTheSpeedItsSourceWasCarriedAtLastFrame) {
+  AudioSource* source = MakeSource({0, 0, 0});
+  Engine::GameObject* carrier = Engine::GameObject::Create("Carrier");
+  source->transform()->SetParent(carrier->transform());
+  source->Play();
+  Step(2);
+  const auto velocity = [&] { return AudioSystem::ReadVoice(source->voiceId()).velocity; };
+  EXPECT_EQ(velocity().x, 0);
+
+  carrier->transform()->SetPosition({2, 0, 0});
+  Step();
+  EXPECT_NEAR(velocity().x, 2 / Engine::Time::deltaTime(), 1e-3f);
+  Step();
+  EXPECT_EQ(velocity().x, 0);  // standing still again
+  source->transform()->SetLocalPosition({0, 0, 1});
+  Step();
+  EXPECT_NEAR(velocity().z, 1 / Engine::Time::deltaTime(), 1e-3f);
+  EXPECT_EQ(velocity().x, 0);
+}
+
 TEST_F(AudioComponentTest, PlayStopAndOneShots) {
   AudioSource* source = MakeSource({0, 0, 0});
   source->loop = false;
