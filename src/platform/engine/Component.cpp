@@ -12,13 +12,13 @@ void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
-void Component::SendMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) const {
+void Component::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
   gameObject_->SendMessage(method, arg, options);
 }
-void Component::BroadcastMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) const {
+void Component::BroadcastMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
   gameObject_->BroadcastMessage(method, arg, options);
 }
-void Component::SendMessageUpwards(const std::string& method, const MessageArg& arg, SendMessageOptions options) const {
+void Component::SendMessageUpwards(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
   gameObject_->SendMessageUpwards(method, arg, options);
 }
 

@@ -49,11 +49,11 @@ class Component : public Object {
   template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
   template <typename T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
-  void SendMessage(const std::string& method, const MessageArg& arg = {},
+  void SendMessage(std::string_view method, const MessageArg& arg = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
-  void BroadcastMessage(const std::string& method, const MessageArg& arg = {},
+  void BroadcastMessage(std::string_view method, const MessageArg& arg = {},
                         SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
-  void SendMessageUpwards(const std::string& method, const MessageArg& arg = {},
+  void SendMessageUpwards(std::string_view method, const MessageArg& arg = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
   bool awoken() const { return awoken_; }

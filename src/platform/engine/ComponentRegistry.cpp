@@ -6,16 +6,9 @@ namespace Engine {
 
 const ComponentType::Method* ComponentType::FindMethod(std::string_view method) const {
   const uint64_t length = LengthBit(method.size());
-  // Messages go out by name every frame: the key's buffer is kept, so a lookup allocates nothing.
-  thread_local std::string key;
-  bool keyed = false;
   for (const ComponentType* type = this; type; type = type->base) {
     if (!(type->methodLengths & length)) continue;
-    if (!keyed) {
-      key.assign(method);
-      keyed = true;
-    }
-    auto it = type->methods.find(key);
+    auto it = type->methods.find(method);
     if (it != type->methods.end()) return &it->second;
   }
   return nullptr;
@@ -70,15 +63,21 @@ CallResult ComponentRegistry::Call(Component& component, std::string_view method
   const ComponentType* type = instance().TypeOf(component);
   const ComponentType::Method* found = type ? type->FindMethod(method) : nullptr;
   if (!found) return CallResult::NoSuchMethod;
+  return CallFound(component, *type, *found, method, arg);
+}
+
+CallResult ComponentRegistry::CallFound(Component& component, const ComponentType& type,
+                                        const ComponentType::Method& found, std::string_view method,
+                                        const MessageArg& arg) {
   try {
-    const CallResult result = (*found)(component, arg);
+    const CallResult result = found(component, arg);
     if (result == CallResult::BadArgument) {
-      Debug::LogError("Method " + std::string(method) + " of " + type->name + " does not take this argument",
+      Debug::LogError("Method " + std::string(method) + " of " + type.name + " does not take this argument",
                       component.name());
     }
     return result;
   } catch (const std::exception& e) {
-    Debug::LogError("Method " + std::string(method) + " of " + type->name + " failed: " + e.what(), component.name());
+    Debug::LogError("Method " + std::string(method) + " of " + type.name + " failed: " + e.what(), component.name());
     return CallResult::Called;
   }
 }

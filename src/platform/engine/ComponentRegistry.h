@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/NameHash.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
@@ -45,7 +46,7 @@ struct ComponentType {
   std::type_index type = typeid(void);
   const ComponentType* base = nullptr;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
-  std::unordered_map<std::string, Method> methods;
+  std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods;
   // Bit (length % 64) set for each method's name: most types a message meets lack the method,
   // and most are told so without hashing the name.
   uint64_t methodLengths = 0;
@@ -126,6 +127,9 @@ class ComponentRegistry {
 
   // "Call method NAME with ARG on component C", as messages, delayed calls and graph actions do.
   static CallResult Call(Component& component, std::string_view method, const MessageArg& arg = {});
+  // The same, with the method already found on the component's type, as a message's delivery has it.
+  static CallResult CallFound(Component& component, const ComponentType& type, const ComponentType::Method& found,
+                              std::string_view method, const MessageArg& arg);
 
  private:
   ComponentRegistry();

@@ -80,40 +80,47 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInact
 
 namespace {
 
-bool HasMethod(const Component& component, const std::string& method) {
-  const ComponentType* type = ComponentRegistry::instance().TypeOf(component);
-  return type && type->FindMethod(method);
-}
+// A component whose type has the method, with the method as found there.
+struct Receiver {
+  Ref<Component> component;
+  const ComponentType* type = nullptr;
+  const ComponentType::Method* method = nullptr;
+};
 
 // Calls the method on each component of one object; returns how many had it.
-int Deliver(GameObject* object, const std::string& method, const MessageArg& arg) {
-  int received = 0;
+int Deliver(GameObject* object, std::string_view method, const MessageArg& arg) {
   // A receiver may add or remove components: walk a snapshot of handles, of the components whose
   // type has the method (a type's methods are fixed), mostly one or two.
-  SmallList<Ref<Component>, 4> receivers;
+  SmallList<Receiver, 4> receivers;
+  const ComponentRegistry& registry = ComponentRegistry::instance();
   for (const auto& component : object->components()) {
-    if (HasMethod(*component, method)) receivers.Add(component.get());
+    const ComponentType* type = registry.TypeOf(*component);
+    if (const ComponentType::Method* found = type ? type->FindMethod(method) : nullptr)
+      receivers.Add({component.get(), type, found});
   }
-  receivers.ForEach([&](const Ref<Component>& receiver) {
-    Component* component = receiver.get();
-    if (component && ComponentRegistry::Call(*component, method, arg) != CallResult::NoSuchMethod) ++received;
+  int received = 0;
+  receivers.ForEach([&](const Receiver& receiver) {
+    Component* component = receiver.component.get();
+    if (!component) return;
+    ComponentRegistry::CallFound(*component, *receiver.type, *receiver.method, method, arg);
+    ++received;
   });
   return received;
 }
 
-void ReportNoReceiver(const GameObject* object, const std::string& method, SendMessageOptions options) {
+void ReportNoReceiver(const GameObject* object, std::string_view method, SendMessageOptions options) {
   if (options == SendMessageOptions::RequireReceiver)
-    Debug::LogError("SendMessage " + method + " has no receiver!", object->name());
+    Debug::LogError("SendMessage " + std::string(method) + " has no receiver!", object->name());
 }
 
 }  // namespace
 
-void GameObject::SendMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
   if (!activeInHierarchy_) return;
   if (Deliver(this, method, arg) == 0) ReportNoReceiver(this, method, options);
 }
 
-void GameObject::BroadcastMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
   std::vector<GameObject*> subtree;
   CollectSubtree(subtree, false);
   std::vector<Ref<GameObject>> targets(subtree.begin(), subtree.end());
@@ -124,7 +131,7 @@ void GameObject::BroadcastMessage(const std::string& method, const MessageArg& a
   if (received == 0) ReportNoReceiver(this, method, options);
 }
 
-void GameObject::SendMessageUpwards(const std::string& method, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::SendMessageUpwards(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
   SmallList<Ref<GameObject>, 8> targets;
   for (Transform* at = transform_; at; at = at->parent()) targets.Add(at->gameObject());
   int received = 0;

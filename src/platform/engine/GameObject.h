@@ -55,15 +55,15 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls the named method on every component that lists it. Inactive objects get nothing.
-  void SendMessage(const std::string& method, const MessageArg& arg = {},
+  void SendMessage(std::string_view method, const MessageArg& arg = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
-  void SendMessage(const std::string& method, SendMessageOptions options) { SendMessage(method, {}, options); }
+  void SendMessage(std::string_view method, SendMessageOptions options) { SendMessage(method, {}, options); }
   // This object and every active descendant.
-  void BroadcastMessage(const std::string& method, const MessageArg& arg = {},
+  void BroadcastMessage(std::string_view method, const MessageArg& arg = {},
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);
-  void BroadcastMessage(const std::string& method, SendMessageOptions options) { BroadcastMessage(method, {}, options); }
+  void BroadcastMessage(std::string_view method, SendMessageOptions options) { BroadcastMessage(method, {}, options); }
   // This object and every ancestor.
-  void SendMessageUpwards(const std::string& method, const MessageArg& arg = {},
+  void SendMessageUpwards(std::string_view method, const MessageArg& arg = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   // Active objects only; a name with '/' is a path from a root ("/Root/Child" or "Root/Child").

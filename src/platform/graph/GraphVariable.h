@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/JsonFwd.h"
+#include "platform/base/NameHash.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"
@@ -66,11 +67,6 @@ class GraphVariables {
   int CopyFrom(const GraphVariables& source);
 
  private:
-  // Looked up by string_view without making a string: actions ask every frame.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-  };
   // Names asked for again and again (a component's "Opponent" every step) are found by where
   // the caller's text lives, checked against the variable's name, before the hash is taken.
   // Copies and moves start empty, and a move empties its source: no slot outlives its variable.
