@@ -73,12 +73,10 @@ float Brain::GetPercentualHP() const {
   return static_cast<float>(self->hpCurrent) / static_cast<float>(self->hpMax + self->hpMaxBuff);
 }
 
-template <typename... States>
-bool Brain::StateIs(States... states) const {
+std::optional<int> Brain::activeStateIndex() const {
   const Engine::BehaviourGraph* behaviour = graph();
-  if (!behaviour || !behaviour->activeState()) return false;
-  const int active = behaviour->FindStateIndex(behaviour->activeStateName());
-  return ((active == states) || ...);
+  if (!behaviour || !behaviour->activeState()) return std::nullopt;
+  return behaviour->FindStateIndex(behaviour->activeStateName());
 }
 
 bool Brain::InNamedState(std::initializer_list<const char*> names) const {

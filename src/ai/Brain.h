@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,12 @@ class Brain : public Engine::Behaviour {
   Engine::BehaviourGraph* graph() const;
   // The graph's active state is one of the recorded ones; false without a graph or a state.
   template <typename... States>
-  bool StateIs(States... states) const;
+  bool StateIs(States... states) const {
+    const std::optional<int> active = activeStateIndex();
+    return active && ((*active == states) || ...);
+  }
+  // None without a graph or an active state.
+  std::optional<int> activeStateIndex() const;
   bool InNamedState(std::initializer_list<const char*> names) const;
   void Send(const char* event);
   void LeaveAlly();
