@@ -57,6 +57,8 @@ class Component : public Object {
                           SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
   bool awoken() const { return awoken_; }
+  // Its OnDestroy is running or has run; lookups by type pass it over.
+  bool isDestroying() const { return destroying_; }
 
  protected:
   Component() = default;

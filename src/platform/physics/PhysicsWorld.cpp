@@ -197,12 +197,8 @@ bool PhysicsWorld::RefreshShape(Entry& entry) {
 }
 
 Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry) {
-  auto& found = entry.bodyFoundAt;
-  const uint64_t structure = World::structureStamp(), hierarchy = Transform::hierarchyStamp();
-  const uint64_t releases = ObjectTable::releases();
-  if (found.known && found.structure == structure && found.hierarchy == hierarchy && found.releases == releases)
-    return entry.body;
-  found = {structure, hierarchy, releases, true};
+  if (entry.bodyFoundAt.Holds()) return entry.body;
+  entry.bodyFoundAt.Take();
   return Ref<Rigidbody>(entry.collider->attachedRigidbody());
 }
 

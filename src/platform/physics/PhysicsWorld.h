@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/SmallList.h"
+#include "platform/engine/LookupStamp.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/PhysicsShapes.h"
@@ -79,12 +80,8 @@ class PhysicsWorld {
     bool handlersKnown = false;
     uint64_t handlersStamp = 0;
     Ref<Rigidbody> body;
-    // When the body was last looked for: found again once a component was attached, an object
-    // went or a parent changed, since a collider looks up through its object and parents.
-    struct {
-      uint64_t structure = 0, hierarchy = 0, releases = 0;
-      bool known = false;
-    } bodyFoundAt;
+    // When the body was last looked for, through the collider's object and parents.
+    LookupStamp bodyFoundAt;
     Shape shape;
     Bounds bounds;  // of the shape, as the broad phase holds it
     // What the shape was made from: it is made again once the transform moved (here or above)

@@ -42,13 +42,13 @@ Vector2 UIWidget::PivotOffset(Pivot pivot) {
 }
 
 float UIWidget::finalAlpha() const {
+  const Above& found = above();
   float alpha = color_.a;
-  for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-    GameObject* object = t->gameObject();
-    if (auto* widget = object->GetComponent<UIWidget>()) alpha *= widget->alpha();
-    if (auto* owner = object->GetComponent<UIPanel>()) alpha *= owner->alpha();
+  for (const Above::Level& level : found.levels) {
+    if (level.widget) alpha *= level.widget->alpha();
+    if (level.panel) alpha *= level.panel->alpha();
   }
-  if (auto* own = gameObject()->GetComponent<UIPanel>()) alpha *= own->alpha();
+  if (found.ownPanel) alpha *= found.ownPanel->alpha();
   return alpha;
 }
 
@@ -75,6 +75,31 @@ bool UIWidget::ContainsWorldPoint(Vector3 world) const {
   return local.x >= d.x && local.x <= d.z && local.y >= d.y && local.y <= d.w;
 }
 
-UIPanel* UIWidget::panel() const { return gameObject()->GetComponentInParent<UIPanel>(true); }
+UIPanel* UIWidget::panel() const { return above().nearestPanel; }
+
+const UIWidget::Above& UIWidget::above() const {
+  if (StillAbove()) return above_;
+  above_.foundAt.Take();
+  above_.levels.clear();
+  for (const Transform* at = transform()->parent(); at; at = at->parent()) {
+    const GameObject* object = at->gameObject();
+    const UIWidget* widget = object->GetComponent<UIWidget>();
+    const UIPanel* owner = object->GetComponent<UIPanel>();
+    if (widget || owner) above_.levels.push_back({widget, owner});
+  }
+  above_.ownPanel = gameObject()->GetComponent<UIPanel>();
+  above_.nearestPanel = gameObject()->GetComponentInParent<UIPanel>(true);
+  return above_;
+}
+
+// Lookups pass over what is being destroyed: a widget asked during a teardown looks again.
+bool UIWidget::StillAbove() const {
+  if (!above_.foundAt.Holds()) return false;
+  for (const Above::Level& level : above_.levels) {
+    if ((level.widget && level.widget->isDestroying()) || (level.panel && level.panel->isDestroying())) return false;
+  }
+  return !(above_.ownPanel && above_.ownPanel->isDestroying()) &&
+         !(above_.nearestPanel && above_.nearestPanel->isDestroying());
+}
 
 }  // namespace Engine

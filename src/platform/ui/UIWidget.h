@@ -7,6 +7,7 @@
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/LookupStamp.h"
 #include "platform/ui/UIDrawList.h"
 
 namespace Engine {
@@ -76,6 +77,31 @@ class UIWidget : public Behaviour {
   Pivot pivot_ = Pivot::Center;
   int depth_ = 0;
   Color color_ = Color::white();
+
+ private:
+  // What finalAlpha and panel() find by walking up: the widget and the panel of each object above
+  // that has either, nearest first, this object's own panel, and the nearest panel. Asked for
+  // every label every frame; found again once the hierarchy or its components may have changed.
+  // A copy starts unfound: it belongs to another object.
+  struct Above {
+    struct Level {
+      const UIWidget* widget;
+      const UIPanel* panel;
+    };
+    LookupStamp foundAt;
+    std::vector<Level> levels;
+    const UIPanel* ownPanel = nullptr;
+    UIPanel* nearestPanel = nullptr;
+
+    Above() = default;
+    Above(const Above&) {}
+    Above& operator=(const Above&) { return *this = Above(); }
+    Above(Above&&) = default;
+    Above& operator=(Above&&) = default;
+  };
+  const Above& above() const;
+  bool StillAbove() const;
+  mutable Above above_;
 };
 
 template <>

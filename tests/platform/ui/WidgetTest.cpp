@@ -59,6 +59,34 @@ TEST_F(UiFixture, AlphaMultipliesDownTheTree) {
   EXPECT_FLOAT_EQ(frame.quads[1].colors[0].a, 0.2f);
 }
 
+// A widget keeps what it found above it: each change to the tree must reach its alpha and panel.
+TEST_F(UiFixture, AlphaAndPanelFollowChangesAboveTheWidget) {
+  GameObject* root = MakeRoot();
+  UIPanel* rootPanel = root->GetComponent<UIPanel>();
+  rootPanel->SetAlpha(0.5f);
+  UISprite* parent = MakeSprite("Parent", root, {}, 100, 100);
+  UISprite* child = MakeSprite("Child", parent->gameObject(), {}, 10, 10);
+  child->SetAlpha(0.8f);
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.4f);
+  EXPECT_EQ(child->panel(), rootPanel);
+
+  parent->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.2f);
+  auto* parentPanel = parent->gameObject()->AddComponent<UIPanel>();
+  parentPanel->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.1f);
+  EXPECT_EQ(child->panel(), parentPanel);
+  Object::DestroyImmediate(parentPanel);
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.2f);
+  EXPECT_EQ(child->panel(), rootPanel);
+  child->transform()->SetParent(root->transform());
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.4f);
+  auto* ownPanel = child->gameObject()->AddComponent<UIPanel>();
+  ownPanel->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.2f);
+  EXPECT_EQ(child->panel(), ownPanel);
+}
+
 TEST_F(UiFixture, ClippingPanelHidesAndShieldsWhatLiesOutside) {
   GameObject* root = MakeRoot();
   GameObject* clipObject = GameObject::Create("Clip", root->transform());
