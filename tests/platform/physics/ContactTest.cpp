@@ -235,11 +235,11 @@ TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
        {"CollisionExit:U1", "TriggerEnter:U1"}},
       {"no body", [](GameObject& unit) { Engine::Object::DestroyImmediate(unit.GetComponent<Rigidbody>()); },
        {"CollisionExit:U2"}},
+      {"none", [](GameObject&) {}, {"CollisionStay:U3"}},
       {"centre moved off", [](GameObject& unit) { unit.GetComponent<SphereCollider>()->center = {0, 0, 3}; },
-       {"CollisionExit:U3"}},
-      {"carried off by its parent", [](GameObject& unit) { unit.transform()->parent()->SetPosition({0, 0, 3}); },
        {"CollisionExit:U4"}},
-      {"none", [](GameObject&) {}, {"CollisionStay:U5"}},
+      {"carried off by its parent", [](GameObject& unit) { unit.transform()->parent()->SetPosition({0, 0, 3}); },
+       {"CollisionExit:U5"}},
   };
   std::vector<GameObject*> units;
   for (size_t i = 0; i < std::size(cases); ++i) {
