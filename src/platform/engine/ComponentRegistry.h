@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/NameHash.h"
 #include "platform/base/Log.h"
+#include "platform/base/NameHash.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentKind.h"

@@ -82,7 +82,7 @@ class UIWidget : public Behaviour {
   // What finalAlpha and panel() find by walking up: the widget and the panel of each object above
   // that has either, nearest first, this object's own panel, and the nearest panel. Asked for
   // every label every frame; found again once the hierarchy or its components may have changed.
-  // A copy starts unfound: it belongs to another object.
+  // A copy (or a move) starts unfound: it belongs to another object.
   struct Above {
     struct Level {
       const UIWidget* widget;
@@ -95,9 +95,10 @@ class UIWidget : public Behaviour {
 
     Above() = default;
     Above(const Above&) {}
-    Above& operator=(const Above&) { return *this = Above(); }
-    Above(Above&&) = default;
-    Above& operator=(Above&&) = default;
+    Above& operator=(const Above&) {
+      foundAt = LookupStamp();
+      return *this;
+    }
   };
   const Above& above() const;
   bool StillAbove() const;
