@@ -1,21 +1,10 @@
 #include "control/HudOverlay.h"
 
-#include <cstring>
-
+#include "platform/base/SameBits.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
-
-namespace {
-
-// Bit for bit: 0 and -0 are equal numbers but may place differently.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 Engine::Vector2Int HudOverlay::screenSize() { return Engine::UIRoot::screenSize(); }
 
@@ -54,6 +43,7 @@ HudOverlay::Placement HudOverlay::PlacementOf(const Engine::Transform& holder, c
 }
 
 bool HudOverlay::SamePlacement(const Placement& a, const Placement& b) {
+  using Engine::SameBits;
   return SameBits(a.world, b.world) && a.camera == b.camera && a.cameraStamp == b.cameraStamp &&
          SameBits(a.fieldOfView, b.fieldOfView) && SameBits(a.orthographicSize, b.orthographicSize) &&
          a.orthographic == b.orthographic && SameBits(a.rect, b.rect) && SameBits(a.shake, b.shake) &&

@@ -1,7 +1,6 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -105,7 +104,7 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
   // Compared bit for bit: 0 and -0 are equal numbers but may give answers of different signs.
-  if ((kept_ & KeptPoint) && std::memcmp(&localPoint, &keptPointIn_, sizeof(Vector3)) == 0) return keptPointOut_;
+  if ((kept_ & KeptPoint) && SameBits(localPoint, keptPointIn_)) return keptPointOut_;
   keptPointOut_ = WorldPointOf(localPoint);
   keptPointIn_ = localPoint;
   Keep(KeptPoint);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/Matrix4x4.h"
 #include "platform/base/Quaternion.h"
+#include "platform/base/SameBits.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Component.h"
 
@@ -95,10 +95,10 @@ class Transform final : public Component {
   Vector3 WorldPointOf(Vector3 localPoint) const;
   // Drops the world values kept for this transform and every descendant.
   void MarkMoved();
-  // Compared bit for bit: 0 and -0 are equal numbers but may give answers of different signs.
+  // Setting the value already held moves nothing.
   template <typename T>
   void Assign(T& field, const T& value) {
-    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    if (SameBits(field, value)) return;
     field = value;
     MarkMoved();
   }

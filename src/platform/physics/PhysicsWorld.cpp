@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/SameBits.h"
 #include "platform/engine/ComponentKind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -44,7 +44,7 @@ bool SameShape(const Shape& a, const Shape& b) {
   return std::visit(
       [&](const auto& shape) {
         using Kind = std::decay_t<decltype(shape)>;
-        return std::memcmp(&shape, &std::get<Kind>(b), sizeof(Kind)) == 0;
+        return SameBits(shape, std::get<Kind>(b));
       },
       a);
 }
@@ -186,7 +186,7 @@ bool PhysicsWorld::RefreshShape(Entry& entry) {
   auto& madeFrom = entry.shapeMadeFrom;
   const uint32_t moves = collider.transform()->moveStamp();
   const ShapeInputs inputs = collider.shapeInputs();
-  if (madeFrom.known && madeFrom.moves == moves && std::memcmp(&madeFrom.inputs, &inputs, sizeof inputs) == 0)
+  if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
     return false;
   madeFrom = {moves, inputs, true};
   const Shape shape = collider.worldShape();

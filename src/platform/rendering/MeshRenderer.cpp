@@ -1,7 +1,6 @@
 #include "platform/rendering/MeshRenderer.h"
 
-#include <cstring>
-
+#include "platform/base/SameBits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
@@ -29,7 +28,7 @@ Bounds MeshRenderer::bounds() {
   if (!mesh) return Bounds(at->position(), Vector3::zero());
   const uint32_t stamp = at->moveStamp();
   // Compared bit for bit, as the box is worked out from nothing else.
-  if (boundsKept_ && stamp == boundsStamp_ && std::memcmp(&mesh->bounds(), &boundsLocal_, sizeof(Bounds)) == 0)
+  if (boundsKept_ && stamp == boundsStamp_ && SameBits(mesh->bounds(), boundsLocal_))
     return boundsWorld_;
   boundsLocal_ = mesh->bounds();
   boundsWorld_ = TransformBounds(boundsLocal_, at->localToWorldMatrix());
