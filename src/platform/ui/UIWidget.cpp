@@ -84,11 +84,13 @@ const UIWidget::Above& UIWidget::above() const {
   for (const Transform* at = transform()->parent(); at; at = at->parent()) {
     const GameObject* object = at->gameObject();
     const UIWidget* widget = object->GetComponent<UIWidget>();
-    const UIPanel* owner = object->GetComponent<UIPanel>();
+    UIPanel* owner = object->GetComponent<UIPanel>();
     if (widget || owner) above_.levels.push_back({widget, owner});
   }
   above_.ownPanel = gameObject()->GetComponent<UIPanel>();
-  above_.nearestPanel = gameObject()->GetComponentInParent<UIPanel>(true);
+  above_.nearestPanel = above_.ownPanel;
+  for (auto level = above_.levels.begin(); !above_.nearestPanel && level != above_.levels.end(); ++level)
+    above_.nearestPanel = level->panel;
   return above_;
 }
 
@@ -98,8 +100,7 @@ bool UIWidget::StillAbove() const {
   for (const Above::Level& level : above_.levels) {
     if ((level.widget && level.widget->isDestroying()) || (level.panel && level.panel->isDestroying())) return false;
   }
-  return !(above_.ownPanel && above_.ownPanel->isDestroying()) &&
-         !(above_.nearestPanel && above_.nearestPanel->isDestroying());
+  return !(above_.ownPanel && above_.ownPanel->isDestroying());
 }
 
 }  // namespace Engine

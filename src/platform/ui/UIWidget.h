@@ -80,17 +80,18 @@ class UIWidget : public Behaviour {
 
  private:
   // What finalAlpha and panel() find by walking up: the widget and the panel of each object above
-  // that has either, nearest first, this object's own panel, and the nearest panel. Asked for
-  // every label every frame; found again once the hierarchy or its components may have changed.
+  // that has either, nearest first, this object's own panel, and the nearest of those panels.
+  // Asked for every label every frame; found again once the hierarchy or its components may have
+  // changed.
   // A copy (or a move) starts unfound: it belongs to another object.
   struct Above {
     struct Level {
       const UIWidget* widget;
-      const UIPanel* panel;
+      UIPanel* panel;
     };
     LookupStamp foundAt;
     std::vector<Level> levels;
-    const UIPanel* ownPanel = nullptr;
+    UIPanel* ownPanel = nullptr;
     UIPanel* nearestPanel = nullptr;
 
     Above() = default;
