@@ -7,14 +7,29 @@ function(brightmarch_warnings target)
   endif()
 endfunction()
 
+# The test builds (debug and the sanitizers) make each module a shared library: the game's code and
+# its debug information then exist once on disk instead of once per test program, and a test
+# program's link moves megabytes instead of gigabytes. The release build, the game a player runs,
+# stays static.
+option(BRIGHTMARCH_SHARED_MODULES "Build the game's modules as shared libraries" OFF)
+include(GNUInstallDirs)
+if(BRIGHTMARCH_SHARED_MODULES)
+  set(BRIGHTMARCH_MODULE_KIND SHARED)
+  # An installed test build finds its modules beside it (they install to lib/brightmarch).
+  set(CMAKE_INSTALL_RPATH "$ORIGIN:$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/brightmarch")
+else()
+  set(BRIGHTMARCH_MODULE_KIND STATIC)
+endif()
+
 # brightmarch_module(NAME [DEPS lib...] [LIBS lib...]) builds every .cpp under the calling folder
-# into a static library NAME. Headers are included as "platform/engine/GameObject.h", "core/...".
+# into a library NAME (static, or shared in the test builds). Headers are included as "platform/engine/GameObject.h", "core/...".
 # DEPS are our own modules, whose headers reach NAME's users; LIBS are outside libraries that the
 # engine layer builds on, linked privately so that their headers stay inside that module.
 function(brightmarch_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${BRIGHTMARCH_MODULE_KIND} ${sources})
+  set_property(GLOBAL APPEND PROPERTY BRIGHTMARCH_MODULES ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_LIBS})
   brightmarch_warnings(${name})

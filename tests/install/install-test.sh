@@ -13,7 +13,7 @@ for file in bin/brightmarch share/applications/brightmarch.desktop \
             share/icons/hicolor/scalable/apps/brightmarch.svg share/brightmarch/content/scenes/build.json; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-if ldd "$prefix/bin/brightmarch" | grep -F "$build"; then echo "the installed game links into the build tree"; exit 1; fi
+if ldd "$prefix/bin/brightmarch" | grep -vF "$prefix/" | grep -F "$build"; then echo "the installed game links into the build tree"; exit 1; fi
 
 cd "$work"
 env -u BRIGHTMARCH_CONTENT_DIR "$prefix/bin/brightmarch" --headless --frames 1500 --seed 1 --data-dir "$work/data" \
