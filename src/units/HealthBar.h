@@ -18,7 +18,6 @@ class Transform;
 class HealthBar : public Engine::Behaviour {
  public:
   static inline bool deactiveBar = false;
-  static constexpr int kNarrowScreen = 600;
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
