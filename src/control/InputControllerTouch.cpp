@@ -22,6 +22,7 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UISystem.h"
 #include "units/AttributesController.h"
+#include "units/TargetSearch.h"
 
 namespace {
 
@@ -141,18 +142,14 @@ bool InputController::CheckOpponentTap() {
   Engine::RaycastHit hit;
   // A ray that meets no ground gives no order at all: there is no point to walk to.
   if (!Engine::Physics::Raycast(ray, 1000, movementMask, hit)) return false;
-  const bool blue = hero->layer() == blueSideLayer;
-  unitLayer = blue ? redSideLayer : blueSideLayer;
-  structureLayer = blue ? redStructuresLayer : blueStructuresLayer;
-  float best = 100000;
-  for (Engine::Collider* candidate : Engine::Physics::OverlapSphere(hit.point, kPickRadius)) {
-    if (!IsEnemyCandidate(candidate)) continue;
-    const float distance = Engine::Vector3::Distance(candidate->transform()->position(), hit.point);
-    if (distance < best) {
-      best = distance;
-      m_myOpponent = candidate->gameObject();
-    }
-  }
+  const TargetSearch::EnemyLayers enemies =
+      TargetSearch::EnemiesOf(hero->layer(), blueSideLayer, redSideLayer, blueStructuresLayer, redStructuresLayer);
+  unitLayer = enemies.units;
+  structureLayer = enemies.structures;
+  const Engine::Collider* picked = TargetSearch::Nearest(
+      Engine::Physics::OverlapSphere(hit.point, kPickRadius), hit.point,
+      [this](const Engine::Collider& candidate) { return IsEnemyCandidate(&candidate); });
+  if (picked) m_myOpponent = picked->gameObject();
   heroGraph->SetObject(OPPONENT, m_myOpponent.get());
   if (m_myOpponent && !IsOnMorto(m_myOpponent.get())) {
     if (m_myOpponent.get() != myLastOpponent.get()) {
