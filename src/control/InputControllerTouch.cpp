@@ -4,6 +4,7 @@
 
 #include "ai/Interaction_Chase.h"
 #include "control/InputController.h"
+#include "control/TouchQueries.h"
 #include "control/UICircleSlider.h"
 #include "core/DebugU.h"
 #include "platform/animation/Animation.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
-#include "platform/input/Input.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -51,28 +51,11 @@ Engine::Ray WorldRay(Engine::Vector2 screen) {
 
 }  // namespace
 
-bool InputController::TouchStart() const {
-  if (Engine::Input::touchSupported()) {
-    return Engine::Input::touchCount() == 1 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began;
-  }
-  return Engine::Input::GetMouseButtonDown(0);
-}
+bool InputController::TouchStart() const { return TouchQueries::Started(); }
 
-bool InputController::TouchEnd() const {
-  if (Engine::Input::touchSupported()) {
-    return Engine::Input::touchCount() == 1 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Ended;
-  }
-  return Engine::Input::GetMouseButtonUp(0);
-}
+bool InputController::TouchEnd() const { return TouchQueries::Ended(); }
 
-Engine::Vector2 InputController::TouchPosition() {
-  if (Engine::Input::touchSupported()) {
-    if (Engine::Input::touchCount() == 1) tapPos = Engine::Input::GetTouch(0).position;
-    return tapPos;
-  }
-  const Engine::Vector3 mouse = Engine::Input::mousePosition();
-  return {mouse.x, mouse.y};
-}
+Engine::Vector2 InputController::TouchPosition() { return TouchQueries::Position(tapPos); }
 
 bool InputController::WasGUI(const Engine::GameObject* object) {
   if (!object) return false;
