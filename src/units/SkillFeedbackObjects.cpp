@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace {
@@ -24,6 +25,16 @@ float SkillKinds::DefaultRange(typePosition type, const Engine::Transform* aim) 
     default:
       return aim ? 0.5f * aim->localScale().z + aim->localPosition().z : 0.0f;
   }
+}
+
+bool SkillKinds::TravelWave(typePosition type, Engine::Transform& area, float speed, float duration, float& timer,
+                            bool following) {
+  if (type != typePosition::WaveRotation && type != typePosition::WaveLocal) return following;
+  area.SetPosition(area.position() + area.forward() * (speed * Engine::Time::smoothDeltaTime()));
+  timer += Engine::Time::deltaTime();
+  if (timer <= duration) return true;
+  timer = 0;
+  return false;
 }
 
 Engine::Vector3 SkillKinds::RestingFeedbackPosition(typePosition type, const Engine::Transform& aim) {

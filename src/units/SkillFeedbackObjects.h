@@ -25,6 +25,11 @@ struct SkillKinds {
   // The reach of a skill without a custom range: 4 for the types aimed at a unit or a point, else
   // the far edge of the aiming box (half its depth past its centre).
   static float DefaultRange(typePosition type, const Engine::Transform* aim);
+  // One frame of a travelling skill object that is moving: one aimed by rotation or at a point goes
+  // forward at `speed` until its travel time passes `duration` (then the timer restarts); any
+  // other stops once it follows nobody. Whether it still moves.
+  static bool TravelWave(typePosition type, Engine::Transform& area, float speed, float duration, float& timer,
+                         bool following);
   // Where the area feedback rests under the skill: at the aiming box, a rotation's pulled back by
   // half the box so that it starts at the hero.
   static Engine::Vector3 RestingFeedbackPosition(typePosition type, const Engine::Transform& aim);

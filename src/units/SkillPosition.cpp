@@ -165,14 +165,7 @@ void SkillPosition::Follow() {
 }
 
 void SkillPosition::Travel() {
-  if (positionType == Skill::typePosition::WaveRotation || positionType == Skill::typePosition::WaveLocal) {
-    Engine::Transform* area = mover();
-    area->SetPosition(area->position() + area->forward() * (skill->waveSpeed * Engine::Time::smoothDeltaTime()));
-    waveTimer += Engine::Time::deltaTime();
-    if (waveTimer > skill->waveDuration) StopWave();
-  } else if (!isParent) {
-    isWaveMoving = false;
-  }
+  isWaveMoving = Skill::TravelWave(positionType, *mover(), skill->waveSpeed, skill->waveDuration, waveTimer, isParent);
 }
 
 void SkillPosition::Update() {
