@@ -1,0 +1,3 @@
+#include "network/NetworkComponents.h"
+
+void RegisterNetworkComponents(Engine::ComponentRegistry& registry) {}

@@ -1,0 +1,7 @@
+#include "network/NetworkResets.h"
+
+#include "network/Network.h"
+
+void RegisterNetworkResets(Engine::ProcessResets& resets) {
+  resets.Register("Network.Role", [] { Network::OverrideRole(std::nullopt); });
+}
