@@ -7,17 +7,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
-#include "platform/physics/Collider.h"
 #include "units/AttributesController.h"
 #include "units/ProjectileFlight.h"
 
-void Ammunition::Reflect(Engine::Reflector& r) {
-  r.Field("speed", speed);
-  r.Field("hit", hit);
-  r.Field("shot", shot);
-  r.Field("BeginShotForward", BeginShotForward);
-  r.Field("NumberOfMovesForward", NumberOfMovesForward);
-}
+void Ammunition::Reflect(Engine::Reflector& r) { ReflectProjectile(r); }
 
 void Ammunition::Awake() { myTransform = transform(); }
 
@@ -63,9 +56,7 @@ void Ammunition::HitEvent() {
   activated = false;
   if (hit && victim) {
     hit->SetActive(true);
-    const auto* collider = victim->GetComponent<Engine::Collider>();
-    hit->transform()->SetPosition(collider ? collider->bounds().center : victim->position());
-    hit->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    PlaceImpact(*victim);
   }
   Invoke("FinishShot", 3.0f);
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/Time.h"
 #include "units/AttributesController.h"
 #include "units/TimedEffectLists.h"
+#include "units/UnitRules.h"
 
 void AttributesController::SetBuff(int ID, Engine::GameObject* buffer, BuffType buffType,
                                    BuffCalculationType calculationType, float buffValue,
@@ -11,17 +12,11 @@ void AttributesController::SetBuff(int ID, Engine::GameObject* buffer, BuffType 
   if (superseded) refreshBuffs = refreshBuffList = true;
   if (renewed) return;
   BuffAttributes entry;
-  entry.ID = ID;
+  static_cast<BuffEntry&>(entry) = TimedEffectLists::NewBuffEntry(ID, buffType, buffValue, buffManagement, buffDuration,
+                                                                   applicationTimes, applicationInterval,
+                                                                   applyBeforeFirstInterval, isStackable);
   entry.buffer = buffer;
-  entry.buffType = buffType;
   entry.calculationType = calculationType;
-  entry.buffValue = buffValue;
-  entry.buffManagement = buffManagement;
-  entry.buffDuration = buffDuration;
-  entry.applicationTimes = applicationTimes;
-  entry.applicationInterval = applicationInterval;
-  entry.isStackable = isStackable;
-  entry.applicationTimesCounter = applyBeforeFirstInterval ? 1 : 0;
   listBuffAttributes.push_back(entry);
   RefreshBuffValues();
 }
@@ -98,12 +93,7 @@ void AttributesController::RefreshBuffValues() {
 }
 
 void AttributesController::RefreshBuffs() {
-  RefreshViewAndChaseRange();
-  RefreshAttackRange();
-  RefreshHpMax();
-  RefreshDamage();
-  RefreshMovement();
-  RefreshLevelLabel();
+  UnitRules::RefreshStats(*this);
 }
 
 void AttributesController::BuffBehaviour() {
@@ -157,21 +147,12 @@ void AttributesController::SetHealthOverTime(int ID, AttributesController* caste
   if (superseded) refreshHealthOverTimeList = true;
   if (renewed) return;
   EffectHealthOverTime entry;
-  entry.ID = ID;
+  static_cast<OverTimeEntry&>(entry) =
+      TimedEffectLists::NewOverTimeEntry(ID, effectManagement, effectValue, effectIncrease, applicationTimes,
+                                         applicationInterval, effectDuration, ignoreArmor, ignoreInvincibility,
+                                         applyBeforeFirstInterval, isStackable);
   entry.caster = caster;
-  entry.effectManagement = effectManagement;
-  entry.effectValue = effectValue;
-  entry.effectIncrease = effectIncrease;
-  entry.applicationTimes = applicationTimes;
-  entry.applicationInterval = applicationInterval;
-  entry.effectDuration = effectDuration;
-  entry.ignoreArmor = ignoreArmor;
-  entry.ignoreInvincibility = ignoreInvincibility;
-  entry.isStackable = isStackable;
-  if (applyBeforeFirstInterval) {
-    entry.applicationTimesCounter = 1;
-    SetCurrentHealth(static_cast<int>(effectValue), ignoreArmor, ignoreInvincibility, caster);
-  }
+  if (applyBeforeFirstInterval) SetCurrentHealth(static_cast<int>(effectValue), ignoreArmor, ignoreInvincibility, caster);
   listHealthOverTime.push_back(entry);
 }
 

@@ -51,5 +51,5 @@ void HealthBar::LateUpdate() {
     Engine::Object::Destroy(gameObject());
     return;
   }
-  screenpos = HealthBarPlacement::Place(*transform(), *myParent, offSetY, *main, GUICam.get(), ZAdjustment);
+  HangOver(*transform(), *main);
 }

@@ -38,3 +38,7 @@ void ShowOrHide(const std::vector<Engine::Ref<Engine::RenderComponent>>& rendere
 }
 
 }  // namespace HealthBarPlacement
+
+void FloatingBarState::HangOver(Engine::Transform& bar, const Engine::Camera& main) {
+  if (myParent) screenpos = HealthBarPlacement::Place(bar, *myParent, offSetY, main, GUICam.get(), ZAdjustment);
+}

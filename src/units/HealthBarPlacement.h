@@ -33,3 +33,19 @@ void SetShown(const std::vector<Engine::Ref<Engine::RenderComponent>>& renderers
 void ShowOrHide(const std::vector<Engine::Ref<Engine::RenderComponent>>& renderers, bool shown);
 
 }  // namespace HealthBarPlacement
+
+// What every floating bar over a unit keeps: the unit it follows and how it hangs over it.
+struct FloatingBarState {
+  float offSetY = 1;  // height above the unit
+  Engine::Ref<Engine::Camera> GUICam;
+  Engine::Ref<Engine::Transform> myParent;  // the unit followed
+  bool look = false;                        // the bar follows its unit
+  Engine::Vector3 screenpos;                // the unit's screen point of the last frame
+  Engine::Vector3 ZAdjustment{0, 0, 200};
+  std::vector<Engine::Ref<Engine::RenderComponent>> renderers;
+  bool bAwaked = false;
+  bool dead = false;  // the unit is dead: the bar stays hidden
+
+  // This frame's place of `bar` over its unit, as `main` sees the unit.
+  void HangOver(Engine::Transform& bar, const Engine::Camera& main);
+};

@@ -1,7 +1,10 @@
 #include "units/ProjectileFlight.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 
 namespace ProjectileFlight {
 
@@ -21,3 +24,18 @@ bool Step(Engine::Transform& projectile, Engine::Vector3 goal, float speed) {
 }
 
 }  // namespace ProjectileFlight
+
+void ProjectileState::ReflectProjectile(Engine::Reflector& r) {
+  r.Field("speed", speed);
+  r.Field("hit", hit);
+  r.Field("shot", shot);
+  r.Field("BeginShotForward", BeginShotForward);
+  r.Field("NumberOfMovesForward", NumberOfMovesForward);
+}
+
+void ProjectileState::PlaceImpact(Engine::Transform& victim) {
+  if (!hit) return;
+  const auto* collider = victim.GetComponent<Engine::Collider>();
+  hit->transform()->SetPosition(collider ? collider->bounds().center : victim.position());
+  hit->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+}

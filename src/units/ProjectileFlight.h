@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/base/Vector.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
+class GameObject;
+class Reflector;
 class Transform;
-}
+}  // namespace Engine
 
 // How every homing projectile of a ranged unit flies: where it starts and one frame of flight.
 namespace ProjectileFlight {
@@ -19,3 +22,22 @@ void Launch(Engine::Transform& projectile, Engine::Vector3 origin, Engine::Vecto
 bool Step(Engine::Transform& projectile, Engine::Vector3 goal, float speed);
 
 }  // namespace ProjectileFlight
+
+// What every pooled projectile keeps: its flight, the damage it carries, its two visuals and how it
+// starts.
+struct ProjectileState {
+  bool activated = false;
+  Engine::Ref<Engine::Transform> target;
+  float speed = 12;
+  int damage = 0;
+  Engine::Ref<Engine::GameObject> hit;   // the impact effect
+  Engine::Ref<Engine::GameObject> shot;  // the projectile's visual
+  Engine::Ref<Engine::Transform> myTransform;
+  bool BeginShotForward = false;
+  float NumberOfMovesForward = 0;
+
+  // The fields the editor sets.
+  void ReflectProjectile(Engine::Reflector& r);
+  // The impact effect at the middle of the unit hit (its collider's, else its position), told to play.
+  void PlaceImpact(Engine::Transform& victim);
+};

@@ -32,9 +32,7 @@ void Skill::Reflect(Engine::Reflector& r) {
   r.Field("isPassive", isPassive);
   r.Field("isActive", isActive);
   r.Field("isQuickCastable", isQuickCastable);
-  r.Field("feedbackArea", feedbackArea);
-  r.Field("feedbackRange", feedbackRange);
-  r.Field("feedbackLine", feedbackLine);
+  ReflectFeedbackObjects(r);
   r.Field("positionType", positionType);
   r.Field("skillType", skillType);
   r.Field("waveSpeed", waveSpeed);
@@ -86,11 +84,7 @@ void Skill::StartMe() {
   }
   myTransform = transform();
   StartFeedbackObjects(*transform(), positionType, skillRange, skillPosition ? skillPosition->transform() : nullptr,
-                       [](Engine::Transform& feedback, Engine::GameObject*& part) {
-                         const auto* marker = feedback.GetComponent<SkillFeedback>();
-                         if (marker) part = marker->GetEffect();
-                         return marker != nullptr;
-                       });
+                       PartOf<SkillFeedback>());
   bStarted = true;
 }
 
@@ -99,7 +93,7 @@ void Skill::SetHero(Engine::GameObject* newHero) {
   if (!newHero) return;
   heroAttributes = newHero->GetComponent<AttributesController>();
   if (heroAttributes) isPlayer = heroAttributes->isPlayer;
-  if (feedbackArea) feedbackArea->gameObject()->SendMessage(UPDATE_FEEDBACK, newHero->layer(), kOptional);
+  TellAreaTheHeroLayer(newHero->layer());
 }
 
 bool Skill::ownerIsPlayer() const { return heroAttributes && heroAttributes->isPlayer; }
@@ -236,15 +230,7 @@ void Skill::FailSKill() {
   ResetScriptz();
 }
 
-void Skill::ResetScriptz() {
-  didStartAnticipation = didFinishAnticipation = false;
-  if (skillPosition) skillPosition->ResetScript();
-  if (skillTargets) skillTargets->ResetScript();
-  target = nullptr;
-  redTeam->clear();
-  blueTeam->clear();
-  HideFeedback();
-}
+void Skill::ResetScriptz() { ResetSkillUse(*this); }
 
 void Skill::SetRotationFeedback() { ShowRotationFeedback(heroTransform()); }
 

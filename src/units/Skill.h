@@ -33,7 +33,6 @@ class Skill : public Engine::Behaviour, public SkillFeedbackObjects {
   static constexpr const char* ON_TAP_SKILL = "OnTapSkill";
   static constexpr const char* EFFECTS = "Effects";
   static constexpr const char* ON_FAIL_SKILL = "OnFailSkill";
-  static constexpr const char* UPDATE_FEEDBACK = "UpdateFeedback";
   static constexpr float kStallSeconds = 1.0f;
 
   void Reflect(Engine::Reflector& r) override;

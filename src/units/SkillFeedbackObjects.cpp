@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -41,6 +42,12 @@ Engine::Vector3 SkillKinds::RestingFeedbackPosition(typePosition type, const Eng
   Engine::Vector3 position = aim.localPosition();
   if (type == typePosition::Rotation) position.z = aim.localPosition().z - 0.5f * aim.localScale().z;
   return position;
+}
+
+void SkillFeedbackObjects::ReflectFeedbackObjects(Engine::Reflector& r) {
+  r.Field("feedbackArea", feedbackArea);
+  r.Field("feedbackRange", feedbackRange);
+  r.Field("feedbackLine", feedbackLine);
 }
 
 Engine::Transform* SkillFeedbackObjects::CopyOnce(Engine::Ref<Engine::Transform>& feedbackTemplate) {
@@ -161,6 +168,10 @@ void SkillFeedbackObjects::HideFeedbackObjects(Engine::Transform& skillObject) {
     SetVisible(feedbackEffectLine, false);
     feedbackLine->gameObject()->SendMessage("DeactivateFeedback", {}, kOptional);
   }
+}
+
+void SkillFeedbackObjects::TellAreaTheHeroLayer(int heroLayer) {
+  if (feedbackArea) feedbackArea->gameObject()->SendMessage(UPDATE_FEEDBACK, heroLayer, kOptional);
 }
 
 void SkillFeedbackObjects::ScaleRangeFeedback(float skillRange) {

@@ -4,10 +4,11 @@
 
 #include "platform/base/Vector.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 class GameObject;
-class Transform;
+class Reflector;
 }
 
 // How a skill is aimed and how it acts, for a match skill and its networked twin alike.
@@ -42,6 +43,7 @@ struct SkillKinds {
 class SkillFeedbackObjects : public SkillKinds {
  public:
   static constexpr const char* START_FEEDBACK = "StartFeedback";
+  static constexpr const char* UPDATE_FEEDBACK = "UpdateFeedback";
 
   Engine::Ref<Engine::Transform> feedbackArea, feedbackRange, feedbackLine;
   Engine::Ref<Engine::GameObject> feedbackEffect, feedbackEffectLine, feedbackRangeEffect;
@@ -54,6 +56,17 @@ class SkillFeedbackObjects : public SkillKinds {
   // The visible part of a feedback object, as its own feedback component names it; false when the
   // object carries no such component.
   using VisiblePart = std::function<bool(Engine::Transform& feedback, Engine::GameObject*& part)>;
+  // The visible part as a feedback component of type `Feedback` names it.
+  template <typename Feedback>
+  static VisiblePart PartOf() {
+    return [](Engine::Transform& feedback, Engine::GameObject*& part) {
+      const auto* marker = feedback.GetComponent<Feedback>();
+      if (marker) part = marker->GetEffect();
+      return marker != nullptr;
+    };
+  }
+  // The three feedback templates, as the editor names them.
+  void ReflectFeedbackObjects(Engine::Reflector& r);
   // The start of a skill: copies the templates the first time, hides their visible parts, scales
   // the range to the skill's reach and the area to the aiming box (not for an opponent marker),
   // and tells the area and the line to start.
@@ -66,6 +79,8 @@ class SkillFeedbackObjects : public SkillKinds {
   void ShowLineFeedback(Engine::Transform* hero);
   void ShowRangeFeedback(Engine::Transform* hero);
   void HideFeedbackObjects(Engine::Transform& skillObject);
+  // The area feedback marks the sides of a hero on `heroLayer`.
+  void TellAreaTheHeroLayer(int heroLayer);
   void ScaleRangeFeedback(float skillRange);
   void ScaleAreaFeedback(const Engine::Transform* aim);
 
@@ -73,3 +88,16 @@ class SkillFeedbackObjects : public SkillKinds {
   Engine::Transform* CopyOnce(Engine::Ref<Engine::Transform>& feedbackTemplate);
   bool feedbackInstanced_ = false;
 };
+
+// The end of a use, for every kind of skill: no anticipation, the aiming object and the area reset,
+// no target, both side lists empty, the feedback hidden. The slot and the skill script are left.
+template <typename Skill>
+void ResetSkillUse(Skill& skill) {
+  skill.didStartAnticipation = skill.didFinishAnticipation = false;
+  if (skill.skillPosition) skill.skillPosition->ResetScript();
+  if (skill.skillTargets) skill.skillTargets->ResetScript();
+  skill.target = nullptr;
+  skill.redTeam->clear();
+  skill.blueTeam->clear();
+  skill.HideFeedback();
+}

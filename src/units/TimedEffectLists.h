@@ -79,6 +79,42 @@ void DropExpired(std::vector<Entry>& list, std::vector<Entry>& scratch) {
   scratch.clear();
 }
 
+// A new entry of an application; its count starts at 1 when the first application comes at once.
+inline BuffEntry NewBuffEntry(int ID, BuffType buffType, float buffValue, EffectManagement buffManagement,
+                              float buffDuration, int applicationTimes, float applicationInterval,
+                              bool applyBeforeFirstInterval, bool isStackable) {
+  BuffEntry entry;
+  entry.ID = ID;
+  entry.buffType = buffType;
+  entry.buffValue = buffValue;
+  entry.buffManagement = buffManagement;
+  entry.buffDuration = buffDuration;
+  entry.applicationTimes = applicationTimes;
+  entry.applicationInterval = applicationInterval;
+  entry.isStackable = isStackable;
+  entry.applicationTimesCounter = applyBeforeFirstInterval ? 1 : 0;
+  return entry;
+}
+
+inline OverTimeEntry NewOverTimeEntry(int ID, EffectManagement effectManagement, float effectValue, float effectIncrease,
+                                      int applicationTimes, float applicationInterval, float effectDuration,
+                                      bool ignoreArmor, bool ignoreInvincibility, bool applyBeforeFirstInterval,
+                                      bool isStackable) {
+  OverTimeEntry entry;
+  entry.ID = ID;
+  entry.effectManagement = effectManagement;
+  entry.effectValue = effectValue;
+  entry.effectIncrease = effectIncrease;
+  entry.applicationTimes = applicationTimes;
+  entry.applicationInterval = applicationInterval;
+  entry.effectDuration = effectDuration;
+  entry.ignoreArmor = ignoreArmor;
+  entry.ignoreInvincibility = ignoreInvincibility;
+  entry.isStackable = isStackable;
+  entry.applicationTimesCounter = applyBeforeFirstInterval ? 1 : 0;
+  return entry;
+}
+
 // Flat bonuses summed per stat: the three whole-number stats take each entry's product truncated.
 struct BuffTotals {
   int hpMax = 0, armor = 0, damage = 0;

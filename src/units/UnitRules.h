@@ -30,4 +30,16 @@ struct CooldownStep {
 };
 CooldownStep AdvanceCooldown(float& progress, float length, float factor, float dt);
 
+// The stats that follow a change of level or buffs, in their order: view range, attack range,
+// maximum hit points, damage, movement, the level label.
+template <typename Unit>
+void RefreshStats(Unit& unit) {
+  unit.RefreshViewAndChaseRange();
+  unit.RefreshAttackRange();
+  unit.RefreshHpMax();
+  unit.RefreshDamage();
+  unit.RefreshMovement();
+  unit.RefreshLevelLabel();
+}
+
 }  // namespace UnitRules
