@@ -401,6 +401,22 @@ TEST_F(NetSkillTest, TheServerStartsAUseOnlyOutsideTheBusyStates) {
   EXPECT_FALSE(skill->didStartAnticipation) << "a client starts no use";
 }
 
+TEST_F(NetSkillTest, AnItemUseStartsOnTheServerOnly) {
+  NetSkill* item = MakeSkill({.name = "Bomb", .isItem = true});
+  item->sName = "Bomb";
+  item->itemMaxLevel = 1;
+  other->skillController->SetItemSlot(1, item->gameObject());
+  other->skillController->UseItem(1);
+  EXPECT_FALSE(item->didStartAnticipation) << "a client starts no use";
+  ScopedNetworkRole server(NetworkRole::Server);
+  Engine::LogCapture log;
+  other->skillController->UseItem(1);
+  EXPECT_TRUE(item->didStartAnticipation);
+  EXPECT_EQ(other->skillController->itemState[1], State::Anticipation) << "another hero's item waits in anticipation";
+  EXPECT_TRUE(log.Contains("Using Item: 1"));
+  EXPECT_TRUE(log.Contains("Use Item Bomb 2"));
+}
+
 TEST_F(NetSkillTest, ASlotIndexFromTheOtherSideOutsideTheSlotsIsRefused) {
   NetSkill* skill = SlottedSkill(*player, Position::Local);
   Engine::LogCapture log;

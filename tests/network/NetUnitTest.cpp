@@ -13,6 +13,7 @@
 #include "network/NetAttributesController.h"
 #include "network/NetHealthManager.h"
 #include "network/NetSceneInitializer.h"
+#include "network/NetSkillController.h"
 #include "network/NetText.h"
 #include "network/PostMatchMP.h"
 #include "platform/base/Log.h"
@@ -243,6 +244,62 @@ TEST_F(NetUnitTest, TheCooldownSettersOnlyLogAndRefuseASlotOutsideTheUnits) {
   EXPECT_EQ(log.Count("NetAttributesController: SetCooldownItem;"), 1);
   EXPECT_TRUE(log.Contains("SetCooldown: refused slot 7"));
   EXPECT_EQ(hero->cooldownToCast[1], 0) << "no cooldown starts";
+}
+
+// The steps only the server makes, each tried on the server and on a client.
+TEST_F(NetUnitTest, TheServerStepsActOnTheServerOnly) {
+  for (const NetworkRole role : {NetworkRole::Server, NetworkRole::Client}) {
+    ScopedNetworkRole as(role);
+    const bool server = role == NetworkRole::Server;
+    SCOPED_TRACE(server ? "server" : "client");
+    NetAttributesController* hero = MakeUnit({.isPlayer = true});
+    hero->damage = 12.7f;
+    hero->damageBuff = 3;
+    GraphOf(*hero).SetInt("damage", 0);
+    hero->RefreshDamage();
+    EXPECT_EQ(GraphOf(*hero).GetInt("damage"), server ? 15 : 0);
+
+    auto* projectile = Engine::GameObject::Create("Arrow")->AddComponent<NetAmmunition>();
+    NetAttributesController* archer = MakeUnit({.name = "Archer", .isRanged = true});
+    archer->lstAmmunition = {projectile};
+    NetAttributesController* enemy = MakeUnit({.name = "Enemy", .layer = "RedSide", .at = {0, 0, 30}});
+    GraphOf(*archer).SetObject("Opponent", enemy->gameObject());
+    archer->netOpponent = enemy->gameObject();
+    GraphOf(*archer).SetInt("damage", 9);
+    archer->ServerShot();
+    ASSERT_EQ(archer->lstAmmunition.size(), 10u) << "a single pooled shot fills the pool first";
+    EXPECT_TRUE(archer->hasShot);
+    EXPECT_EQ(archer->lstAmmunition[0]->damage, server ? -9 : 0);
+
+    Engine::LogCapture log;
+    hero->skillController->StartSkillController();
+    EXPECT_EQ(log.Count("NetSkillController: StartSkillController(): Net instantiate;"), server ? 4 : 0);
+  }
+}
+
+// A server drops a local hero 30 s after it wakes unless something postpones it; a client pings.
+TEST_F(NetUnitTest, TheServerDisconnectsAWokenLocalHeroAfterThirtySeconds) {
+  ScopedNetworkRole server(NetworkRole::Server);
+  NetAttributesController* hero = MakeUnit({.isPlayer = true});
+  Seconds(29);
+  EXPECT_FALSE(hero->disconnected);
+  EXPECT_TRUE(FramesUntil([&] { return hero->disconnected; }, 2 * 60));
+  EXPECT_EQ(hero->transform()->position(), (Engine::Vector3{-5000, 2000, 8000}));
+}
+
+TEST_F(NetUnitTest, TheLocalHudFollowsOnlyAClientsOwnHero) {
+  auto* label = Engine::GameObject::Find("UI Root/HeroHUDHP")->GetComponent<Engine::SpriteText>();
+  NetAttributesController* hero = MakeUnit({.isPlayer = true, .hp = 80});
+  hero->RefreshHPLabel();
+  EXPECT_EQ(label->Text(), "80/80");
+  hero->hpCurrent = 40;
+  {
+    ScopedNetworkRole neither(NetworkRole::Neither);
+    hero->RefreshHPLabel();
+  }
+  EXPECT_EQ(label->Text(), "80/80");
+  hero->RefreshHPLabel();
+  EXPECT_EQ(label->Text(), "40/80");
 }
 
 }  // namespace
