@@ -4,19 +4,10 @@
 
 #include "localization/Strings.h"
 #include "network/NetSkill.h"
+#include "network/OlderDepth.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteText.h"
-
-namespace {
-// The older toolkit hides an element by its depth, keeping x and y.
-void HideByDepth(Engine::Transform* element) {
-  if (!element) return;
-  Engine::Vector3 local = element->localPosition();
-  local.z = -2000;
-  element->SetLocalPosition(local);
-}
-}  // namespace
 
 void ItemTemplateInGame_MP::Reflect(Engine::Reflector& r) {
   r.Field("price", price);
@@ -48,7 +39,7 @@ void ItemTemplateInGame_MP::UpdateButton() {
     if (price) price->SetText(std::to_string(iPrice));
     return;
   }
-  HideByDepth(orbIcon.get());
-  HideByDepth(buttonParent.get());
+  OlderDepth::Hide(orbIcon.get());
+  OlderDepth::Hide(buttonParent.get());
   if (price) price->SetText(Strings::MULTIPLAYER_MAX.str());
 }

@@ -1,5 +1,6 @@
 #include "network/NetworkResets.h"
 
+#include "network/KeepOnSceneMultiplayer.h"
 #include "network/MultiPlayerStoreManager.h"
 #include "network/NetHealthBar.h"
 #include "network/NetInputController.h"
@@ -18,9 +19,13 @@ const auto kStart = Engine::ProcessResets::StartValues()
                         .Keep(PostMatchMP::instance)
                         .Keep(MultiPlayerStoreManager::instance);
 
+// The networked match around the units: its overlay and the game server and client.
+const auto kMatchStart = Engine::ProcessResets::StartValues().Keep(KeepOnSceneMultiplayer::instance);
+
 }  // namespace
 
 void RegisterNetworkResets(Engine::ProcessResets& resets) {
   resets.Register("Network.Role", [] { Network::OverrideRole(std::nullopt); })
       .Register("Network.Statics", [] { kStart.Restore(); });
+  resets.Register("Network.MatchStatics", [] { kMatchStart.Restore(); });
 }

@@ -1,0 +1,86 @@
+#include "network/NetMatchComponents.h"
+
+#include "network/EndGameEffect.h"
+#include "network/GameServer.h"
+#include "network/KeepOnSceneMultiplayer.h"
+#include "network/NetAIStats.h"
+#include "network/NetLaneWaypoint.h"
+#include "network/NetNexus.h"
+#include "network/NetSceneInitializer.h"
+#include "network/NetSpawnMinion.h"
+#include "network/NetTowerBehaviour.h"
+#include "network/NetTriggerControllers.h"
+#include "network/NetTriggerPlayer.h"
+#include "network/PostMatchMP.h"
+
+namespace {
+
+void RegisterSceneAndStatistics(Engine::ComponentRegistry& registry) {
+  registry.Register<NetSceneInitializer>("NetSceneInitializer")
+      .Method("ShowMessage", static_cast<void (NetSceneInitializer::*)(std::string)>(&NetSceneInitializer::ShowMessage))
+      .Method("HideMessage", static_cast<void (NetSceneInitializer::*)(bool)>(&NetSceneInitializer::HideMessage))
+      .Method("OnTimeOver", &NetSceneInitializer::OnTimeOver)
+      .Method("OnMatchOver", static_cast<void (NetSceneInitializer::*)(bool)>(&NetSceneInitializer::OnMatchOver))
+      .Method("OnSurvive", &NetSceneInitializer::OnSurvive)
+      .Method("OnDestroyNexus", &NetSceneInitializer::OnDestroyNexus)
+      .Method("StartXPOrbPerSecond", &NetSceneInitializer::StartXPOrbPerSecond)
+      .Method("CleanScene", &NetSceneInitializer::CleanScene)
+      .Method("QuitMatch", &NetSceneInitializer::QuitMatch);
+  registry.Register<NetAIStats>("NetAIStats")
+      .Method("OnStartMatch", &NetAIStats::OnStartMatch)
+      .Method("SubTimer", &NetAIStats::SubTimer)
+      .Method("XpOrbOverTime", &NetAIStats::XpOrbOverTime)
+      .Method("StartXpOrbOvertime", &NetAIStats::StartXpOrbOvertime)
+      .Method("DecreaseFreeMatchOrCrystals", &NetAIStats::DecreaseFreeMatchOrCrystals)
+      .Method("SetSkillCast", &NetAIStats::SetSkillCast)
+      .Method("SetMatchWin", &NetAIStats::SetMatchWin)
+      .Method("RemoveTimerText", &NetAIStats::RemoveTimerText);
+  registry.Register<PostMatchMP>("PostMatchMP")
+      .Method("MatchEnded", static_cast<void (PostMatchMP::*)(int)>(&PostMatchMP::MatchEnded))
+      .Method("ClientPostMatch", &PostMatchMP::ClientPostMatch)
+      .Method("UpdateLabels", &PostMatchMP::UpdateLabels)
+      .Method("UpdateIcons", &PostMatchMP::UpdateIcons)
+      .Method("ShowStats", &PostMatchMP::ShowStats)
+      .Method("LeaveGame", &PostMatchMP::LeaveGame);
+  registry.Register<EndGameEffect>("EndGameEffect").Method("Dismiss", &EndGameEffect::Dismiss);
+  registry.Register<KeepOnSceneMultiplayer>("KeepOnSceneMultiplayer")
+      .Method("BringIn", &KeepOnSceneMultiplayer::BringIn)
+      .Method("Adjust", &KeepOnSceneMultiplayer::Adjust)
+      .Method("Dismiss", &KeepOnSceneMultiplayer::Dismiss)
+      .Method("MoveAway", &KeepOnSceneMultiplayer::MoveAway)
+      .Method("HideItems", &KeepOnSceneMultiplayer::HideItems)
+      .Method("ShowLoading", &KeepOnSceneMultiplayer::ShowLoading);
+}
+
+void RegisterLanesAndStructures(Engine::ComponentRegistry& registry) {
+  registry.Register<NetSpawnMinion>("NetSpawnMinion")
+      .Method("OnStartMatch", &NetSpawnMinion::OnStartMatch)
+      .Method("CreateMinionsMP", &NetSpawnMinion::CreateMinionsMP)
+      .Method("EnableSpawn", &NetSpawnMinion::EnableSpawn)
+      .Method("DelaySpawn", &NetSpawnMinion::DelaySpawn);
+  registry.Register<NetLaneWaypoint>("NetLaneWaypoint");
+  registry.Register<NetTowerBehaviour>("NetTowerBehaviour")
+      .Method("AwakeCharacter", &NetTowerBehaviour::AwakeCharacter)
+      .Method("DestroyTower", &NetTowerBehaviour::DestroyTower)
+      .Method("Finish", &NetTowerBehaviour::Finish);
+  registry.Register<NetNexus>("NetNexus").Method("DestroyNexus", &NetNexus::DestroyNexus).Method("Finish", &NetNexus::Finish);
+  registry.Register<NetTriggerControllers>("NetTriggerControllers").Method("StartMe", &NetTriggerControllers::StartMe);
+  registry.Register<NetTriggerPlayer>("NetTriggerPlayer").Method("StartLayer", &NetTriggerPlayer::StartLayer);
+}
+
+void RegisterServer(Engine::ComponentRegistry& registry) {
+  registry.Register<GameServer>("GameServer")
+      .Method("StartMatch", &GameServer::StartMatch)
+      .Method("CheckTeamDisconnection", &GameServer::CheckTeamDisconnection)
+      .Method("Disconnect", &GameServer::Disconnect)
+      .Method("UpdatePlayerReferences", &GameServer::UpdatePlayerReferences)
+      .Method("OnServerInitialized", &GameServer::OnServerInitialized);
+}
+
+}  // namespace
+
+void RegisterNetMatchComponents(Engine::ComponentRegistry& registry) {
+  RegisterSceneAndStatistics(registry);
+  RegisterLanesAndStructures(registry);
+  RegisterServer(registry);
+}
