@@ -1,6 +1,7 @@
 #include "network/GameServer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "network/NetAIStats.h"
 #include "network/NetAttributesController.h"
@@ -83,5 +84,22 @@ void GameServer::CheckTeamDisconnection() {
 void GameServer::UpdatePlayerReferences() {
   for (const auto& [unit, account] : playerReferences) {
     if (unit) unit->SetAccountID(account);
+  }
+}
+
+// The sector formula's last case would turn a hue of 360 magenta: the hue goes round to 0 first.
+Engine::Color GameServer::HSVToRGB(float h, float s, float v) {
+  if (s == 0) return {v, v, v, 1};
+  const float hue = std::fmod(std::fmod(h, 360.0f) + 360.0f, 360.0f) / 60.0f;
+  const float sector = std::floor(hue);
+  const float f = hue - sector;
+  const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (static_cast<int>(sector)) {
+    case 0: return {v, t, p, 1};
+    case 1: return {q, v, p, 1};
+    case 2: return {p, v, t, 1};
+    case 3: return {p, q, v, 1};
+    case 4: return {t, p, v, 1};
+    default: return {v, p, q, 1};
   }
 }

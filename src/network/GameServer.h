@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Color.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
@@ -47,6 +48,8 @@ class GameServer : public Engine::Behaviour {
   // The match statistics of the scene; null (logged) when there are none.
   static NetAIStats* SceneStatistics(const char* caller);
   static void LogInfo(const std::string& info) {}
+  // Hue in degrees (360 is 0 again), saturation and value 0 to 1; opaque.
+  static Engine::Color HSVToRGB(float h, float s, float v);
 
   std::string gameName = "Brightmarch";
   int port = 7100;

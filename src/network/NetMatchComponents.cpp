@@ -1,8 +1,13 @@
 #include "network/NetMatchComponents.h"
 
 #include "network/EndGameEffect.h"
+#include "network/GameClient.h"
+#include "network/GameClientGUI.h"
 #include "network/GameServer.h"
 #include "network/KeepOnSceneMultiplayer.h"
+#include "network/LobbyClient.h"
+#include "network/LobbyGameServer.h"
+#include "network/MasterServerQZ.h"
 #include "network/NetAIStats.h"
 #include "network/NetLaneWaypoint.h"
 #include "network/NetNexus.h"
@@ -12,6 +17,7 @@
 #include "network/NetTriggerControllers.h"
 #include "network/NetTriggerPlayer.h"
 #include "network/PostMatchMP.h"
+#include "network/RemoteCallHolders.h"
 
 namespace {
 
@@ -75,6 +81,35 @@ void RegisterServer(Engine::ComponentRegistry& registry) {
       .Method("Disconnect", &GameServer::Disconnect)
       .Method("UpdatePlayerReferences", &GameServer::UpdatePlayerReferences)
       .Method("OnServerInitialized", &GameServer::OnServerInitialized);
+  registry.Register<GameClient>("GameClient")
+      .Method("ConnectToGameServer", &GameClient::ConnectToGameServer)
+      .Method("StartMatch", &GameClient::StartMatch)
+      .Method("DisconnectionEvent", &GameClient::DisconnectionEvent);
+  registry.Register<GameClientGUI>("GameClientGUI");
+  registry.Register<LobbyGameServer>("LobbyGameServer")
+      .Method("OnLobbyConnected", &LobbyGameServer::OnLobbyConnected)
+      .Method("OnLobbyDisconnected", &LobbyGameServer::OnLobbyDisconnected)
+      .Method("OnServerUninitialized", &LobbyGameServer::OnServerUninitialized)
+      .Method("DeregisterActiveMatchserver", &LobbyGameServer::DeregisterActiveMatchserver)
+      .Method("ConfirmMatchSpend", &LobbyGameServer::ConfirmMatchSpend)
+      .Method("Espere", &LobbyGameServer::Espere);
+}
+
+void RegisterLobby(Engine::ComponentRegistry& registry) {
+  registry.Register<LobbyClient>("LobbyClient")
+      .Method("BringMenu", &LobbyClient::BringMenu)
+      .Method("PlayNow", &LobbyClient::PlayNow)
+      .Method("SetReady", &LobbyClient::SetReady)
+      .Method("SetCharacterSelection", &LobbyClient::SetCharacterSelection)
+      .Method("SelectSkin", &LobbyClient::SelectSkin)
+      .Method("QuitServer", &LobbyClient::QuitServer)
+      .Method("ResetToMainMenuState", &LobbyClient::ResetToMainMenuState)
+      .Method("UpdateLobbyStatus", &LobbyClient::UpdateLobbyStatus);
+  registry.Register<MasterServerQZ>("MasterServerQZ");
+  registry.Register<LobbyClientRPC>("LobbyClientRPC");
+  registry.Register<GameClientRPC>("GameClientRPC");
+  registry.Register<PlayerRPC>("PlayerRPC");
+  registry.Register<ServerRCPs>("ServerRCPs");
 }
 
 }  // namespace
@@ -83,4 +118,5 @@ void RegisterNetMatchComponents(Engine::ComponentRegistry& registry) {
   RegisterSceneAndStatistics(registry);
   RegisterLanesAndStructures(registry);
   RegisterServer(registry);
+  RegisterLobby(registry);
 }

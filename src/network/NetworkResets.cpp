@@ -1,6 +1,9 @@
 #include "network/NetworkResets.h"
 
+#include "network/GameClient.h"
 #include "network/KeepOnSceneMultiplayer.h"
+#include "network/LobbyClient.h"
+#include "network/MasterServerQZ.h"
 #include "network/MultiPlayerStoreManager.h"
 #include "network/NetHealthBar.h"
 #include "network/NetInputController.h"
@@ -21,6 +24,17 @@ const auto kStart = Engine::ProcessResets::StartValues()
 
 // The networked match around the units: its overlay and the game server and client.
 const auto kMatchStart = Engine::ProcessResets::StartValues().Keep(KeepOnSceneMultiplayer::instance);
+const auto kLobbyStart = Engine::ProcessResets::StartValues()
+                             .Keep(GameClient::isQuitingMatch)
+                             .Keep(MasterServerQZ::m_instance)
+                             .Keep(LobbyClient::gameServerHostName)
+                             .Keep(LobbyClient::gameServerPort)
+                             .Keep(LobbyClient::playerName)
+                             .Keep(LobbyClient::SkinIndex)
+                             .Keep(LobbyClient::playerTeam)
+                             .Keep(LobbyClient::heroIndex)
+                             .Keep(LobbyClient::isMatchActive)
+                             .Keep(LobbyClient::maxPlayersPerTeam);
 
 }  // namespace
 
@@ -28,4 +42,5 @@ void RegisterNetworkResets(Engine::ProcessResets& resets) {
   resets.Register("Network.Role", [] { Network::OverrideRole(std::nullopt); })
       .Register("Network.Statics", [] { kStart.Restore(); });
   resets.Register("Network.MatchStatics", [] { kMatchStart.Restore(); });
+  resets.Register("Network.LobbyStatics", [] { kLobbyStart.Restore(); });
 }
