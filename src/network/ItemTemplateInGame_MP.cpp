@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "localization/Strings.h"
+#include "network/MultiPlayerStoreManager.h"
+#include "network/MultiplayerItemStoreButton.h"
+#include "network/NetAttributesController.h"
+#include "network/NetSceneInitializer.h"
 #include "network/NetSkill.h"
 #include "network/OlderDepth.h"
 #include "platform/engine/Reflector.h"
@@ -16,6 +20,7 @@ void ItemTemplateInGame_MP::Reflect(Engine::Reflector& r) {
   r.Field("buttonParent", buttonParent);
   r.Field("attributes", attributes);
   r.Field("indexStoreItem", indexStoreItem);
+  r.Field("button", button);
 }
 
 void ItemTemplateInGame_MP::SetNewAttributes(NetSkill* newAttributes) {
@@ -37,9 +42,41 @@ void ItemTemplateInGame_MP::UpdateButton() {
   }
   if (item->itemMaxLevel < 2 || level + 1 < item->itemMaxLevel) {
     if (price) price->SetText(std::to_string(iPrice));
+  } else {
+    OlderDepth::Hide(orbIcon.get());
+    OlderDepth::Hide(buttonParent.get());
+    if (price) price->SetText(Strings::MULTIPLAYER_MAX.str());
+  }
+  if (button) button->UpdateButton();
+}
+
+int ItemTemplateInGame_MP::GetQuantity() const {
+  const MultiPlayerStoreManager* store = MultiPlayerStoreManager::instance.get();
+  return store ? store->GetQuantity(indexStoreItem) : 0;
+}
+
+void ItemTemplateInGame_MP::ShowInfo() {
+  if (MultiPlayerStoreManager* store = MultiPlayerStoreManager::instance.get()) store->ShowItemInfo(indexStoreItem);
+}
+
+void ItemTemplateInGame_MP::BuyProduct() {
+  MultiPlayerStoreManager* store = MultiPlayerStoreManager::instance.get();
+  if (!store) return;
+  if (!store->StoreButtonEnabled()) {
+    if (NetSceneInitializer* scene = NetSceneInitializer::instance.get()) scene->ShowMessage(Strings::MULTIPLAYER_ALTAR_TIP.str());
     return;
   }
-  OlderDepth::Hide(orbIcon.get());
-  OlderDepth::Hide(buttonParent.get());
-  if (price) price->SetText(Strings::MULTIPLAYER_MAX.str());
+  NetAttributesController* hero = MultiPlayerStoreManager::Hero();
+  const auto request = [&] {
+    if (hero && !hero->waitForShopResponse) hero->BuyItemClient(indexStoreItem, iPrice);
+  };
+  if (!store->HasItem(indexStoreItem) && !store->HasEmptySlots()) {
+    if (GetQuantity() < 1) request();
+    else store->SelectStoredItem(indexStoreItem);
+    store->UpdateStoreSlots();
+    store->UpdateCash();
+    store->UpdateButtons();
+    return;
+  }
+  request();
 }

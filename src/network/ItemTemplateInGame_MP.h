@@ -9,10 +9,11 @@ namespace Engine {
 class SpriteText;
 class Transform;
 }  // namespace Engine
+class MultiplayerItemStoreButton;
 class NetSkill;
 
-// One row of the networked item store, as far as a hero's item slots call it: the item it sells
-// and, once a hero holds that item, the hero's item in its place.
+// One row of the networked item store: the item it sells and, once a hero holds that item, the
+// hero's item in its place; its button buys, selects a kept item or upgrades.
 class ItemTemplateInGame_MP : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
@@ -21,6 +22,11 @@ class ItemTemplateInGame_MP : public Engine::Behaviour {
   // The row's price and count: the next level's price once the hero holds the item, "MAX" at its
   // last level.
   void UpdateButton();
+  // At the altar: a purchase request, or with no free slot a kept item swapped into the selected
+  // slot; away from it only the altar tip.
+  void BuyProduct();
+  int GetQuantity() const;
+  void ShowInfo();
 
   Engine::Ref<Engine::SpriteText> price, itemQuantity;
   Engine::Ref<Engine::Transform> orbIcon, buttonParent;
@@ -29,4 +35,5 @@ class ItemTemplateInGame_MP : public Engine::Behaviour {
   Engine::Ref<NetSkill> attributes;
   int indexStoreItem = 0;
   bool instanceCreated = false;
+  Engine::Ref<MultiplayerItemStoreButton> button;
 };

@@ -4,10 +4,14 @@
 #include "network/GameClient.h"
 #include "network/GameClientGUI.h"
 #include "network/GameServer.h"
+#include "network/ItemInformationPopUp.h"
+#include "network/ItemTemplateInGame_MP.h"
 #include "network/KeepOnSceneMultiplayer.h"
 #include "network/LobbyClient.h"
 #include "network/LobbyGameServer.h"
 #include "network/MasterServerQZ.h"
+#include "network/MultiPlayerStoreManager.h"
+#include "network/MultiplayerItemStoreButton.h"
 #include "network/NetAIStats.h"
 #include "network/NetLaneWaypoint.h"
 #include "network/NetNexus.h"
@@ -95,6 +99,26 @@ void RegisterServer(Engine::ComponentRegistry& registry) {
       .Method("Espere", &LobbyGameServer::Espere);
 }
 
+void RegisterStore(Engine::ComponentRegistry& registry) {
+  registry.Register<MultiPlayerStoreManager>("MultiPlayerStoreManager")
+      .Method("OnSelectItemSlot", &MultiPlayerStoreManager::OnSelectItemSlot)
+      .Method("UpdateCash", &MultiPlayerStoreManager::UpdateCash)
+      .Method("UpdateStoreSlots", &MultiPlayerStoreManager::UpdateStoreSlots)
+      .Method("UpdateButtons", &MultiPlayerStoreManager::UpdateButtons)
+      .Method("NotEnoughOrbsPopUp", &MultiPlayerStoreManager::NotEnoughOrbsPopUp);
+  registry.Register<ItemTemplateInGame_MP>("ItemTemplateInGame_MP")
+      .Method("BuyProduct", &ItemTemplateInGame_MP::BuyProduct)
+      .Method("ShowInfo", &ItemTemplateInGame_MP::ShowInfo)
+      .Method("UpdateButton", &ItemTemplateInGame_MP::UpdateButton);
+  registry.Register<MultiplayerItemStoreButton>("MultiplayerItemStoreButton")
+      .Method("UpdateButton", &MultiplayerItemStoreButton::UpdateButton)
+      .Method("ButtonPress", &MultiplayerItemStoreButton::ButtonPress);
+  registry.Register<ItemInformationPopUp>("ItemInformationPopUp")
+      .Method("Show", &ItemInformationPopUp::Show)
+      .Method("Hide", &ItemInformationPopUp::Hide)
+      .Method("BuyUpgrade", &ItemInformationPopUp::BuyUpgrade);
+}
+
 void RegisterLobby(Engine::ComponentRegistry& registry) {
   registry.Register<LobbyClient>("LobbyClient")
       .Method("BringMenu", &LobbyClient::BringMenu)
@@ -119,4 +143,5 @@ void RegisterNetMatchComponents(Engine::ComponentRegistry& registry) {
   RegisterLanesAndStructures(registry);
   RegisterServer(registry);
   RegisterLobby(registry);
+  RegisterStore(registry);
 }

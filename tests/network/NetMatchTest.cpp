@@ -20,6 +20,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/SpriteText.h"
 
 namespace NetTest {
@@ -78,7 +79,10 @@ TEST_F(NetMatchTest, TheRoleSceneFollowsIsClientAndAWaveIsSixEitherWay) {
     EXPECT_EQ(MapInfoLoader::unityMap.value_or(""), role);
     EXPECT_EQ(MapInfoLoader::stageName.value_or(""), role);
     EXPECT_EQ(scene->TotalMinionsPerTeam, 12);
-    EXPECT_TRUE(log.Contains("Scene '" + role + "' couldn't be loaded") || log.Contains("Scene loaded: " + role));
+    EXPECT_TRUE(FramesUntil([&] { return Engine::SceneManager::GetSceneByName(role).isLoaded(); }, 30)) << role;
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName(isClient ? "server" : "client").isLoaded());
+    EXPECT_FALSE(log.Contains("cannot start"));
+    Engine::SceneManager::UnloadScene(role);
     Engine::Object::DestroyImmediate(scene->gameObject());
     auto* next = Engine::GameObject::Create("NetSceneInitializer");
     next->SetActive(false);
