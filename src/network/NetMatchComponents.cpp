@@ -1,5 +1,8 @@
 #include "network/NetMatchComponents.h"
 
+#include "network/ChatClient.h"
+#include "network/ChatServer.h"
+#include "network/DatabaseGUI.h"
 #include "network/EndGameEffect.h"
 #include "network/GameClient.h"
 #include "network/GameClientGUI.h"
@@ -10,6 +13,7 @@
 #include "network/LobbyClient.h"
 #include "network/LobbyGameServer.h"
 #include "network/MasterServerQZ.h"
+#include "network/MessageList.h"
 #include "network/MultiPlayerStoreManager.h"
 #include "network/MultiplayerItemStoreButton.h"
 #include "network/NetAIStats.h"
@@ -20,6 +24,7 @@
 #include "network/NetTowerBehaviour.h"
 #include "network/NetTriggerControllers.h"
 #include "network/NetTriggerPlayer.h"
+#include "network/PingObject.h"
 #include "network/PostMatchMP.h"
 #include "network/RemoteCallHolders.h"
 
@@ -134,6 +139,14 @@ void RegisterLobby(Engine::ComponentRegistry& registry) {
   registry.Register<GameClientRPC>("GameClientRPC");
   registry.Register<PlayerRPC>("PlayerRPC");
   registry.Register<ServerRCPs>("ServerRCPs");
+  registry.Register<ChatClient>("ChatClient").Method("BlinkCursor", &ChatClient::BlinkCursor);
+  registry.Register<ChatServer>("ChatServer").Method("BlinkCursor", &ChatServer::BlinkCursor);
+  registry.Register<MessageList>("MessageList");
+  registry.Register<PingObject>("PingObject")
+      .Method("ShowPing", &PingObject::ShowPing)
+      .Method("ShowPingStructure", &PingObject::ShowPingStructure)
+      .Method("HidePing", &PingObject::HidePing);
+  registry.Register<DatabaseGUI>("DatabaseGUI");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "network/NetworkResets.h"
 
+#include "network/ChatClient.h"
+#include "network/ChatServer.h"
 #include "network/GameClient.h"
 #include "network/KeepOnSceneMultiplayer.h"
 #include "network/LobbyClient.h"
@@ -34,7 +36,9 @@ const auto kLobbyStart = Engine::ProcessResets::StartValues()
                              .Keep(LobbyClient::playerTeam)
                              .Keep(LobbyClient::heroIndex)
                              .Keep(LobbyClient::isMatchActive)
-                             .Keep(LobbyClient::maxPlayersPerTeam);
+                             .Keep(LobbyClient::maxPlayersPerTeam)
+                             .Keep(ChatClient::isEnabled)
+                             .Keep(ChatServer::isEnabled);
 
 }  // namespace
 
