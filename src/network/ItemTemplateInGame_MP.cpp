@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localization/Strings.h"
+#include "menus/PauseCharacterStats.h"
 #include "network/MultiPlayerStoreManager.h"
 #include "network/MultiplayerItemStoreButton.h"
 #include "network/NetAttributesController.h"
@@ -11,9 +12,13 @@
 #include "network/OlderDepth.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/SpriteText.h"
+#include "platform/ui/UITexture.h"
 
 void ItemTemplateInGame_MP::Reflect(Engine::Reflector& r) {
+  r.Field("stName", stName);
+  r.Field("icon", icon);
   r.Field("price", price);
   r.Field("itemQuantity", itemQuantity);
   r.Field("orbIcon", orbIcon);
@@ -21,6 +26,26 @@ void ItemTemplateInGame_MP::Reflect(Engine::Reflector& r) {
   r.Field("attributes", attributes);
   r.Field("indexStoreItem", indexStoreItem);
   r.Field("button", button);
+}
+
+void ItemTemplateInGame_MP::SetTemplate(Engine::GameObject* item, int index) {
+  indexStoreItem = index;
+  NetSkill* skill = item ? item->GetComponent<NetSkill>() : nullptr;
+  attributes = skill;
+  if (!skill) return;
+  skill->myInGameTemplate = this;
+  sName = skill->sName;
+  const auto& names = Strings::EQUIPMENT_DESCRIPTION;
+  if (stName && names && index >= 0 && static_cast<size_t>(index) < names->size()) {
+    stName->SetText((*names)[static_cast<size_t>(index)].EquipmentName.str());
+  }
+  if (!skill->itemOrbs.empty()) {
+    iPrice = skill->itemOrbs[std::clamp(skill->indexLevel, 0, static_cast<int>(skill->itemOrbs.size()) - 1)];
+  }
+  PauseCharacterStats::ShowPixels(icon, skill->picture);
+  if (price) price->SetText(std::to_string(iPrice));
+  instanceCreated = false;
+  if (button) button->UpdateButton();
 }
 
 void ItemTemplateInGame_MP::SetNewAttributes(NetSkill* newAttributes) {

@@ -6,8 +6,10 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class GameObject;
 class SpriteText;
 class Transform;
+class UITexture;
 }  // namespace Engine
 class MultiplayerItemStoreButton;
 class NetSkill;
@@ -18,6 +20,8 @@ class ItemTemplateInGame_MP : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
 
+  // The row of store item `index`, selling the networked item of `item`.
+  void SetTemplate(Engine::GameObject* item, int index);
   void SetNewAttributes(NetSkill* newAttributes);
   // The row's price and count: the next level's price once the hero holds the item, "MAX" at its
   // last level.
@@ -28,7 +32,8 @@ class ItemTemplateInGame_MP : public Engine::Behaviour {
   int GetQuantity() const;
   void ShowInfo();
 
-  Engine::Ref<Engine::SpriteText> price, itemQuantity;
+  Engine::Ref<Engine::SpriteText> stName, price, itemQuantity;
+  Engine::Ref<Engine::UITexture> icon;
   Engine::Ref<Engine::Transform> orbIcon, buttonParent;
   std::string sName;
   int iPrice = 0;

@@ -17,8 +17,11 @@
 #include "network/MultiPlayerStoreManager.h"
 #include "network/MultiplayerItemStoreButton.h"
 #include "network/NetAIStats.h"
+#include "network/NetItemInformation.h"
+#include "network/NetItemInformationInGame.h"
 #include "network/NetLaneWaypoint.h"
 #include "network/NetNexus.h"
+#include "network/NetPauseCharacterStats.h"
 #include "network/NetSceneInitializer.h"
 #include "network/NetSpawnMinion.h"
 #include "network/NetTowerBehaviour.h"
@@ -118,6 +121,19 @@ void RegisterStore(Engine::ComponentRegistry& registry) {
   registry.Register<MultiplayerItemStoreButton>("MultiplayerItemStoreButton")
       .Method("UpdateButton", &MultiplayerItemStoreButton::UpdateButton)
       .Method("ButtonPress", &MultiplayerItemStoreButton::ButtonPress);
+  registry.Register<NetItemInformationInGame>("NetItemInformationInGame")
+      .Method("StartInGameItems", &NetItemInformationInGame::StartInGameItems)
+      .Method("UpdateButtons", &NetItemInformationInGame::UpdateButtons);
+  registry.Register<NetItemInformation>("NetItemInformation");
+  registry.Register<NetPauseCharacterStats>("NetPauseCharacterStats")
+      .Method("ShowCharacterStats", &NetPauseCharacterStats::ShowCharacterStats)
+      .Method("HideCharacterStats", &NetPauseCharacterStats::HideCharacterStats)
+      .Method("ShowGameStats", &NetPauseCharacterStats::ShowGameStats)
+      .Method("SelectHero", &NetPauseCharacterStats::SelectHero)
+      .Method("SelectSkill", &NetPauseCharacterStats::SelectSkill)
+      .Method("IncreaseSkillLevel", &NetPauseCharacterStats::IncreaseSkillLevel)
+      .Method("QuitMatch", &NetPauseCharacterStats::QuitMatch)
+      .Method("ConfirmQuit", &NetPauseCharacterStats::ConfirmQuit);
   registry.Register<ItemInformationPopUp>("ItemInformationPopUp")
       .Method("Show", &ItemInformationPopUp::Show)
       .Method("Hide", &ItemInformationPopUp::Hide)

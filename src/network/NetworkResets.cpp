@@ -6,6 +6,7 @@
 #include "network/KeepOnSceneMultiplayer.h"
 #include "network/LobbyClient.h"
 #include "network/MasterServerQZ.h"
+#include "network/NetPauseCharacterStats.h"
 #include "network/MultiPlayerStoreManager.h"
 #include "network/NetHealthBar.h"
 #include "network/NetInputController.h"
@@ -25,7 +26,8 @@ const auto kStart = Engine::ProcessResets::StartValues()
                         .Keep(MultiPlayerStoreManager::instance);
 
 // The networked match around the units: its overlay and the game server and client.
-const auto kMatchStart = Engine::ProcessResets::StartValues().Keep(KeepOnSceneMultiplayer::instance);
+const auto kMatchStart =
+    Engine::ProcessResets::StartValues().Keep(KeepOnSceneMultiplayer::instance).Keep(NetPauseCharacterStats::instance);
 const auto kLobbyStart = Engine::ProcessResets::StartValues()
                              .Keep(GameClient::isQuitingMatch)
                              .Keep(MasterServerQZ::m_instance)
