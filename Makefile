@@ -56,8 +56,10 @@ test-asan: build-asan
 	@ctest --preset asan -j $(JOBS) -LE whole-game
 
 # Whole games played out, on the build a player runs: a match at ten times speed takes seconds
-# there against minutes in a debug build. Only the game and the two suites that drive it are built.
-WHOLE_GAME_TARGETS := brightmarch test_scenario test_ai_runs
+# there against minutes in a debug build; so do the runs that draw a match's thousands of frames in
+# a window, and the kill campaign's short sweep. Only the game and the small suites that drive it
+# are built.
+WHOLE_GAME_TARGETS := brightmarch test_scenario test_ai_runs test_flow_runs test_tutorial_gl
 test-whole-game:
 	@$(call configure,release)
 	@cmake --build --preset release -j $(JOBS) --target $(WHOLE_GAME_TARGETS)
