@@ -80,6 +80,8 @@ std::string AppOptions::Usage() {
          "  --window-size WxH   the window's size in pixels, each side up to 7680 and 7680x4320 in all;\n"
          "                      headless, the screen size (default: 1280x720)\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
+         "  --state-digest FILE when the run ends, write every object's state (name, activity, layer,\n"
+         "                      position, rotation, a unit's hit points) as text, to compare runs\n"
          "  --input-script FILE play a scripted run (JSON): input events by frame, named steps,\n"
          "                      waits and screenshots (see the README)\n"
          "  --match-script FILE the same script, started once InitialScene is loaded\n"
@@ -121,6 +123,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--time-scale", {[&](const std::string& v) { return ParseFloat(v, 0, kMaxTimeScale, options.timeScale); },
                         "a number from 0 to 1000"}},
       {"--screenshot", {[&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }, "a file"}},
+      {"--state-digest", {[&](const std::string& v) { options.stateDigestPath = v; return !v.empty(); }, "a file"}},
       {"--input-script", {[&](const std::string& v) { return SetScript(options, v, ""); }, "a file"}},
       {"--match-script", {[&](const std::string& v) { return SetScript(options, v, kMatchScriptScene); }, "a file"}},
       {"--menu-script", {[&](const std::string& v) { return SetScript(options, v, kMenuScriptScene); }, "a file"}},
