@@ -167,8 +167,9 @@ void KeepOnScene::SetUpItems() {
   }
   const Profile* profile = Profile::instance();
   const bool lost = profile && profile->RestoreInt(SaveKey::GAMEFLOW_LOSE_LASTBATTLE) != 0;
-  SetText(itemName1, Engine::CaseMapping::Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName1 : MapInfoLoader::itemWinName1)));
-  SetText(itemName2, Engine::CaseMapping::Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName2 : MapInfoLoader::itemWinName2)));
+  using Engine::CaseMapping;
+  SetText(itemName1, CaseMapping::Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName1 : MapInfoLoader::itemWinName1)));
+  SetText(itemName2, CaseMapping::Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName2 : MapInfoLoader::itemWinName2)));
   SetText(itemDesc1, OrEmpty(lost ? MapInfoLoader::itemLoseDesc1 : MapInfoLoader::itemWinDesc1));
   SetText(itemDesc2, OrEmpty(lost ? MapInfoLoader::itemLoseDesc2 : MapInfoLoader::itemWinDesc2));
 }

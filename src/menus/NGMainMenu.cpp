@@ -66,7 +66,8 @@ void NGMainMenu::SetLabels() {
       Strings::MENU_OPTIONS.str(),
       Strings::MENU_QUIT.str(),
       Strings::COMPLETE_STAGE.str() + std::to_string(Constants::ARENA_UNLOCK_IN_STAGE),
-      Constants::ZEMBRALCROSSPROMOTION ? Strings::MENU_DOWNLOAD_IT.str() : Engine::CaseMapping::Upper(Strings::MENU_MORE_GAMES.str()),
+      Constants::ZEMBRALCROSSPROMOTION ? Strings::MENU_DOWNLOAD_IT.str()
+                                       : Engine::CaseMapping::Upper(Strings::MENU_MORE_GAMES.str()),
       Constants::arenaPVPConfig ? Strings::COMPLETE_STAGE.str() + std::to_string(Constants::arenaPVPConfig->unlockedAt)
                                 : std::string()};
   for (int i = 0; i < kLabels && i < static_cast<int>(m_labels.size()); ++i) {

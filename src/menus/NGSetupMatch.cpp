@@ -310,7 +310,8 @@ void NGSetupMatch::OnTimerUpdate(const std::string& id) {
     if (m_badgeChest) m_badgeChest->SetIsEnabled(false);
     return;
   }
-  SetLabel(kBadgeTitle, badges < kBadgeChestCost ? BadgeChestName() : Engine::CaseMapping::Upper(Strings::MENU_OPEN_EXCLAMATION.str()));
+  SetLabel(kBadgeTitle,
+           badges < kBadgeChestCost ? BadgeChestName() : Engine::CaseMapping::Upper(Strings::MENU_OPEN_EXCLAMATION.str()));
   ShowBadgeGroup(true);
   SetLabel(kBadgeStatus, "");
   if (m_badgeChest) m_badgeChest->SetIsEnabled(true);

@@ -9,7 +9,8 @@ namespace Engine {
 enum class LogLevel { Log, Warning, Error };
 
 // The engine's log: every line goes to standard error and, once a data folder is known, to
-// "brightmarch.log" there (the previous run's log kept as "brightmarch.log.1"). Listeners see each line too (tests use them to check a report).
+// "brightmarch.log" there (the previous run's log kept as "brightmarch.log.1"). Listeners see each
+// line too (tests use them to check a report).
 class Debug {
  public:
   static void Log(std::string_view message, std::string_view context = {});

@@ -27,7 +27,8 @@ bool ParseFloat(const std::string& text, float min, float max, float& out) {
 // start of the match.
 bool ParseId(const std::string& text, std::optional<long long>& out) {
   long long value = 0;
-  if (!ParseInt(text, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), value)) return false;
+  using Limits = std::numeric_limits<long long>;
+  if (!ParseInt(text, Limits::min(), Limits::max(), value)) return false;
   out = value;
   return true;
 }

@@ -33,8 +33,8 @@ ResourceCache& Cache() {
 bool ReadFile(const std::string& path, std::string& out) {
   const Resources::ReadResult result = Resources::ReadContentFile(path, out);
   if (result == Resources::ReadResult::TooLarge) {
-    Debug::LogError(path + " is " + Resources::FileSizeText(path) + " bytes, above the " + std::to_string(Resources::kMaxFileBytes) +
-                        " a resource may have; refused unread",
+    Debug::LogError(path + " is " + Resources::FileSizeText(path) + " bytes, above the " +
+                        std::to_string(Resources::kMaxFileBytes) + " a resource may have; refused unread",
                     "Resources");
   }
   return result == Resources::ReadResult::Read;
