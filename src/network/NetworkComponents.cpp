@@ -28,6 +28,7 @@
 #include "network/PlayerOwner.h"
 #include "network/PlayerProxy.h"
 #include "network/PostMatchMP.h"
+#include "network/skills/NetworkSkillsComponents.h"
 
 namespace {
 
@@ -148,4 +149,5 @@ void RegisterNetworkComponents(Engine::ComponentRegistry& registry) {
   RegisterInputAndRelays(registry);
   RegisterSkills(registry);
   RegisterMatchPieces(registry);
+  RegisterNetworkSkillsComponents(registry);
 }
