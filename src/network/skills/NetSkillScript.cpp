@@ -69,10 +69,12 @@ float NetSkillScript::LevelValue(const std::vector<float>& perLevel) const { ret
 
 int NetSkillScript::level() const { return skill ? skill->indexLevel : 0; }
 
-void NetSkillScript::CooldownCall() {
+void NetSkillScript::CooldownCall() { CooldownCall(CurrentCooldown()); }
+
+void NetSkillScript::CooldownCall(float seconds) {
   if (!heroAttributesController || !skill) return;
-  if (skill->isItem) heroAttributesController->SetCooldownItem(skill->indexSkill, CurrentCooldown());
-  else heroAttributesController->SetCooldown(skill->indexSkill, CurrentCooldown());
+  if (skill->isItem) heroAttributesController->SetCooldownItem(skill->indexSkill, seconds);
+  else heroAttributesController->SetCooldown(skill->indexSkill, seconds);
 }
 
 void NetSkillScript::ReleaseHero() {

@@ -112,6 +112,7 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
 
   // NetAttributesController.SetCooldown (SetCooldownItem for an item) for the skill's slot.
   void CooldownCall();
+  void CooldownCall(float seconds);
   int level() const;
   bool IsPlayerHero() const;
   // Lets the hero's graph leave "Skill" (NetSkill sends "OnFinishedSkill" on its next frame).

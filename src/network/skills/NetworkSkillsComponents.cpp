@@ -4,6 +4,10 @@
 #include "network/skills/NetDarkElfPoisonBolt.h"
 #include "network/skills/NetDarkElfVoidPortal.h"
 #include "network/skills/NetDarkElfVoidStep.h"
+#include "network/skills/NetEmptyItems.h"
+#include "network/skills/NetItemAreaBuff.h"
+#include "network/skills/NetSkillMarkers.h"
+#include "network/skills/NetSkillWrapper.h"
 #include "platform/engine/Transform.h"
 
 namespace {
@@ -48,6 +52,43 @@ void RegisterDarkElf(Engine::ComponentRegistry& registry) {
       .Method("ShowHero", &NetDarkElfVoidStep::ShowHero);
 }
 
+void RegisterItems(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
+      .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
+      .Method("SkillPass2", &NetItemAreaBuff::SkillPass2)
+      .Method("UpdateValue", &NetItemAreaBuff::UpdateValue)
+      .Method("SetTarget", &NetItemAreaBuff::SetTarget)
+      .Method("UnsetTarget", &NetItemAreaBuff::UnsetTarget);
+  registry.Register<NetItemAreaBuffAndHealthOverTime>("NetItemAreaBuffAndHealthOverTime");
+  registry.Register<NetItemConcussionBomb>("NetItemConcussionBomb");
+  registry.Register<NetItemEarthquake>("NetItemEarthquake");
+  registry.Register<NetItemHealthAndBuff>("NetItemHealthAndBuff");
+  registry.Register<NetItemHealthOverTime>("NetItemHealthOverTime");
+  registry.Register<NetItemHeroBuff>("NetItemHeroBuff");
+  registry.Register<NetItemHeroBuffPassive>("NetItemHeroBuffPassive");
+  registry.Register<NetItemTeleport>("NetItemTeleport");
+}
+
+void RegisterMarkers(Engine::ComponentRegistry& registry) {
+  registry.Register<NetClaimLifeWrapper>("NetClaimLifeWrapper");
+  registry.Register<NetDevourMindWrapper>("NetDevourMindWrapper");
+  registry.Register<NetEagleFlightWrapper>("NetEagleFlightWrapper");
+  registry.Register<NetFlameOfHopeWrapper>("NetFlameOfHopeWrapper");
+  registry.Register<NetGhostWrapper>("NetGhostWrapper");
+  registry.Register<NetHiveMindWrapper>("NetHiveMindWrapper");
+  registry.Register<NetHornetNestWrapper>("NetHornetNestWrapper");
+  registry.Register<NetLayOnHandsWrapper>("NetLayOnHandsWrapper");
+  registry.Register<NetPillbugWrapper>("NetPillbugWrapper");
+  registry.Register<NetPoisonBoltWrapper>("NetPoisonBoltWrapper");
+  registry.Register<NetSummoningWrapper>("NetSummoningWrapper");
+  registry.Register<NetAnimationSkillEvent>("NetAnimationSkillEvent");
+  registry.Register<NetSkillWrapper>("NetSkillWrapper");
+}
+
 }  // namespace
 
-void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) { RegisterDarkElf(registry); }
+void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
+  RegisterDarkElf(registry);
+  RegisterItems(registry);
+  RegisterMarkers(registry);
+}

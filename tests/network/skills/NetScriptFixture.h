@@ -30,7 +30,7 @@ class NetScriptFixture : public NetworkFixture {
   void SetUp() override;
 
   struct HeroOptions {
-    std::string model;  // the hero template whose model the unit wears ("Heroes/08RedStorm")
+    std::string model = "";  // the hero template whose model the unit wears ("Heroes/08RedStorm")
     std::string name = "NetHero";
     bool isPlayer = true;
     std::string layer = "BlueSide";
