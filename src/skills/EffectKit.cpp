@@ -78,6 +78,10 @@ float EffectKit::AtLevel(const std::vector<float>& perLevel, int level) {
   return perLevel[std::clamp(level, 0, static_cast<int>(perLevel.size()) - 1)];
 }
 
+void EffectKit::SetAtLevel(std::vector<float>& perLevel, int level, float value) {
+  if (!perLevel.empty()) perLevel[std::clamp(level, 0, static_cast<int>(perLevel.size()) - 1)] = value;
+}
+
 void EffectKit::PlayListedSound(const std::vector<std::string>& sounds, int index, Engine::AudioSource* audio, bool loop,
                                 bool ignoreDistance) {
   if (index < 0 || index >= static_cast<int>(sounds.size())) return;

@@ -39,6 +39,8 @@ struct EffectKit {
   static bool Every(float& timer, float period = 1.0f);
   // Entry `level` of a per-level list; the last entry when the list is short, 0 when it is empty.
   static float AtLevel(const std::vector<float>& perLevel, int level);
+  // Writes that entry (nothing when the list is empty).
+  static void SetAtLevel(std::vector<float>& perLevel, int level, float value);
 
   // Entry `index` of a skill's sound list on `audio`, when the entry is not empty.
   static void PlayListedSound(const std::vector<std::string>& sounds, int index, Engine::AudioSource* audio,

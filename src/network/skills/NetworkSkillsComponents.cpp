@@ -6,6 +6,10 @@
 #include "network/skills/NetDarkElfVoidStep.h"
 #include "network/skills/NetEmptyItems.h"
 #include "network/skills/NetItemAreaBuff.h"
+#include "network/skills/NetRedStormCaladbolg.h"
+#include "network/skills/NetRedStormCharge.h"
+#include "network/skills/NetRedStormPushThrough.h"
+#include "network/skills/NetRedStormShatterBlow.h"
 #include "network/skills/NetSkillMarkers.h"
 #include "network/skills/NetSkillWrapper.h"
 #include "platform/engine/Transform.h"
@@ -52,6 +56,31 @@ void RegisterDarkElf(Engine::ComponentRegistry& registry) {
       .Method("ShowHero", &NetDarkElfVoidStep::ShowHero);
 }
 
+void RegisterRedStorm(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetRedStormCaladbolg>(registry, "NetRedStormCaladbolg")
+      .Method("SetTarget", &NetRedStormCaladbolg::SetTarget)
+      .Method("UpdateAlpha", &NetRedStormCaladbolg::UpdateAlpha)
+      .Method("Finished", &NetRedStormCaladbolg::Finished);
+  RegisterScript<NetRedStormCharge>(registry, "NetRedStormCharge")
+      .Method("SkillPass1Server", &NetRedStormCharge::SkillPass1Server)
+      .Method("SetChargePosition", &NetRedStormCharge::SetChargePosition)
+      .Method("Charged", &NetRedStormCharge::Charged)
+      .Method("UpdateAlpha", &NetRedStormCharge::UpdateAlpha)
+      .Method("SetTarget", &NetRedStormCharge::SetTarget)
+      .Method("Finished", &NetRedStormCharge::Finished);
+  RegisterScript<NetRedStormPushThrough>(registry, "NetRedStormPushThrough")
+      .Method("PlaySound", &NetRedStormPushThrough::PlaySound)
+      .Method("FinishedSkill", &NetRedStormPushThrough::FinishedSkill)
+      .Method("UpdateAlpha", &NetRedStormPushThrough::UpdateAlpha)
+      .Method("Finished", &NetRedStormPushThrough::Finished);
+  RegisterScript<NetRedStormShatterBlow>(registry, "NetRedStormShatterBlow")
+      .Method("CrackFloor", &NetRedStormShatterBlow::CrackFloor)
+      .Method("UpdateAlpha", &NetRedStormShatterBlow::UpdateAlpha)
+      .Method("RemoveRocks", &NetRedStormShatterBlow::RemoveRocks)
+      .Method("PlaySound", &NetRedStormShatterBlow::PlaySound)
+      .Method("Finished", &NetRedStormShatterBlow::Finished);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -89,6 +118,7 @@ void RegisterMarkers(Engine::ComponentRegistry& registry) {
 
 void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDarkElf(registry);
+  RegisterRedStorm(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }
