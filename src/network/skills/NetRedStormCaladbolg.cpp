@@ -102,10 +102,7 @@ void NetRedStormCaladbolg::WaveStep() {
 }
 
 void NetRedStormCaladbolg::UpdateAlpha(float alpha) {
-  auto* renderer = wave ? wave->GetComponent<Engine::RenderComponent>() : nullptr;
-  if (Engine::Material* material = renderer ? renderer->material() : nullptr) {
-    material->SetColor(Engine::Material::kTintColor, {0.5f, 0.5f, 0.5f, alpha});
-  }
+  TintPart(wave.get(), alpha);
 }
 
 // A faster wave hits harder.

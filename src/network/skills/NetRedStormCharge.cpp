@@ -110,10 +110,7 @@ void NetRedStormCharge::Finished() {
 
 void NetRedStormCharge::UpdateAlpha(float alpha) {
   for (const auto& streak : chargeEffect) {
-    auto* renderer = streak ? streak->GetComponent<Engine::RenderComponent>() : nullptr;
-    if (Engine::Material* material = renderer ? renderer->material() : nullptr) {
-      material->SetColor(Engine::Material::kTintColor, {0.5f, 0.5f, 0.5f, alpha});
-    }
+    TintPart(streak.get(), alpha);
   }
 }
 

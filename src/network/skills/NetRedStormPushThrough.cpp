@@ -79,11 +79,7 @@ void NetRedStormPushThrough::FinishedSkill() {
 }
 
 void NetRedStormPushThrough::UpdateAlpha(float alpha) {
-  for (const auto& renderer : effects) {
-    if (Engine::Material* material = renderer ? renderer->material() : nullptr) {
-      material->SetColor(Engine::Material::kTintColor, {0.5f, 0.5f, 0.5f, alpha});
-    }
-  }
+  for (const auto& renderer : effects) TintPart(renderer.get(), alpha);
 }
 
 void NetRedStormPushThrough::Finished() { ReleaseHero(); }

@@ -16,6 +16,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/rendering/RenderComponent.h"
 #include "skills/MindEaterSound.h"
 
 namespace {
@@ -216,6 +218,13 @@ void NetSkillScript::AttachAt(Engine::Transform* child, Engine::Transform* paren
   child->SetParent(parent);
   child->SetLocalPosition({});
   if (unturned) child->SetLocalRotation(Engine::Quaternion::identity());
+}
+
+void NetSkillScript::TintPart(const Engine::Component* part, float alpha) {
+  auto* renderer = part ? part->GetComponent<Engine::RenderComponent>() : nullptr;
+  if (Engine::Material* material = renderer ? renderer->material() : nullptr) {
+    material->SetColor(Engine::Material::kTintColor, {0.5f, 0.5f, 0.5f, alpha});
+  }
 }
 
 Engine::Transform* NetSkillScript::CopyAt(const Engine::Ref<Engine::Transform>& original, Engine::Vector3 at) {

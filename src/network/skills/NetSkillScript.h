@@ -153,6 +153,8 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   void Park(Engine::Vector3 at);
   // Puts `child` under `parent` at local zero (and no local rotation with `unturned`).
   static void AttachAt(Engine::Transform* child, Engine::Transform* parent, bool unturned = false);
+  // The "_TintColor" of the renderer on `part`'s object becomes (0.5, 0.5, 0.5, alpha).
+  static void TintPart(const Engine::Component* part, float alpha);
   // A copy of an editor's effect object at `at`, unturned, made once at start-up.
   static Engine::Transform* CopyAt(const Engine::Ref<Engine::Transform>& original, Engine::Vector3 at);
   // Takes `part` off its parent and puts it at `at`.

@@ -11,7 +11,12 @@
 #include "network/skills/NetRedStormPushThrough.h"
 #include "network/skills/NetRedStormShatterBlow.h"
 #include "network/skills/NetSkillMarkers.h"
+#include "network/skills/NetSoultakerCalledShot.h"
+#include "network/skills/NetSoultakerHornetNest.h"
+#include "network/skills/NetSoultakerRendingDash.h"
+#include "network/skills/NetSoultakerSacrificialDagger.h"
 #include "network/skills/NetSkillWrapper.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace {
@@ -81,6 +86,26 @@ void RegisterRedStorm(Engine::ComponentRegistry& registry) {
       .Method("Finished", &NetRedStormShatterBlow::Finished);
 }
 
+void RegisterSoultaker(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetSoultakerCalledShot>(registry, "NetSoultakerCalledShot")
+      .Method("PlaySound", &NetSoultakerCalledShot::PlaySound)
+      .Method("SkillPass1", &NetSoultakerCalledShot::SkillPass1);
+  RegisterScript<NetSoultakerHornetNest>(registry, "NetSoultakerHornetNest")
+      .Method("PlaySound", &NetSoultakerHornetNest::PlaySound)
+      .Method("UpdatePosition", &NetSoultakerHornetNest::UpdatePosition)
+      .Method("SkillPass2", &NetSoultakerHornetNest::SkillPass2)
+      .Method("SetTargetClient", &NetSoultakerHornetNest::SetTargetClient);
+  RegisterScript<NetSoultakerRendingDash>(registry, "NetSoultakerRendingDash")
+      .Method("UpdateAlpha", &NetSoultakerRendingDash::UpdateAlpha)
+      .Method("SetTarget", &NetSoultakerRendingDash::SetTarget)
+      .Method("Finished", &NetSoultakerRendingDash::Finished);
+  RegisterScript<NetSoultakerSacrificialDagger>(registry, "NetSoultakerSacrificialDagger")
+      .Method("PlaySound", &NetSoultakerSacrificialDagger::PlaySound)
+      .Method("ApplyDamage", &NetSoultakerSacrificialDagger::ApplyDamage)
+      .Method("UpdateFXAlpha", &NetSoultakerSacrificialDagger::UpdateFXAlpha)
+      .Method("Finished", &NetSoultakerSacrificialDagger::Finished);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -119,6 +144,7 @@ void RegisterMarkers(Engine::ComponentRegistry& registry) {
 void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDarkElf(registry);
   RegisterRedStorm(registry);
+  RegisterSoultaker(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }

@@ -96,7 +96,9 @@ NetAttributesController* NetScriptFixture::MakeHero(const HeroOptions& options) 
 NetAttributesController* NetScriptFixture::MakeEnemy(const std::string& name, Engine::Vector3 at, const std::string& layer) {
   UnitOptions unit{.name = name, .tag = "Minion", .layer = layer, .at = at};
   unit.beforeActive = [](Engine::GameObject& object) {
-    object.AddComponent<Engine::BoxCollider>()->size = {0.8f, 2, 0.8f};
+    auto* body = object.AddComponent<Engine::BoxCollider>();
+    body->size = {0.8f, 2, 0.8f};
+    body->center = {0, 1, 0};
     object.AddComponent<Engine::Rigidbody>()->isKinematic = true;
     object.AddComponent<Engine::AudioSource>();
     Engine::GameObject::Create("PivotRip", object.transform())->transform()->SetLocalPosition({0, 1, 0});
