@@ -33,10 +33,12 @@ void EffectKit::HideEffect(Engine::GameObject* effect) {
   effect->BroadcastMessage("Deactivate", kOptional);
 }
 
-void EffectKit::Tint(Engine::GameObject* effect, float alpha) {
+void EffectKit::Tint(Engine::GameObject* effect, float alpha) { Tint(effect, alpha, Engine::Material::kColor); }
+
+void EffectKit::Tint(Engine::GameObject* effect, float alpha, std::string_view property) {
   if (!effect) return;
   for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) {
-    if (Engine::Material* material = renderer->material()) material->SetColor({0.5f, 0.5f, 0.5f, alpha});
+    if (Engine::Material* material = renderer->material()) material->SetColor(property, {0.5f, 0.5f, 0.5f, alpha});
   }
 }
 

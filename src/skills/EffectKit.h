@@ -23,6 +23,8 @@ struct EffectKit {
   static void HideEffect(Engine::GameObject* effect);
   // Fades an effect part: its material colour becomes (0.5, 0.5, 0.5, alpha).
   static void Tint(Engine::GameObject* effect, float alpha);
+  // The same through the colour `property` of the materials.
+  static void Tint(Engine::GameObject* effect, float alpha, std::string_view property);
   // The same on each of `renderers`, through the colour `property` of their materials.
   static void TintEach(const std::vector<Engine::Ref<Engine::RenderComponent>>& renderers, float alpha,
                        std::string_view property);

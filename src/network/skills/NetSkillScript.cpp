@@ -62,9 +62,15 @@ void NetSkillScript::ResetScript() {
     return;
   }
   OnReset();
-  if (cooldownAt == CooldownAt::Reset || cooldownAt == CooldownAt::Both) CooldownCall();
+  if (!withoutCooldown_ && (cooldownAt == CooldownAt::Reset || cooldownAt == CooldownAt::Both)) CooldownCall();
   if (skill) skill->ResetScriptz();
   isUsed = false;
+}
+
+void NetSkillScript::EndWithoutCooldown() {
+  withoutCooldown_ = true;
+  ResetScript();
+  withoutCooldown_ = false;
 }
 
 float NetSkillScript::LevelValue(const std::vector<float>& perLevel) const { return AtLevel(perLevel, level()); }

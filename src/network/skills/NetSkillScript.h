@@ -110,6 +110,9 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   // The end of a use, before the reset's cooldown call and NetSkill.ResetScriptz.
   virtual void OnReset() {}
 
+  // Ends a use that cannot go on (no opponent to aim at) through ResetScript, without the cooldown
+  // call a reset would make.
+  void EndWithoutCooldown();
   // NetAttributesController.SetCooldown (SetCooldownItem for an item) for the skill's slot.
   void CooldownCall();
   void CooldownCall(float seconds);
@@ -171,6 +174,7 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   void CallOfUse(const std::string& method, int use, const Engine::MessageArg& arg);
 
   std::vector<Pending> pending_;
+  bool withoutCooldown_ = false;
   uint64_t nextSequence_ = 1;
   int use_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "network/skills/NetworkSkillsComponents.h"
 
+#include "network/NetAttributesController.h"
 #include "network/skills/NetDarkElfHailOfArrows.h"
 #include "network/skills/NetDarkElfPoisonBolt.h"
 #include "network/skills/NetDarkElfVoidPortal.h"
@@ -10,6 +11,10 @@
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
 #include "network/skills/NetRedStormShatterBlow.h"
+#include "network/skills/NetSQCurse.h"
+#include "network/skills/NetSQStorm.h"
+#include "network/skills/NetSQSummoning.h"
+#include "network/skills/NetSQueenClaimLife.h"
 #include "network/skills/NetSkillMarkers.h"
 #include "network/skills/NetSoultakerCalledShot.h"
 #include "network/skills/NetSoultakerHornetNest.h"
@@ -106,6 +111,36 @@ void RegisterSoultaker(Engine::ComponentRegistry& registry) {
       .Method("Finished", &NetSoultakerSacrificialDagger::Finished);
 }
 
+void RegisterSandQueen(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetSQCurse>(registry, "NetSQCurse")
+      .Method("SkillPass1", &NetSQCurse::SkillPass1)
+      .Method("SkillPass2", &NetSQCurse::SkillPass2)
+      .Method("SkillPass6", &NetSQCurse::SkillPass6)
+      .Method("UpdateAlphaSphere", &NetSQCurse::UpdateAlphaSphere)
+      .Method("UpdateAlphaCilindro", &NetSQCurse::UpdateAlphaCilindro);
+  RegisterScript<NetSQStorm>(registry, "NetSQStorm")
+      .Method("SkillPass2", &NetSQStorm::SkillPass2)
+      .Method("UpdatePosition", &NetSQStorm::UpdatePosition)
+      .Method("SetTarget", &NetSQStorm::SetTarget)
+      .Method("UnsetTarget", &NetSQStorm::UnsetTarget)
+      .Method("ToFinish", &NetSQStorm::ToFinish)
+      .Method("SkillPass5", &NetSQStorm::SkillPass5);
+  RegisterScript<NetSQSummoning>(registry, "NetSQSummoning")
+      .Method("StartTrail", &NetSQSummoning::StartTrail)
+      .Method("FinishTrail", &NetSQSummoning::FinishTrail)
+      .Method("SkillPass2", &NetSQSummoning::SkillPass2)
+      .Method("ToFinish", &NetSQSummoning::ToFinish)
+      .Method("UpdateAlpha", &NetSQSummoning::UpdateAlpha)
+      .Method("UpdatePosition", &NetSQSummoning::UpdatePosition)
+      .Method("StunEffect", &NetSQSummoning::StunEffect);
+  RegisterScript<NetSQueenClaimLife>(registry, "NetSQueenClaimLife")
+      .Method("SkillPass2", &NetSQueenClaimLife::SkillPass2)
+      .Method("SetTarget", &NetSQueenClaimLife::SetTarget)
+      .Method("SetTargetClient", &NetSQueenClaimLife::SetTargetClient)
+      .Method("UpdateAlpha", &NetSQueenClaimLife::UpdateAlpha)
+      .Method("SkillPass5", &NetSQueenClaimLife::SkillPass5);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -145,6 +180,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDarkElf(registry);
   RegisterRedStorm(registry);
   RegisterSoultaker(registry);
+  RegisterSandQueen(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }

@@ -33,7 +33,9 @@ Engine::Json HeroSkillGraph() {
   Engine::Json graph = Engine::Json::parse(kNetUnitGraph);
   graph["variables"].push_back({{"name", "SpawnPoint"}, {"type", "object"}});
   graph["variables"].push_back({{"name", "stunTime"}, {"type", "float"}});
+  graph["events"].push_back("ToStun");
   graph["globalTransitions"].push_back({{"event", "FinishAnticipation"}, {"to", "Skill"}});
+  graph["globalTransitions"].push_back({{"event", "ToStun"}, {"to", "Stun"}});
   for (Engine::Json& state : graph["states"]) {
     if (state["name"] != "Skill") continue;
     state["actions"] = Engine::Json::array({{{"type", "CallMethod"},
