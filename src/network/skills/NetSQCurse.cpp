@@ -17,11 +17,7 @@ Engine::GameObject* ObjectAt(Engine::Transform* root, const char* path) {
   return part ? part->gameObject() : nullptr;
 }
 
-void SetRenderer(const Engine::GameObject* part, bool on) {
-  if (auto* renderer = part ? part->GetComponent<Engine::RenderComponent>() : nullptr) renderer->SetEnabled(on);
-}
 
-Engine::GameObject* ObjectOf(const Engine::Ref<Engine::Transform>& part) { return part ? part->gameObject() : nullptr; }
 }  // namespace
 
 NetSQCurse::NetSQCurse() { cooldownAt = CooldownAt::Activation; }
@@ -96,7 +92,7 @@ void NetSQCurse::SkillPass1() {
 
 void NetSQCurse::Glow(bool on) {
   for (const auto& hand : {explosion, explosion2}) {
-    SetRenderer(hand.get(), on);
+    ShowRenderer(hand ? hand->transform() : nullptr, on);
     if (on && hand) hand->SendMessage(ACTIVATE, kOptional);
   }
 }
@@ -114,8 +110,8 @@ void NetSQCurse::SkillPass3() {
   if (target) AttachAt(FXTargets.get(), target.get(), true);
   TweenValue(0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlphaSphere"));
   if (esfera) esfera->BroadcastMessage(ACTIVATE, kOptional);
-  SetRenderer(ObjectOf(plane_cursedown1), true);
-  SetRenderer(ObjectOf(plane_cursedown2), true);
+  ShowRenderer(plane_cursedown1.get(), true);
+  ShowRenderer(plane_cursedown2.get(), true);
   didEffect1 = true;
   Park(kFarPark);
 }
@@ -160,6 +156,5 @@ void NetSQCurse::OnReset() {
   AttachAt(FXTargets.get(), transform(), true);
   Park(kFarPark);
   fSkillPassDuration = fCastingDuration = 0;
-  SetRenderer(explosion.get(), false);
-  SetRenderer(explosion2.get(), false);
+  Glow(false);
 }

@@ -1,28 +1,21 @@
 #include "network/skills/NetSQSummoning.h"
 
-#include <array>
-#include <string_view>
-
 #include "network/NetAttributesController.h"
 #include "network/NetSkill.h"
-#include "network/NetSkillController.h"
 #include "network/NetSkillPosition.h"
 #include "network/NetSkillTargets.h"
+#include "network/skills/NetStun.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/graph/BehaviourGraph.h"
 #include "platform/render/Material.h"
 #include "platform/rendering/TrailRenderer.h"
 #include "units/AudioManager.h"
 
 namespace {
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-// The states of a unit that takes no stun: dead, respawning, spawning or not yet started.
-constexpr std::array<std::string_view, 6> kUnstunnable{"Waiting Respawn", "Dead", "ZeroHP", "Spawn", "Check Idle", "start"};
 }  // namespace
 
 NetSQSummoning::NetSQSummoning() { cooldownAt = CooldownAt::Reset; }
@@ -94,22 +87,7 @@ void NetSQSummoning::SkillPass2() {
   StunEffect(Opponent());
 }
 
-void NetSQSummoning::StunEffect(NetAttributesController* agent) {
-  Engine::BehaviourGraph* graph = agent ? agent->behavior.get() : nullptr;
-  if (!graph) return;
-  for (std::string_view state : kUnstunnable) {
-    if (graph->IsInState(state)) return;
-  }
-  if (agent->isInvisible || agent->isInvincible || agent->gameObject()->layer() == Engine::LayerMask::NameToLayer("Morto")) return;
-  if (graph->IsInState("Skill") && agent->skillController) {
-    const int running = graph->GetInt("indexSkill");
-    if (agent->skillController->ValidSkill(running, "StunEffect") && agent->skillController->skill[running]) {
-      agent->skillController->skill[running]->SendMessage("ResetScript", kOptional);
-    }
-  }
-  graph->SetFloat("stunTime", kStunTime);
-  graph->SendEvent("ToStun");
-}
+void NetSQSummoning::StunEffect(NetAttributesController* agent) { NetStun::Apply(agent, kStunTime); }
 
 void NetSQSummoning::SetTargetOnProxy(Engine::Vector3 proxyOpponentPosition, Engine::Vector3 targetPosition) {
   TweenValue(0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlpha"));

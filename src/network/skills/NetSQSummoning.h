@@ -13,7 +13,7 @@ class TrailRenderer;
 class NetSQSummoning : public NetSkillScript {
  public:
   enum class SkillPass { Activated = 0, SkillPass2, Final };
-  static constexpr float kStunTime = 2.6f;
+  static constexpr float kStunTime = 2.6f;  // the stun written on the opponent's graph
 
   NetSQSummoning();
   void Reflect(Engine::Reflector& r) override;

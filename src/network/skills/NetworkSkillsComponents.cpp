@@ -5,6 +5,10 @@
 #include "network/skills/NetDarkElfPoisonBolt.h"
 #include "network/skills/NetDarkElfVoidPortal.h"
 #include "network/skills/NetDarkElfVoidStep.h"
+#include "network/skills/NetDemonCallLightning.h"
+#include "network/skills/NetDemonDustDevil.h"
+#include "network/skills/NetDemonReapTheWhirlwind.h"
+#include "network/skills/NetDemonStaticField.h"
 #include "network/skills/NetEmptyItems.h"
 #include "network/skills/NetItemAreaBuff.h"
 #include "network/skills/NetRedStormCaladbolg.h"
@@ -141,6 +145,42 @@ void RegisterSandQueen(Engine::ComponentRegistry& registry) {
       .Method("SkillPass5", &NetSQueenClaimLife::SkillPass5);
 }
 
+void RegisterDemon(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetDemonCallLightning>(registry, "NetDemonCallLightning")
+      .Method("SkillPass1", &NetDemonCallLightning::SkillPass1)
+      .Method("SkillPass2", &NetDemonCallLightning::SkillPass2)
+      .Method("Finished", &NetDemonCallLightning::Finished)
+      .Method("Explode", &NetDemonCallLightning::Explode)
+      .Method("RemoveEffect", &NetDemonCallLightning::RemoveEffect);
+  RegisterScript<NetDemonDustDevil>(registry, "NetDemonDustDevil")
+      .Method("SkillPass2", &NetDemonDustDevil::SkillPass2)
+      .Method("Final", &NetDemonDustDevil::Final)
+      .Method("FinishAnimation", &NetDemonDustDevil::FinishAnimation)
+      .Method("PlaySound", &NetDemonDustDevil::PlaySound)
+      .Method("UpdatePosition", &NetDemonDustDevil::UpdatePosition)
+      .Method("StunEffect", &NetDemonDustDevil::StunEffect)
+      .Method("ToFinish", &NetDemonDustDevil::ToFinish);
+  RegisterScript<NetDemonReapTheWhirlwind>(registry, "NetDemonReapTheWhirlwind")
+      .Method("SkillPass1", &NetDemonReapTheWhirlwind::SkillPass1)
+      .Method("SkillPass2", &NetDemonReapTheWhirlwind::SkillPass2)
+      .Method("Final", &NetDemonReapTheWhirlwind::Final)
+      .Method("Raio", &NetDemonReapTheWhirlwind::Raio)
+      .Method("RaioFim", &NetDemonReapTheWhirlwind::RaioFim)
+      .Method("Shock", &NetDemonReapTheWhirlwind::Shock)
+      .Method("PlaySound", &NetDemonReapTheWhirlwind::PlaySound)
+      .Method("DisableShock", &NetDemonReapTheWhirlwind::DisableShock)
+      .Method("EnableTambor", &NetDemonReapTheWhirlwind::EnableTambor)
+      .Method("UpdateAlphaChuva", &NetDemonReapTheWhirlwind::UpdateAlphaChuva);
+  RegisterScript<NetDemonStaticField>(registry, "NetDemonStaticField")
+      .Method("SkillPass1", &NetDemonStaticField::SkillPass1)
+      .Method("SkillPass2", &NetDemonStaticField::SkillPass2)
+      .Method("Final", &NetDemonStaticField::Final)
+      .Method("Shock", &NetDemonStaticField::Shock)
+      .Method("PlaySound", &NetDemonStaticField::PlaySound)
+      .Method("DisableShock", &NetDemonStaticField::DisableShock)
+      .Method("UpdateAlpha", &NetDemonStaticField::UpdateAlpha);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -181,6 +221,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterRedStorm(registry);
   RegisterSoultaker(registry);
   RegisterSandQueen(registry);
+  RegisterDemon(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }

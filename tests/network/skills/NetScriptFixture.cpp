@@ -98,6 +98,7 @@ NetAttributesController* NetScriptFixture::MakeHero(const HeroOptions& options) 
 NetAttributesController* NetScriptFixture::MakeEnemy(const std::string& name, Engine::Vector3 at, const std::string& layer) {
   UnitOptions unit{.name = name, .tag = "Minion", .layer = layer, .at = at};
   unit.beforeActive = [](Engine::GameObject& object) {
+    UseSkillGraph(object);
     auto* body = object.AddComponent<Engine::BoxCollider>();
     body->size = {0.8f, 2, 0.8f};
     body->center = {0, 1, 0};
