@@ -10,6 +10,10 @@
 #include "network/skills/NetDemonReapTheWhirlwind.h"
 #include "network/skills/NetDemonStaticField.h"
 #include "network/skills/NetEmptyItems.h"
+#include "network/skills/NetGhostEmperorChiBlast.h"
+#include "network/skills/NetGhostEmperorEternalArmy.h"
+#include "network/skills/NetGhostEmperorInspire.h"
+#include "network/skills/NetGhostEmperorSpiritForm.h"
 #include "network/skills/NetItemAreaBuff.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -27,6 +31,7 @@
 #include "network/skills/NetSkillWrapper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -181,6 +186,41 @@ void RegisterDemon(Engine::ComponentRegistry& registry) {
       .Method("UpdateAlpha", &NetDemonStaticField::UpdateAlpha);
 }
 
+void RegisterGhostEmperor(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetGhostEmperorChiBlast>(registry, "NetGhostEmperorChiBlast")
+      .Method("FadeDragon", &NetGhostEmperorChiBlast::FadeDragon)
+      .Method("FadeSphere", &NetGhostEmperorChiBlast::FadeSphere)
+      .Method("MoveDragon", &NetGhostEmperorChiBlast::MoveDragon)
+      .Method("PlayAudio", &NetGhostEmperorChiBlast::PlayAudio)
+      .Method("SkillPass1", &NetGhostEmperorChiBlast::SkillPass1)
+      .Method("SkillPass2", &NetGhostEmperorChiBlast::SkillPass2)
+      .Method("FinishSkill", &NetGhostEmperorChiBlast::FinishSkill)
+      .Method("StartParticles", &NetGhostEmperorChiBlast::StartParticles)
+      .Method("StopParticles", &NetGhostEmperorChiBlast::StopParticles);
+  RegisterScript<NetGhostEmperorEternalArmy>(registry, "NetGhostEmperorEternalArmy")
+      .Method("Pass1", &NetGhostEmperorEternalArmy::Pass1)
+      .Method("Finished", &NetGhostEmperorEternalArmy::Finished)
+      .Method("FinishedSkill", &NetGhostEmperorEternalArmy::FinishedSkill)
+      .Method("UpdateArmyPosition", &NetGhostEmperorEternalArmy::UpdateArmyPosition)
+      .Method("SetCurTarget", &NetGhostEmperorEternalArmy::SetCurTarget)
+      .Method("SetArmyTarget", &NetGhostEmperorEternalArmy::SetArmyTarget)
+      .Method("UnsetArmyTarget", &NetGhostEmperorEternalArmy::UnsetArmyTarget)
+      .Method("NextTarget", &NetGhostEmperorEternalArmy::NextTarget);
+  RegisterScript<NetGhostEmperorInspire>(registry, "NetGhostEmperorInspire")
+      .Method("SkillPass1", &NetGhostEmperorInspire::SkillPass1)
+      .Method("OffFire", &NetGhostEmperorInspire::OffFire)
+      .Method("LightMyFire", &NetGhostEmperorInspire::LightMyFire)
+      .Method("PlaySound", &NetGhostEmperorInspire::PlaySound)
+      .Method("ActivateRender", &NetGhostEmperorInspire::ActivateRender)
+      .Method("FinishSkill", &NetGhostEmperorInspire::FinishSkill);
+  RegisterScript<NetGhostEmperorSpiritForm>(registry, "NetGhostEmperorSpiritForm")
+      .Method("SkillPass1", &NetGhostEmperorSpiritForm::SkillPass1)
+      .Method("SkillPass2", &NetGhostEmperorSpiritForm::SkillPass2)
+      .Method("FinishSkill", &NetGhostEmperorSpiritForm::FinishSkill)
+      .Method("UpdateEffectScale", &NetGhostEmperorSpiritForm::UpdateEffectScale)
+      .Method("DismissEffect", &NetGhostEmperorSpiritForm::DismissEffect);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -222,6 +262,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterSoultaker(registry);
   RegisterSandQueen(registry);
   RegisterDemon(registry);
+  RegisterGhostEmperor(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }
