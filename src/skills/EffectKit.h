@@ -12,6 +12,7 @@ namespace Engine {
 class AudioSource;
 class GameObject;
 class RenderComponent;
+class Transform;
 }  // namespace Engine
 
 // What every skill script does to its effect objects, sounds and timers, whichever skill framework
@@ -31,6 +32,8 @@ struct EffectKit {
   // A copy of `original` at `position`, made once at set-up; null when there is no original.
   static Engine::GameObject* CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
                                         Engine::Quaternion rotation);
+  // `part`'s local height becomes `y`, its local x and z kept (nothing without a part).
+  static void SetLocalHeight(Engine::Transform* part, float y);
   // The main camera's vertical shake of `amount` for `seconds`, after `delay`.
   static void ShakeMainCamera(float amount, float seconds, float delay);
 

@@ -55,11 +55,7 @@ void NetGhostEmperorEternalArmy::OnActivate() {
   }
   armyStarted = false;
   PlaySound(0, HeroSource());
-  if (leaderArmyTransform) {
-    Engine::Vector3 local = leaderArmyTransform->localPosition();
-    local.y = -1;
-    leaderArmyTransform->SetLocalPosition(local);
-  }
+  SetLocalHeight(leaderArmyTransform.get(), -1);  // the leader starts below the ground
 }
 
 void NetGhostEmperorEternalArmy::Step() {
@@ -95,12 +91,7 @@ void NetGhostEmperorEternalArmy::Pass1() {
   PlaySound(1, AimSource(), true);
 }
 
-void NetGhostEmperorEternalArmy::UpdateArmyPosition(float y) {
-  if (!leaderArmyTransform) return;
-  Engine::Vector3 local = leaderArmyTransform->localPosition();
-  local.y = y;
-  leaderArmyTransform->SetLocalPosition(local);
-}
+void NetGhostEmperorEternalArmy::UpdateArmyPosition(float y) { SetLocalHeight(leaderArmyTransform.get(), y); }
 
 void NetGhostEmperorEternalArmy::Finished() {
   didFinish = true;
