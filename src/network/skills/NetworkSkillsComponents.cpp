@@ -15,6 +15,10 @@
 #include "network/skills/NetGhostEmperorInspire.h"
 #include "network/skills/NetGhostEmperorSpiritForm.h"
 #include "network/skills/NetItemAreaBuff.h"
+#include "network/skills/NetMindEaterBlackHole.h"
+#include "network/skills/NetMindEaterDevourMind.h"
+#include "network/skills/NetMindEaterHiveMind.h"
+#include "network/skills/NetMindEaterParasite.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -221,6 +225,31 @@ void RegisterGhostEmperor(Engine::ComponentRegistry& registry) {
       .Method("DismissEffect", &NetGhostEmperorSpiritForm::DismissEffect);
 }
 
+// Devour Mind and Hive Mind answer the same names.
+template <typename Script>
+void RegisterMarking(Engine::ComponentRegistry& registry, const char* name) {
+  RegisterScript<Script>(registry, name)
+      .Method("SkillPass1", &Script::SkillPass1)
+      .Method("SkillPass2", &Script::SkillPass2)
+      .Method("DeactivateBrain", &Script::DeactivateBrain)
+      .Method("SetTarget", &Script::SetTarget)
+      .Method("UnsetTarget", &Script::UnsetTarget)
+      .Method("SetTargetClient", &Script::SetTargetClient)
+      .Method("UnsetTargetClient", &Script::UnsetTargetClient);
+}
+
+void RegisterMindEater(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetMindEaterBlackHole>(registry, "NetMindEaterBlackHole")
+      .Method("SkillPass1", &NetMindEaterBlackHole::SkillPass1)
+      .Method("DeactivateBrain", &NetMindEaterBlackHole::DeactivateBrain)
+      .Method("FinishSkill", &NetMindEaterBlackHole::FinishSkill);
+  RegisterMarking<NetMindEaterDevourMind>(registry, "NetMindEaterDevourMind");
+  RegisterMarking<NetMindEaterHiveMind>(registry, "NetMindEaterHiveMind");
+  RegisterScript<NetMindEaterParasite>(registry, "NetMindEaterParasite")
+      .Method("SkillPass1", &NetMindEaterParasite::SkillPass1)
+      .Method("SkillPass2", &NetMindEaterParasite::SkillPass2);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -263,6 +292,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterSandQueen(registry);
   RegisterDemon(registry);
   RegisterGhostEmperor(registry);
+  RegisterMindEater(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }
