@@ -19,6 +19,9 @@
 #include "network/skills/NetMindEaterDevourMind.h"
 #include "network/skills/NetMindEaterHiveMind.h"
 #include "network/skills/NetMindEaterParasite.h"
+#include "network/skills/NetOrcLeap.h"
+#include "network/skills/NetOrcPossession.h"
+#include "network/skills/NetOrcRegeneration.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -250,6 +253,24 @@ void RegisterMindEater(Engine::ComponentRegistry& registry) {
       .Method("SkillPass2", &NetMindEaterParasite::SkillPass2);
 }
 
+void RegisterOrc(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetOrcLeap>(registry, "NetOrcLeap")
+      .Method("SkillPass1", &NetOrcLeap::SkillPass1)
+      .Method("UpdatePosition", &NetOrcLeap::UpdatePosition)
+      .Method("SkillPass2", &NetOrcLeap::SkillPass2)
+      .Method("SkillPass3", &NetOrcLeap::SkillPass3)
+      .Method("ShakePosition", &NetOrcLeap::ShakePosition);
+  RegisterScript<NetOrcPossession>(registry, "NetOrcPossession")
+      .Method("SkillPass1", &NetOrcPossession::SkillPass1)
+      .Method("UpdateScale", &NetOrcPossession::UpdateScale)
+      .Method("SkillPass2", &NetOrcPossession::SkillPass2)
+      .Method("Finished", &NetOrcPossession::Finished);
+  RegisterScript<NetOrcRegeneration>(registry, "NetOrcRegeneration")
+      .Method("SkillPass1", &NetOrcRegeneration::SkillPass1)
+      .Method("SkillPass2", &NetOrcRegeneration::SkillPass2)
+      .Method("SkillPass3", &NetOrcRegeneration::SkillPass3);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -293,6 +314,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDemon(registry);
   RegisterGhostEmperor(registry);
   RegisterMindEater(registry);
+  RegisterOrc(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }
