@@ -29,6 +29,7 @@
 #include "network/PlayerOwner.h"
 #include "network/PlayerProxy.h"
 #include "network/PostMatchMP.h"
+#include "network/skills/NetworkSkillsComponents.h"
 
 namespace {
 
@@ -150,4 +151,5 @@ void RegisterNetworkComponents(Engine::ComponentRegistry& registry) {
   RegisterSkills(registry);
   RegisterMatchPieces(registry);
   RegisterNetMatchComponents(registry);
+  RegisterNetworkSkillsComponents(registry);
 }

@@ -164,6 +164,7 @@ NetAttributesController* NetworkFixture::MakeUnit(const UnitOptions& options) {
   }
   ChildWith<Engine::AudioSource>(*object, "SoundEffect");
   Child(*object, "Skins");
+  if (options.beforeActive) options.beforeActive(*object);
   object->SetActive(true);
   if (options.awake) {
     unit->AwakeCharacter();
