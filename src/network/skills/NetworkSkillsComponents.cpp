@@ -6,6 +6,8 @@
 #include "network/skills/NetDarkElfVoidStep.h"
 #include "network/skills/NetEmptyItems.h"
 #include "network/skills/NetItemAreaBuff.h"
+#include "network/skills/NetOrcViciousSwing.h"
+#include "network/skills/NetPaladinBlindingLight.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -106,6 +108,16 @@ void RegisterSoultaker(Engine::ComponentRegistry& registry) {
       .Method("Finished", &NetSoultakerSacrificialDagger::Finished);
 }
 
+void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetOrcViciousSwing>(registry, "NetOrcViciousSwing")
+      .Method("SkillPass1", &NetOrcViciousSwing::SkillPass1)
+      .Method("SkillPass2", &NetOrcViciousSwing::SkillPass2);
+  RegisterScript<NetPaladinBlindingLight>(registry, "NetPaladinBlindingLight")
+      .Method("SkillPass1", &NetPaladinBlindingLight::SkillPass1)
+      .Method("PlaySound", &NetPaladinBlindingLight::PlaySound)
+      .Method(NetPaladinBlindingLight::UPDATE_SCALE, &NetPaladinBlindingLight::UpdateScale);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -145,6 +157,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDarkElf(registry);
   RegisterRedStorm(registry);
   RegisterSoultaker(registry);
+  RegisterRavagerCrusaderSunbird(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }
