@@ -8,6 +8,7 @@
 #include "network/skills/NetItemAreaBuff.h"
 #include "network/skills/NetOrcViciousSwing.h"
 #include "network/skills/NetPaladinBlindingLight.h"
+#include "network/skills/NetPaladinEagleFlight.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -116,6 +117,15 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("SkillPass1", &NetPaladinBlindingLight::SkillPass1)
       .Method("PlaySound", &NetPaladinBlindingLight::PlaySound)
       .Method(NetPaladinBlindingLight::UPDATE_SCALE, &NetPaladinBlindingLight::UpdateScale);
+  RegisterScript<NetPaladinEagleFlight>(registry, "NetPaladinEagleFlight")
+      .Method("SkillPass1", &NetPaladinEagleFlight::SkillPass1)
+      .Method("SkillPass2", &NetPaladinEagleFlight::SkillPass2)
+      .Method("SetTargetOnProxy", &NetPaladinEagleFlight::SetTargetOnProxy)
+      .Method("PlaySound", &NetPaladinEagleFlight::PlaySound)
+      .Method(NetPaladinEagleFlight::UPDATE_POSITION, &NetPaladinEagleFlight::UpdatePosition)
+      .Method("SyncProxys", &NetPaladinEagleFlight::SyncProxys)
+      .Method("UpdateFXAlpha", &NetPaladinEagleFlight::UpdateFXAlpha)
+      .Method("DeactivateSword", &NetPaladinEagleFlight::DeactivateSword);
 }
 
 void RegisterItems(Engine::ComponentRegistry& registry) {

@@ -10,6 +10,9 @@
 #include "network/NetSkillController.h"
 #include "network/NetSkillPosition.h"
 #include "network/skills/NetPaladinBlindingLight.h"
+#include "network/skills/NetPaladinEagleFlight.h"
+#include "platform/render/Material.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -35,6 +38,24 @@ class NetCrusaderTest : public NetScriptFixture {
   }
   static bool LightShown(const NetPaladinBlindingLight& light) {
     return light.FX[0] && light.FX[0]->enabled();
+  }
+  // The leap with its sword hierarchy under the skill object.
+  NetPaladinEagleFlight* Eagle(NetAttributesController& hero) {
+    return Equip<NetPaladinEagleFlight>(hero, 1, {.name = "EagleFlight"}, [](NetPaladinEagleFlight& s, NetSkill& skill) {
+      s.cooldown = {16};
+      skill.sounds = {Tone(400), "", Tone(500), Tone(600)};
+      Engine::GameObject* root = Engine::GameObject::Create("BrightSword", skill.transform());
+      Engine::GameObject* blade = Effect("big_sword", root->transform());
+      Effect("swordcometa", blade->transform());
+      Effect("swordexplosion", blade->transform());
+      Effect("swordfire", Engine::GameObject::Create("pivotFire", blade->transform())->transform());
+    });
+  }
+  static float SwordAlpha(const NetPaladinEagleFlight& eagle) {
+    return RendererOf(eagle.sword->gameObject())->material()->GetColor(Engine::Material::kTintColor).a;
+  }
+  static bool SwordShown(const NetPaladinEagleFlight& eagle) {
+    return eagle.brightAndMagicSwordOfHeavens->gameObject()->activeSelf();
   }
   int CooldownCalls() const { return log_.Count("NetAttributesController: SetCoolDown;"); }
 };
@@ -119,6 +140,96 @@ TEST_F(NetCrusaderTest, AResetSoonAfterTheLightAppearsLetsTheGrowthRunOnToTheFul
   StepTo(1.2f);
   EXPECT_EQ(light->FxTransform->localScale(), full);
   EXPECT_FALSE(Playing(*light->skill, AimSourceOf(*light->skill), 0)) << "the late sound finds the use over";
+}
+
+TEST_F(NetCrusaderTest, EagleFlightsTimelineForTheOwnerAndForAProxyThatFliesOnlyWhenTheServerSendsItsPoint) {
+  struct Row {
+    bool isPlayer;
+    bool swordLeftBehind;
+    State slotAfter;
+  };
+  for (const Row row : {Row{true, true, State::Using}, Row{false, false, State::Ready}}) {
+    SCOPED_TRACE(row.isPlayer ? "owner" : "proxy");
+    NetAttributesController* crusader = Crusader(row.isPlayer);
+    crusader->transform()->SetPosition({0, 0, 0});
+    NetPaladinEagleFlight* eagle = Eagle(*crusader);
+    ASSERT_TRUE(eagle->sword && eagle->cometa && eagle->explosion && eagle->fire);
+    EXPECT_FALSE(SwordShown(*eagle)) << "put away at set-up";
+    eagle->skillPosition->tmpLocation = {0, 0, 4};
+    Activate(*eagle, 1);
+    EXPECT_TRUE(crusader->isInvincible);
+    EXPECT_EQ(eagle->brightAndMagicSwordOfHeavens->parent(), eagle->graphics.get());
+    StepTo(0.38f);
+    EXPECT_FALSE(Playing(*eagle->skill, AimSourceOf(*eagle->skill), 0));
+    StepTo(0.42f);
+    EXPECT_TRUE(Playing(*eagle->skill, AimSourceOf(*eagle->skill), 0));
+    StepTo(0.84f);
+    EXPECT_GT(eagle->graphics->localPosition().y, 1) << "the model rises from 0.5 s";
+    EXPECT_FALSE(SwordShown(*eagle));
+    StepTo(0.87f);
+    EXPECT_TRUE(SwordShown(*eagle));
+    EXPECT_NEAR(SwordAlpha(*eagle), 0.5f, 1e-6f);
+    StepTo(1.0f);
+    const Engine::Vector3 at = crusader->transform()->position();
+    if (row.isPlayer) {
+      EXPECT_GT(at.z, 1) << "the owner flies to its aimed point";
+    } else {
+      EXPECT_LT(at.z, 0.01f) << "a proxy waits for the server's point";
+      eagle->SetTargetOnProxy({4, 0, 0});
+    }
+    StepTo(1.4f);
+    const Engine::Vector3 landing = row.isPlayer ? Engine::Vector3{0, 0, 4} : Engine::Vector3{4, 0, 0};
+    EXPECT_LT(Engine::Vector3::Distance(crusader->transform()->position(), landing), 0.01f);
+    EXPECT_GT(Engine::Vector3::Dot(crusader->transform()->forward(), landing), 3.9f) << "facing the landing point";
+    EXPECT_TRUE(eagle->didPass2 && eagle->didImpactFX);
+    StepTo(1.52f);
+    EXPECT_EQ(eagle->brightAndMagicSwordOfHeavens->parent() == nullptr, row.swordLeftBehind);
+    EXPECT_TRUE(eagle->didPass3);
+    StepTo(2.03f);
+    EXPECT_FALSE(eagle->isUsed);
+    EXPECT_FALSE(crusader->isInvincible);
+    EXPECT_EQ(crusader->transform()->position().y, 0);
+    EXPECT_EQ(eagle->graphics->localPosition(), Engine::Vector3{});
+    EXPECT_EQ(eagle->transform()->position(), NetSkillScript::kFarPark);
+    EXPECT_FALSE(RendererOf(eagle->eagleEffect->gameObject())->enabled());
+    EXPECT_EQ(crusader->skillController->skillState[1], row.slotAfter);
+    StepTo(3.0f);
+    EXPECT_NEAR(SwordAlpha(*eagle), 0.25f, 0.02f) << "the fade from 2.5 s to 3.5 s";
+    EXPECT_TRUE(SwordShown(*eagle));
+    StepTo(4.05f);
+    EXPECT_FALSE(SwordShown(*eagle)) << "put away 2 s after the reset";
+    EXPECT_EQ(eagle->brightAndMagicSwordOfHeavens->parent(), eagle->transform());
+  }
+}
+
+TEST_F(NetCrusaderTest, AResetMidFlightPutsTheHeroDownAndTheFlightStillRunsOut) {
+  NetAttributesController* crusader = Crusader();
+  NetPaladinEagleFlight* eagle = Eagle(*crusader);
+  eagle->skillPosition->tmpLocation = {0, 0, 6};
+  Activate(*eagle, 1);
+  StepTo(0.95f);
+  crusader->transform()->SetPosition(crusader->transform()->position() + Engine::Vector3{0, 2, 0});
+  eagle->ResetScript();
+  EXPECT_EQ(crusader->transform()->position().y, 0) << "on the ground at the reset";
+  EXPECT_LT(crusader->transform()->position().z, 5.9f);
+  StepTo(1.4f);
+  EXPECT_LT(Engine::Vector3::Distance(crusader->transform()->position(), {0, 0, 6}), 0.01f);
+}
+
+TEST_F(NetCrusaderTest, ALatePutAwayOfAnEarlierLeapLeavesTheSwordOfANewLeap) {
+  NetAttributesController* crusader = Crusader();
+  NetPaladinEagleFlight* eagle = Eagle(*crusader);
+  eagle->skillPosition->tmpLocation = {0, 0, 4};
+  Activate(*eagle, 1);
+  StepTo(2.1f);
+  ASSERT_FALSE(eagle->isUsed);
+  Activate(*eagle, 1);
+  StepTo(1.97f);
+  ASSERT_TRUE(eagle->isUsed);
+  EXPECT_TRUE(SwordShown(*eagle)) << "the first leap's put-away fell due at 1.9 s into this one";
+  EXPECT_EQ(eagle->brightAndMagicSwordOfHeavens->parent(), nullptr) << "standing where this leap struck";
+  StepTo(4.1f);
+  EXPECT_FALSE(SwordShown(*eagle)) << "this leap's own put-away";
 }
 
 }  // namespace
