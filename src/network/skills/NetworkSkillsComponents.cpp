@@ -9,6 +9,7 @@
 #include "network/skills/NetOrcViciousSwing.h"
 #include "network/skills/NetPaladinBlindingLight.h"
 #include "network/skills/NetPaladinEagleFlight.h"
+#include "network/skills/NetPaladinLayOnHands.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -126,6 +127,10 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("SyncProxys", &NetPaladinEagleFlight::SyncProxys)
       .Method("UpdateFXAlpha", &NetPaladinEagleFlight::UpdateFXAlpha)
       .Method("DeactivateSword", &NetPaladinEagleFlight::DeactivateSword);
+  RegisterScript<NetPaladinLayOnHands>(registry, "NetPaladinLayOnHands")
+      .Method("SkillPass1", &NetPaladinLayOnHands::SkillPass1)
+      .Method("PlaySound", &NetPaladinLayOnHands::PlaySound)
+      .Method("SetTargetClient", &NetPaladinLayOnHands::SetTargetClient);
 }
 
 void RegisterItems(Engine::ComponentRegistry& registry) {

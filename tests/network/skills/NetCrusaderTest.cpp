@@ -11,6 +11,8 @@
 #include "network/NetSkillPosition.h"
 #include "network/skills/NetPaladinBlindingLight.h"
 #include "network/skills/NetPaladinEagleFlight.h"
+#include "network/skills/NetPaladinLayOnHands.h"
+#include "control/ParticleSystemsController.h"
 #include "platform/render/Material.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -56,6 +58,25 @@ class NetCrusaderTest : public NetScriptFixture {
   }
   static bool SwordShown(const NetPaladinEagleFlight& eagle) {
     return eagle.brightAndMagicSwordOfHeavens->gameObject()->activeSelf();
+  }
+  // The heal with its healing template; the sword's glow answers "Activate" as the model's effects do.
+  NetPaladinLayOnHands* Heal(NetAttributesController& hero) {
+    Engine::Transform* glow =
+        hero.transform()->Find("Graphics/root/spine/chest/r_cravicle/r_forarm/r_arm/r_hand/sword/sword0/heal_sword");
+    if (glow && !glow->GetComponent<ParticleSystemsController>()) glow->gameObject()->AddComponent<ParticleSystemsController>();
+    Engine::GameObject* healing = Effect("Healing");
+    return Equip<NetPaladinLayOnHands>(hero, 2, {.name = "LayOnHands"}, [=](NetPaladinLayOnHands& s, NetSkill& skill) {
+      s.cooldown = {12};
+      s.healingFXTemplate = healing->transform();
+      skill.sounds = {Tone(700), "", Tone(750)};
+    });
+  }
+  // A scaled frame of `seconds`, as a slow device's frame at a high time scale would give.
+  void ScaledFrame(float seconds) {
+    const float scale = Engine::Time::timeScale();
+    Engine::Time::SetTimeScale(seconds / 0.3f);
+    loop_->RunFrame(0.3);
+    Engine::Time::SetTimeScale(scale);
   }
   int CooldownCalls() const { return log_.Count("NetAttributesController: SetCoolDown;"); }
 };
@@ -230,6 +251,94 @@ TEST_F(NetCrusaderTest, ALatePutAwayOfAnEarlierLeapLeavesTheSwordOfANewLeap) {
   EXPECT_EQ(eagle->brightAndMagicSwordOfHeavens->parent(), nullptr) << "standing where this leap struck";
   StepTo(4.1f);
   EXPECT_FALSE(SwordShown(*eagle)) << "this leap's own put-away";
+}
+
+TEST_F(NetCrusaderTest, LayOnHandsGlowsSoundsAndParksItsCopiesAboveTheMapAtItsEnd) {
+  struct Row {
+    bool isPlayer;
+    State slotAfter;
+  };
+  for (const Row row : {Row{true, State::Using}, Row{false, State::Ready}}) {
+    SCOPED_TRACE(row.isPlayer ? "owner" : "proxy");
+    NetAttributesController* crusader = Crusader(row.isPlayer);
+    NetPaladinLayOnHands* heal = Heal(*crusader);
+    ASSERT_TRUE(heal->FX2);
+    for (const auto& copy : heal->healingFX) ASSERT_TRUE(copy);
+    EXPECT_FALSE(heal->healingFXTemplate) << "the template is let go once copied";
+    const int calls = CooldownCalls();
+    Activate(*heal, 2);
+    heal->SetTargetClient(crusader->gameObject());
+    EXPECT_EQ(heal->healingFX[0]->parent(), crusader->PivotRip.get());
+    StepTo(0.48f);
+    EXPECT_FALSE(heal->FX2->enabled());
+    StepTo(0.52f);
+    EXPECT_TRUE(heal->FX2->enabled());
+    EXPECT_FALSE(Playing(*heal->skill, AimSourceOf(*heal->skill), 0));
+    StepTo(0.64f);
+    EXPECT_TRUE(Playing(*heal->skill, AimSourceOf(*heal->skill), 0));
+    StepTo(1.48f);
+    EXPECT_TRUE(heal->isUsed);
+    EXPECT_EQ(CooldownCalls(), calls) << "no cooldown call at activation";
+    StepTo(1.52f);
+    EXPECT_FALSE(heal->isUsed);
+    EXPECT_TRUE(Playing(*heal->skill, AimSourceOf(*heal->skill), 2));
+    EXPECT_FALSE(heal->FX2->enabled());
+    EXPECT_EQ(CooldownCalls(), calls + 1);
+    for (const auto& copy : heal->healingFX) {
+      EXPECT_EQ(copy->parent(), nullptr);
+      EXPECT_EQ(copy->position(), (Engine::Vector3{0, 5000, 0}));
+      EXPECT_FALSE(RendererOf(copy->gameObject())->enabled());
+    }
+    EXPECT_EQ(crusader->skillController->skillState[2], row.slotAfter);
+    EXPECT_EQ(log_.Count("has no receiver"), 0);
+  }
+}
+
+TEST_F(NetCrusaderTest, EightAlliesGetOneCopyEachInCallOrderAndANinthOnlyCounts) {
+  NetAttributesController* crusader = Crusader();
+  NetPaladinLayOnHands* heal = Heal(*crusader);
+  Activate(*heal, 2);
+  std::vector<NetAttributesController*> allies;
+  for (int i = 0; i < 9; ++i) {
+    allies.push_back(MakeEnemy("Ally" + std::to_string(i), {static_cast<float>(i), 0, 3}, "BlueSide"));
+    heal->SetTargetClient(allies.back()->gameObject());
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(heal->healingFX[i]->parent(), allies[i]->PivotRip.get()) << i;
+  EXPECT_EQ(heal->countTarges, 8);
+  for (const auto& copy : heal->healingFX) EXPECT_NE(copy->parent(), allies[8]->PivotRip.get());
+}
+
+TEST_F(NetCrusaderTest, ACopyHungWhileIdleStaysOnItsUnitUntilALaterUseEnds) {
+  NetAttributesController* crusader = Crusader();
+  NetPaladinLayOnHands* heal = Heal(*crusader);
+  NetAttributesController* ally = MakeEnemy("Ally", {2, 0, 0}, "BlueSide");
+  heal->SetTargetClient(ally->gameObject());
+  EXPECT_EQ(heal->healingFX[0]->parent(), ally->PivotRip.get());
+  heal->ResetScript();
+  EXPECT_EQ(heal->healingFX[0]->parent(), ally->PivotRip.get()) << "an idle reset parks nothing";
+  Activate(*heal, 2);
+  StepTo(1.6f);
+  EXPECT_EQ(heal->healingFX[0]->parent(), nullptr);
+}
+
+TEST_F(NetCrusaderTest, AUnitWithoutAttributesIsSkippedWithALogLine) {
+  NetPaladinLayOnHands* heal = Heal(*Crusader());
+  Activate(*heal, 2);
+  heal->SetTargetClient(Effect("NotAUnit"));
+  EXPECT_TRUE(log_.Contains("NotAUnit has no NetAttributesController"));
+  EXPECT_EQ(heal->healingFX[0]->parent(), nullptr);
+}
+
+TEST_F(NetCrusaderTest, AFramePastBothHealPassesRunsThemInOrderWithoutTheDelayedSound) {
+  NetPaladinLayOnHands* heal = Heal(*Crusader());
+  Activate(*heal, 2);
+  StepTo(0.2f);
+  ScaledFrame(1.4f);
+  EXPECT_FALSE(heal->isUsed) << "pass 1 then pass 2 and its reset";
+  EXPECT_FALSE(heal->FX2->enabled()) << "the glow of pass 1 put out by the reset";
+  EXPECT_TRUE(Playing(*heal->skill, AimSourceOf(*heal->skill), 2));
+  Frames(12);
+  EXPECT_FALSE(Playing(*heal->skill, AimSourceOf(*heal->skill), 0));
 }
 
 }  // namespace
