@@ -10,6 +10,7 @@
 #include "network/skills/NetPaladinBlindingLight.h"
 #include "network/skills/NetPaladinEagleFlight.h"
 #include "network/skills/NetPaladinLayOnHands.h"
+#include "network/skills/NetPaladinSweep.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -131,6 +132,9 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("SkillPass1", &NetPaladinLayOnHands::SkillPass1)
       .Method("PlaySound", &NetPaladinLayOnHands::PlaySound)
       .Method("SetTargetClient", &NetPaladinLayOnHands::SetTargetClient);
+  RegisterScript<NetPaladinSweep>(registry, "NetPaladinSweep")
+      .Method("SkillPass1", &NetPaladinSweep::SkillPass1)
+      .Method("PlaySound", &NetPaladinSweep::PlaySound);
 }
 
 void RegisterItems(Engine::ComponentRegistry& registry) {

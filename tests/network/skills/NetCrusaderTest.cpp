@@ -12,6 +12,8 @@
 #include "network/skills/NetPaladinBlindingLight.h"
 #include "network/skills/NetPaladinEagleFlight.h"
 #include "network/skills/NetPaladinLayOnHands.h"
+#include "network/skills/NetPaladinSweep.h"
+#include "platform/rendering/TrailRenderer.h"
 #include "control/ParticleSystemsController.h"
 #include "platform/render/Material.h"
 #include "platform/animation/Animation.h"
@@ -77,6 +79,12 @@ class NetCrusaderTest : public NetScriptFixture {
     Engine::Time::SetTimeScale(seconds / 0.3f);
     loop_->RunFrame(0.3);
     Engine::Time::SetTimeScale(scale);
+  }
+  NetPaladinSweep* Sweep(NetAttributesController& hero) {
+    return Equip<NetPaladinSweep>(hero, 0, {.name = "Sweep"}, [](NetPaladinSweep& s, NetSkill& skill) {
+      s.cooldown = {8};
+      skill.sounds = {Tone(320), Tone(340), Tone(360)};
+    });
   }
   int CooldownCalls() const { return log_.Count("NetAttributesController: SetCoolDown;"); }
 };
@@ -339,6 +347,67 @@ TEST_F(NetCrusaderTest, AFramePastBothHealPassesRunsThemInOrderWithoutTheDelayed
   EXPECT_TRUE(Playing(*heal->skill, AimSourceOf(*heal->skill), 2));
   Frames(12);
   EXPECT_FALSE(Playing(*heal->skill, AimSourceOf(*heal->skill), 0));
+}
+
+TEST_F(NetCrusaderTest, SweepsBladeAndEveryActiveTrailOfTheHeroLightForTheSwing) {
+  struct Row {
+    bool isPlayer;
+    State slotAfter;
+  };
+  for (const Row row : {Row{true, State::Using}, Row{false, State::Ready}}) {
+    SCOPED_TRACE(row.isPlayer ? "owner" : "proxy");
+    NetAttributesController* crusader = Crusader(row.isPlayer);
+    // A second trail on the hero and one on an object switched off before set-up.
+    auto* extra = Engine::GameObject::Create("CapeTrail", crusader->transform())->AddComponent<Engine::TrailRenderer>();
+    Engine::GameObject* hidden = Engine::GameObject::Create("HiddenTrail", crusader->transform());
+    auto* unlisted = hidden->AddComponent<Engine::TrailRenderer>();
+    unlisted->SetEnabled(false);
+    hidden->SetActive(false);
+    NetPaladinSweep* sweep = Sweep(*crusader);
+    hidden->SetActive(true);
+    ASSERT_TRUE(sweep->FX);
+    ASSERT_GE(sweep->trails.size(), 2u);
+    const int calls = CooldownCalls();
+    sweep->skillPosition->tmpLocation = {2, 1, 3};
+    Activate(*sweep, 0);
+    EXPECT_TRUE(sweep->FX->enabled());
+    StepTo(0.23f);
+    EXPECT_FALSE(sweep->didPass1);
+    StepTo(0.27f);
+    for (const auto& trail : sweep->trails) EXPECT_TRUE(trail->enabled());
+    EXPECT_TRUE(extra->enabled());
+    EXPECT_FALSE(unlisted->enabled()) << "inactive at set-up, never switched";
+    EXPECT_EQ(sweep->targetPosition, (Engine::Vector3{2, 0, 3}));
+    StepTo(0.39f);
+    EXPECT_TRUE(Playing(*sweep->skill, AimSourceOf(*sweep->skill), 1)) << "0.1 s after pass 1";
+    StepTo(1.27f);
+    EXPECT_FALSE(sweep->isUsed);
+    EXPECT_TRUE(Playing(*sweep->skill, AimSourceOf(*sweep->skill), 2));
+    for (const auto& trail : sweep->trails) EXPECT_FALSE(trail->enabled());
+    EXPECT_FALSE(sweep->FX->enabled());
+    EXPECT_EQ(sweep->transform()->position(), NetSkillScript::kFarPark);
+    EXPECT_EQ(CooldownCalls(), calls + 1);
+    EXPECT_EQ(crusader->skillController->skillState[0], row.slotAfter);
+  }
+}
+
+TEST_F(NetCrusaderTest, AFramePastBothSweepPassesRunsThemWithoutTheDelayedSoundAndAResetClearsTheTimer) {
+  NetPaladinSweep* sweep = Sweep(*Crusader());
+  Activate(*sweep, 0);
+  StepTo(0.1f);
+  ScaledFrame(1.3f);
+  EXPECT_FALSE(sweep->isUsed);
+  EXPECT_TRUE(Playing(*sweep->skill, AimSourceOf(*sweep->skill), 2));
+  Frames(12);
+  EXPECT_FALSE(Playing(*sweep->skill, AimSourceOf(*sweep->skill), 1));
+  Activate(*sweep, 0);
+  StepTo(0.5f);
+  sweep->gameObject()->SendMessage("ResetScript");
+  EXPECT_EQ(sweep->timeToSkill, 0);
+  EXPECT_FALSE(sweep->didPass1);
+  Activate(*sweep, 0);
+  StepTo(0.2f);
+  EXPECT_FALSE(sweep->didPass1) << "the next use counts from 0";
 }
 
 }  // namespace
