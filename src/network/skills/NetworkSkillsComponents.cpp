@@ -11,6 +11,7 @@
 #include "network/skills/NetPaladinEagleFlight.h"
 #include "network/skills/NetPaladinLayOnHands.h"
 #include "network/skills/NetPaladinSweep.h"
+#include "network/skills/NetPhoenixEnflame.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -135,6 +136,13 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
   RegisterScript<NetPaladinSweep>(registry, "NetPaladinSweep")
       .Method("SkillPass1", &NetPaladinSweep::SkillPass1)
       .Method("PlaySound", &NetPaladinSweep::PlaySound);
+  RegisterScript<NetPhoenixEnflame>(registry, "NetPhoenixEnflame")
+      .Method("SkillPass1", &NetPhoenixEnflame::SkillPass1)
+      .Method("SkillPass2", &NetPhoenixEnflame::SkillPass2)
+      .Method("FinishSkill", &NetPhoenixEnflame::FinishSkill)
+      .Method("DismissEffect", &NetPhoenixEnflame::DismissEffect)
+      .Method("DismissTrail", &NetPhoenixEnflame::DismissTrail)
+      .Method("Finished", &NetPhoenixEnflame::Finished);
 }
 
 void RegisterItems(Engine::ComponentRegistry& registry) {
