@@ -12,6 +12,7 @@
 #include "network/skills/NetPaladinLayOnHands.h"
 #include "network/skills/NetPaladinSweep.h"
 #include "network/skills/NetPhoenixEnflame.h"
+#include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -143,6 +144,15 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("DismissEffect", &NetPhoenixEnflame::DismissEffect)
       .Method("DismissTrail", &NetPhoenixEnflame::DismissTrail)
       .Method("Finished", &NetPhoenixEnflame::Finished);
+  RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
+      .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
+      .Method("DoShot", &NetPhoenixFirewall::DoShot)
+      .Method("DeactiveShot", &NetPhoenixFirewall::DeactiveShot)
+      .Method("RemoveWall", &NetPhoenixFirewall::RemoveWall)
+      .Method("DismissFireplace", &NetPhoenixFirewall::DismissFireplace)
+      .Method("FinishSkill", &NetPhoenixFirewall::FinishSkill)
+      .Method("Finished", &NetPhoenixFirewall::Finished)
+      .Method("WallSunk", &NetPhoenixFirewall::WallSunk);
 }
 
 void RegisterItems(Engine::ComponentRegistry& registry) {
