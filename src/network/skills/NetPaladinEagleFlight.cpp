@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/rendering/RenderComponent.h"
+#include "skills/EagleLob.h"
 
 namespace {
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
@@ -69,9 +70,7 @@ void NetPaladinEagleFlight::OnActivate() {
 }
 
 void NetPaladinEagleFlight::Lob(float modelRise, Engine::TweenEase ease, float delay) {
-  const auto plan = Engine::TweenPlan::Over(lobTime / 2).After(delay).Eased(ease);
-  if (graphics) Engine::ValueTween::MoveBy(graphics->gameObject(), {0, modelRise, 0}, plan);
-  if (blindingBall) Engine::ValueTween::MoveBy(blindingBall.get(), {0, -modelRise, 0}, plan);
+  EagleLob::Move(graphics.get(), blindingBall.get(), modelRise, lobTime / 2, ease, delay);
 }
 
 void NetPaladinEagleFlight::Drop() { Lob(-lobHeight, Engine::TweenEase::EaseInCubic, 0); }
@@ -173,24 +172,13 @@ void NetPaladinEagleFlight::DeactivateSword() {
   if (brightAndMagicSwordOfHeavens) brightAndMagicSwordOfHeavens->gameObject()->SetActive(false);
 }
 
-// The flight tween runs on; the rise and drop stop, so the model stays at rest.
+// The flight tween runs on; the rise and drop stop.
 void NetPaladinEagleFlight::OnReset() {
   didReset = true;
   didPass1 = didImpactFX = didPass3 = didPass2 = false;
   if (heroAttributesController) heroAttributesController->isInvincible = false;
   Later("DeactivateSword", 2.0f);
   Park(kFarPark);
-  if (heroTransform) {
-    const Engine::Vector3 at = heroTransform->position();
-    heroTransform->SetPosition({at.x, 0, at.z});
-  }
-  if (graphics) {
-    Engine::ValueTween::Stop(graphics->gameObject());
-    graphics->SetLocalPosition({});
-  }
-  if (blindingBall) {
-    Engine::ValueTween::Stop(blindingBall.get());
-    blindingBall->transform()->SetLocalPosition({});
-  }
+  EagleLob::Rest(heroTransform.get(), graphics.get(), blindingBall.get());
   if (eagleEffect) EnableRenderer(eagleEffect.get(), false);
 }

@@ -63,7 +63,6 @@ class NetPaladinEagleFlight : public NetSkillScript {
   void ImpactFX();
   void SkillPass3();
   void ActivateSword();
-  // The model moves by `modelRise` and the ball on it by the opposite, so the ball stays put.
   void Lob(float modelRise, Engine::TweenEase ease, float delay);
   void Drop();
   void Fly(Engine::Vector3 to, bool completes);

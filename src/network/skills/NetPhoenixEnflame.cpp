@@ -13,6 +13,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "skills/EnflameFire.h"
 #include "skills/HomingShot.h"
 #include "units/AudioManager.h"
 
@@ -107,24 +108,9 @@ void NetPhoenixEnflame::SkillPass2() {
   didShot = false;
   if (trail && shot) trail->SetPosition(shot->position());
   ParkShot();
-  HangOnTarget(fireEffect.get(), fireEffectOriginalScale, {});
-  if (fireEffect) {
-    if (auto* clips = fireEffect->GetComponent<Engine::Animation>()) clips->Play();
-  }
-  HangOnTarget(spinningFire.get(), spinningFireOriginalScale, {0, 0.3f, 0});
-  if (spinningFire) {
-    spinningFire->SetLocalScale({});
-    Engine::ValueTween::ScaleTo(spinningFire->gameObject(), spinningFireOriginalScale, Engine::TweenPlan::Over(tweenScaleTimer));
-  }
+  EnflameFire::Light(target.get(), fireEffect.get(), fireEffectOriginalScale, spinningFire.get(),
+                     spinningFireOriginalScale, tweenScaleTimer);
   Later("DismissTrail", 0.5f);
-}
-
-void NetPhoenixEnflame::HangOnTarget(Engine::Transform* effect, Engine::Vector3 scale, Engine::Vector3 local) {
-  if (!effect) return;
-  effect->SetLocalScale(scale);
-  AttachAt(effect, target.get());
-  effect->SetLocalPosition(local);
-  effect->gameObject()->BroadcastMessage(ACTIVATE, kOptional);
 }
 
 void NetPhoenixEnflame::ParkShot() {

@@ -52,6 +52,5 @@ class NetPhoenixEnflame : public NetSkillScript {
   void ParkShot();
   // Stops the burn loop only while the target's source still holds it.
   void StopBurnLoop();
-  void HangOnTarget(Engine::Transform* effect, Engine::Vector3 scale, Engine::Vector3 local);
   void ParkEffect(Engine::Transform* effect);
 };
