@@ -19,6 +19,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
+#include "platform/graph/BehaviourGraph.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/RenderComponent.h"
 
@@ -389,6 +390,17 @@ TEST_F(NetCrusaderTest, SweepsBladeAndEveryActiveTrailOfTheHeroLightForTheSwing)
     EXPECT_EQ(CooldownCalls(), calls + 1);
     EXPECT_EQ(crusader->skillController->skillState[0], row.slotAfter);
   }
+}
+
+TEST_F(NetCrusaderTest, TheGraphsSkillStateStartsTheSweepAndItsEndLetsTheHeroGo) {
+  NetAttributesController* crusader = Crusader();
+  NetPaladinSweep* sweep = Sweep(*crusader);
+  ASSERT_TRUE(UseThroughTheGraph(*crusader, 0, *sweep, [](NetSkill& skill) { skill.skillPosition->SetSkillLocationTarget({0, 0, 2}); }));
+  EXPECT_EQ(crusader->skillController->skillState[0], State::Using);
+  EXPECT_TRUE(sweep->FX->enabled());
+  StepTo(1.4f);
+  EXPECT_FALSE(sweep->isUsed);
+  EXPECT_FALSE(GraphOf(*crusader).IsInState("Skill"));
 }
 
 TEST_F(NetCrusaderTest, AFramePastBothSweepPassesRunsThemWithoutTheDelayedSoundAndAResetClearsTheTimer) {

@@ -97,6 +97,18 @@ TEST_F(NetSunbirdEnflameTest, WithoutAnOpponentTheUseEndsAtOnceWithoutClipSoundO
   EXPECT_FALSE(Playing(*enflame->skill, AimSourceOf(*enflame->skill), 0));
 }
 
+TEST_F(NetSunbirdEnflameTest, AnOpponentWithoutNetworkedAttributesIsLoggedAndBurnsWithoutItsLoop) {
+  NetPhoenixEnflame* enflame = Enflame(*Sunbird());
+  Engine::GameObject* post = Effect("TrainingPost");
+  post->transform()->SetPosition({0, 0, 2});
+  enflame->skillPosition->myOpponent = post;
+  Activate(*enflame, 0);
+  EXPECT_TRUE(log_.Contains("TrainingPost has no NetAttributesController"));
+  ASSERT_TRUE(FramesUntil([&] { return enflame->doingDamage; }, 120));
+  EXPECT_EQ(enflame->fireEffect->parent(), post->transform());
+  EXPECT_TRUE(FramesUntil([&] { return !enflame->isUsed; }, 200));
+}
+
 TEST_F(NetSunbirdEnflameTest, TheBurnLoopIsStoppedOnlyWhileTheTargetsSourceStillHoldsIt) {
   NetAttributesController* enemy = MakeEnemy("Enemy", {0, 0, 2});
   NetPhoenixEnflame* enflame = Enflame(*Sunbird());
