@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/RenderComponent.h"
@@ -33,10 +34,12 @@ void EffectKit::HideEffect(Engine::GameObject* effect) {
   effect->BroadcastMessage("Deactivate", kOptional);
 }
 
-void EffectKit::Tint(Engine::GameObject* effect, float alpha) {
+void EffectKit::Tint(Engine::GameObject* effect, float alpha) { Tint(effect, alpha, Engine::Material::kColor); }
+
+void EffectKit::Tint(Engine::GameObject* effect, float alpha, std::string_view property) {
   if (!effect) return;
   for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) {
-    if (Engine::Material* material = renderer->material()) material->SetColor({0.5f, 0.5f, 0.5f, alpha});
+    if (Engine::Material* material = renderer->material()) material->SetColor(property, {0.5f, 0.5f, 0.5f, alpha});
   }
 }
 
@@ -52,6 +55,13 @@ void EffectKit::TintEach(const std::vector<Engine::Ref<Engine::RenderComponent>>
 Engine::GameObject* EffectKit::CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
                                           Engine::Quaternion rotation) {
   return original ? Engine::Object::Instantiate(original, position, rotation) : nullptr;
+}
+
+void EffectKit::SetLocalHeight(Engine::Transform* part, float y) {
+  if (!part) return;
+  Engine::Vector3 local = part->localPosition();
+  local.y = y;
+  part->SetLocalPosition(local);
 }
 
 void EffectKit::ShakeMainCamera(float amount, float seconds, float delay) {

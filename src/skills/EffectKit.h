@@ -12,6 +12,7 @@ namespace Engine {
 class AudioSource;
 class GameObject;
 class RenderComponent;
+class Transform;
 }  // namespace Engine
 
 // What every skill script does to its effect objects, sounds and timers, whichever skill framework
@@ -23,12 +24,16 @@ struct EffectKit {
   static void HideEffect(Engine::GameObject* effect);
   // Fades an effect part: its material colour becomes (0.5, 0.5, 0.5, alpha).
   static void Tint(Engine::GameObject* effect, float alpha);
+  // The same through the colour `property` of the materials.
+  static void Tint(Engine::GameObject* effect, float alpha, std::string_view property);
   // The same on each of `renderers`, through the colour `property` of their materials.
   static void TintEach(const std::vector<Engine::Ref<Engine::RenderComponent>>& renderers, float alpha,
                        std::string_view property);
   // A copy of `original` at `position`, made once at set-up; null when there is no original.
   static Engine::GameObject* CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
                                         Engine::Quaternion rotation);
+  // `part`'s local height becomes `y`, its local x and z kept (nothing without a part).
+  static void SetLocalHeight(Engine::Transform* part, float y);
   // The main camera's vertical shake of `amount` for `seconds`, after `delay`.
   static void ShakeMainCamera(float amount, float seconds, float delay);
 

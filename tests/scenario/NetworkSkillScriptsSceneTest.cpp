@@ -13,6 +13,7 @@ TEST(NetworkedModeTest, ASceneOfEveryNetworkedSkillScriptLoadsWithoutAnUnknownNa
   EXPECT_EQ(run.Count("Scene loaded: NetworkSkillScriptsTest"), 1) << run.Tail();
   EXPECT_EQ(run.Count("unknown component"), 0) << run.Tail();
   EXPECT_EQ(run.Count("unknown field"), 0) << run.Tail();
+  EXPECT_EQ(run.Count("error: [Scene]"), 0) << "every editor field is read: " << run.Tail();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ using SlotState = NetSkillController::state;
 void NetSkillScript::Reflect(Engine::Reflector& r) { r.Field(cooldownField, cooldown); }
 
 void NetSkillScript::StartMe() {
+  OnEveryStartMe();
   if (bStarted && startsOnce) return;
   skill = GetComponent<NetSkill>();
   skillTargets = gameObject()->GetComponentInChildren<NetSkillTargets>(true);
@@ -62,9 +63,15 @@ void NetSkillScript::ResetScript() {
     return;
   }
   OnReset();
-  if (cooldownAt == CooldownAt::Reset || cooldownAt == CooldownAt::Both) CooldownCall();
+  if (!withoutCooldown_ && (cooldownAt == CooldownAt::Reset || cooldownAt == CooldownAt::Both)) CooldownCall();
   if (skill) skill->ResetScriptz();
   isUsed = false;
+}
+
+void NetSkillScript::EndWithoutCooldown() {
+  withoutCooldown_ = true;
+  ResetScript();
+  withoutCooldown_ = false;
 }
 
 float NetSkillScript::LevelValue(const std::vector<float>& perLevel) const { return AtLevel(perLevel, level()); }
@@ -218,6 +225,20 @@ void NetSkillScript::AttachAt(Engine::Transform* child, Engine::Transform* paren
   child->SetParent(parent);
   child->SetLocalPosition({});
   if (unturned) child->SetLocalRotation(Engine::Quaternion::identity());
+}
+
+void NetSkillScript::ShowRenderer(const Engine::Component* part, bool on) {
+  if (auto* renderer = part ? part->GetComponent<Engine::RenderComponent>() : nullptr) renderer->SetEnabled(on);
+}
+
+void NetSkillScript::ShowRenderersBelow(const Engine::Component* part, bool on) {
+  if (!part) return;
+  for (auto* renderer : part->gameObject()->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(on);
+}
+
+void NetSkillScript::SetClipSpeedOn(const Engine::Component* part, const std::string& clip, float speed) {
+  auto* animation = part ? part->GetComponent<Engine::Animation>() : nullptr;
+  if (Engine::AnimationState* state = animation ? animation->GetState(clip) : nullptr) state->speed = speed;
 }
 
 void NetSkillScript::TintPart(const Engine::Component* part, float alpha) {

@@ -98,6 +98,8 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   CooldownAt cooldownAt = CooldownAt::None;
   const char* cooldownField = "cooldown";  // the editor's name of the per-level cooldowns
 
+  // Every StartMe received, the first or not, before the once-only start-up.
+  virtual void OnEveryStartMe() {}
   // Start-up, after the shared fields are cached.
   virtual void OnStartMe() {}
   // A use has started: the slot is written, isUsed and skillIndex are set. A use that cannot go on
@@ -110,6 +112,9 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   // The end of a use, before the reset's cooldown call and NetSkill.ResetScriptz.
   virtual void OnReset() {}
 
+  // Ends a use that cannot go on (no opponent to aim at) through ResetScript, without the cooldown
+  // call a reset would make.
+  void EndWithoutCooldown();
   // NetAttributesController.SetCooldown (SetCooldownItem for an item) for the skill's slot.
   void CooldownCall();
   void CooldownCall(float seconds);
@@ -153,6 +158,11 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   void Park(Engine::Vector3 at);
   // Puts `child` under `parent` at local zero (and no local rotation with `unturned`).
   static void AttachAt(Engine::Transform* child, Engine::Transform* parent, bool unturned = false);
+  // The renderer on `part`'s object, or every renderer below it, on or off.
+  static void ShowRenderer(const Engine::Component* part, bool on);
+  static void ShowRenderersBelow(const Engine::Component* part, bool on);
+  // The speed of `clip` in the animation on `part`'s object.
+  static void SetClipSpeedOn(const Engine::Component* part, const std::string& clip, float speed);
   // The "_TintColor" of the renderer on `part`'s object becomes (0.5, 0.5, 0.5, alpha).
   static void TintPart(const Engine::Component* part, float alpha);
   // A copy of an editor's effect object at `at`, unturned, made once at start-up.
@@ -171,6 +181,7 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   void CallOfUse(const std::string& method, int use, const Engine::MessageArg& arg);
 
   std::vector<Pending> pending_;
+  bool withoutCooldown_ = false;
   uint64_t nextSequence_ = 1;
   int use_ = 0;
 };

@@ -1,11 +1,27 @@
 #include "network/skills/NetworkSkillsComponents.h"
 
+#include "network/NetAttributesController.h"
 #include "network/skills/NetDarkElfHailOfArrows.h"
 #include "network/skills/NetDarkElfPoisonBolt.h"
 #include "network/skills/NetDarkElfVoidPortal.h"
 #include "network/skills/NetDarkElfVoidStep.h"
+#include "network/skills/NetDemonCallLightning.h"
+#include "network/skills/NetDemonDustDevil.h"
+#include "network/skills/NetDemonReapTheWhirlwind.h"
+#include "network/skills/NetDemonStaticField.h"
 #include "network/skills/NetEmptyItems.h"
+#include "network/skills/NetGhostEmperorChiBlast.h"
+#include "network/skills/NetGhostEmperorEternalArmy.h"
+#include "network/skills/NetGhostEmperorInspire.h"
+#include "network/skills/NetGhostEmperorSpiritForm.h"
 #include "network/skills/NetItemAreaBuff.h"
+#include "network/skills/NetMindEaterBlackHole.h"
+#include "network/skills/NetMindEaterDevourMind.h"
+#include "network/skills/NetMindEaterHiveMind.h"
+#include "network/skills/NetMindEaterParasite.h"
+#include "network/skills/NetOrcLeap.h"
+#include "network/skills/NetOrcPossession.h"
+#include "network/skills/NetOrcRegeneration.h"
 #include "network/skills/NetOrcViciousSwing.h"
 #include "network/skills/NetPaladinBlindingLight.h"
 #include "network/skills/NetPaladinEagleFlight.h"
@@ -17,6 +33,10 @@
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
 #include "network/skills/NetRedStormShatterBlow.h"
+#include "network/skills/NetSQCurse.h"
+#include "network/skills/NetSQStorm.h"
+#include "network/skills/NetSQSummoning.h"
+#include "network/skills/NetSQueenClaimLife.h"
 #include "network/skills/NetSkillMarkers.h"
 #include "network/skills/NetSoultakerCalledShot.h"
 #include "network/skills/NetSoultakerHornetNest.h"
@@ -25,6 +45,7 @@
 #include "network/skills/NetSkillWrapper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -155,6 +176,150 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("WallSunk", &NetPhoenixFirewall::WallSunk);
 }
 
+void RegisterSandQueen(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetSQCurse>(registry, "NetSQCurse")
+      .Method("SkillPass1", &NetSQCurse::SkillPass1)
+      .Method("SkillPass2", &NetSQCurse::SkillPass2)
+      .Method("SkillPass6", &NetSQCurse::SkillPass6)
+      .Method("UpdateAlphaSphere", &NetSQCurse::UpdateAlphaSphere)
+      .Method("UpdateAlphaCilindro", &NetSQCurse::UpdateAlphaCilindro);
+  RegisterScript<NetSQStorm>(registry, "NetSQStorm")
+      .Method("SkillPass2", &NetSQStorm::SkillPass2)
+      .Method("UpdatePosition", &NetSQStorm::UpdatePosition)
+      .Method("SetTarget", &NetSQStorm::SetTarget)
+      .Method("UnsetTarget", &NetSQStorm::UnsetTarget)
+      .Method("ToFinish", &NetSQStorm::ToFinish)
+      .Method("SkillPass5", &NetSQStorm::SkillPass5);
+  RegisterScript<NetSQSummoning>(registry, "NetSQSummoning")
+      .Method("StartTrail", &NetSQSummoning::StartTrail)
+      .Method("FinishTrail", &NetSQSummoning::FinishTrail)
+      .Method("SkillPass2", &NetSQSummoning::SkillPass2)
+      .Method("ToFinish", &NetSQSummoning::ToFinish)
+      .Method("UpdateAlpha", &NetSQSummoning::UpdateAlpha)
+      .Method("UpdatePosition", &NetSQSummoning::UpdatePosition)
+      .Method("StunEffect", &NetSQSummoning::StunEffect);
+  RegisterScript<NetSQueenClaimLife>(registry, "NetSQueenClaimLife")
+      .Method("SkillPass2", &NetSQueenClaimLife::SkillPass2)
+      .Method("SetTarget", &NetSQueenClaimLife::SetTarget)
+      .Method("SetTargetClient", &NetSQueenClaimLife::SetTargetClient)
+      .Method("UpdateAlpha", &NetSQueenClaimLife::UpdateAlpha)
+      .Method("SkillPass5", &NetSQueenClaimLife::SkillPass5);
+}
+
+void RegisterDemon(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetDemonCallLightning>(registry, "NetDemonCallLightning")
+      .Method("SkillPass1", &NetDemonCallLightning::SkillPass1)
+      .Method("SkillPass2", &NetDemonCallLightning::SkillPass2)
+      .Method("Finished", &NetDemonCallLightning::Finished)
+      .Method("Explode", &NetDemonCallLightning::Explode)
+      .Method("RemoveEffect", &NetDemonCallLightning::RemoveEffect);
+  RegisterScript<NetDemonDustDevil>(registry, "NetDemonDustDevil")
+      .Method("SkillPass2", &NetDemonDustDevil::SkillPass2)
+      .Method("Final", &NetDemonDustDevil::Final)
+      .Method("FinishAnimation", &NetDemonDustDevil::FinishAnimation)
+      .Method("PlaySound", &NetDemonDustDevil::PlaySound)
+      .Method("UpdatePosition", &NetDemonDustDevil::UpdatePosition)
+      .Method("StunEffect", &NetDemonDustDevil::StunEffect)
+      .Method("ToFinish", &NetDemonDustDevil::ToFinish);
+  RegisterScript<NetDemonReapTheWhirlwind>(registry, "NetDemonReapTheWhirlwind")
+      .Method("SkillPass1", &NetDemonReapTheWhirlwind::SkillPass1)
+      .Method("SkillPass2", &NetDemonReapTheWhirlwind::SkillPass2)
+      .Method("Final", &NetDemonReapTheWhirlwind::Final)
+      .Method("Raio", &NetDemonReapTheWhirlwind::Raio)
+      .Method("RaioFim", &NetDemonReapTheWhirlwind::RaioFim)
+      .Method("Shock", &NetDemonReapTheWhirlwind::Shock)
+      .Method("PlaySound", &NetDemonReapTheWhirlwind::PlaySound)
+      .Method("DisableShock", &NetDemonReapTheWhirlwind::DisableShock)
+      .Method("EnableTambor", &NetDemonReapTheWhirlwind::EnableTambor)
+      .Method("UpdateAlphaChuva", &NetDemonReapTheWhirlwind::UpdateAlphaChuva);
+  RegisterScript<NetDemonStaticField>(registry, "NetDemonStaticField")
+      .Method("SkillPass1", &NetDemonStaticField::SkillPass1)
+      .Method("SkillPass2", &NetDemonStaticField::SkillPass2)
+      .Method("Final", &NetDemonStaticField::Final)
+      .Method("Shock", &NetDemonStaticField::Shock)
+      .Method("PlaySound", &NetDemonStaticField::PlaySound)
+      .Method("DisableShock", &NetDemonStaticField::DisableShock)
+      .Method("UpdateAlpha", &NetDemonStaticField::UpdateAlpha);
+}
+
+void RegisterGhostEmperor(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetGhostEmperorChiBlast>(registry, "NetGhostEmperorChiBlast")
+      .Method("FadeDragon", &NetGhostEmperorChiBlast::FadeDragon)
+      .Method("FadeSphere", &NetGhostEmperorChiBlast::FadeSphere)
+      .Method("MoveDragon", &NetGhostEmperorChiBlast::MoveDragon)
+      .Method("PlayAudio", &NetGhostEmperorChiBlast::PlayAudio)
+      .Method("SkillPass1", &NetGhostEmperorChiBlast::SkillPass1)
+      .Method("SkillPass2", &NetGhostEmperorChiBlast::SkillPass2)
+      .Method("FinishSkill", &NetGhostEmperorChiBlast::FinishSkill)
+      .Method("StartParticles", &NetGhostEmperorChiBlast::StartParticles)
+      .Method("StopParticles", &NetGhostEmperorChiBlast::StopParticles);
+  RegisterScript<NetGhostEmperorEternalArmy>(registry, "NetGhostEmperorEternalArmy")
+      .Method("Pass1", &NetGhostEmperorEternalArmy::Pass1)
+      .Method("Finished", &NetGhostEmperorEternalArmy::Finished)
+      .Method("FinishedSkill", &NetGhostEmperorEternalArmy::FinishedSkill)
+      .Method("UpdateArmyPosition", &NetGhostEmperorEternalArmy::UpdateArmyPosition)
+      .Method("SetCurTarget", &NetGhostEmperorEternalArmy::SetCurTarget)
+      .Method("SetArmyTarget", &NetGhostEmperorEternalArmy::SetArmyTarget)
+      .Method("UnsetArmyTarget", &NetGhostEmperorEternalArmy::UnsetArmyTarget)
+      .Method("NextTarget", &NetGhostEmperorEternalArmy::NextTarget);
+  RegisterScript<NetGhostEmperorInspire>(registry, "NetGhostEmperorInspire")
+      .Method("SkillPass1", &NetGhostEmperorInspire::SkillPass1)
+      .Method("OffFire", &NetGhostEmperorInspire::OffFire)
+      .Method("LightMyFire", &NetGhostEmperorInspire::LightMyFire)
+      .Method("PlaySound", &NetGhostEmperorInspire::PlaySound)
+      .Method("ActivateRender", &NetGhostEmperorInspire::ActivateRender)
+      .Method("FinishSkill", &NetGhostEmperorInspire::FinishSkill);
+  RegisterScript<NetGhostEmperorSpiritForm>(registry, "NetGhostEmperorSpiritForm")
+      .Method("SkillPass1", &NetGhostEmperorSpiritForm::SkillPass1)
+      .Method("SkillPass2", &NetGhostEmperorSpiritForm::SkillPass2)
+      .Method("FinishSkill", &NetGhostEmperorSpiritForm::FinishSkill)
+      .Method("UpdateEffectScale", &NetGhostEmperorSpiritForm::UpdateEffectScale)
+      .Method("DismissEffect", &NetGhostEmperorSpiritForm::DismissEffect);
+}
+
+// Devour Mind and Hive Mind answer the same names.
+template <typename Script>
+void RegisterMarking(Engine::ComponentRegistry& registry, const char* name) {
+  RegisterScript<Script>(registry, name)
+      .Method("SkillPass1", &Script::SkillPass1)
+      .Method("SkillPass2", &Script::SkillPass2)
+      .Method("DeactivateBrain", &Script::DeactivateBrain)
+      .Method("SetTarget", &Script::SetTarget)
+      .Method("UnsetTarget", &Script::UnsetTarget)
+      .Method("SetTargetClient", &Script::SetTargetClient)
+      .Method("UnsetTargetClient", &Script::UnsetTargetClient);
+}
+
+void RegisterMindEater(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetMindEaterBlackHole>(registry, "NetMindEaterBlackHole")
+      .Method("SkillPass1", &NetMindEaterBlackHole::SkillPass1)
+      .Method("DeactivateBrain", &NetMindEaterBlackHole::DeactivateBrain)
+      .Method("FinishSkill", &NetMindEaterBlackHole::FinishSkill);
+  RegisterMarking<NetMindEaterDevourMind>(registry, "NetMindEaterDevourMind");
+  RegisterMarking<NetMindEaterHiveMind>(registry, "NetMindEaterHiveMind");
+  RegisterScript<NetMindEaterParasite>(registry, "NetMindEaterParasite")
+      .Method("SkillPass1", &NetMindEaterParasite::SkillPass1)
+      .Method("SkillPass2", &NetMindEaterParasite::SkillPass2);
+}
+
+void RegisterOrc(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetOrcLeap>(registry, "NetOrcLeap")
+      .Method("SkillPass1", &NetOrcLeap::SkillPass1)
+      .Method("UpdatePosition", &NetOrcLeap::UpdatePosition)
+      .Method("SkillPass2", &NetOrcLeap::SkillPass2)
+      .Method("SkillPass3", &NetOrcLeap::SkillPass3)
+      .Method("ShakePosition", &NetOrcLeap::ShakePosition);
+  RegisterScript<NetOrcPossession>(registry, "NetOrcPossession")
+      .Method("SkillPass1", &NetOrcPossession::SkillPass1)
+      .Method("UpdateScale", &NetOrcPossession::UpdateScale)
+      .Method("SkillPass2", &NetOrcPossession::SkillPass2)
+      .Method("Finished", &NetOrcPossession::Finished);
+  RegisterScript<NetOrcRegeneration>(registry, "NetOrcRegeneration")
+      .Method("SkillPass1", &NetOrcRegeneration::SkillPass1)
+      .Method("SkillPass2", &NetOrcRegeneration::SkillPass2)
+      .Method("SkillPass3", &NetOrcRegeneration::SkillPass3);
+}
+
 void RegisterItems(Engine::ComponentRegistry& registry) {
   RegisterScript<NetItemAreaBuff>(registry, "NetItemAreaBuff")
       .Method("SkillPass1", &NetItemAreaBuff::SkillPass1)
@@ -194,6 +359,11 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterDarkElf(registry);
   RegisterRedStorm(registry);
   RegisterSoultaker(registry);
+  RegisterSandQueen(registry);
+  RegisterDemon(registry);
+  RegisterGhostEmperor(registry);
+  RegisterMindEater(registry);
+  RegisterOrc(registry);
   RegisterRavagerCrusaderSunbird(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);

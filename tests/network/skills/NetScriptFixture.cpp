@@ -33,7 +33,9 @@ Engine::Json HeroSkillGraph() {
   Engine::Json graph = Engine::Json::parse(kNetUnitGraph);
   graph["variables"].push_back({{"name", "SpawnPoint"}, {"type", "object"}});
   graph["variables"].push_back({{"name", "stunTime"}, {"type", "float"}});
+  graph["events"].push_back("ToStun");
   graph["globalTransitions"].push_back({{"event", "FinishAnticipation"}, {"to", "Skill"}});
+  graph["globalTransitions"].push_back({{"event", "ToStun"}, {"to", "Stun"}});
   for (Engine::Json& state : graph["states"]) {
     if (state["name"] != "Skill") continue;
     state["actions"] = Engine::Json::array({{{"type", "CallMethod"},
@@ -96,6 +98,7 @@ NetAttributesController* NetScriptFixture::MakeHero(const HeroOptions& options) 
 NetAttributesController* NetScriptFixture::MakeEnemy(const std::string& name, Engine::Vector3 at, const std::string& layer) {
   UnitOptions unit{.name = name, .tag = "Minion", .layer = layer, .at = at};
   unit.beforeActive = [](Engine::GameObject& object) {
+    UseSkillGraph(object);
     auto* body = object.AddComponent<Engine::BoxCollider>();
     body->size = {0.8f, 2, 0.8f};
     body->center = {0, 1, 0};
