@@ -22,6 +22,13 @@
 #include "network/skills/NetOrcLeap.h"
 #include "network/skills/NetOrcPossession.h"
 #include "network/skills/NetOrcRegeneration.h"
+#include "network/skills/NetOrcViciousSwing.h"
+#include "network/skills/NetPaladinBlindingLight.h"
+#include "network/skills/NetPaladinEagleFlight.h"
+#include "network/skills/NetPaladinLayOnHands.h"
+#include "network/skills/NetPaladinSweep.h"
+#include "network/skills/NetPhoenixEnflame.h"
+#include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
 #include "network/skills/NetRedStormPushThrough.h"
@@ -125,6 +132,48 @@ void RegisterSoultaker(Engine::ComponentRegistry& registry) {
       .Method("ApplyDamage", &NetSoultakerSacrificialDagger::ApplyDamage)
       .Method("UpdateFXAlpha", &NetSoultakerSacrificialDagger::UpdateFXAlpha)
       .Method("Finished", &NetSoultakerSacrificialDagger::Finished);
+}
+
+void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
+  RegisterScript<NetOrcViciousSwing>(registry, "NetOrcViciousSwing")
+      .Method("SkillPass1", &NetOrcViciousSwing::SkillPass1)
+      .Method("SkillPass2", &NetOrcViciousSwing::SkillPass2);
+  RegisterScript<NetPaladinBlindingLight>(registry, "NetPaladinBlindingLight")
+      .Method("SkillPass1", &NetPaladinBlindingLight::SkillPass1)
+      .Method("PlaySound", &NetPaladinBlindingLight::PlaySound)
+      .Method(NetPaladinBlindingLight::UPDATE_SCALE, &NetPaladinBlindingLight::UpdateScale);
+  RegisterScript<NetPaladinEagleFlight>(registry, "NetPaladinEagleFlight")
+      .Method("SkillPass1", &NetPaladinEagleFlight::SkillPass1)
+      .Method("SkillPass2", &NetPaladinEagleFlight::SkillPass2)
+      .Method("SetTargetOnProxy", &NetPaladinEagleFlight::SetTargetOnProxy)
+      .Method("PlaySound", &NetPaladinEagleFlight::PlaySound)
+      .Method(NetPaladinEagleFlight::UPDATE_POSITION, &NetPaladinEagleFlight::UpdatePosition)
+      .Method("SyncProxys", &NetPaladinEagleFlight::SyncProxys)
+      .Method("UpdateFXAlpha", &NetPaladinEagleFlight::UpdateFXAlpha)
+      .Method("DeactivateSword", &NetPaladinEagleFlight::DeactivateSword);
+  RegisterScript<NetPaladinLayOnHands>(registry, "NetPaladinLayOnHands")
+      .Method("SkillPass1", &NetPaladinLayOnHands::SkillPass1)
+      .Method("PlaySound", &NetPaladinLayOnHands::PlaySound)
+      .Method("SetTargetClient", &NetPaladinLayOnHands::SetTargetClient);
+  RegisterScript<NetPaladinSweep>(registry, "NetPaladinSweep")
+      .Method("SkillPass1", &NetPaladinSweep::SkillPass1)
+      .Method("PlaySound", &NetPaladinSweep::PlaySound);
+  RegisterScript<NetPhoenixEnflame>(registry, "NetPhoenixEnflame")
+      .Method("SkillPass1", &NetPhoenixEnflame::SkillPass1)
+      .Method("SkillPass2", &NetPhoenixEnflame::SkillPass2)
+      .Method("FinishSkill", &NetPhoenixEnflame::FinishSkill)
+      .Method("DismissEffect", &NetPhoenixEnflame::DismissEffect)
+      .Method("DismissTrail", &NetPhoenixEnflame::DismissTrail)
+      .Method("Finished", &NetPhoenixEnflame::Finished);
+  RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
+      .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
+      .Method("DoShot", &NetPhoenixFirewall::DoShot)
+      .Method("DeactiveShot", &NetPhoenixFirewall::DeactiveShot)
+      .Method("RemoveWall", &NetPhoenixFirewall::RemoveWall)
+      .Method("DismissFireplace", &NetPhoenixFirewall::DismissFireplace)
+      .Method("FinishSkill", &NetPhoenixFirewall::FinishSkill)
+      .Method("Finished", &NetPhoenixFirewall::Finished)
+      .Method("WallSunk", &NetPhoenixFirewall::WallSunk);
 }
 
 void RegisterSandQueen(Engine::ComponentRegistry& registry) {
@@ -315,6 +364,7 @@ void RegisterNetworkSkillsComponents(Engine::ComponentRegistry& registry) {
   RegisterGhostEmperor(registry);
   RegisterMindEater(registry);
   RegisterOrc(registry);
+  RegisterRavagerCrusaderSunbird(registry);
   RegisterItems(registry);
   RegisterMarkers(registry);
 }
