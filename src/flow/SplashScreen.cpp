@@ -178,6 +178,8 @@ Engine::Routine SplashScreen::LoadFirstLanguage() {
   if (SplashLoadLanguage* language = SplashLoadLanguage::instance()) co_await language->FirstLoad();
 }
 
+void SplashScreen::ForgetClockSubscription() { SyncSubscription() = 0; }
+
 void SplashScreen::SyncClock() {
   // One retry loop per process, also when the scene is visited again.
   Vantiry::DateTimeServerU::onSyncTime().Remove(SyncSubscription());

@@ -115,7 +115,7 @@ void FontManager::SwitchFontsForCurrentLanguage() {
     manager->SetWidgetFont();
     return;
   }
-  static bool warned = false;
+  static bool warned = false;  // kept by design: warned once per process
   if (!warned) {
     Engine::Debug::LogWarning("no FontManager in the scene: the widget labels take the font table's fonts",
                               kContext);

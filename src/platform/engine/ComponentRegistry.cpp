@@ -15,6 +15,7 @@ const ComponentType::Method* ComponentType::FindMethod(std::string_view method) 
 }
 
 ComponentRegistry& ComponentRegistry::instance() {
+  // Constant by design: the registration fills it alike every time, and registering again replaces.
   static ComponentRegistry registry;
   return registry;
 }
