@@ -28,7 +28,7 @@
 #include "flow/FlowHooks.h"
 #include "flow/MatchScriptSteps.h"
 #include "flow/SceneInitializer.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/KeepOnScene.h"
 #include "flow/PostMatch.h"
 #include "flow/TimeManager.h"

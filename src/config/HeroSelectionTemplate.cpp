@@ -16,10 +16,8 @@ namespace {
 constexpr const char* kLastSelectedKey = "lastHeroSelected";
 constexpr uint8_t kNoHero = 255;
 
-Profile* LiveProfile() { return Profile::instance(); }
-
 int SavedInt(const std::string& key, int fallback = 0) {
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   return profile && profile->HasKey(key) ? profile->RestoreInt(key) : fallback;
 }
 
@@ -240,7 +238,7 @@ void HeroSelectionTemplate::CopyRecord(const HeroStats& source) {
   copy->isEvent = source.isEvent;
   copy->characterRole = source.characterRole;
   copy->attackRange = 3 * source.attackRange;
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   copy->xpCurrent = profile ? profile->RestoreFloat(source.sName + SaveKey::HERO_CURRENT_EXPERIENCE) : 0;
   myHeroStats = std::move(copy);
 }
@@ -268,7 +266,7 @@ void HeroSelectionTemplate::UnlockByStage(HeroStats& source) {
   if (SavedInt(SaveKey::StageKey(copy.unlockedAtLevel - 1, SaveKey::MAP_MAIN_OBJECTIVE)) != 1) return;
   source.SetUnlocked(true);
   copy.SetUnlocked(true);
-  if (Profile* profile = LiveProfile()) {
+  if (Profile* profile = Profile::instance()) {
     profile->Save(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED, copy.AutoID, true);
     profile->Save(copy.sName + SaveKey::HERO_UNLOCKED, 1, true);
   }
@@ -349,7 +347,7 @@ void HeroSelectionTemplate::SetTemplate(const HeroStatsPtr& heroStats, int /*ind
 void HeroSelectionTemplate::LevelUpCharacter() {
   if (!myHeroStats || myHeroStats->levelCurrent > Constants::MAX_LEVEL - 1) return;
   HeroStats& copy = *myHeroStats;
-  Profile* profile = LiveProfile();
+  Profile* profile = Profile::instance();
   if (!profile || !profile->ChargeCurrency(false, copy.crystalLevelUp, true, "upgrade_" + copy.sName)) {
     menus_.notEnoughCrystals();
     return;

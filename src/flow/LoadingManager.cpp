@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "config/Constants.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "core/DebugU.h"
 #include "flow/Autoplay.h"
 #include "flow/FlowHooks.h"
@@ -132,7 +133,7 @@ Engine::Routine LoadingManager::AfterLevelLoaded(std::string sceneName) {
   alreadyLoading_ = false;
   if (IsLoadingScene(sceneName)) {
     co_await HandToOverlay();
-  } else if (sceneName == kMenuScene) {
+  } else if (sceneName == Constants::LEVEL_MENU) {
     co_await ShowMenu(sceneName);
   }
 }

@@ -11,7 +11,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
 #include "config/Profile.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "config/SaveKey.h"
 #include "core/CoroutineHelper.h"
 #include "core/DateTimeServerU.h"
@@ -294,7 +294,7 @@ Engine::Routine SplashScreen::StartGame() {
   if (LoadLevel()) co_return;
   // Nothing is left to try but the menu scene itself.
   Engine::Debug::LogError("the loading manager could not start; loading the menu directly", kLogContext);
-  Engine::SceneManager::LoadScene(LoadingManager::kMenuScene);
+  Engine::SceneManager::LoadScene(Constants::LEVEL_MENU);
 }
 
 bool SplashScreen::LoadTutorial() {

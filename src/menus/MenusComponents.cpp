@@ -239,6 +239,6 @@ void InstallMenusServices() {
   FlowHooks::Install(PopupMessageServices{&PopUpManager::ShowSceneMessage});
   FlowHooks::Install(LegacyPopupServices{&PopUpManager::DismissSceneFrame});
   LanguageLoader::SetLanguageListener([](Language language) {
-    Constants::LANGUAGE = static_cast<Constants::LANGUAGES>(static_cast<int>(language));
+    Constants::LANGUAGE = language;
   });
 }

@@ -250,10 +250,9 @@ TEST_F(ContentNamesTest, EveryGameSceneIsOnTheBuildList) {
       {LoadSplash::kSplashScene, "LoadSplash"},
       {LoadingManager::kLoadingScene, "LoadingManager"},
       {LoadingManager::kEmptyScene, "LoadingManager"},
-      {LoadingManager::kMenuScene, "LoadingManager"},
-      {std::string(LoadingManager::kMenuScene) + LoadingManager::kMenuWidgetSuffix, "LoadingManager (menu widgets)"},
+      {std::string(Constants::LEVEL_MENU) + LoadingManager::kMenuWidgetSuffix, "LoadingManager (menu widgets)"},
       {LoadingManager::kMatchScene, "LoadingManager"},
-      {Constants::LEVEL_MENU, "SplashScreen"},
+      {Constants::LEVEL_MENU, "SplashScreen and LoadingManager"},
       {Constants::LEVEL_INITIAL_SCENE, "SplashScreen"},
       {Vantiry::SceneLoader::LOADERLEVEL, "SceneLoader"},
   };
