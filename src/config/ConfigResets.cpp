@@ -7,7 +7,6 @@
 #include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
 #include "config/Profile.h"
-#include "config/StaticDataReports.h"
 
 namespace {
 
@@ -168,7 +167,6 @@ void RegisterConfigResets(Engine::ProcessResets& resets) {
       .Register("Config.ProfileServices", &Profile::ClearServices)
       .Register("Config.StageLootServices", &MapInformation::ClearServices)
       .Register("Config.HeroCardServices", &HeroSelectionTemplate::ClearServices)
-      .Register("Config.IssueReportServices", &StaticDataReports::ClearServices)
       .Register("Config.HeroRecords", &HeroStats::ClearPackagedCache)
       .Register("Config.Constants", [] { kConstants.Restore(); })
       .Register("Config.Match", [] { kMatch.Restore(); })

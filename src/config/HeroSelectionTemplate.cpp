@@ -10,6 +10,9 @@
 #include "localization/Strings.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/GameCenter.h"
+#include "services/GameCenterAchievementData.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -199,8 +202,9 @@ void HeroSelectionTemplate::CheckUnlockAchievement(const std::string& heroName) 
        &Strings::ACHIEVEMENT_UNLOCK_SHADECOUNTESS},
   };
   for (const Achievement& achievement : kAchievements) {
-    if (heroName == achievement.hero)
-      achievements_.reportAchievement(*achievement.saveKey, achievement.text->str());
+    if (heroName == achievement.hero && GameCenter::hasInstance())
+      GameCenter::instance()->CheckAchievement(GameCenterAchievementData(
+          ServicesSettings::Id(*achievement.saveKey), *achievement.saveKey, 1, 1, achievement.text->str()));
   }
 }
 

@@ -6,6 +6,8 @@
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/LiveProfile.h"
+#include "control/BackButtonManager.h"
+#include "control/InputController.h"
 #include "core/DebugU.h"
 #include "flow/Autoplay.h"
 #include "flow/FlowHooks.h"
@@ -34,12 +36,10 @@ std::optional<int>& LastSleep() {
   return lastSleep;
 }
 
-void SetBackKey(bool enabled) {
-  FlowHooks::backButton().setBackKeyEnabled(enabled);
-}
+void SetBackKey(bool enabled) { BackButtonManager::Ensure().SetEnabled(enabled); }
 
 void SetPlayerInput(bool enabled) {
-  FlowHooks::playerInput().setPlayerInput(enabled);
+  if (InputController* input = InputController::instance()) input->EnableInputs = enabled;
 }
 
 }  // namespace

@@ -13,15 +13,16 @@
 #include "config/Profile.h"
 #include "config/LiveProfile.h"
 #include "config/SaveKey.h"
+#include "control/BackButtonManager.h"
 #include "core/CoroutineHelper.h"
 #include "core/DateTimeServerU.h"
 #include "core/DebugU.h"
 #include "core/GameDataManager.h"
 #include "core/GameTimerManager.h"
+#include "economy/LootConfig.h"
 #include "flow/AdsServiceHost.h"
 #include "flow/ConsoleText.h"
 #include "flow/DeveloperMatch.h"
-#include "flow/FlowHooks.h"
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
 #include "flow/OldUserMigrations.h"
@@ -46,6 +47,8 @@
 #include "services/Notification.h"
 #include "services/PushController.h"
 #include "services/SecurePreferences.h"
+#include "units/DamageTableData.h"
+#include "units/DataTableAsset.h"
 
 namespace {
 
@@ -143,11 +146,7 @@ Engine::Routine SplashScreen::StartRoutine() {
   co_await Engine::EndOfFrame{};
 
   Guarded("card timers", StartupTimers::CreateCardTimers);
-  if (FlowHooks::damageTable().initDamageTable) {
-    Guarded("damage table", [] { FlowHooks::damageTable().initDamageTable(); });
-  } else {
-    Engine::Debug::LogWarning("no damage table loader is installed; hero damage stays unmodified", kLogContext);
-  }
+  Guarded("damage table", [] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); });
   ClearCameFromFlags();
 
   while (dlTime > 0 && !Constants::remoteTaskFinished) {
@@ -261,7 +260,7 @@ void SplashScreen::OnLoaded() {
         freeChest->SetInterval(Vantiry::TimeSpan::FromSeconds(Constants::FREE_CHEST_SPAN));
     }
   }
-  Guarded("loot configuration", [] { FlowHooks::loot().applyLootConfig(); });
+  Guarded("loot configuration", Loot::ApplyLootConfig);
   dlTime = 0;
 }
 
@@ -299,7 +298,7 @@ Engine::Routine SplashScreen::StartGame() {
 
 bool SplashScreen::LoadTutorial() {
   try {
-    FlowHooks::backButton().resetBackButtonFunction();
+    BackButtonManager::Ensure().ResetButtonFunction();
     const MapInformation::StagePtr* stage = MapInformation::campaining.Find(kTutorialStageId);
     if (!stage || !*stage) throw std::runtime_error("the stage table has no tutorial stage");
     MapInfoLoader::hint = Strings::PAUSE_TUTORIAL_HINT.str();
@@ -322,7 +321,7 @@ bool SplashScreen::LoadTutorial() {
 
 bool SplashScreen::LoadLevel() {
   try {
-    FlowHooks::backButton().resetBackButtonFunction();
+    BackButtonManager::Ensure().ResetButtonFunction();
     LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, false, false, false);
     return true;
   } catch (const std::exception& error) {

@@ -47,7 +47,7 @@ TEST_F(GameRegistrationTest, ARestartPutsEveryLayerBackAndInstallsTheServicesAga
   LanguageOption::changedLanguage = true;
   NGHealthBar::deactiveBar = true;  // a match quit from its pause menu left the bars hidden
   UnitServices::Install(HudServices{[](const std::string&) {}});
-  FlowHooks::Install(DamageTableServices{});
+  FlowHooks::Install(ArenaLadderServices{});
   Engine::PlayerPrefs::SetInt("left behind", 1);
   Engine::GameObject::Create("Left behind");
 
@@ -60,7 +60,7 @@ TEST_F(GameRegistrationTest, ARestartPutsEveryLayerBackAndInstallsTheServicesAga
   EXPECT_FALSE(LanguageOption::changedLanguage);
   EXPECT_FALSE(NGHealthBar::deactiveBar);
   EXPECT_FALSE(UnitServices::hud().showMessage);
-  EXPECT_TRUE(FlowHooks::damageTable().initDamageTable);
+  EXPECT_TRUE(FlowHooks::arenaLadder().onMatchFinish);
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("left behind"));
   EXPECT_EQ(Engine::GameObject::Find("Left behind"), nullptr);
 }
