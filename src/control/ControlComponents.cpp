@@ -11,6 +11,7 @@
 #include "control/SimpleSpriteAnimator.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
+#include "platform/render/Material.h"
 
 void RegisterControlComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ParticleSystemsController>("ParticleSystemsController")
@@ -19,7 +20,8 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SimpleSpriteAnimator>("SimpleSpriteAnimator")
       .Method("Activate", &SimpleSpriteAnimator::Activate)
       .Method("Deactivate", &SimpleSpriteAnimator::Deactivate)
-      .Method("Stop", &SimpleSpriteAnimator::Stop);
+      .Method("Stop", &SimpleSpriteAnimator::Stop)
+      .Method("SetMaterial", &SimpleSpriteAnimator::SetMaterial);
   registry.Register<InputController>("InputController")
       .Method("UpdateReturningToAltar", &InputController::UpdateReturningToAltar)
       .Method("UseSkill", &InputController::UseSkill)
