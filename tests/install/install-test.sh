@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a temporary prefix, then starts the installed game headless from
 # elsewhere, without the environment's content folder: it must find its content under the prefix,
-# reach the loading screen and stop cleanly. The desktop entry and the icon must be in place.
+# reach the loading screen and stop cleanly. The desktop entry and the icon must be in place, the
+# installed scenes must be those of the build list, and no test content may be installed.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -14,6 +15,17 @@ for file in bin/brightmarch share/applications/brightmarch.desktop \
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 if ldd "$prefix/bin/brightmarch" | grep -vF "$prefix/" | grep -F "$build"; then echo "the installed game links into the build tree"; exit 1; fi
+
+content=$prefix/share/brightmarch/content
+listed=$(python3 -c 'import json, sys; print("\n".join(sorted(n + ".json" for n in json.load(open(sys.argv[1]))["scenes"]) + ["build.json"]))' \
+         "$content/scenes/build.json" | sort)
+installed=$(cd "$content/scenes" && ls | sort)
+if [ "$listed" != "$installed" ]; then
+  echo "the installed scenes are not the build list's:"; diff <(echo "$listed") <(echo "$installed"); exit 1
+fi
+for test_only in resources/Test resources/RenderTest graphs/TestChase.json graphs/TestBrokenAction.json; do
+  [ ! -e "$content/$test_only" ] || { echo "test content installed: $test_only"; exit 1; }
+done
 
 cd "$work"
 env -u BRIGHTMARCH_CONTENT_DIR "$prefix/bin/brightmarch" --headless --frames 1500 --seed 1 --data-dir "$work/data" \
