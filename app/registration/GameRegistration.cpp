@@ -18,6 +18,7 @@
 #include "localization/LocalizationRegistration.h"
 #include "menus/MenusComponents.h"
 #include "menus/MenusRegistration.h"
+#include "network/NetworkComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents() {
   RegisterSelectionComponents(registry);
   RegisterEconomyComponents(registry);
   RegisterMenusComponents(registry);
+  RegisterNetworkComponents(registry);
 }
 
 void InstallGameServices() {
