@@ -83,9 +83,11 @@ std::vector<std::string> Arguments(const std::string& text, size_t open) {
   return arguments;
 }
 
-// The contents of the string literals in an expression.
+// The names an expression can hold: its string literals, when it picks among them (a literal, or
+// `flag ? "A" : "B"`); none when it builds a name (`prefix + "Name"`), which the code computes.
 std::vector<std::string> Literals(const std::string& expression) {
   static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  if (std::regex_replace(expression, literal, "").find('+') != std::string::npos) return {};
   std::vector<std::string> found;
   for (std::sregex_iterator it(expression.begin(), expression.end(), literal), end; it != end; ++it) found.push_back((*it)[1]);
   return found;
