@@ -4,6 +4,7 @@
 #include "core/CrossInputHandler.h"
 #include "core/DebugU.h"
 #include "core/DateTimeServerU.h"
+#include "core/DebugU.h"
 #include "core/GameAchievements.h"
 #include "core/GameDataManager.h"
 #include "core/GameServices.h"
@@ -38,5 +39,6 @@ void RegisterCoreResets(Engine::ProcessResets& resets) {
       .Register("Core.ScreenCapture", [] { Vantiry::Native::AndroidNative::SetScreenCapture(nullptr); })
       .Register("Core.DebugSwitch", &Vantiry::DebugU::Forget)
       .Register("Core.OrientationSource", [] { Vantiry::OrientationManager::source() = Vantiry::OrientationSource::Desktop(); })
+      .Register("Core.WarningsSaid", &Vantiry::DebugU::ForgetWarnings)
       .Register("Core.Statics", [] { kStart.Restore(); });
 }

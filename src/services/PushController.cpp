@@ -4,5 +4,5 @@
 
 void PushController::Init() {
   ++initCalls_;
-  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::LogError("[PushController] Init: push start-up (retired; nothing behind it)");
+  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::Log("[PushController] Init: push start-up (retired; nothing behind it)");
 }
