@@ -132,7 +132,7 @@ void LoadingManager::SetLoadingMultiplayerLevel(const std::string& level, bool s
   });
 }
 
-void LoadingManager::OnDisconnectedFromServer() { SetLoadingLevel(kMenuScene, false, false, false, false); }
+void LoadingManager::OnDisconnectedFromServer() { SetLoadingLevel(kMenuSceneName, false, false, false, false); }
 
 void LoadingManager::SetLoadingLevelTutorial(const std::string& level, bool fadeOut) {
   Profile& profile = LiveProfile();
