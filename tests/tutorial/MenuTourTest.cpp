@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include <fstream>
 #include <string>
@@ -42,6 +40,7 @@
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "tutorial/InterfaceTutorial.h"
+#include "core/UIPopup.h"
 
 namespace {
 
@@ -84,6 +83,11 @@ class MenuTourTest : public MenuFixture {
     for (std::string line; std::getline(file, line);)
       count += line.find(text) != std::string::npos && line.find("\"service\":\"engine\"") != std::string::npos ? 1 : 0;
     return count;
+  }
+  // The cards of the starting hero, in the saved inventory.
+  static void GiveStartingHeroCards(int count) {
+    LiveProfile().AddCard(Constants::defaultCharacterId(), static_cast<int16_t>(count));
+    LiveProfile().SaveCardData();
   }
   static Engine::UIWidget* NextWidget() { return NGSetupMatch::instance()->nextBtn()->gameObject()->GetComponent<Engine::UIWidget>(); }
 };
@@ -152,13 +156,19 @@ TEST_F(MenuTourTest, TheMapTourRingsNextAndOnlyAClickInTheHoleLeadsOnToTheHeroTo
   EXPECT_EQ(StepsReported(11), 1);
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_MAPS), 1);
   EXPECT_TRUE(Logged("Menu tour: Maps done"));
-  // Next went on to the hero panel, whose first showing starts the hero tour.
-  ASSERT_TRUE(WaitForTour(Type::Heroes, 1)) << log_->text();
+  // Next went on to the hero panel, whose first showing starts the hero tour (at Next: the new
+  // player's hero has no cards for a level-up).
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
 }
 
 TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   Store(SaveKey::TUTORIAL_MENU_MAPS, 1);
   Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  // Two owned items: the first in the list (the Nexus Sword) would take slot 0 but for the lesson.
+  Store(SaveKey::ITEMV2_QUANTITY_PREFIX + std::string("01_id01_NexusSword"), 1);
+  Store(SaveKey::ITEMV2_QUANTITY_PREFIX + std::string("06_id08_MinorHealingPotion"), 1);
+  Store(SaveKey::GOLD, 1000);
+  GiveStartingHeroCards(2);
   EnterMenu();
   SetUpMatch::instance()->Next();
   // Pass 0 rang the level button; a click anywhere levels the hero up.
@@ -167,6 +177,9 @@ TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   ClickOverlay("AnywhereTrigger");
   const HeroStatsPtr starting = HeroSelectionTemplate::GetHeroStats(Constants::defaultCharacterId());
   ASSERT_NE(starting, nullptr);
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+  EXPECT_EQ(starting->levelCurrent, 2) << "the lesson's level-up";
+  EXPECT_EQ(Stored(SaveKey::GOLD), 1000) << "and its gift";
   EXPECT_EQ(Stored(starting->sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + "1"), 1);
   ASSERT_EQ(Tour()->currPass(), 2);
   // Clicks outside the Next hole are swallowed.
@@ -177,12 +190,34 @@ TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   auto* items = dynamic_cast<NGItemSelectionUI*>(AbsWidgetPanel::current());
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->selectedItemAutoID(), 8);
+  // The lesson's item goes into the first slot; the others fill as usual.
+  EXPECT_EQ(SetUpMatch::instance()->selectedItems()[0]->ItemAutoID, 8);
+  EXPECT_EQ(SetUpMatch::instance()->selectedItems()[1]->ItemAutoID, 1);
   ClickOverlay("Mask");  // Next again: the tour ends
   EXPECT_FALSE(SelectionHooks::tour().showingTutorial());
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_HEROES), 1);
   EXPECT_EQ(StepsReported(12), 1);
   EXPECT_FALSE(Tour() && Tour()->showingTutorial());
   EXPECT_TRUE(Logged("Menu tour: Heroes done"));
+}
+
+// A new player's starting hero without the cards of its next level: the lesson shows no shortage,
+// rings Next at once and goes through the item panel to the match.
+TEST_F(MenuTourTest, AStartingHeroWithoutCardsSkipsTheLevelUpAndTheLessonEndsOnTheItemPanel) {
+  Store(SaveKey::TUTORIAL_MENU_MAPS, 1);
+  Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  Store(SaveKey::GOLD, 1000);
+  EnterMenu();
+  SetUpMatch::instance()->Next();
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+  ClickOverlay("Mask");
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+  ASSERT_NE(dynamic_cast<NGItemSelectionUI*>(AbsWidgetPanel::current()), nullptr) << "Next led to the item panel";
+  ClickOverlay("Mask");
+  EXPECT_TRUE(Logged("Menu tour: Heroes done"));
+  EXPECT_TRUE(Logged("Match launch:")) << log_->text();
+  EXPECT_EQ(Stored(SaveKey::GOLD), 1000);
 }
 
 TEST_F(MenuTourTest, AHeroAboveLevelOneGoesStraightToNextAndTheTriggerFiresOncePerVisit) {
@@ -222,13 +257,7 @@ class ChestTourTest : public MenuTourTest {
     using Vantiry::Game::GameTimerManager;
     Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("Timers")->AddComponent<GameTimerManager>()->gameObject());
     StartupTimers::CreateChestTimers();
-    Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(Vantiry::DateTimeServerU::synced());
+    SyncClock(server_.Url("/date"));
     Store(SaveKey::TUTORIAL_MENU_MAPS, 1);  // no map tour after the chest's
   }
   void BeforeFrame() override { Engine::Http::Poll(); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+// The buttons a player sees and can press: active, enabled, drawn (not faded out, not parked
+// before or behind the GUI camera), with their middle inside the screen and inside every clipping
+// panel above them.
+std::vector<Engine::GameObject*> VisibleButtons();
+
+// Each visible button aimed at as the scripted run's "press" step aims, one line per fault:
+// a button whose touch lands on another widget or on none ("A/B lands on \"C\" (X/C)"); and, with
+// a panel in front (the objects `front` names, by path), a button outside it that still takes its
+// own touch ("A/B takes a touch beside the panel in front"). Empty when nothing is wrong.
+std::vector<std::string> UnreachableButtons(const std::vector<std::string>& front = {});
+
+// The widgets outside the panel in front that are drawn after its first widget and over the area
+// its widgets cover: one line each ("A/B draws over the panel in front").
+std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front);
+
+// "UI Root/Hub/BtnNext": the object's path from its scene's top level.
+std::string ObjectPath(const Engine::GameObject& object);
