@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ std::vector<std::string> UnreachableButtons(const std::vector<std::string>& fron
 // The widgets outside the panel in front that are drawn after its first widget and over the area
 // its widgets cover: one line each ("A/B draws over the panel in front").
 std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front);
+
+// The texts of the labels a player sees (drawn, with text, their middle on screen and inside their
+// clipping panels), by object path; a path that several labels share is numbered "path#2" on.
+std::map<std::string, std::string> VisibleLabelTexts();
 
 // "UI Root/Hub/BtnNext": the object's path from its scene's top level.
 std::string ObjectPath(const Engine::GameObject& object);

@@ -28,6 +28,10 @@ void StringsIRN::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "تبریک!\nقهرمان باز شد";
   MENU_SKIN_UNLOCKED = "تبریک!\nلباس باز شد";
   MENU_MORE_GAMES = "بازی های بیشتر";
+  MENU_SIGN_IN = "ورود";
+  MENU_SIGN_OUT = "خروج";
+  MENU_ACHIEVEMENTS = "دستاوردها";
+  MENU_LEADERBOARDS = "جدول رتبه ها";
   MENU_DOWNLOAD_IT = "همین حالا دانلود کنید!";
   MENU_CAMPAIGN = "کارزار";
   MENU_QUICKMATCH = "مسابقه سریع";
