@@ -217,6 +217,10 @@ void Options::CallMainMenu() {
     profile.Save(*key, 0, true);
   TimeManager::Resume();
   paused = false;
+  // The pause hid the bars and the HUD; the next match starts with them shown.
+  HealthBar::deactiveBar = false;
+  NGHealthBar::deactiveBar = false;
+  HideInterface = false;
   if (!MapInfoLoader::TutorialOrTryHero()) SendQuitAnalytics();
   if (PostMatch* postMatch = PostMatch::instance()) {
     if (InputController* input = InputController::instance())
