@@ -88,7 +88,12 @@ void Options::PreparePause() {
 void Options::Pause() {
   if (!isPause || PauseRefused()) return;
   PlayClickSound();
+  // Paused: the hero page closes, as its own resume button closes it, and the match goes on.
   if (paused) {
+    if (characterStats) {
+      characterStats->HideCharacterStats();
+      return;
+    }
     LoopSounds(true);
     ShowHUD();
     Resume();

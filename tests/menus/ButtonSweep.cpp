@@ -57,12 +57,19 @@ struct Area {
       x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
     }
   }
+  bool Overlaps(const Area& other) const { return other.x1 > x0 && other.x0 < x1 && other.y1 > y0 && other.y0 < y1; }
   bool Overlaps(const Engine::UIWidget& widget) const {
     Area other;
     other.Add(widget);
-    return other.x1 > x0 && other.x0 < x1 && other.y1 > y0 && other.y0 < y1;
+    return Overlaps(other);
   }
 };
+
+// Parts of a panel hidden by moving them off the screen, as the older screens do, are not on show.
+bool OnScreen(const Engine::UIWidget& widget) {
+  const Area screen{0, 0, static_cast<float>(Engine::Input::screenWidth()), static_cast<float>(Engine::Input::screenHeight())};
+  return screen.Overlaps(widget);
+}
 
 // A widget that puts something on the screen: a label with text, or any other drawn widget.
 bool PutsSomethingOnScreen(const Engine::UIWidget& widget) {
@@ -117,14 +124,15 @@ std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front) {
   Area area;
   size_t first = order.size();
   for (size_t i = 0; i < order.size(); ++i) {
-    if (!Drawn(*order[i]) || !Within(*order[i]->gameObject(), inFront)) continue;
+    if (!Drawn(*order[i]) || !OnScreen(*order[i]) || !Within(*order[i]->gameObject(), inFront)) continue;
     area.Add(*order[i]);
     first = std::min(first, i);
   }
   std::vector<std::string> over;
   for (size_t i = first + 1; i < order.size(); ++i) {
     const Engine::UIWidget& widget = *order[i];
-    if (Within(*widget.gameObject(), inFront) || !Drawn(widget) || !PutsSomethingOnScreen(widget) || !area.Overlaps(widget))
+    if (Within(*widget.gameObject(), inFront) || !Drawn(widget) || !OnScreen(widget) || !PutsSomethingOnScreen(widget) ||
+        !area.Overlaps(widget))
       continue;
     over.push_back(ObjectPath(*widget.gameObject()) + " draws over the panel in front");
   }
