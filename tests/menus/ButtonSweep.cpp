@@ -139,16 +139,22 @@ std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front) {
   return over;
 }
 
-std::map<std::string, std::string> VisibleLabelTexts() {
-  std::map<std::string, std::string> texts;
+std::map<std::string, Engine::UILabel*> VisibleLabels() {
+  std::map<std::string, Engine::UILabel*> labels;
   for (Engine::UILabel* label : GameObject::FindObjectsOfType<Engine::UILabel>()) {
     if (!label->isActiveAndEnabled() || label->text().empty() || !label->gameObject()->activeInHierarchy()) continue;
     Engine::Vector3 sum;
     for (const Engine::Vector3& corner : label->worldCorners()) sum += corner;
     if (!DrawnAt(*label, {sum.x / 4, sum.y / 4})) continue;
     std::string path = ObjectPath(*label->gameObject());
-    for (int n = 2; texts.contains(path); ++n) path = ObjectPath(*label->gameObject()) + "#" + std::to_string(n);
-    texts.emplace(path, label->text());
+    for (int n = 2; labels.contains(path); ++n) path = ObjectPath(*label->gameObject()) + "#" + std::to_string(n);
+    labels.emplace(path, label);
   }
+  return labels;
+}
+
+std::map<std::string, std::string> VisibleLabelTexts() {
+  std::map<std::string, std::string> texts;
+  for (const auto& [path, label] : VisibleLabels()) texts.emplace(path, label->text());
   return texts;
 }

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class GameObject;
+class UILabel;
 }
 
 // The buttons a player sees and can press: active, enabled, drawn (not faded out, not parked
@@ -26,6 +27,8 @@ std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front);
 // The texts of the labels a player sees (drawn, with text, their middle on screen and inside their
 // clipping panels), by object path; a path that several labels share is numbered "path#2" on.
 std::map<std::string, std::string> VisibleLabelTexts();
+// The same labels themselves.
+std::map<std::string, Engine::UILabel*> VisibleLabels();
 
 // "UI Root/Hub/BtnNext": the object's path from its scene's top level.
 std::string ObjectPath(const Engine::GameObject& object);

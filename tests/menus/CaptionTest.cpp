@@ -1,6 +1,6 @@
 // The captions of the menu's screens in each language: after a switch through the options screen,
 // no label a player sees still reads as its English text, unless the language's table keeps those
-// words in English.
+// words in English, and none breaks a word over two lines.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -10,9 +10,8 @@
 
 #include "ButtonSweep.h"
 #include "ScreensFixture.h"
-#include "localization/LanguageOption.h"
+#include "platform/ui/UILabel.h"
 #include "localization/TextStoreDump.h"
-#include "menus/NGOptions.h"
 
 namespace {
 
@@ -49,25 +48,21 @@ bool SameInEveryLanguage(const std::string& path) {
 
 class CaptionTest : public ScreensFixture, public ::testing::WithParamInterface<Language> {
  protected:
-  Captions Collect() {
+  // The captions of every screen; the labels among them that end a line inside a word join
+  // `splitWords` ("screen: path \"text\"").
+  Captions Collect(std::string* splitWords = nullptr) {
     Captions captions;
     for (const Screen& screen : Screens()) {
       Home();
       screen.open(*this);
       Frames(20);
-      captions[screen.name] = VisibleLabelTexts();
+      for (const auto& [path, label] : VisibleLabels()) {
+        captions[screen.name][path] = label->text();
+        if (splitWords && label->splitsWord()) *splitWords += screen.name + ": " + path + " \"" + label->text() + "\"\n";
+      }
     }
     Home();
     return captions;
-  }
-  // The options screen's switch, as its language list does it, and the menu's entry after.
-  void SwitchTo(Language language) {
-    const auto& order = LanguageOption::kListOrder;
-    const int position = static_cast<int>(std::find(order.begin(), order.end(), language) - order.begin());
-    log_ = std::make_unique<Engine::LogCapture>();
-    ASSERT_TRUE(NGOptions::SwitchToListPosition(position));
-    ASSERT_TRUE(FramesUntil([this] { return Logged("Menu entry: "); }, 600)) << log_->text();
-    Frames(5);
   }
   // The words the table writes exactly as the English table does.
   static std::set<std::string> WordsKeptInEnglish(const Engine::OrderedJson& english, const Engine::OrderedJson& table) {
@@ -90,9 +85,10 @@ TEST_P(CaptionTest, NoCaptionStaysInEnglish) {
   EnterWith(Save::SecondDay);
   const Engine::OrderedJson englishTexts = TextStoreDump::ToJson();
   const Captions english = Collect();
-  SwitchTo(GetParam());
+  SwitchLanguage(GetParam());
   const std::set<std::string> kept = WordsKeptInEnglish(englishTexts, TextStoreDump::ToJson());
-  const Captions translated = Collect();
+  std::string splitWords;
+  const Captions translated = Collect(&splitWords);
 
   std::string leftovers;
   int compared = 0;
@@ -111,6 +107,8 @@ TEST_P(CaptionTest, NoCaptionStaysInEnglish) {
   }
   EXPECT_GT(compared, 200) << "the screens were on show in both languages";
   EXPECT_EQ(leftovers, "");
+  // A caption too long for its box wraps at its blanks, never inside a word.
+  EXPECT_EQ(splitWords, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionTest,

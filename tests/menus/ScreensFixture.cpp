@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -15,6 +16,7 @@
 #include "economy/ChestUI.h"
 #include "flow/LiveProfile.h"
 #include "flow/StartupTimers.h"
+#include "localization/LanguageOption.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGOptions.h"
 #include "menus/NGSetupMatch.h"
@@ -92,6 +94,15 @@ void ScreensFixture::EnterWith(Save save) {
     Frames(2);
   }
   Home();
+}
+
+void ScreensFixture::SwitchLanguage(Language language) {
+  const auto& order = LanguageOption::kListOrder;
+  const int position = static_cast<int>(std::find(order.begin(), order.end(), language) - order.begin());
+  log_ = std::make_unique<Engine::LogCapture>();
+  ASSERT_TRUE(NGOptions::SwitchToListPosition(position));
+  ASSERT_TRUE(FramesUntil([this] { return Logged("Menu entry: "); }, 600)) << log_->text();
+  Frames(5);
 }
 
 Options& ScreensFixture::options() const { return *setUp().options; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "localization/Language.h"
 #include "support/LocalHttpServer.h"
 
 // The menu as a returning player finds it, on one of two saves: a player of the first day (the
@@ -38,6 +39,8 @@ class ScreensFixture : public MenuFixture {
   // The main menu with nothing in front: the store, the options, popups and panels closed.
   void Home();
   static const std::vector<Screen>& Screens();
+  // The options screen's switch, as its language list does it, and the menu's entry after.
+  void SwitchLanguage(Language language);
 
   Options& options() const;
 
