@@ -61,6 +61,7 @@
 #include "menus/NGSetupMatch.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGMainMenu.h"
+#include "menus/NGMenuTabItem.h"
 #include "network/NetworkComponents.h"
 #include "selection/NGItemSelectionUI.h"
 #include "platform/engine/Transform.h"
@@ -420,6 +421,11 @@ void InstallMenuTourServices() {
         Engine::GameObject* label = hub && hub->mainMenu ? hub->mainMenu->Getm_arebaPVPLabel() : nullptr;
         return label ? label->GetComponent<Engine::UIWidget>() : nullptr;
       },
+      .arenaTab = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        NGMenuTabItem* tab = hub && hub->arenaPVPUI ? hub->arenaPVPUI->m_arenaPVPTab.get() : nullptr;
+        return tab ? tab->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
       .openArena =
           [] {
             if (SetUpMatch* setUp = SetUpMatch::instance()) setUp->OnArenaPVPClick();
@@ -437,6 +443,11 @@ void InstallMenuTourServices() {
           [] {
             NGSetupMatch* hub = NGSetupMatch::instance();
             return hub && hub->arenaPVPUI && hub->arenaPVPUI->rulesInScreen();
+          },
+      .arenaDrawing =
+          [] {
+            NGSetupMatch* hub = NGSetupMatch::instance();
+            return hub && hub->arenaPVPUI && hub->arenaPVPUI->drawing();
           },
       .middleOpponentButton = []() -> Engine::UIButton* {
         NGSetupMatch* hub = NGSetupMatch::instance();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ButtonSweep.h"
 #include "MenuFixture.h"
 #include "config/ArenaPVPConfig.h"
 #include "config/Constants.h"
@@ -24,6 +26,7 @@
 #include "flow/LiveProfile.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
+#include "menus/NGMenuTabItem.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/GameObject.h"
@@ -90,6 +93,17 @@ class MenuTourTest : public MenuFixture {
     LiveProfile().SaveCardData();
   }
   static Engine::UIWidget* NextWidget() { return NGSetupMatch::instance()->nextBtn()->gameObject()->GetComponent<Engine::UIWidget>(); }
+  // The trusted clock, synchronised to a time server on this machine (reached without a proxy).
+  void SyncClockToLocalServer() {
+    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) unsetenv(name);
+    server_.On("/date", [](const auto&) {
+      return TestSupport::LocalHttpServer::Reply{200, "OK", {{"Date", "Sat, 26 Dec 2026 09:00:00 GMT"}}, ""};
+    });
+    SyncClock(server_.Url("/date"));
+  }
+  void BeforeFrame() override { Engine::Http::Poll(); }
+
+  TestSupport::LocalHttpServer server_;
 };
 
 TEST_F(MenuTourTest, TheOldStepCounterMapsOntoTheTourFlagsOnce) {
@@ -249,20 +263,13 @@ TEST_F(MenuTourTest, AHeroAboveLevelOneGoesStraightToNextAndTheTriggerFiresOnceP
 class ChestTourTest : public MenuTourTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) unsetenv(name);
     MenuTourTest::SetUp();
-    server_.On("/date", [](const auto&) {
-      return TestSupport::LocalHttpServer::Reply{200, "OK", {{"Date", "Sat, 26 Dec 2026 09:00:00 GMT"}}, ""};
-    });
     using Vantiry::Game::GameTimerManager;
     Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("Timers")->AddComponent<GameTimerManager>()->gameObject());
     StartupTimers::CreateChestTimers();
-    SyncClock(server_.Url("/date"));
+    SyncClockToLocalServer();
     Store(SaveKey::TUTORIAL_MENU_MAPS, 1);  // no map tour after the chest's
   }
-  void BeforeFrame() override { Engine::Http::Poll(); }
-
-  TestSupport::LocalHttpServer server_;
 };
 
 // Three chest tours each open a crystal chest at no cost; only the first reports its step, and a
@@ -393,10 +400,20 @@ TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
 }
 
 // The arena-ladder tour once the map panel's popups end: with the ladder mode on and enough stages
-// cleared it rings the ladder button, leads through the hero screen's Next or the rules to the
-// middle opponent, and ends on that opponent's press. Without the mode, or with too few stages,
-// it stays away.
-TEST_F(SetUpTourTest, TheArenaTourLeadsFromTheLadderButtonToTheMiddleOpponent) {
+// cleared it rings the ladder control on screen (the hub's ladder tab: the campaign entry shows the
+// stage panel, not the main menu), leads through the hero screen's Next or the rules to the middle
+// opponent, and ends on that opponent's press; each step is a tap hit-tested as a finger's, which
+// the tour's hole takes. Without the mode, or with too few stages, it stays away.
+// The ladder draws its opponents only on the trusted clock: synchronised to a server on this machine.
+class ArenaTourTest : public SetUpTourTest {
+ protected:
+  void SetUp() override {
+    SetUpTourTest::SetUp();
+    SyncClockToLocalServer();
+  }
+};
+
+TEST_F(ArenaTourTest, TheArenaTourLeadsByTapsFromTheLadderTabToTheMiddleOpponent) {
   Constants::arenaPVPConfig = RemoteConfig::ArenaPVPConfig::BuiltIn();
   const int needed = Constants::arenaPVPConfig->unlockedAt;
   const auto clear = [](int stages) {
@@ -422,22 +439,35 @@ TEST_F(SetUpTourTest, TheArenaTourLeadsFromTheLadderButtonToTheMiddleOpponent) {
   EnterMenu();
   ASSERT_TRUE(WaitForTour(Type::ArenaPVP, 0)) << log_->text();
   EXPECT_TRUE(Overlay("Marker")->activeSelf());
-  ClickOverlay("Mask");  // the ladder button: the ladder opens
-  Seconds(0.6f);
+  // A tap on a control through the tour's hole: the hole takes it, and it is the only place that does.
+  const auto tapThroughHole = [this](const std::string& path) {
+    const std::string missed = Press(path);
+    EXPECT_THAT(missed, testing::HasSubstr("lands on \"Mask\"")) << "the hole lies on " << path;
+  };
   NGSetupMatch* hub = NGSetupMatch::instance();
-  ASSERT_TRUE(hub->arenaPVPUI);
-  if (Tour()->currPass() == 1) ClickOverlay("Mask");  // Next on the hero screen
+  ASSERT_TRUE(hub->arenaPVPUI && hub->arenaPVPUI->m_arenaPVPTab);
+  const std::string tab = ObjectPath(*hub->arenaPVPUI->m_arenaPVPTab->gameObject());
+  const std::vector<Engine::GameObject*> visible = VisibleButtons();
+  EXPECT_NE(std::find(visible.begin(), visible.end(), hub->arenaPVPUI->m_arenaPVPTab->gameObject()), visible.end())
+      << "the ringed tab is on screen";
+  EXPECT_THAT(Press(ObjectPath(*hub->nextBtn()->gameObject())), testing::HasSubstr("lands on \"AnywhereTrigger\""))
+      << "the rest of the screen waits for the ringed control";
+  tapThroughHole(tab);  // the ladder opens
+  Seconds(0.6f);
+  ASSERT_TRUE(hub->arenaPVPUI->inScreen());
+  if (Tour()->currPass() == 1) tapThroughHole(ObjectPath(*hub->nextBtn()->gameObject()));  // Next on the hero screen
   ASSERT_EQ(Tour()->currPass(), 2);
-  ClickOverlay("Mask");  // the rules button: the rules show
+  tapThroughHole(ObjectPath(*hub->m_rulesBtn->gameObject()));  // the rules show
   EXPECT_TRUE(hub->arenaPVPUI->rulesInScreen());
-  hub->arenaPVPUI->ShowRules();  // its toggle closes them again
-  ASSERT_TRUE(FramesUntil([] { return Tour()->currPass() == 3 && Overlay("Mask") && Overlay("Mask")->activeSelf(); }, 120));
+  EXPECT_EQ(Press("UI Root/LadderPanel/Rules/BtnClose"), "");
+  // The opponents are drawn for up to two seconds: the hole waits for their cards.
+  ASSERT_TRUE(FramesUntil([] { return Tour()->currPass() == 3 && Overlay("Mask") && Overlay("Mask")->activeSelf(); }, 600));
   // The tour runs the opponent's click handlers as its press would.
   Engine::UIButton* opponent = hub->arenaPVPUI->middleOpponentBtn();
   ASSERT_NE(opponent, nullptr);
   int pressed = 0;
   Engine::EventDelegate::Add(opponent->onClick, [&pressed] { ++pressed; });
-  ClickOverlay("Mask");
+  tapThroughHole(ObjectPath(*opponent->gameObject()));
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_ARENAPVP), 1);
   EXPECT_EQ(StepsReported(17), 1);
