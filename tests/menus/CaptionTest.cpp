@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ButtonSweep.h"
 #include "ScreensFixture.h"
@@ -17,18 +18,18 @@ namespace {
 
 using Captions = std::map<std::string, std::map<std::string, std::string>>;  // screen -> label path -> text
 
-// The words of a text without its markup ("[FF0000]", "[-]", "[b]"): runs of two or more ASCII letters,
-// which is what an English leftover shows (single letters are marks: "X", "x3", "(i)").
-std::set<std::string> WordsOf(const std::string& text) {
+// The words of a text without its markup ("[FF0000]", "[-]", "[b]"), in order: runs of two or more
+// ASCII letters, which is what an English leftover shows (single letters are marks: "X", "x3", "(i)").
+std::vector<std::string> WordsOf(const std::string& text) {
   static const std::regex markup(R"(\[[-#0-9A-Fa-fbiu/]*\])");
-  std::set<std::string> words;
+  std::vector<std::string> words;
   std::string word;
   for (const char c : std::regex_replace(text, markup, " ") + " ") {
     if (std::isalpha(static_cast<unsigned char>(c))) {
       word += c;
       continue;
     }
-    if (word.size() > 1) words.insert(word);
+    if (word.size() > 1) words.push_back(word);
     word.clear();
   }
   return words;
@@ -64,20 +65,27 @@ class CaptionTest : public ScreensFixture, public ::testing::WithParamInterface<
     Home();
     return captions;
   }
-  // The words the table writes exactly as the English table does.
-  static std::set<std::string> WordsKeptInEnglish(const Engine::OrderedJson& english, const Engine::OrderedJson& table) {
-    std::set<std::string> words = kWordsOfEveryLanguage;
-    for (const auto& [key, text] : table["texts"].items()) {
-      if (!english["texts"].contains(key) || english["texts"][key] != text || !text.is_string()) continue;
-      const std::set<std::string> kept = WordsOf(text.get<std::string>());
-      words.insert(kept.begin(), kept.end());
-    }
-    for (const auto& [key, text] : table["chests"].items())
-      if (text.is_string()) {
-        const std::set<std::string> kept = WordsOf(text.get<std::string>());
-        words.insert(kept.begin(), kept.end());
-      }
-    return words;
+  // The texts the table writes exactly as the English table does, by their words, longest first.
+  static std::vector<std::vector<std::string>> TextsKeptInEnglish(const Engine::OrderedJson& english,
+                                                                  const Engine::OrderedJson& table) {
+    std::vector<std::vector<std::string>> kept;
+    for (const char* group : {"texts", "chests"})
+      for (const auto& [key, text] : table[group].items())
+        if (text.is_string() && english[group].contains(key) && english[group][key] == text) kept.push_back(WordsOf(text.get<std::string>()));
+    std::erase_if(kept, [](const auto& words) { return words.empty(); });
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return kept;
+  }
+  // A caption that reads as in English is kept when it is made of texts the table keeps in English
+  // (with numbers and marks between them) and of words every language shows: "Arena Ladder" is
+  // not, though "Arena PvP" is kept and some other kept text says "Ladder".
+  static bool KeptInEnglish(const std::string& caption, const std::vector<std::vector<std::string>>& kept) {
+    std::vector<std::string> words = WordsOf(caption);
+    for (const std::vector<std::string>& text : kept)
+      for (auto at = std::search(words.begin(), words.end(), text.begin(), text.end()); at != words.end();
+           at = std::search(words.begin(), words.end(), text.begin(), text.end()))
+        at = words.erase(at, at + static_cast<std::ptrdiff_t>(text.size()));
+    return std::all_of(words.begin(), words.end(), [](const std::string& w) { return kWordsOfEveryLanguage.contains(w); });
   }
 };
 
@@ -86,7 +94,7 @@ TEST_P(CaptionTest, NoCaptionStaysInEnglish) {
   const Engine::OrderedJson englishTexts = TextStoreDump::ToJson();
   const Captions english = Collect();
   SwitchLanguage(GetParam());
-  const std::set<std::string> kept = WordsKeptInEnglish(englishTexts, TextStoreDump::ToJson());
+  const auto kept = TextsKeptInEnglish(englishTexts, TextStoreDump::ToJson());
   std::string splitWords;
   const Captions translated = Collect(&splitWords);
 
@@ -100,8 +108,7 @@ TEST_P(CaptionTest, NoCaptionStaysInEnglish) {
       if (other == shown->second.end() || SameInEveryLanguage(path)) continue;
       ++compared;
       if (other->second != text) continue;
-      const std::set<std::string> words = WordsOf(text);
-      if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return kept.contains(w); })) continue;
+      if (KeptInEnglish(text, kept)) continue;
       leftovers += screen + ": " + path + " \"" + text + "\"\n";
     }
   }

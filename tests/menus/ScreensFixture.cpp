@@ -69,6 +69,7 @@ void ScreensFixture::SetUp() {
   // The start-up's compiled defaults for what these screens read.
   RemoteTableSteps::ApplyDailyCardDeals();
   Constants::arenaPVPConfig = RemoteConfig::ArenaPVPConfig::BuiltIn();
+  Constants::AddGameMode(Constants::GameModes::ARENA_PVP);  // as the start-up does with a ladder table
   Constants::dailyRewardConfig =
       RemoteConfig::DailyRewardConfig::Build(RemoteConfig::DailyRewardConfig::kDefaultRewards,
                                              RemoteConfig::DailyRewardConfig::kDefaultRewardsStarter);
