@@ -153,6 +153,15 @@ const std::vector<ScreensFixture::Screen>& ScreensFixture::Screens() {
          f.Frames(2);
          Engine::GameObject::Find("OptionsPanel")->GetComponent<NGOptions>()->ToggleLanguage();
        }, {"UI Root/OptionsPanel"}},
+      {"language page over the ladder", [](ScreensFixture& f) {
+         Flow().OnArenaPVP(true);
+         f.Frames(5);
+         f.options().ShowOptions();
+         f.Frames(2);
+         Engine::GameObject::Find("OptionsPanel")->GetComponent<NGOptions>()->ToggleLanguage();
+       }, {"UI Root/OptionsPanel"}},
+      {"events over the store", [](ScreensFixture& f) { f.options().ShowStore(); f.Frames(2); Flow().OnEvents(); },
+       {"UI Root/Events"}},
       {"ladder", [](ScreensFixture&) { Flow().OnArenaPVP(true); }, {}},
       {"ladder rules", [](ScreensFixture& f) { Flow().OnArenaPVP(true); f.Frames(5); Hub().arenaPVPUI->ShowRules(); },
        {"UI Root/LadderPanel/Rules"}},
