@@ -101,6 +101,21 @@ std::vector<GameObject*> VisibleButtons() {
   return visible;
 }
 
+std::vector<std::string> ButtonsCutByTheScreenEdge() {
+  constexpr float kTolerance = 1;
+  std::vector<std::string> cut;
+  for (const GameObject* object : VisibleButtons()) {
+    for (const Engine::Vector3& c : object->GetComponent<Engine::UIWidget>()->worldCorners()) {
+      if (c.x < -kTolerance || c.y < -kTolerance || c.x > Engine::Input::screenWidth() + kTolerance ||
+          c.y > Engine::Input::screenHeight() + kTolerance) {
+        cut.push_back(ObjectPath(*object) + " is cut by the screen's edge");
+        break;
+      }
+    }
+  }
+  return cut;
+}
+
 std::vector<std::string> UnreachableButtons(const std::vector<std::string>& front) {
   const std::vector<const GameObject*> inFront = FrontObjects(front);
   std::vector<std::string> misses;

@@ -20,6 +20,9 @@ std::vector<Engine::GameObject*> VisibleButtons();
 // own touch ("A/B takes a touch beside the panel in front"). Empty when nothing is wrong.
 std::vector<std::string> UnreachableButtons(const std::vector<std::string>& front = {});
 
+// The visible buttons not whole on the screen: one line each ("A/B is cut by the screen's edge").
+std::vector<std::string> ButtonsCutByTheScreenEdge();
+
 // The widgets outside the panel in front that are drawn after its first widget and over the area
 // its widgets cover: one line each ("A/B draws over the panel in front").
 std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front);

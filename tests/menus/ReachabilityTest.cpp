@@ -30,6 +30,7 @@ TEST_P(ReachabilityTest, EveryVisibleButtonTakesItsOwnTouch) {
     const std::vector<std::string> front = FrontOf(screen);
     EXPECT_FALSE(VisibleButtons().empty()) << screen.name << " shows no button";
     for (const std::string& miss : UnreachableButtons(front)) misses += screen.name + ": " + miss + "\n";
+    for (const std::string& cut : ButtonsCutByTheScreenEdge()) misses += screen.name + ": " + cut + "\n";
     if (!front.empty())
       for (const std::string& over : DrawnOverFront(front)) misses += screen.name + ": " + over + "\n";
   }
