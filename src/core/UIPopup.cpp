@@ -139,8 +139,12 @@ void UIPopup::UnlockedHero(const std::string& text, const std::string& btnText, 
                            uint8_t skinIndex) {
   UIPopupParameters* params = m_parameters.get();
   if (params != nullptr && params->heroSkinSprite) {
-    params->heroSkinSprite->SetAtlasName(hero.heroSkinsAtlas);
-    params->heroSkinSprite->SetSpriteName("skin" + Digits(skinIndex + 1, 2));
+    // Without skin pictures of its own the hero shows its portrait, or the skin's picture, from the
+    // heroes' atlas: never an empty frame.
+    const bool ownSkins = !hero.heroSkinsAtlas.empty();
+    params->heroSkinSprite->SetAtlasName(ownSkins ? hero.heroSkinsAtlas : kHeroesAtlas);
+    params->heroSkinSprite->SetSpriteName(!ownSkins && !hero.portrait.empty() ? hero.portrait
+                                                                              : "skin" + Digits(skinIndex + 1, 2));
   }
   Display(PopupType::UnlockedHero, {text, btnText, hero.displayName});
   if (params != nullptr && !params->newHeroSound.empty()) {

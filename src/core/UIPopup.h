@@ -41,7 +41,10 @@ class UIPopup : public Singleton<UIPopup> {
   struct Hero {
     std::string displayName;
     std::string heroSkinsAtlas;
+    // The hero's portrait in the heroes' atlas, shown for a hero without skin pictures of its own.
+    std::string portrait = {};
   };
+  static constexpr const char* kHeroesAtlas = "Heroes";
   // What AreanStatsDetails shows of an arena record.
   struct Arena {
     std::string localizedName;

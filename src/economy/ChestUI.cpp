@@ -249,6 +249,13 @@ void ChestUI::SetLabel(size_t index, const std::string& text) {
   if (index < m_labels.size() && m_labels[index]) m_labels[index]->SetText(text);
 }
 
+// A content line (a label with its icon or caption, under one parent) shows only with a text.
+void ChestUI::SetContentLine(size_t index, const std::string& text) {
+  SetLabel(index, text);
+  if (index >= m_labels.size() || !m_labels[index]) return;
+  if (Engine::Transform* line = m_labels[index]->transform()->parent()) line->gameObject()->SetActive(!text.empty());
+}
+
 void ChestUI::ShowPart(size_t index, bool shown) {
   if (index < m_chestUIContent.size() && m_chestUIContent[index]) m_chestUIContent[index]->SetActive(shown);
 }

@@ -212,6 +212,7 @@ class ChestUI : public AbsWidgetPanel {
   void ResetPresentation();
   int OpenNowPrice() const;
   void SetLabel(size_t index, const std::string& text);
+  void SetContentLine(size_t index, const std::string& text);
   void ShowPart(size_t index, bool shown);
   Engine::Routine CardCountUp(uint16_t id, int from, int to, int next);
   Engine::Routine BadgeRoutine();

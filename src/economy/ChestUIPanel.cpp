@@ -80,23 +80,25 @@ void ChestUI::SetUIState(ChestUIState state) {
     const auto& gold = content->goldRange;
     const auto& gems = content->gemRange;
     const bool withGems = Premium() && gems.size() == 2;
-    SetLabel(7, gold.size() >= 2 ? std::to_string(gold[0] * Constants::PREMIUM_REWARD_MULTIPLIER + (withGems ? gems[0] * 50 : 0)) +
+    SetContentLine(7, gold.size() >= 2 ? std::to_string(gold[0] * Constants::PREMIUM_REWARD_MULTIPLIER + (withGems ? gems[0] * 50 : 0)) +
                                        " - " +
                                        std::to_string(gold[1] * Constants::PREMIUM_REWARD_MULTIPLIER + (withGems ? gems[1] * 50 : 0))
                                  : "");
-    SetLabel(8, gems.size() >= 2 && !Premium() ? std::to_string(gems[0]) + " - " + std::to_string(gems[1]) : "");
-    SetLabel(9, content->dropTotalAmount() > 0 ? std::to_string(content->dropTotalAmount()) : "");
+    SetContentLine(8, gems.size() >= 2 && !Premium() ? std::to_string(gems[0]) + " - " + std::to_string(gems[1]) : "");
+    SetContentLine(9, content->dropTotalAmount() > 0 ? std::to_string(content->dropTotalAmount()) : "");
     const int seconds = chest ? chest->openSecconds : 0;
     const bool forced = chest && chest->canBeForced && !Premium();
     const int price = seconds > 0 && forced && m_curSlot ? OpenNowPrice() : 0;
     const auto priceLine = [&] {
       const bool affordable = Profile::instance() && Profile::instance()->CheckCurrency(false, price);
-      SetLabel(3, (affordable ? "" : "[FF0000]") + std::to_string(price));
+      // The price is in crystals: its glyph follows it ("@", drawn as the crystal by the menu font).
+      SetLabel(3, (affordable ? "" : "[FF0000]") + std::to_string(price) + " @");
     };
     switch (state) {
       case ChestUIState::Unlockable:
         if (seconds > 0) {
-          SetLabel(1, Strings::MENU_UNLOCK.str() + " @" + TimeText(seconds));
+          // The timed unlock costs nothing: no crystal glyph before its time.
+          SetLabel(1, Strings::MENU_UNLOCK.str() + " " + TimeText(seconds));
           ShowPart(0, m_curSlot.has_value());
         }
         if (forced && price > 0) {

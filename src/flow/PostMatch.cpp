@@ -78,6 +78,7 @@ void PostMatch::Reflect(Engine::Reflector& r) {
   r.Field("minionsGold", minionsGold);
   r.Field("victoryGold", victoryGold);
   r.Field("objective1Gold", objective1Gold);
+  r.Field("m_objectiveNames", m_objectiveNames);
   r.Field("objective2Gold", objective2Gold);
   r.Field("totalGold", totalGold);
   r.Field("coinSource", coinSource);
@@ -96,6 +97,10 @@ void PostMatch::Start() {
   won = false;
   if (rewardsTitle) rewardsTitle->SetText(Strings::POSTMATCH_REWARDS.str() + ":");
   if (allQuestsTitle) allQuestsTitle->SetText(Strings::POSTMATCH_ALL_QUESTS.str() + ":");
+  const MapInfoLoader::OptionalText* objectives[] = {&MapInfoLoader::secondaryDescription1, &MapInfoLoader::secondaryDescription2};
+  for (size_t i = 0; i < m_objectiveNames.size() && i < 2; ++i) {
+    if (m_objectiveNames[i]) m_objectiveNames[i]->SetText(objectives[i]->value_or(""));
+  }
   Engine::GameObject* stats = Engine::GameObject::Find("AIStats");
   aiStats = stats ? stats->GetComponent<AIStats>() : nullptr;
   if (!HUDPanel) HUDPanel = Engine::GameObject::Find("HUDPanel");
@@ -205,8 +210,21 @@ void PostMatch::StopMatchPresentation() {
   SetActive(m_blackScreen, true);
   if (Engine::GameObject* minimap = Engine::GameObject::Find("MinimapCamera")) minimap->SetActive(false);
   SetActive(HUDPanel, false);
+  HideMatchControls();
   if (AudioManager* audio = AudioManager::instance.get()) audio->LoopSounds(false);
   if (SceneInitializer* scene = SceneInitializer::instance()) scene->HideMessage(true);
+}
+
+// The HUD's root holds the hero portraits and the store button beside its hidden panel; the pause
+// button and the tutorial's skip button belong to the match scene. None of them acts on a result.
+void PostMatch::HideMatchControls() {
+  if (Engine::GameObject* panel = Engine::GameObject::Find("HUDPanel")) {
+    Engine::Transform* hudRoot = panel->transform()->root();
+    if (!transform()->IsChildOf(hudRoot)) hudRoot->gameObject()->SetActive(false);
+  }
+  for (const char* name : {"PauseButton", "BtnSkipTutorial"}) {
+    if (Engine::GameObject* control = Engine::GameObject::Find(name)) control->SetActive(false);
+  }
 }
 
 void PostMatch::ShowPanel() {

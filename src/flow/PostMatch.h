@@ -116,6 +116,8 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
   Engine::Ref<NGChest> m_widgetChest;
   std::vector<Engine::Ref<Engine::GameObject>> m_widgetBadge;
   Engine::Ref<Engine::UILabel> rewardsTitle, allQuestsTitle;
+  // The captions of the two secondary objectives' rows: the stage's own sub-missions.
+  std::vector<Engine::Ref<Engine::UILabel>> m_objectiveNames;
   Engine::Ref<AttributesController> heroAtt;
   bool won = false;
 
@@ -140,6 +142,7 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
  private:
   void PrepareEditionAndLanguage();
   void StopMatchPresentation();
+  void HideMatchControls();
   void ShowPanel();
   void SetLabel(int index, const std::string& text);
   void ShowResultBadge();

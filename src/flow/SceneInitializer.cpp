@@ -31,6 +31,7 @@
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
 #include "units/GameRandom.h"
+#include "control/NGHealthBar.h"
 #include "units/HealthBar.h"
 #include "units/IndependentBuffApplier.h"
 #include "units/SkillEffect.h"
@@ -164,6 +165,7 @@ void SceneInitializer::FindBases() {
 
 void SceneInitializer::UpdateScene() {
   HealthBar::deactiveBar = false;
+  NGHealthBar::deactiveBar = false;
   for (size_t i = 0; i < Heroes01.size(); ++i) WakeHero(Heroes01[i].get(), "BlueSpawn" + std::to_string(i + 1));
   for (size_t i = 0; i < Heroes02.size(); ++i) WakeHero(Heroes02[i].get(), "RedSpawn" + std::to_string(i + 1));
   Engine::GameObject* spawnObject = Engine::GameObject::Find("SpawnController");

@@ -57,6 +57,7 @@ void ContactInfo::Reload() { Cached().reset(); }
 
 Text ContactInfo::WithWebsite(std::string_view text) { return Append(text, " ", values().website); }
 Text ContactInfo::WithForum(std::string_view text) { return Append(text, " (", values().forum, ")"); }
+Text ContactInfo::WithForumInSquareBrackets(std::string_view text) { return Append(text, "[", values().forum, "]"); }
 Text ContactInfo::WithSupportEmail(std::string_view text) {
   return Append(text, " [E28E18]", values().supportEmail);
 }

@@ -25,6 +25,8 @@ class ContactInfo {
   static Text WithWebsite(std::string_view text);
   // The text followed by the forum address in brackets.
   static Text WithForum(std::string_view text);
+  // The text followed at once by the forum address in square brackets.
+  static Text WithForumInSquareBrackets(std::string_view text);
   // The text followed by the support address in orange, to the end of the text.
   static Text WithSupportEmail(std::string_view text);
   // The text followed by the charity's name and its address, light blue and underlined.

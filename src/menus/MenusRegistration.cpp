@@ -21,6 +21,7 @@
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMainMenu.h"
+#include "menus/NGMenuTabItem.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
 #include "menus/PopUpManager.h"
@@ -237,6 +238,11 @@ void InstallMenuTourServices() {
         Engine::GameObject* label = hub && hub->mainMenu ? hub->mainMenu->Getm_arebaPVPLabel() : nullptr;
         return label ? label->GetComponent<Engine::UIWidget>() : nullptr;
       },
+      .arenaTab = []() -> Engine::UIWidget* {
+        NGSetupMatch* hub = NGSetupMatch::instance();
+        NGMenuTabItem* tab = hub && hub->arenaPVPUI ? hub->arenaPVPUI->m_arenaPVPTab.get() : nullptr;
+        return tab ? tab->gameObject()->GetComponent<Engine::UIWidget>() : nullptr;
+      },
       .openArena =
           [] {
             if (SetUpMatch* setUp = SetUpMatch::instance()) setUp->OnArenaPVPClick();
@@ -254,6 +260,11 @@ void InstallMenuTourServices() {
           [] {
             NGSetupMatch* hub = NGSetupMatch::instance();
             return hub && hub->arenaPVPUI && hub->arenaPVPUI->rulesInScreen();
+          },
+      .arenaDrawing =
+          [] {
+            NGSetupMatch* hub = NGSetupMatch::instance();
+            return hub && hub->arenaPVPUI && hub->arenaPVPUI->drawing();
           },
       .middleOpponentButton = []() -> Engine::UIButton* {
         NGSetupMatch* hub = NGSetupMatch::instance();

@@ -123,9 +123,7 @@ void NGSetupMatch::Start() {
   if (Constants::VERSION == Constants::VERSIONS::PREMIUM && m_currencyLabels.size() > 1 && m_currencyLabels[1]) {
     m_currencyLabels[1]->gameObject()->SetActive(false);
   }
-  if (m_dailyRewardsButton) {
-    if (Engine::Transform* group = m_dailyRewardsButton->transform()->parent()) group->gameObject()->SetActive(DailyRewardsValid());
-  }
+  ShowDailyRewards(true);
   SetFixedLabels();
   UpdateDailyLabel();
   OnTimerUpdate(kMatchChestTimer);
@@ -211,9 +209,20 @@ void NGSetupMatch::ShowFreemiumPanel(bool visible) {
 
 void NGSetupMatch::ShowMenuTab(bool visible) {
   if (menuTab) menuTab->SetActive(visible);
+  ShowChestRow(visible);
+}
+
+void NGSetupMatch::ShowChestRow(bool visible) {
   if (m_chestSlots) m_chestSlots->SetActive(visible);
   // The free chest sits where the hero and item cards open: it goes with the chest slots.
   if (freeChest && inScreen()) ShowOwner(freeChest, visible);
+}
+
+// The button sits where the hero and item cards open their lower rows and the ladder its ranking.
+void NGSetupMatch::ShowDailyRewards(bool visible) {
+  if (!m_dailyRewardsButton) return;
+  if (Engine::Transform* group = m_dailyRewardsButton->transform()->parent())
+    group->gameObject()->SetActive(visible && DailyRewardsValid());
 }
 
 void NGSetupMatch::SetNextLabel(const std::string& text) const {

@@ -57,6 +57,10 @@ class NGSetupMatch : public Vantiry::Singleton<NGSetupMatch> {
   void Display(bool visible);
   void ShowFreemiumPanel(bool visible);
   void ShowMenuTab(bool visible);
+  // The chest slot row and the free chest, which the tab strip brings along.
+  void ShowChestRow(bool visible);
+  // The daily-rewards button, while the daily rewards are offered.
+  void ShowDailyRewards(bool visible);
   void UpdateNextButtonLabel();
   void UpdateCurrency(const std::string& gold, const std::string& gems);
   void UpdateBadgeProgress();

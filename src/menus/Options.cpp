@@ -265,7 +265,8 @@ void Options::BackToMainMenu() {
   if (!hub) return;
   if (hub->options) hub->options->Display(false);
   if (SetUpMatch* setUp = SetUpMatch::instance()) setUp->HideAllWidgetPanels();
-  if (hub->menuTab) hub->menuTab->SetActive(false);
+  hub->ShowMenuTab(false);
+  hub->ShowDailyRewards(true);
   hub->Display(false);
   if (hub->mainMenu) hub->mainMenu->Display(true);
   SetBackKey(&Options::Quit);

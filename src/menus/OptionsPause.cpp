@@ -88,7 +88,12 @@ void Options::PreparePause() {
 void Options::Pause() {
   if (!isPause || PauseRefused()) return;
   PlayClickSound();
+  // Paused: the hero page closes, as its own resume button closes it, and the match goes on.
   if (paused) {
+    if (characterStats) {
+      characterStats->HideCharacterStats();
+      return;
+    }
     LoopSounds(true);
     ShowHUD();
     Resume();
@@ -227,6 +232,10 @@ void Options::CallMainMenu() {
     profile.Save(*key, 0, true);
   TimeManager::Resume();
   paused = false;
+  // The pause hid the bars and the HUD; the next match starts with them shown.
+  HealthBar::deactiveBar = false;
+  NGHealthBar::deactiveBar = false;
+  HideInterface = false;
   if (!MapInfoLoader::TutorialOrTryHero()) SendQuitAnalytics();
   if (PostMatch* postMatch = PostMatch::instance()) {
     if (InputController* input = InputController::instance())

@@ -36,6 +36,8 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   static constexpr float kReturnDelaySeconds = 0.63f;
   static constexpr int kEventMatchSeconds = 150;
   static constexpr int kRecountedStages = 40;
+  // The item the menu tour's heroes lesson puts into the first slot.
+  static constexpr uint8_t kHeroLessonItem = 8;
   static constexpr const char* kObjectName = "SetUpMatchManager";
   static constexpr const char* kLogContext = "SetUpMatch";
 
@@ -150,6 +152,7 @@ class SetUpMatch : public Vantiry::Singleton<SetUpMatch> {
   void LeaveSetUp();
   // The first matches play the arena whatever mode the player picks.
   bool ArenaForced() const;
+  static bool HeroLessonShowing();
   void StepBack(bool heroes, bool items);
   void StartMatch();
   void SaveTeam();

@@ -21,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGItemSelectionUI.h"
+#include "selection/SelectionHooks.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void SetUpMatch::ChangeToPanelMaps() {
   m_widgetUI->Display(true);
   HideAllWidgetPanels();
   m_widgetUI->ShowMenuTab(true);
+  m_widgetUI->ShowDailyRewards(true);
   RecountCompletedStages();
   if (LiveProfile().prematchCount() < Constants::PREMATCH_AMOUNT) {
     matchType = MatchType::ArenaMatch;
@@ -135,6 +137,7 @@ void SetUpMatch::ChangeToPanelHeroes() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
   m_widgetUI->ShowMenuTab(false);
+  m_widgetUI->ShowDailyRewards(false);
   m_widgetUI->ShowFreemiumPanel(false);
   HideAllWidgetPanels();
   LogPanel("hero");
@@ -151,6 +154,9 @@ void SetUpMatch::ChangeToPanelArenaPVP() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
   m_widgetUI->ShowMenuTab(true);
+  // The ladder's own buttons and ranking take the places of the chest row and the daily rewards.
+  m_widgetUI->ShowChestRow(false);
+  m_widgetUI->ShowDailyRewards(false);
   m_widgetUI->ShowFreemiumPanel(false);
   HideAllWidgetPanels();
   LogPanel("ladder");
@@ -163,6 +169,7 @@ void SetUpMatch::ChangeToPanelItems() {
   if (!m_widgetUI) return;
   m_widgetUI->Display(true);
   m_widgetUI->ShowMenuTab(false);
+  m_widgetUI->ShowDailyRewards(false);
   m_widgetUI->ShowFreemiumPanel(false);
   HideAllWidgetPanels();
   LogPanel("item");
@@ -410,8 +417,14 @@ void SetUpMatch::CheckAutoHeroesSelect(bool checkAll) {
 }
 
 void SetUpMatch::CheckAutoItemSelect() {
-  // The menu tour's heroes lesson is not part of the menus yet, so slot 0 follows the rule of the others.
   for (int slot = 0; slot < 3; ++slot) {
+    if (slot == 0 && HeroLessonShowing()) {
+      const auto lessonItem = std::find_if(allOwnedItemsV2.begin(), allOwnedItemsV2.end(), [](const MenuItemPtr& item) {
+        return item->ItemAutoID == kHeroLessonItem && item->itemQuantity >= 1;
+      });
+      if (lessonItem != allOwnedItemsV2.end()) m_selectedItems[0] = *lessonItem;
+      continue;
+    }
     if (!isEmptyItem(m_selectedItems[slot])) continue;
     for (const MenuItemPtr& item : allOwnedItemsV2) {
       const bool earlier = std::any_of(m_selectedItems.begin(), m_selectedItems.begin() + slot + 1,
@@ -423,4 +436,9 @@ void SetUpMatch::CheckAutoItemSelect() {
     }
   }
   UpdateItemSlots(true);
+}
+
+bool SetUpMatch::HeroLessonShowing() {
+  const auto& lesson = SelectionHooks::tour().showingHeroLesson;
+  return lesson && lesson();
 }

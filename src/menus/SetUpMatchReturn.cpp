@@ -211,7 +211,9 @@ void SetUpMatch::UnlockedHeroNotice() {
   const HeroStatsPtr hero = id >= 0 ? HeroSelectionTemplate::GetHeroStats(static_cast<uint8_t>(id)) : nullptr;
   if (!popup || !hero) return;
   popup->UnlockedHero(Strings::MENU_HERO_UNLOCKED.str(), Strings::POPUP_OK.str(),
-                      Vantiry::UIPopup::Hero{hero->displayName, hero->heroSkinsMaterial}, 0);
+                      Vantiry::UIPopup::Hero{hero->displayName, hero->heroSkinsMaterial,
+                                              HeroSelectionTemplate::GetWidgetHeroIconSpriteName(static_cast<uint8_t>(id))},
+                      0);
 }
 
 Engine::Routine SetUpMatch::MapSelectionRoutine() {

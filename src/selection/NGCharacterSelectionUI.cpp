@@ -54,6 +54,7 @@ void NGCharacterSelectionUI::Reflect(Engine::Reflector& r) {
   r.Field("m_freeToday", m_freeToday);
   r.Field("m_freeTomorrow", m_freeTomorrow);
   r.Field("m_labels", m_labels);
+  r.Field("m_fixedLabels", m_fixedLabels);
   r.Field("m_statBars", m_statBars);
   r.Field("m_skillBars", m_skillBars);
   r.Field("m_skillIcons", m_skillIcons);
@@ -112,13 +113,12 @@ void NGCharacterSelectionUI::Awake() {
     warning->SetText(Strings::FREE_HERO_WARN.str());
   }
   Show(m_levelUpButton.get(), Constants::CARDS_SYSTEM || Vantiry::DebugU::enabled());
-  SetLabel(GetCards, Strings::MENU_GET_CARDS.str());
+  UpdateLabels();
   Show(m_getCardsVideoIcon.get(), m_adsToMoreCards);
   Show(m_skillCard.get(), false);
   Show(m_levelUpFx.get(), false);
   Show(m_inputBlocker.get(), false);
   Show(m_heroCard.get(), false);
-  UpdateBanner();
   BindSlotButtons();
   if (m_skinUI) m_skinUI->m_heroPanel = this;
   if (inScreen()) OnHeroSlot(curSelectHero_);
@@ -422,6 +422,26 @@ Engine::Color NGCharacterSelectionUI::SynergyColor(CharacterSynergy dealer, Char
   if (modifier > 1) return Constants::SYNERGY_BUFF_COLOR;
   if (modifier < 1) return Constants::SYNERGY_DANGER_COLOR;
   return Constants::SYNERGY_NEUTRAL_COLOR;
+}
+
+void NGCharacterSelectionUI::UpdateLabels() {
+  const auto fixed = [this](FixedLabel label, const std::string& text) {
+    if (Engine::UILabel* target = At(m_fixedLabels, label)) target->SetText(text);
+  };
+  const auto& tour = SelectionHooks::tour().showingTutorial;
+  fixed(UnlockCaption, Strings::MENU_UNLOCK.str());
+  fixed(SkinsCaption, Strings::MULTIPLAYER_SKIN_LIST.str());
+  SetLabel(TryCaption, tour && tour() ? Strings::MULTIPLAYER_WATCH_VIDEO.str() : Strings::TRIAL_TRY.str());
+  fixed(FreeTodayCaption, Strings::FREE_HERO.str());
+  fixed(FreeTomorrowCaption, Strings::FREE_NEXT_HERO.str());
+  fixed(NextLevelTitle, Strings::PAUSE_NEXT_LEVEL.str());
+  fixed(CurrentLevelTitle, Strings::PAUSE_CURRENT_LEVEL.str());
+  UpdateBanner();
+  fixed(BuyCaption, Strings::MENU_BUY.str());
+  SetLabel(GetCards, Strings::MENU_GET_CARDS.str());
+  fixed(SkinNote, Constants::SKIN_BUFF ? Strings::MENU_SKIN_BUFFS.str() : std::string());
+  fixed(TeamCaption, Strings::MENU_TEAM.str());
+  fixed(OpponentsCaption, Strings::MENU_ENEMIES.str());
 }
 
 void NGCharacterSelectionUI::UpdateBanner() {

@@ -41,6 +41,11 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
     GainHitPoints, GainMovement, GainAttackRange, UpgradeTitle, UpgradeGold, GetCards, CardsNeeded, Banner,
     TryCaption, FreeWarning, SkillName, SkillLevel, SkillDescription, LabelCount
   };
+  // The captions written once at creation, by position in `m_fixedLabels`.
+  enum FixedLabel : uint8_t {
+    UnlockCaption, SkinsCaption, FreeTodayCaption, FreeTomorrowCaption, NextLevelTitle, CurrentLevelTitle, BuyCaption,
+    SkinNote, TeamCaption, OpponentsCaption, FixedLabelCount
+  };
 
   void Reflect(Engine::Reflector& reflector) override;
   NGCharacterSelectionUI();
@@ -78,6 +83,8 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   void TweenHeroSelectionCard(bool forward) { tweenHeroSelectionCardForward_ = forward; }
   void UpdateSelectedHero();
   void UpdateBanner();
+  // The fixed captions, in the current language.
+  void UpdateLabels();
   void Skill1Info() { DisplaySkillInfo(0); }
   void Skill2Info() { DisplaySkillInfo(1); }
   void Skill3Info() { DisplaySkillInfo(2); }
@@ -110,6 +117,7 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   Engine::Ref<Engine::GameObject> m_iconTemplate;
   Engine::Ref<Engine::GameObject> m_heroCard, m_hitBox, m_opponentRow, m_freeToday, m_freeTomorrow;
   std::vector<Engine::Ref<Engine::UILabel>> m_labels;
+  std::vector<Engine::Ref<Engine::UILabel>> m_fixedLabels;
   std::vector<Engine::Ref<Engine::UIProgressBar>> m_statBars, m_skillBars;
   std::vector<Engine::Ref<Engine::UISprite>> m_skillIcons;
   Engine::Ref<Engine::UIProgressBar> m_cardsBar, m_skillCardBar;

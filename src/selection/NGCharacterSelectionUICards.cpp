@@ -161,7 +161,9 @@ void NGCharacterSelectionUI::HideLevelUpFX() { Show(m_levelUpFx.get(), false); }
 void NGCharacterSelectionUI::AnnounceUnlocked(HeroStats& hero) {
   if (Vantiry::UIPopup* popup = Vantiry::UIPopup::instance()) {
     popup->UnlockedHero(Strings::MENU_HERO_UNLOCKED.str(), Strings::POPUP_OK.str(),
-                        {hero.displayName, hero.heroSkinsMaterial}, 0);
+                        {hero.displayName, hero.heroSkinsMaterial,
+                         HeroSelectionTemplate::GetWidgetHeroIconSpriteName(static_cast<uint8_t>(hero.AutoID))},
+                        0);
   }
 }
 

@@ -83,12 +83,20 @@ void NGItemSelectionUI::Reflect(Engine::Reflector& r) {
   r.Field("m_rewardedLabels", m_rewardedLabels);
 }
 
+void NGItemSelectionUI::UpdateLabels() {
+  const std::pair<size_t, const Text*> captions[] = {
+      {1, &Strings::MENU_SELECT_ITEM_SHORT}, {4, &Strings::MENU_SELECT_ITEM_SHORT}, {2, &Strings::MENU_BUY},
+      {5, &Strings::MENU_BUY}, {3, &Strings::ITEM_MAX}, {6, &Strings::IAP_FREE}};
+  for (const auto& [index, text] : captions) {
+    if (Engine::UILabel* label = At(m_labels, index)) label->SetText(text->str());
+  }
+}
+
 void NGItemSelectionUI::Awake() {
   BuildCatalogue();
   BuildList();
   DrawLoadingTips();
-  if (Engine::UILabel* label = At(m_labels, 3)) label->SetText(Strings::ITEM_MAX.str());
-  if (Engine::UILabel* label = At(m_labels, 6)) label->SetText(Strings::IAP_FREE.str());
+  UpdateLabels();
   Show(m_itemCard.get(), false);
   Show(m_selectedHitbox.get(), false);
   Show(m_rewardedContainer.get(), false);

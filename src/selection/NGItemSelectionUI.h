@@ -116,6 +116,8 @@ class NGItemSelectionUI : public AbsWidgetPanel {
   std::vector<Engine::Ref<Engine::UILabel>> m_rewardedLabels;
 
  private:
+  // The card's button captions and the loadout rule, in the current language.
+  void UpdateLabels();
   void BuildCatalogue();
   void BuildList();
   void UpdateSelectedItem();

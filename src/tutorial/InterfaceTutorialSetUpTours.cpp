@@ -32,6 +32,8 @@ const Engine::UIWidget* WidgetOf(const Engine::GameObject* object) {
   return object ? object->GetComponent<Engine::UIWidget>() : nullptr;
 }
 
+bool Shown(const Engine::UIWidget* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
+
 }  // namespace
 
 void InterfaceTutorial::HoleAndMarker(const Engine::UIWidget* target, bool left, float zRotation) {
@@ -49,15 +51,24 @@ void InterfaceTutorial::OnMapRoutineFinish() {
   if (MapInformation::unlockedCampainingLevels() >= unlockedAt) StartArenaPVPTutorial();
 }
 
+// The main menu's ladder button, ringed at its label; the campaign entry that starts the tour opens
+// the stage panel over the main menu, and there the hub's ladder tab is the control on screen.
 void InterfaceTutorial::StartArenaPVPTutorial() {
   const MenuTourServices& menus = MenuTourHooks::menus();
   const Engine::UIWidget* button = menus.arenaButton();
-  const Engine::UIWidget* label = menus.arenaLabel();
-  if (!button) return;
-  if (!label) label = button;
+  const Engine::UIWidget* tab = menus.arenaTab();
+  if (!Shown(button) && !Shown(tab)) {
+    Engine::Debug::LogWarning("Menu tour: ArenaPVP not started, neither the ladder button nor its tab is on screen", kLogContext);
+    return;
+  }
   Begin(TutorialType::ArenaPVP);
-  HighlightInterfaceObject(label, false, 0);
-  ToggleMaskClick(label, static_cast<int>(static_cast<float>(button->width()) * kArenaHoleWidthScale), button->height());
+  if (Shown(button)) {
+    const Engine::UIWidget* label = Shown(menus.arenaLabel()) ? menus.arenaLabel() : button;
+    HighlightInterfaceObject(label, false, 0);
+    ToggleMaskClick(label, static_cast<int>(static_cast<float>(button->width()) * kArenaHoleWidthScale), button->height());
+  } else {
+    HoleAndMarker(tab, false, 0);
+  }
   SetShowingTutorial(true);
 }
 
@@ -75,7 +86,9 @@ Engine::Routine InterfaceTutorial::ArenaOpenRoutine() {
 }
 
 Engine::Routine InterfaceTutorial::ArenaRulesRoutine() {
-  co_await Engine::WaitWhile{[] { return MenuTourHooks::menus().arenaRulesShown(); }};
+  // The hole goes where the middle opponent's card lies once the opponents are drawn.
+  co_await Engine::WaitWhile{[] { return MenuTourHooks::menus().arenaRulesShown() || MenuTourHooks::menus().arenaDrawing(); }};
+  co_await Engine::NextFrame{};
   Engine::UIButton* opponent = MenuTourHooks::menus().middleOpponentButton();
   HoleAndMarker(opponent ? WidgetOf(opponent->gameObject()) : nullptr, false, 0);
 }

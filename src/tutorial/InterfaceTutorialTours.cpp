@@ -72,7 +72,9 @@ void InterfaceTutorial::HeroesPass(int pass) {
       DismissPopup();
       const int8_t first = heroes ? heroes->selectedHeroAutoID()[0] : -1;
       const HeroStatsPtr hero = first >= 0 ? HeroSelectionTemplate::GetHeroStats(static_cast<uint8_t>(first)) : nullptr;
-      if (hero && hero->levelCurrent > 1) {
+      // A hero past level 1, or one without the cards of its next level, goes straight to Next: the
+      // lesson never ends in a shortage popup.
+      if (hero && (hero->levelCurrent > 1 || hero->cardsCurrent() < hero->cardsNextLevelAmount())) {
         m_currPass = 2;
         TargetNextButton(0);
         return;
@@ -83,7 +85,11 @@ void InterfaceTutorial::HeroesPass(int pass) {
       return;
     }
     case 1: {
-      if (heroes) heroes->HeroLevelUp();
+      if (heroes) {
+        // The lesson's level-up is the tour's gift.
+        if (Profile* profile = Profile::instance()) profile->FreeNextCharge();
+        heroes->HeroLevelUp();
+      }
       const HeroStatsPtr starting = HeroSelectionTemplate::GetHeroStats(Constants::defaultCharacterId());
       if (starting) SaveFlag(starting->sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + "1", 1);
       TargetNextButton(0);

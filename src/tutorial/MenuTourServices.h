@@ -31,14 +31,17 @@ struct MenuTourServices {
   Engine::Hook<Engine::UIWidget*()> freeChestButton{};
   // The map scroller, whose touch scrolling a tour holds.
   Engine::Hook<Engine::Behaviour*()> mapScroller{};
-  // The arena ladder: the main menu's button and its label, its opening, the hub's rules button,
-  // the ladder's rules popup and its middle opponent.
+  // The arena ladder: the main menu's button and its label, the hub's ladder tab, its opening, the
+  // hub's rules button, the ladder's rules popup and its middle opponent.
   Engine::Hook<Engine::UIWidget*()> arenaButton{};
   Engine::Hook<Engine::UIWidget*()> arenaLabel{};
+  Engine::Hook<Engine::UIWidget*()> arenaTab{};
   Engine::Hook<void()> openArena{};
   Engine::Hook<Engine::UIWidget*()> rulesButton{};
   Engine::Hook<void()> showArenaRules{};
   Engine::Hook<bool()> arenaRulesShown{};
+  // The ladder is still drawing its opponents, whose cards move once drawn.
+  Engine::Hook<bool()> arenaDrawing{};
   Engine::Hook<Engine::UIButton*()> middleOpponentButton{};
   // The hub's back button, the set-up's item screen and the hero card's skins button.
   Engine::Hook<Engine::UIWidget*()> backButton{};

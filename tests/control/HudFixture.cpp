@@ -1,6 +1,5 @@
 #include "HudFixture.h"
 
-#include "control/NGHealthBar.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -31,10 +30,6 @@ void HudFixture::SetUp() {
   Frames(1);
 }
 
-void HudFixture::TearDown() {
-  NGHealthBar::deactiveBar = false;
-  GameFixture::TearDown();
-}
 
 void HudFixture::SetScreen(int width, int height) {
   Engine::Input::SetScreenSize(width, height);

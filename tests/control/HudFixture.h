@@ -15,7 +15,6 @@ namespace ControlTest {
 class HudFixture : public GameFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
   static void SetScreen(int width, int height);
   // A unit whose health owner makes an overlay bar from `barTemplate` ("HUD/HeroHealthBar").
   Engine::GameObject* UnitWithBar(const std::string& name, const std::string& layer, const std::string& barTemplate,

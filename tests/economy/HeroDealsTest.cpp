@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "localization/Strings.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UIWidget.h"
 
 namespace {
 
@@ -112,6 +116,22 @@ TEST_F(HeroDealsTest, TheTabAndTheCardShareThePurchaseRecords) {
   EXPECT_EQ(row(1).m_priceLabel->text(), "Purchased");
   row(1).Purchase();
   EXPECT_EQ(Cards(8), 30);
+}
+
+// The card's "Purchased" caption lies where its buy button is: the button, while shown, covers it.
+TEST_F(HeroDealsTest, TheCardsPurchasedCaptionIsDrawnUnderItsBuyButton) {
+  Open(0);
+  Close();  // back on the main menu, where the card is
+  card().UpdateIcons(true);
+  Frames(2);
+  const std::vector<Engine::UIWidget*> order = Engine::UISystem::SortedWidgets();
+  const auto drawnAt = [&order](const Engine::UIWidget* widget) { return std::find(order.begin(), order.end(), widget) - order.begin(); };
+  for (size_t p = 0; p < 2; ++p) {
+    ASSERT_TRUE(CardBuyShown(static_cast<int>(p)));
+    const Engine::UIWidget* button = card().m_buttons[p]->gameObject()->GetComponent<Engine::UIWidget>();
+    EXPECT_EQ(card().m_labels[p]->text(), "Purchased");
+    EXPECT_LT(drawnAt(card().m_labels[p].get()), drawnAt(button)) << "position " << p;
+  }
 }
 
 TEST_F(HeroDealsTest, ShortOfCrystalsNothingIsChargedGrantedOrRecorded) {

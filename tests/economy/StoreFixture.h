@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "config/Profile.h"
 #include "config/DateTimeLogic.h"
@@ -59,13 +57,7 @@ class StoreFixture : public MenuFixture {
   // Synchronises the clock to the server answering `httpDate` ("Sun, 27 Dec 2026 15:30:20 GMT").
   void SyncTo(const std::string& httpDate) {
     serverDate_ = httpDate;
-    Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(DateTimeLogic::instance().synced());
+    SyncClock(server_.Url("/date"));
   }
 
   NGStore& store() const { return *hub().shopUI; }

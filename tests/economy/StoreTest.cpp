@@ -3,6 +3,7 @@
 
 #include "StoreFixture.h"
 #include "economy/NGStoreTabItem.h"
+#include "selection/NGItemSelectionUI.h"
 #include "platform/base/Color.h"
 #include "platform/ui/UIButton.h"
 
@@ -106,3 +107,31 @@ TEST_F(StoreFrameTest, TheCurrencyLabelsFollowTheSetUp) {
 }
 
 }  // namespace
+
+// The store opened by the item panel's "+" is in front of the whole set-up: a tap on an item icon
+// or on Next lands on the store and changes nothing beneath it; the back key closes the store and
+// leaves the item panel as it was.
+TEST_F(StoreFrameTest, AStoreOverTheItemPanelTakesEveryTapAndTheBackKeyClosesIt) {
+  setUp().OnCampaining();
+  setUp().Next();
+  setUp().Next();
+  Frames(5);
+  NGItemSelectionUI& items = *hub().itemSelectionUI;
+  ASSERT_TRUE(items.inScreen());
+  const int8_t focused = items.selectedItemAutoID();
+  const std::string icon = focused == 4 ? "ItemIcon08" : "ItemIcon04";
+  EXPECT_EQ(Press("GoldPlus"), "");
+  ASSERT_TRUE(store().gameObject()->activeSelf());
+
+  EXPECT_NE(Press(icon), "") << "the icon lies under the store";
+  EXPECT_EQ(items.selectedItemAutoID(), focused);
+  EXPECT_NE(Press("BtnNext"), "");
+  EXPECT_TRUE(items.inScreen()) << "the set-up stays on the item panel";
+  EXPECT_FALSE(Logged("Match launch"));
+
+  PressBackKey();
+  EXPECT_FALSE(store().gameObject()->activeSelf());
+  EXPECT_TRUE(items.inScreen());
+  EXPECT_EQ(Press(icon), "") << "the icon is on top again";
+  EXPECT_NE(items.selectedItemAutoID(), focused);
+}

@@ -43,7 +43,7 @@ TEST_F(LanguageSwitchTest, SwitchReloadsTheSceneAndItsLabelsShowTheNewTexts) {
   EXPECT_EQ(reloads, std::vector<std::string>{kScene});
   EXPECT_FALSE(before) << "the scene was loaded anew";
   EXPECT_EQ(LabelText("UI Root/PlayNow"), Engine::ArabicShaper::Shape("همین حالا بازی کن"));
-  EXPECT_EQ(LabelText("UI Root/OkButton/OkLabel"), Engine::ArabicShaper::Shape("تأیید"));
+  EXPECT_EQ(LabelText("UI Root/OkButton/OkLabel"), Engine::ArabicShaper::Shape("تایید"));
   EXPECT_EQ(LabelText("UI Root/Brand"), "Brightmarch") << "a label without a key keeps its scene text";
   for (const LanguageInfo& info : kLanguagesInFlagOrder)
     EXPECT_EQ(Flag(info.flagKey), info.language == Language::PERSIAN ? 1 : 0) << info.name;

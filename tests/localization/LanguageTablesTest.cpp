@@ -20,6 +20,7 @@
 #include "localization/tables/StringsIRN.h"
 #include "localization/tables/StringsKR.h"
 #include "localization/LanguageLoader.h"
+#include "PersianQuotedTexts.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/engine/ProcessResets.h"
 #include "support/GameFixture.h"
@@ -50,8 +51,21 @@ std::set<std::string_view> With(std::set<std::string_view> keys) {
   return keys;
 }
 
+std::vector<TableCase> WrittenCases();
+
 const std::vector<TableCase>& Cases() {
-  static const std::vector<TableCase> cases = {
+  static const std::vector<TableCase> cases = [] {
+    std::vector<TableCase> all = WrittenCases();
+    for (TableCase& table : all)
+      if (table.language == Language::PERSIAN)
+        table.quoted.insert(table.quoted.end(), PersianQuotedTexts().begin(), PersianQuotedTexts().end());
+    return all;
+  }();
+  return cases;
+}
+
+std::vector<TableCase> WrittenCases() {
+  return {
       {Language::PTBR,
        With({"SKILL_EFFECT_HP", "SKILL_EFFECT_MAX_HP", "SKILL_PILL_BUG_CHAKRAM_NAME", "SKILL_RED_STORM_CALADBOLG_NAME",
              "LOADING_MISSION_TUTORIAL", "MENU_WEBSITE", "MENU_MENU", "MENU_ARENAS", "MENU_ARENA", "MENU_POWERUPS",
@@ -445,8 +459,8 @@ const std::vector<TableCase>& Cases() {
       {Language::PERSIAN,
        std::set<std::string_view>{"FEEDBACK_TITLE", "FEEDBACK_DESC", "FEEDBACK_SUCCESS", "FEEDBACK_SUCCESS_REVIEW",
                                   "FEEDBACK_CONNECTION_FAIL", "FEEDBACK_SUGESTION", "FEEDBACK_RATE",
-                                  "ETECETERA_ASK_REVIEW_MESSAGE", "HEROES_R77_NAME", "HEROES_ALICE_NAME",
-                                  "HEROES_ALICE_DESCRIPTION"},
+                                  "HEROES_R77_NAME", "HEROES_ALICE_NAME", "HEROES_ALICE_DESCRIPTION",
+                                  "MENU_UNLOCKNOW", "POPUP_SEND", "MENU_EVENT_MAIN"},
        {{"CULTURE_NAME", "fa-IR"},
         {"TUTO_WELCOME", "به [#00FF00]Brightmarch[#FFFFFF] خوش آمدید!"},
         {"SKILL_EFFECT_COOLDOWN", "زمان آماده سازی"},
@@ -467,7 +481,12 @@ const std::vector<TableCase>& Cases() {
         {"FREE_CHEST", "قفسه سینه آزاد"},
         {"GEM_GOLD_CHEST", "Golden Chest"}},
        {"ABOUT", "MENU_UPDATE_3_ENJOY", "MAIL_MESSAGE", "FACEBOOK_MESSAGE", "POPUP_HELPINDONESIA_DESC",
-        "MULTIPLAYER_BETA_MESSAGE", "HEROES_R77_DESCRIPTION", "EQUIPMENT_CORROSIVE_POTION_DESCRIPTION",
+        "MULTIPLAYER_BETA_MESSAGE", "ADCOLONY_NOTREADY", "ADCOLONY_NOTAVAILABLE", "TUTO_LESSON_TOWER", "MENU_LEVEL",
+        "MENU_NEW01", "MENU_UPDATE_2_3", "STAGES_SUBMISSION_KILLHERO1", "STAGES_SUBMISSION_KILLHERO2",
+        "STAGES_SUBMISSION_KILLINGSPREE", "ETCETERA_ASK_REVIEW_TITLE", "ETECETERA_ASK_REVIEW_MESSAGE",
+        "ETECETERA_ASK_REVIEW_MESSAGE_ANDROID", "ACHIEVEMENT", "POPUP_DOUBLEGOLDREWARDS", "POPUP_CRYSTALS_AMOUNT",
+        "MULTIPLAYER_SEARCH_MATCH", "MULTIPLAYER_TAP_CHOOSE", "MULTIPLAYER_MSG_CANT_CONNECT",
+        "MULTIPLAYER_FREE_MATCHES_AVAILABLE", "HEROES_MIND_EATER_DESCRIPTION", "ITEM_PERMAFROST_WAND_NAME", "HEROES_R77_DESCRIPTION", "EQUIPMENT_CORROSIVE_POTION_DESCRIPTION",
         "EQUIPMENT_ACID_POTION_DESCRIPTION", "EQUIPMENT_DWARVEN_BOMB_DESCRIPTION",
         "EQUIPMENT_GIANT_BOMB_DESCRIPTION", "EQUIPMENT_ORB_OF_TREMOR_DESCRIPTION",
         "EQUIPMENT_ORB_OF_EARTHQUAKE_DESCRIPTION", "PM_MINIONS_KILLED", "PM_TOWERS_DESTROYED",
@@ -722,7 +741,6 @@ const std::vector<TableCase>& Cases() {
         "POPUP_HELPINDONESIA_DESC", "MULTIPLAYER_BETA_MESSAGE", "HEROES_SUNBIRD_DESCRIPTION"},
        "FRENCH"},
   };
-  return cases;
 }
 
 std::optional<Language> LanguageNamed(std::string_view name) {
@@ -805,9 +823,9 @@ class LanguageTablesTest : public GameFixture, public ::testing::WithParamInterf
 TEST_P(LanguageTablesTest, FirstLoadSetsEveryKeyAndBuildsEveryContainer) {
   for (const auto& [key, text] : loaded_["texts"].items()) {
     ASSERT_FALSE(text.is_null()) << key;
-    // Only the German and Japanese tables fill the general review message, with their Android text.
+    // Only the German, Japanese and Persian tables fill the general review message, with their Android text.
     if (key == "ETECETERA_ASK_REVIEW_MESSAGE" && GetParam().language != Language::GERMAN &&
-        GetParam().language != Language::JAPANESE) {
+        GetParam().language != Language::JAPANESE && GetParam().language != Language::PERSIAN) {
       EXPECT_EQ(text, "");
       continue;
     }
@@ -1096,6 +1114,18 @@ TEST_F(PersianTable, TextsFirstThenShapedThenTheRecordsFromTheShapedTexts) {
   EXPECT_EQ(S::Get("GEM_GOLD_CHEST"), "Golden Chest");
   EXPECT_EQ(S::ARENA_NAMES->at(-2), "عرصه 01");
   EXPECT_EQ(S::ARENA_NAMES->at(-1), "آموزش");
+}
+
+// The texts that only begin as fixed, and the arena names, which are no text fields.
+TEST_F(PersianTable, FixedBeginningsAndArenaNames) {
+  Load(Language::PERSIAN);
+  for (const auto& [key, beginning] : PersianQuotedBeginnings())
+    EXPECT_TRUE(Strings::Get(std::string(key)).str().starts_with(beginning)) << key << ": " << Strings::Get(std::string(key));
+  const std::map<int8_t, std::string> arenas = {{-2, "عرصه 01"}, {-1, "آموزش"}, {1, "عرصه 01"}, {2, "عرصه 02"}, {3, "عرصه 03"},
+                                                {4, "عرصه 04"}, {5, "عرصه 05"}, {6, "عرصه 06"}, {7, "عرصه 07"}};
+  ASSERT_NE(Strings::ARENA_NAMES, nullptr);
+  EXPECT_EQ(Strings::ARENA_NAMES->size(), arenas.size());
+  for (const auto& [id, name] : arenas) EXPECT_EQ(Strings::ARENA_NAMES->at(id), name) << int(id);
 }
 
 TEST_F(PersianTable, LoadingAgainShapesNothingTwice) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "MenuFixture.h"
 #include "config/Constants.h"
@@ -42,13 +40,7 @@ class HubTest : public MenuFixture {
     });
     Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("Timers")->AddComponent<GameTimerManager>()->gameObject());
     StartupTimers::CreateChestTimers();
-    Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(Vantiry::DateTimeServerU::synced());
+    SyncClock(server_.Url("/date"));
   }
   void BeforeFrame() override { Engine::Http::Poll(); }
 

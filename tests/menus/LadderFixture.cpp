@@ -43,13 +43,7 @@ void LadderFixture::SetDay(int day, int hour) {
     std::lock_guard<std::mutex> lock(dateMutex);
     date_ = text;
   }
-  Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-    Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(Vantiry::DateTimeServerU::synced());
+  SyncClock(server_.Url("/date"));
 }
 
 void LadderFixture::WaitForDraw(bool& drawn) {

@@ -16,8 +16,6 @@
 #include "menus/SetUpMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputEvent.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
@@ -47,12 +45,6 @@ class OptionsTest : public MenuFixture {
     for (const LanguageInfo& info : kLanguagesInFlagOrder)
       count += LiveProfile().RestoreInt(std::string(info.flagKey)) == 1 ? 1 : 0;
     return count;
-  }
-  static void PressBack() {
-    Engine::InputEvent down;
-    down.type = Engine::InputEvent::Type::KeyDown;
-    down.key = Engine::KeyCode::Escape;
-    Engine::Input::HandleEvent(down);
   }
 };
 
@@ -131,10 +123,10 @@ TEST_F(OptionsTest, BackKeyWalksThePagesAndBringsTheMainMenuBack) {
   Frames(2);
   screen().ToggleAbout();
   ASSERT_TRUE(screen().m_aboutContainer->activeSelf());
-  PressBack();
+  PressBackKey();
   Frames(2);
   EXPECT_TRUE(screen().m_optionsContainer->activeSelf()) << "about page back to the options page";
-  PressBack();
+  PressBackKey();
   Frames(2);
   EXPECT_FALSE(screen().gameObject()->activeSelf());
   EXPECT_TRUE(hub().mainMenu->gameObject()->activeSelf()) << "never a blank screen";

@@ -10,8 +10,10 @@
 #include "control/InputController.h"
 #include "flow/AIStats.h"
 #include "config/LiveProfile.h"
+#include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
 #include "localization/LanguageLoader.h"
+#include "control/NGHealthBar.h"
 #include "menus/Options.h"
 #include "menus/PauseCharacterStats.h"
 #include "menus/PopUpFrame.h"
@@ -143,6 +145,30 @@ TEST_F(PauseTest, GoingBackAsksFirstThenLeavesWithTheFlagsCleared) {
   EXPECT_GT(Engine::Time::timeScale(), 0);
   EXPECT_GE(Events("v3levelFinished"), 1);
   EXPECT_GE(Events("campaining_stage03_quit"), 1);
+}
+
+// The pause hides the bars over the units; leaving through "Menu" and starting the next match
+// shows them again from its first frames.
+TEST_F(PauseTest, TheNextMatchAfterPauseAndMenuShowsTheHealthBars) {
+  Start();
+  // As a player would: past the loading screen's dismissal, which waits for the first tap.
+  ASSERT_TRUE(FramesUntil([] { return !Scene().IsInvoking("DismissLoading"); }, 600));
+  pause()->Pause();
+  ASSERT_TRUE(NGHealthBar::deactiveBar);
+  pause()->AskToMainMenu();
+  PopUpManager::instance()->confirmationPopUp->Confirm();
+  ASSERT_TRUE(RunUntilScene("MainMenu_03", 4000)) << log_->text();
+  Frames(10);
+
+  log_ = std::make_unique<Engine::LogCapture>();
+  UseStage(3);
+  ASSERT_TRUE(StartMatch());
+  Frames(30);
+  const std::vector<NGHealthBar*> bars = Engine::GameObject::FindObjectsOfType<NGHealthBar>();
+  ASSERT_FALSE(bars.empty());
+  for (const NGHealthBar* bar : bars) EXPECT_TRUE(bar->visible()) << bar->gameObject()->name();
+  EXPECT_FALSE(HealthBar::deactiveBar);
+  EXPECT_FALSE(Options::HideInterface);
 }
 
 TEST_F(PauseTest, LeavingATryHeroMatchSendsNothing) {

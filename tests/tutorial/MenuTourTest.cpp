@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ButtonSweep.h"
 #include "MenuFixture.h"
 #include "config/ArenaPVPConfig.h"
 #include "config/Constants.h"
@@ -26,6 +26,7 @@
 #include "config/LiveProfile.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
+#include "menus/NGMenuTabItem.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/GameObject.h"
@@ -42,6 +43,7 @@
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "tutorial/InterfaceTutorial.h"
+#include "core/UIPopup.h"
 
 namespace {
 
@@ -85,7 +87,23 @@ class MenuTourTest : public MenuFixture {
       count += line.find(text) != std::string::npos && line.find("\"service\":\"engine\"") != std::string::npos ? 1 : 0;
     return count;
   }
+  // The cards of the starting hero, in the saved inventory.
+  static void GiveStartingHeroCards(int count) {
+    LiveProfile().AddCard(Constants::defaultCharacterId(), static_cast<int16_t>(count));
+    LiveProfile().SaveCardData();
+  }
   static Engine::UIWidget* NextWidget() { return NGSetupMatch::instance()->nextBtn()->gameObject()->GetComponent<Engine::UIWidget>(); }
+  // The trusted clock, synchronised to a time server on this machine (reached without a proxy).
+  void SyncClockToLocalServer() {
+    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) unsetenv(name);
+    server_.On("/date", [](const auto&) {
+      return TestSupport::LocalHttpServer::Reply{200, "OK", {{"Date", "Sat, 26 Dec 2026 09:00:00 GMT"}}, ""};
+    });
+    SyncClock(server_.Url("/date"));
+  }
+  void BeforeFrame() override { Engine::Http::Poll(); }
+
+  TestSupport::LocalHttpServer server_;
 };
 
 TEST_F(MenuTourTest, TheOldStepCounterMapsOntoTheTourFlagsOnce) {
@@ -152,13 +170,19 @@ TEST_F(MenuTourTest, TheMapTourRingsNextAndOnlyAClickInTheHoleLeadsOnToTheHeroTo
   EXPECT_EQ(StepsReported(11), 1);
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_MAPS), 1);
   EXPECT_TRUE(Logged("Menu tour: Maps done"));
-  // Next went on to the hero panel, whose first showing starts the hero tour.
-  ASSERT_TRUE(WaitForTour(Type::Heroes, 1)) << log_->text();
+  // Next went on to the hero panel, whose first showing starts the hero tour (at Next: the new
+  // player's hero has no cards for a level-up).
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
 }
 
 TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   Store(SaveKey::TUTORIAL_MENU_MAPS, 1);
   Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  // Two owned items: the first in the list (the Nexus Sword) would take slot 0 but for the lesson.
+  Store(SaveKey::ITEMV2_QUANTITY_PREFIX + std::string("01_id01_NexusSword"), 1);
+  Store(SaveKey::ITEMV2_QUANTITY_PREFIX + std::string("06_id08_MinorHealingPotion"), 1);
+  Store(SaveKey::GOLD, 1000);
+  GiveStartingHeroCards(2);
   EnterMenu();
   SetUpMatch::instance()->Next();
   // Pass 0 rang the level button; a click anywhere levels the hero up.
@@ -167,6 +191,9 @@ TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   ClickOverlay("AnywhereTrigger");
   const HeroStatsPtr starting = HeroSelectionTemplate::GetHeroStats(Constants::defaultCharacterId());
   ASSERT_NE(starting, nullptr);
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+  EXPECT_EQ(starting->levelCurrent, 2) << "the lesson's level-up";
+  EXPECT_EQ(Stored(SaveKey::GOLD), 1000) << "and its gift";
   EXPECT_EQ(Stored(starting->sName + SaveKey::HERO_SKILL_LEVEL_PREFIX + "1"), 1);
   ASSERT_EQ(Tour()->currPass(), 2);
   // Clicks outside the Next hole are swallowed.
@@ -177,12 +204,34 @@ TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {
   auto* items = dynamic_cast<NGItemSelectionUI*>(AbsWidgetPanel::current());
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->selectedItemAutoID(), 8);
+  // The lesson's item goes into the first slot; the others fill as usual.
+  EXPECT_EQ(SetUpMatch::instance()->selectedItems()[0]->ItemAutoID, 8);
+  EXPECT_EQ(SetUpMatch::instance()->selectedItems()[1]->ItemAutoID, 1);
   ClickOverlay("Mask");  // Next again: the tour ends
   EXPECT_FALSE(SelectionHooks::tour().showingTutorial());
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_HEROES), 1);
   EXPECT_EQ(StepsReported(12), 1);
   EXPECT_FALSE(Tour() && Tour()->showingTutorial());
   EXPECT_TRUE(Logged("Menu tour: Heroes done"));
+}
+
+// A new player's starting hero without the cards of its next level: the lesson shows no shortage,
+// rings Next at once and goes through the item panel to the match.
+TEST_F(MenuTourTest, AStartingHeroWithoutCardsSkipsTheLevelUpAndTheLessonEndsOnTheItemPanel) {
+  Store(SaveKey::TUTORIAL_MENU_MAPS, 1);
+  Store(SaveKey::TUTORIAL_MENU_CHEST, 3);
+  Store(SaveKey::GOLD, 1000);
+  EnterMenu();
+  SetUpMatch::instance()->Next();
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+  ClickOverlay("Mask");
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+  ASSERT_NE(dynamic_cast<NGItemSelectionUI*>(AbsWidgetPanel::current()), nullptr) << "Next led to the item panel";
+  ClickOverlay("Mask");
+  EXPECT_TRUE(Logged("Menu tour: Heroes done"));
+  EXPECT_TRUE(Logged("Match launch:")) << log_->text();
+  EXPECT_EQ(Stored(SaveKey::GOLD), 1000);
 }
 
 TEST_F(MenuTourTest, AHeroAboveLevelOneGoesStraightToNextAndTheTriggerFiresOncePerVisit) {
@@ -214,26 +263,13 @@ TEST_F(MenuTourTest, AHeroAboveLevelOneGoesStraightToNextAndTheTriggerFiresOnceP
 class ChestTourTest : public MenuTourTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) unsetenv(name);
     MenuTourTest::SetUp();
-    server_.On("/date", [](const auto&) {
-      return TestSupport::LocalHttpServer::Reply{200, "OK", {{"Date", "Sat, 26 Dec 2026 09:00:00 GMT"}}, ""};
-    });
     using Vantiry::Game::GameTimerManager;
     Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("Timers")->AddComponent<GameTimerManager>()->gameObject());
     StartupTimers::CreateChestTimers();
-    Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(Vantiry::DateTimeServerU::synced());
+    SyncClockToLocalServer();
     Store(SaveKey::TUTORIAL_MENU_MAPS, 1);  // no map tour after the chest's
   }
-  void BeforeFrame() override { Engine::Http::Poll(); }
-
-  TestSupport::LocalHttpServer server_;
 };
 
 // Three chest tours each open a crystal chest at no cost; only the first reports its step, and a
@@ -364,10 +400,20 @@ TEST_F(SetUpTourTest, TheSkinsTourGivesTheSecondSkinForNothing) {
 }
 
 // The arena-ladder tour once the map panel's popups end: with the ladder mode on and enough stages
-// cleared it rings the ladder button, leads through the hero screen's Next or the rules to the
-// middle opponent, and ends on that opponent's press. Without the mode, or with too few stages,
-// it stays away.
-TEST_F(SetUpTourTest, TheArenaTourLeadsFromTheLadderButtonToTheMiddleOpponent) {
+// cleared it rings the ladder control on screen (the hub's ladder tab: the campaign entry shows the
+// stage panel, not the main menu), leads through the hero screen's Next or the rules to the middle
+// opponent, and ends on that opponent's press; each step is a tap hit-tested as a finger's, which
+// the tour's hole takes. Without the mode, or with too few stages, it stays away.
+// The ladder draws its opponents only on the trusted clock: synchronised to a server on this machine.
+class ArenaTourTest : public SetUpTourTest {
+ protected:
+  void SetUp() override {
+    SetUpTourTest::SetUp();
+    SyncClockToLocalServer();
+  }
+};
+
+TEST_F(ArenaTourTest, TheArenaTourLeadsByTapsFromTheLadderTabToTheMiddleOpponent) {
   Constants::arenaPVPConfig = RemoteConfig::ArenaPVPConfig::BuiltIn();
   const int needed = Constants::arenaPVPConfig->unlockedAt;
   const auto clear = [](int stages) {
@@ -393,22 +439,35 @@ TEST_F(SetUpTourTest, TheArenaTourLeadsFromTheLadderButtonToTheMiddleOpponent) {
   EnterMenu();
   ASSERT_TRUE(WaitForTour(Type::ArenaPVP, 0)) << log_->text();
   EXPECT_TRUE(Overlay("Marker")->activeSelf());
-  ClickOverlay("Mask");  // the ladder button: the ladder opens
-  Seconds(0.6f);
+  // A tap on a control through the tour's hole: the hole takes it, and it is the only place that does.
+  const auto tapThroughHole = [this](const std::string& path) {
+    const std::string missed = Press(path);
+    EXPECT_THAT(missed, testing::HasSubstr("lands on \"Mask\"")) << "the hole lies on " << path;
+  };
   NGSetupMatch* hub = NGSetupMatch::instance();
-  ASSERT_TRUE(hub->arenaPVPUI);
-  if (Tour()->currPass() == 1) ClickOverlay("Mask");  // Next on the hero screen
+  ASSERT_TRUE(hub->arenaPVPUI && hub->arenaPVPUI->m_arenaPVPTab);
+  const std::string tab = ObjectPath(*hub->arenaPVPUI->m_arenaPVPTab->gameObject());
+  const std::vector<Engine::GameObject*> visible = VisibleButtons();
+  EXPECT_NE(std::find(visible.begin(), visible.end(), hub->arenaPVPUI->m_arenaPVPTab->gameObject()), visible.end())
+      << "the ringed tab is on screen";
+  EXPECT_THAT(Press(ObjectPath(*hub->nextBtn()->gameObject())), testing::HasSubstr("lands on \"AnywhereTrigger\""))
+      << "the rest of the screen waits for the ringed control";
+  tapThroughHole(tab);  // the ladder opens
+  Seconds(0.6f);
+  ASSERT_TRUE(hub->arenaPVPUI->inScreen());
+  if (Tour()->currPass() == 1) tapThroughHole(ObjectPath(*hub->nextBtn()->gameObject()));  // Next on the hero screen
   ASSERT_EQ(Tour()->currPass(), 2);
-  ClickOverlay("Mask");  // the rules button: the rules show
+  tapThroughHole(ObjectPath(*hub->m_rulesBtn->gameObject()));  // the rules show
   EXPECT_TRUE(hub->arenaPVPUI->rulesInScreen());
-  hub->arenaPVPUI->ShowRules();  // its toggle closes them again
-  ASSERT_TRUE(FramesUntil([] { return Tour()->currPass() == 3 && Overlay("Mask") && Overlay("Mask")->activeSelf(); }, 120));
+  EXPECT_EQ(Press("UI Root/LadderPanel/Rules/BtnClose"), "");
+  // The opponents are drawn for up to two seconds: the hole waits for their cards.
+  ASSERT_TRUE(FramesUntil([] { return Tour()->currPass() == 3 && Overlay("Mask") && Overlay("Mask")->activeSelf(); }, 600));
   // The tour runs the opponent's click handlers as its press would.
   Engine::UIButton* opponent = hub->arenaPVPUI->middleOpponentBtn();
   ASSERT_NE(opponent, nullptr);
   int pressed = 0;
   Engine::EventDelegate::Add(opponent->onClick, [&pressed] { ++pressed; });
-  ClickOverlay("Mask");
+  tapThroughHole(ObjectPath(*opponent->gameObject()));
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(Stored(SaveKey::TUTORIAL_MENU_ARENAPVP), 1);
   EXPECT_EQ(StepsReported(17), 1);

@@ -4,6 +4,7 @@
 #include "config/SaveKey.h"
 #include "control/InputController.h"
 #include "config/LiveProfile.h"
+#include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -230,6 +231,15 @@ TEST_F(TutorialLessonsTest, SkippingReportsTheNextStepAndEndsTheMatchAsAVictory)
   EXPECT_THAT(ReportedSteps(), ElementsAre("00", "01", "03"));
   EXPECT_EQ(AnalyticsLines("v3tutorialSkipped"), 1);
   EXPECT_TRUE(FramesUntil([this] { return log_->Contains("Match over: victory stage -1"); }, 1200)) << log_->text();
+}
+
+// Won by destroying the enemy base, the tutorial's results show no skip button beside them.
+TEST_F(TutorialLessonsTest, TheResultsOfAWonTutorialLeaveNoSkipButton) {
+  ToAttackLesson();
+  ASSERT_TRUE(Director().skipBtn->activeInHierarchy());
+  Scene().OnDestroyNexus(Engine::LayerMask::NameToLayer("RedStructures"));
+  ASSERT_TRUE(FramesUntil([] { return PostMatch::inScreen; }, 1200)) << log_->text();
+  EXPECT_FALSE(Director().skipBtn->activeInHierarchy());
 }
 
 }  // namespace

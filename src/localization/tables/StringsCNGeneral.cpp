@@ -8,6 +8,7 @@ void StringsCN::LoadGeneralTexts() {
   FREE_HERO = "今日免费英雄";
   FREE_NEXT_HERO = "明日免费";
   FREE_HERO_WARN = "*免费英雄不保存匹配之间的进度。";
+  TRIAL_TRY = "试玩 ";
   FREE_HERO_UNLOCKWARN = "*解锁这名英雄即可保留其进度。";
   IAP_WAITING = "请稍候...\n请求处理中";
   IAP_FAIL = "无法完成您的商店请求。\n 请确认网络连接正常，稍后再试。";

@@ -28,6 +28,10 @@ void StringsCN::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "恭喜!\n英雄已解锁";
   MENU_SKIN_UNLOCKED = "恭喜!\n皮肤已解锁";
   MENU_MORE_GAMES = "更多游戏";
+  MENU_SIGN_IN = "登录";
+  MENU_SIGN_OUT = "退出";
+  MENU_ACHIEVEMENTS = "成就";
+  MENU_LEADERBOARDS = "排行榜";
   MENU_DOWNLOAD_IT = "立即下载！";
   MENU_CAMPAIGN = "战役";
   MENU_QUICKMATCH = "快速比赛";

@@ -8,6 +8,7 @@ void StringsDE::LoadGeneralTexts() {
   FREE_HERO = "Gratis-Helden heute";
   FREE_NEXT_HERO = "Morgen gratis";
   FREE_HERO_WARN = "*Gratis-Helden behalten ihren Fortschritt zwischen den Kämpfen NICHT.";
+  TRIAL_TRY = "TESTEN ";
   FREE_HERO_UNLOCKWARN = "*Schalte diesen Helden frei, um seinen Fortschritt zu behalten.";
   IAP_WAITING = "Bitte warten...\n Deine Anfrage wird bearbeitet.";
   IAP_FAIL = "Deine Anfrage im Shop konnte nicht abgeschlossen werden.\n Bitte prüfe deine Internetverbindung und versuche es später erneut.";

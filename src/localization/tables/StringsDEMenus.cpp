@@ -28,6 +28,10 @@ void StringsDE::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "GLÜCKWUNSCH!\nHELD FREIGESCHALTET";
   MENU_SKIN_UNLOCKED = "GLÜCKWUNSCH!\nSKIN FREIGESCHALTET";
   MENU_MORE_GAMES = "WEITERE SPIELE";
+  MENU_SIGN_IN = "Anmelden";
+  MENU_SIGN_OUT = "Abmelden";
+  MENU_ACHIEVEMENTS = "Erfolge";
+  MENU_LEADERBOARDS = "Bestenlisten";
   MENU_DOWNLOAD_IT = "Laden Sie es jetzt herunter!";
   MENU_CAMPAIGN = "Kampagne";
   MENU_QUICKMATCH = "Schnelles Spiel";

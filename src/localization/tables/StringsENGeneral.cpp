@@ -8,6 +8,7 @@ void StringsEN::LoadGeneralTexts() {
   FREE_HERO = "Free Heroes Today";
   FREE_NEXT_HERO = "Free Tomorrow";
   FREE_HERO_WARN = "*Free Heroes do NOT save the progress between matches.";
+  TRIAL_TRY = "TRY ";
   FREE_HERO_UNLOCKWARN = "*Unlock this hero to keep its progress.";
   IAP_WAITING = "Please wait...\n Your request is being processed.";
   IAP_FAIL = "We were unable to complete your store request.\n Please make sure you have Internet connectivity and try again later.";

@@ -27,6 +27,10 @@ void StringsEN::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "CONGRATULATIONS!\nHERO UNLOCKED";
   MENU_SKIN_UNLOCKED = "CONGRATULATIONS!\nSKIN UNLOCKED";
   MENU_MORE_GAMES = "MORE GAMES";
+  MENU_SIGN_IN = "Sign in";
+  MENU_SIGN_OUT = "Sign out";
+  MENU_ACHIEVEMENTS = "Achievements";
+  MENU_LEADERBOARDS = "Leaderboards";
   MENU_DOWNLOAD_IT = "Download it Now!";
   MENU_CAMPAIGN = "Campaign";
   MENU_QUICKMATCH = "Quick Match";

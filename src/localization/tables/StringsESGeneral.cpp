@@ -8,6 +8,7 @@ void StringsES::LoadGeneralTexts() {
   FREE_HERO = "Héroes Gratis Hoy";
   FREE_NEXT_HERO = "Gratis Mañana";
   FREE_HERO_WARN = "*Los Héroes gratis NO guardan el progreso entre partidas.";
+  TRIAL_TRY = "PROBAR ";
   FREE_HERO_UNLOCKWARN = "*Desbloquea este héroe para conservar su progreso.";
   IAP_WAITING = "Espera, por favor...\n Tu solicitud se está procesando.";
   IAP_FAIL = "No hemos podido completar tu solicitud en la tienda.\n Comprueba que tienes conexión a Internet y vuelve a intentarlo más tarde.";

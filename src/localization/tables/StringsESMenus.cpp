@@ -27,6 +27,10 @@ void StringsES::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "¡ENHORABUENA!\nHÉROE DESBLOQUEADO";
   MENU_SKIN_UNLOCKED = "¡ENHORABUENA!\nASPECTO DESBLOQUEADO";
   MENU_MORE_GAMES = "MÁS JUEGOS";
+  MENU_SIGN_IN = "Iniciar sesión";
+  MENU_SIGN_OUT = "Cerrar sesión";
+  MENU_ACHIEVEMENTS = "Logros";
+  MENU_LEADERBOARDS = "Clasificaciones";
   MENU_DOWNLOAD_IT = "¡Descárgalo Ya!";
   MENU_CAMPAIGN = "Campaña";
   MENU_QUICKMATCH = "Partida Rápida";

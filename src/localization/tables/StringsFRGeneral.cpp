@@ -8,6 +8,7 @@ void StringsFR::LoadGeneralTexts() {
   FREE_HERO = "Héros gratuits du jour";
   FREE_NEXT_HERO = "Gratuits demain";
   FREE_HERO_WARN = "*Les héros gratuits ne conservent PAS leur progression d'une partie à l'autre.";
+  TRIAL_TRY = "ESSAYER ";
   FREE_HERO_UNLOCKWARN = "*Débloquez ce héros pour conserver sa progression.";
   IAP_WAITING = "Veuillez patienter...\n Votre demande est en cours de traitement.";
   IAP_FAIL = "Nous n'avons pas pu traiter votre demande d'achat.\n Vérifiez que vous êtes connecté à Internet et réessayez plus tard.";

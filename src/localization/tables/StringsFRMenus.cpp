@@ -28,6 +28,10 @@ void StringsFR::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "FÉLICITATIONS !\nHÉROS DÉBLOQUÉ";
   MENU_SKIN_UNLOCKED = "FÉLICITATIONS !\nSKIN DÉBLOQUÉ";
   MENU_MORE_GAMES = "PLUS DE JEUX";
+  MENU_SIGN_IN = "Connexion";
+  MENU_SIGN_OUT = "Déconnexion";
+  MENU_ACHIEVEMENTS = "Succès";
+  MENU_LEADERBOARDS = "Classements";
   MENU_DOWNLOAD_IT = "Téléchargez-le maintenant !";
   MENU_CAMPAIGN = "Campagne";
   MENU_QUICKMATCH = "Partie rapide";

@@ -46,7 +46,7 @@ void StringsIRN::LoadLanguage() {
   LoadEquipmentTexts();
   LoadMenuTexts();
   StringsRecordBuilder::BuildNameTables(
-      {{"قفسه سینه آزاد", "قفسه سینه پایه", "قفسه سینه طلایی", "قفسه سینه نشان", "Golden Chest"}, "عرصه", "آموزش"});
+      {{"قفسه سینه آزاد", "قفسه سینه", "قفسه سینه طلا", "قفسه سینه", "Golden Chest"}, "عرصه", "آموزش"});
   LoadPopupTexts();
 }
 

@@ -26,9 +26,9 @@ void StringsIRN::LoadItemTexts() {
   // Armors, potions, weapons and boots
   ITEM_FINE_ARMOR_NAME = "زره خوب";
   ITEM_FINE_ARMOR_DESCRIPTION = "قهرمان خود را با زره ضخیم تر، قدرتمند کنید!\nبه شما +2 زره میدهد";
-  ITEM_SUPERIOR_ARMOR_NAME = "زره عالی";
+  ITEM_SUPERIOR_ARMOR_NAME = "زره برتر";
   ITEM_SUPERIOR_ARMOR_DESCRIPTION = "قهرمان خود را با زره ضخیم تر، قدرتمند کنید!\nبه شما +4 زره میدهد";
-  ITEM_PERFECT_ARMOR_NAME = "زره بی نقص";
+  ITEM_PERFECT_ARMOR_NAME = "زره عالی";
   ITEM_PERFECT_ARMOR_DESCRIPTION = "قهرمان خود را با زره ضخیم تر، قدرتمند کنید!\nبه شما +7 زره میدهد";
   ITEM_MINOR_HEALING_NAME = "افزایش کم جان";
   ITEM_MINOR_HEALING_DESCRIPTION = "وقتی میتوانید با یک معجون، 50 جان افزایش دهید،\nنیازی به قرارگاه نیست!";
@@ -36,17 +36,17 @@ void StringsIRN::LoadItemTexts() {
   ITEM_HEALING_DESCRIPTION = "وقتی میتوانید با یک معجون، 100 جان افزایش دهید،\nنیازی به قرارگاه نیست!";
   ITEM_MAJOR_HEALING_NAME = "افزایش زیاد جان";
   ITEM_MAJOR_HEALING_DESCRIPTION = "وقتی میتوانید با یک معجون، 200 جان افزایش دهید،\nنیازی به قرارگاه نیست!";
-  ITEM_FINE_WEAPON_NAME = "سلاح خوب";
+  ITEM_FINE_WEAPON_NAME = "اسلحه خوب";
   ITEM_FINE_WEAPON_DESCRIPTION = "با یک اسلحه بهتر، محکم تر بزنید. 3 قدرت حمله\nبه شما اضافه میکند";
-  ITEM_SUPERIOR_WEAPON_NAME = "سلاح عالی";
+  ITEM_SUPERIOR_WEAPON_NAME = "اسلحه برتر";
   ITEM_SUPERIOR_WEAPON_DESCRIPTION = "با یک اسلحه بهتر، محکم تر بزنید. 6 قدرت حمله\nبه شما اضافه میکند";
-  ITEM_PERFECT_WEAPON_NAME = "سلاح بی نقص";
+  ITEM_PERFECT_WEAPON_NAME = "اسلحه عالی";
   ITEM_PERFECT_WEAPON_DESCRIPTION = "با یک اسلحه بهتر، محکم تر بزنید. 12 قدرت حمله\nبه شما اضافه میکند";
-  ITEM_FINE_BOOTS_NAME = "چکمه خوب";
+  ITEM_FINE_BOOTS_NAME = "پوتین خوب";
   ITEM_FINE_BOOTS_DESCRIPTION = "پاپوش بهتر سرعت شما را بیشتر میکند! 20 سرعت\nحرکت به شما اضافه میکند";
-  ITEM_SUPERIOR_BOOTS_NAME = "چکمه عالی";
+  ITEM_SUPERIOR_BOOTS_NAME = "پوتین برتر";
   ITEM_SUPERIOR_BOOTS_DESCRIPTION = "پاپوش بهتر سرعت شما را بیشتر میکند! 35 سرعت\nحرکت به شما اضافه میکند";
-  ITEM_PERFECT_BOOTS_NAME = "چکمه بی نقص";
+  ITEM_PERFECT_BOOTS_NAME = "پوتین عالی";
   ITEM_PERFECT_BOOTS_DESCRIPTION = "پاپوش بهتر سرعت شما را بیشتر میکند! 50 سرعت\nحرکت به شما اضافه میکند";
   ITEM_MINOR_FOCUS_POTION_NAME = "معجون تمرکز کوچک";
   ITEM_MINOR_FOCUS_POTION_DESCRIPTION = "با تقویت 30 زمان آماده سازی مهارت ها، از تمامی\nمهارت های خود بیشتر استفاده کنید";
@@ -63,35 +63,35 @@ void StringsIRN::LoadItemTexts() {
 
   // Symbols, marks and emblems
   ITEM_SYMBOL_OF_CAUTION_NAME = "نماد احتیاط";
-  ITEM_SYMBOL_OF_CAUTION_DESCRIPTION = "تیم خود را با قدرت بیشتری جلو ببرید! به تمامی\nیاران نزدیک +2 زره میدهد";
-  ITEM_MARK_OF_CAUTION_NAME = "نشان احتیاط";
-  ITEM_MARK_OF_CAUTION_DESCRIPTION = "تیم خود را با قدرت بیشتری جلو ببرید! به تمامی\nیاران نزدیک +4 زره میدهد";
-  ITEM_EMBLEM_OF_CAUTION_NAME = "علامت احتیاط";
-  ITEM_EMBLEM_OF_CAUTION_DESCRIPTION = "تیم خود را با قدرت بیشتری جلو ببرید! به تمامی\nیاران نزدیک +7 زره میدهد";
+  ITEM_SYMBOL_OF_CAUTION_DESCRIPTION = "تیم خود را با قدرت بیشتری جلو ببرید! به تمامی\nیاران نزدیک، 2 زره میدهد";
+  ITEM_MARK_OF_CAUTION_NAME = "علامت احتیاط";
+  ITEM_MARK_OF_CAUTION_DESCRIPTION = "تیم خود را با قدرت بیشتری جلو ببرید! به تمامی\nیاران نزدیک، 4 زره میدهد";
+  ITEM_EMBLEM_OF_CAUTION_NAME = "نشان احتیاط";
+  ITEM_EMBLEM_OF_CAUTION_DESCRIPTION = "تیم خود را با قدرت بیشتری جلو ببرید! به تمامی\nیاران نزدیک، 7 زره میدهد";
   ITEM_SYMBOL_OF_LIFE_NAME = "نماد زندگی";
   ITEM_SYMBOL_OF_LIFE_DESCRIPTION = "با گرفتن سریع 50 جان، تیم خود را در نبرد حفظ\nکنید!";
-  ITEM_MARK_OF_LIFE_NAME = "نشان زندگی";
+  ITEM_MARK_OF_LIFE_NAME = "علامت زندگی";
   ITEM_MARK_OF_LIFE_DESCRIPTION = "با گرفتن سریع 100 جان، تیم خود را در نبرد حفظ\nکنید!";
-  ITEM_EMBLEM_OF_LIFE_NAME = "علامت زندگی";
+  ITEM_EMBLEM_OF_LIFE_NAME = "نشان زندگی";
   ITEM_EMBLEM_OF_LIFE_DESCRIPTION = "با گرفتن سریع 200 جان، تیم خود را در نبرد حفظ\nکنید!";
   ITEM_SYMBOL_OF_WRATH_NAME = "نماد خشم";
-  ITEM_SYMBOL_OF_WRATH_DESCRIPTION = "با اضافه کردن 3 قدرت حمله به یاران نزدیک، دشمنان\nخود را نابود کنید";
-  ITEM_MARK_OF_WRATH_NAME = "نشان خشم";
-  ITEM_MARK_OF_WRATH_DESCRIPTION = "با اضافه کردن 6 قدرت حمله به یاران نزدیک، دشمنان\nخود را نابود کنید";
-  ITEM_EMBLEM_OF_WRATH_NAME = "علامت خشم";
-  ITEM_EMBLEM_OF_WRATH_DESCRIPTION = "با اضافه کردن 12 قدرت حمله به یاران نزدیک، دشمنان\nخود را نابود کنید";
+  ITEM_SYMBOL_OF_WRATH_DESCRIPTION = "با اضافه کردن 3 قدرت حمله به یاران نزدیک، دشمنان\nخود را عصبانی کنید";
+  ITEM_MARK_OF_WRATH_NAME = "علامت خشم";
+  ITEM_MARK_OF_WRATH_DESCRIPTION = "با اضافه کردن 6 قدرت حمله به یاران نزدیک، دشمنان\nخود را عصبانی کنید";
+  ITEM_EMBLEM_OF_WRATH_NAME = "نشان خشم";
+  ITEM_EMBLEM_OF_WRATH_DESCRIPTION = "با اضافه کردن 12 قدرت حمله به یاران نزدیک، دشمنان\nخود را عصبانی کنید";
   ITEM_SYMBOL_OF_SPEED_NAME = "نماد سرعت";
   ITEM_SYMBOL_OF_SPEED_DESCRIPTION = "با اضافه کردن 20 سرعت به تمامی یاران نزدیک،\nکل تیم را با خود ببرید";
-  ITEM_MARK_OF_SPEED_NAME = "نشان سرعت";
+  ITEM_MARK_OF_SPEED_NAME = "علامت سرعت";
   ITEM_MARK_OF_SPEED_DESCRIPTION = "با اضافه کردن 35 سرعت به تمامی یاران نزدیک،\nکل تیم را با خود ببرید";
-  ITEM_EMBLEM_OF_SPEED_NAME = "علامت سرعت";
+  ITEM_EMBLEM_OF_SPEED_NAME = "نشان سرعت";
   ITEM_EMBLEM_OF_SPEED_DESCRIPTION = "با اضافه کردن 50 سرعت به تمامی یاران نزدیک،\nکل تیم را با خود ببرید";
   ITEM_SYMBOL_OF_FOCUS_NAME = "نماد تمرکز";
-  ITEM_SYMBOL_OF_FOCUS_DESCRIPTION = "با اضافه کردن 30 زمان آماده سازی، یاران خود\nرا بر نبرد متمرکز نگه دارید";
-  ITEM_MARK_OF_FOCUS_NAME = "نشان تمرکز";
-  ITEM_MARK_OF_FOCUS_DESCRIPTION = "با اضافه کردن 55 زمان آماده سازی، یاران خود\nرا بر نبرد متمرکز نگه دارید";
-  ITEM_EMBLEM_OF_FOCUS_NAME = "علامت تمرکز";
-  ITEM_EMBLEM_OF_FOCUS_DESCRIPTION = "با اضافه کردن 80 زمان آماده سازی، یاران خود\nرا بر نبرد متمرکز نگه دارید";
+  ITEM_SYMBOL_OF_FOCUS_DESCRIPTION = "با اضافه کردن 30 زمان آماده سازی، یاران خود\nرا بر نبرد متمرکز کنید";
+  ITEM_MARK_OF_FOCUS_NAME = "علامت تمرکز";
+  ITEM_MARK_OF_FOCUS_DESCRIPTION = "با اضافه کردن 55 زمان آماده سازی، یاران خود\nرا بر نبرد متمرکز کنید";
+  ITEM_EMBLEM_OF_FOCUS_NAME = "نشان تمرکز";
+  ITEM_EMBLEM_OF_FOCUS_DESCRIPTION = "با اضافه کردن 80 زمان آماده سازی، یاران خود\nرا بر نبرد متمرکز کنید";
 
   // Potions, orbs, bombs, repairs, wands and staves
   ITEM_CORROSIVE_POTION_NAME = "معجون خورنده";
@@ -112,7 +112,7 @@ void StringsIRN::LoadItemTexts() {
   ITEM_GREATER_REPAIR_DESCRIPTION = "با بازگردانی 120 جان برای سازه های خود، پایگاه\nرا حفظ کنید!";
   ITEM_EVERFROST_WAND_NAME = "گرز یخ همیشگی";
   ITEM_EVERFROST_WAND_DESCRIPTION = "دشمنان را در راه به مدت 3 ثانیه با گرز خود متوقف\nمیکند!";
-  ITEM_PERMAFROST_WAND_NAME = "گرز یخ دائمی";
+  ITEM_PERMAFROST_WAND_NAME = "گرز زمینی ";
   ITEM_PERMAFROST_WAND_DESCRIPTION = "دشمنان را در راه به مدت 5 ثانیه با گرز خود متوقف\nمیکند!";
   ITEM_VACUUM_STAFF_NAME = "عصای خلاء";
   ITEM_VACUUM_STAFF_DESCRIPTION = "دشمنان را با این کارمندان در تله بیندازید و\nتا 40 جان به آن ها صدمه بزنید!";
@@ -120,7 +120,7 @@ void StringsIRN::LoadItemTexts() {
   ITEM_VOID_STAFF_DESCRIPTION = "دشمنان را با این کارمندان در تله بیندازید و\nتا 80 جان به آن ها صدمه بزنید!";
 
   // Item limit and the header of the level texts
-  ITEM_MAX = "حداکثر 3 آیتم در هر مرحله";
+  ITEM_MAX = "حداکثر. از 3 آیتم در هر مرحله";
   STATS_PERMANENT_EQUIPMENT = "دائمی در طول مرحله";
   MENU_EQUIPMENT = "تجهیزات";
 }

@@ -5,16 +5,16 @@
 
 void StringsIRN::LoadMenuTexts() {
   // Errors and general menu labels.
-  ERROR = "مشکلی پیش آمد.";
-  MENU_LEVEL = "سطح ";
+  ERROR = "مشکلی رخ داده است.";
+  MENU_LEVEL = "سطح";
   MENU_STAGE = "فاز {0}";
   MENU_LEVELUP = "ارتقا سطح";
   MENU_SELECT_CHARACTER = "انتخاب قهرمان";
   MENU_SELECT_ITEM = "انتخاب آیتم";
   MENU_SELECT_ITEM_SHORT = "انتخاب";
   MENU_SELECT_MAP = "انتخاب نقشه";
-  MENU_UNLOCK = "باز کردن";
-  MENU_UNLOCKNOW = "همین حالا باز کنید!";
+  MENU_UNLOCK = "بازکردن";
+  MENU_UNLOCKNOW = "Unlock now!";
   MENU_LOCKED = "قفل";
   MENU_COMING_SOON = "به زودی";
   MENU_BUY = "خرید";
@@ -22,12 +22,16 @@ void StringsIRN::LoadMenuTexts() {
   MENU_SELECTED = "انتخاب شد";
   MENU_BUY_NOW = "همین حالا بخرید";
   MENU_SUBMISSIONS = "ماموریت های فرعی";
-  MENU_CHANGE_LANGUAGE = "زبان را انتخاب کنید و تأیید را بزنید\n(بازی برای تغییر زبان دوباره شروع می شود)";
+  MENU_CHANGE_LANGUAGE = "زبان خود را انتخاب کرده و سپس تایید را بزنید.\n)با تغییر زبان، بازی دوباره شروع میشود(";
 
   // Unlock results, main menu and options.
   MENU_HERO_UNLOCKED = "تبریک!\nقهرمان باز شد";
   MENU_SKIN_UNLOCKED = "تبریک!\nلباس باز شد";
   MENU_MORE_GAMES = "بازی های بیشتر";
+  MENU_SIGN_IN = "ورود";
+  MENU_SIGN_OUT = "خروج";
+  MENU_ACHIEVEMENTS = "دستاوردها";
+  MENU_LEADERBOARDS = "جدول رتبه ها";
   MENU_DOWNLOAD_IT = "همین حالا دانلود کنید!";
   MENU_CAMPAIGN = "کارزار";
   MENU_QUICKMATCH = "مسابقه سریع";
@@ -46,8 +50,8 @@ void StringsIRN::LoadMenuTexts() {
   MENU_PLAY_NOW = "همین حالا بازی کن";
   MENU_NEXT_AUTO = "بعدی";
   MENU_FEATURED = "ویژه";
-  MENU_GET_MORE = "دریافت\n# @";
-  MENU_GET_MORE_PREMIUM = "دریافت\n#";
+  MENU_GET_MORE = "گرفتن\n# @";
+  MENU_GET_MORE_PREMIUM = "گرفتن\n#";
   MENU_RESUME = "ادامه";
   MENU_MENU = "منو";
 
@@ -65,32 +69,34 @@ void StringsIRN::LoadMenuTexts() {
   MENU_MULTIPLAYER_LOST_CONNECTION = "ارتباط با سرور قطع شد.";
 
   // News popups.
-  MENU_NEW01 = "[00ff00]جدید[-]! اکنون فقط باید یک قهرمان را انتخاب و کنترل کنید. قهرمانان دیگر تیم به طور تصادفی انتخاب میشوند و کامپیوتر آنها را کنترل میکند.";
-  MENU_UPDATE_2_3 = "[00FF00]به روزرسانی تعطیلات![-]\n- قهرمانان و لباس های جدید.\n- ویژه کریسمس: قهرمانان رویداد برای مدت محدود.\n- پاداش روزانه: هر روز برای پاداش جدید برگردید.\n- تغییرات تعادل و رفع اشکال ها.";
-  MENU_UPDATE_3_TITLE = "به روزرسانی 3.0";
+  MENU_NEW01 = "[00ff00]جدید[-]! حالا باید فقط یک قهرمان را انتخاب و کنترل\nکنید. دیگر قهرمانان تیم شما به صورت اتفاقی\nتوسط پردازنده انتخاب و کنترل میشوند.";
+  MENU_UPDATE_2_3 =
+      "[ffaf00]برای تعطیلات آماده شوید - بروزرسانی های فستیوال[-]\n\n- قهرمانان جدید\n- لباس های جدید\n- ویژه کریسمس: قهرمانان رویداد برای مدت محدود\n- پاداش روزانه: هر روز برای پاداش جدید برگردید\n- صندوق های جدید\n- تغییرات تعادل بازی\n- رفع اشکال ها";
+  MENU_UPDATE_3_TITLE = "به روز رسانی 3.0";
   MENU_UPDATE_3_WELCOME_BACK = "خوش برگشتید!";
-  MENU_UPDATE_3_ENJOY = ContactInfo::WithSupportEmail("از نسخه جدید لذت ببرید! پیشنهادهای خود را با ایمیل برای ما بفرستید، همه را میخوانیم:");
+  MENU_UPDATE_3_ENJOY = ContactInfo::WithSupportEmail(
+      "امیدواریم از این به روز رسانی لذت ببرید. اگر پیشنهاد یا نظری دارید لطفا ایمیل ارسال کنید:");
   MENU_UPDATE_3_NEWS_TITLE = "جدید در نسخه 3.0:";
   MENU_UPDATE_3_NEWS = "- صندوق ها: از صندوق ها قهرمان، لباس، طلا، کریستال و قدرت بگیرید.\n\n- مسابقه ها اکنون محدودیت زمانی دارند. هر قهرمان و برجی که نابود کنید به امتیاز شما اضافه میشود.\n\n- هر پیروزی یک صندوق و جام میدهد.\n\n- برای باز کردن میدان های جدید به جام نیاز است.";
   MENU_UPDATE_3_BADGE = "با گرفتن امتیاز نشان بیشتر در زمان محدود برنده شوید.";
   MENU_UPDATE_3_CHEST = "صندوق ها کارت قهرمان، طلا، کریستال و قدرت میدهند.";
   MENU_UPDATE_3_HEROES = "قهرمانان را با کارت و طلا باز و ارتقا دهید.";
   MENU_UPDATE_3_REWARD_TITLE = "خوش آمدید!";
-  MENU_UPDATE_3_REWARD_TEXT = "از بازگشت شما متشکریم!\nاین پاداش های ویژه به روزرسانی 3.0 است:";
+  MENU_UPDATE_3_REWARD_TEXT = "ممنون از بازگشت\nدر اینجا پاداش ویژه ای برای به روز رسانی 3.0 است:";
   MENU_CHRISTIMAS_SPECIAL = "ویژه کریسمس!";
 
   // Chest unlocking and cards.
-  MENU_SKIP_MINUTES = "رد کردن {0} دقیقه";
-  MENU_MINUTES_SKIPPED = "شما {0} دقیقه رد کردید!";
-  MENU_ANOTHER_UNLOCK = "باز کردن دیگری هنوز در جریان است";
-  MENU_UPGRADE_AVAILABLE = "ارتقا در دسترس است!";
+  MENU_SKIP_MINUTES = "{0} دقیقه صبر کنید";
+  MENU_MINUTES_SKIPPED = "شما {0} دقیقه پرید!";
+  MENU_ANOTHER_UNLOCK = "باز کردن قفل هنوز در حال پیشرفت است";
+  MENU_UPGRADE_AVAILABLE = "بهبود در دسترس است!";
   MENU_VIDEOS_AVAILABLE = "ویدیو در دسترس است";
-  MENU_CARDS = "کارت ها";
+  MENU_CARDS = "کارت";
   MENU_GET_CARDS = "دریافت کارت";
   MENU_NEW_CARDS = "کارت های جدید";
   MENU_CARD = "کارت";
   MENU_FREE_CARDS = "کارت رایگان";
-  MENU_CARD_INFO = "اطلاعات کارت(i)";
+  MENU_CARD_INFO = "اطلاعات کارت (i)";
   MENU_ARENAS = "میدان ها";
   MENU_POWERUPS = "قدرت ها";
   MENU_HOW_TO_WIN = "روش پیروزی";
@@ -98,14 +104,14 @@ void StringsIRN::LoadMenuTexts() {
   MENU_DESTROY_ENEMY_SOURCE = "مقر فرماندهی دشمن را نابود کنید";
   MENU_HIGHER_SCORE = "با امتیاز بیشتر زمان را تمام کنید";
   MENU_CARDS_TO_UNLOCK = "+{0} کارت برای باز کردن";
-  MENU_CARDS_TO_UPGRADE = "+{0} کارت برای ارتقا";
-  MENU_MATCHES_LEFT = "مسابقه باقی مانده";
-  MENU_OFF = "{0}% تخفیف!";
+  MENU_CARDS_TO_UPGRADE = "+{0} کارت برای بهبود";
+  MENU_MATCHES_LEFT = "قفسه های مسابقات";
+  MENU_OFF = "{0} درصد تخفیف!";
 
   // Chest video, skins, control scheme and campaign.
-  MENU_WATCH_VIDEO_TO_UNLOCK_CHEST = "[E28E18]باز کردن دیگری هنوز در جریان است.\nصبر کنید یا با دیدن یک ویدیو این باز کردن را شروع کنید.";
+  MENU_WATCH_VIDEO_TO_UNLOCK_CHEST = "[E28E18]باز کردن قفل هنوز در حال پیشرفت است.\nصبر کنید و یا شروع به باز کردن قفل با تماشای یک ویدیو.";
   MENU_SKIN_BUFFS = "لباس ها ویژگی های قهرمان شما را برای همیشه افزایش میدهند.";
-  MENU_UNLOCKALL_VIDEO = "- شروع باز کردن تمامی صندوق های در انتظار\n- رد کردن 30 دقیقه در تمامی صندوق ها";
+  MENU_UNLOCKALL_VIDEO = "- شروع به باز کردن برای همه قفسه سینه\n- 30 دقیقه در تمام سینه ها را از بین ببرید";
   MENU_RENT = "اجاره";
   MENU_RENTED = "اجاره شده";
   MENU_RENT_TOOLTIP = "لباس ها را با کریستال یا دیدن ویدیو برای یک مسابقه اجاره کنید.";
@@ -122,7 +128,7 @@ void StringsIRN::LoadMenuTexts() {
   MENU_DAYS = "روز";
 
   // HUD.
-  HUD_LV = "سطح";
+  HUD_LV = "سطح.";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "مقر فرماندهی سالم";
@@ -131,24 +137,24 @@ void StringsIRN::LoadMenuTexts() {
   STAGES_SUBMISSION_KEEPTOWERS = "هیچ برجی از دست ندهید";
   STAGES_SUBMISSION_ONETOWERNODAMAGE = "یک برج سالم";
   STAGES_SUBMISSION_ALLTOWERSNODAMAGE = "برج های سالم";
-  STAGES_SUBMISSION_KILLHERO1 = "شکست ارباب: ";
-  STAGES_SUBMISSION_KILLHERO2 = " بار";
-  STAGES_SUBMISSION_KILLINGSPREE = "قاتل: ";
+  STAGES_SUBMISSION_KILLHERO1 = "ارباب را شکست دهید:";
+  STAGES_SUBMISSION_KILLHERO2 = "دفعه";
+  STAGES_SUBMISSION_KILLINGSPREE = "قاتل:";
 
   // Pause.
   PAUSE_YOUR_MISSION = "ماموریت شما";
   PAUSE_HINT = "راهنما";
   PAUSE_STATS = "آمار";
   PAUSE_TUTORIAL_HINT = "با آموزش، روش بازی را یاد بگیرید.";
-  PAUSE_CHARACTERS = "قهرمانان";
+  PAUSE_CHARACTERS = "قهرمان ها";
   PAUSE_CURRENT_LEVEL = "سطح\nفعلی";
   PAUSE_NEXT_LEVEL = "سطح\nبعدی";
   PAUSE_USE_SKILL_POINT = "استفاده از امتیاز مهارت";
 
   // Post-match.
-  POSTMATCH_REWARDS = "این پاداش های شماست";
+  POSTMATCH_REWARDS = "این ها پاداش شما هستند:";
   POSTMATCH_REWARD = "پاداش ها";
-  POSTMATCH_ALL_QUESTS = "پاداش انجام همه ماموریت ها";
+  POSTMATCH_ALL_QUESTS = "پاداش تکمیل همه مراحل:";
   POSTMATCH_EXPERIENCE_EARNED = "تجربه کسب شده";
   POSTMATCH_MINION_KILLS = "مینیون های کشته شده";
   POSTMATCH_HERO_KILLS = "قهرمانان کشته شده";
@@ -164,31 +170,31 @@ void StringsIRN::LoadMenuTexts() {
   POSTMATCH_MOST_STRUCTURES_DESTROYED = "بیشترین سازه";
   POSTMATCH_FEWER_DEATHS = "کمترین مرگ";
   POSTMATCH_TOTAL = "مجموع";
-  POSTMATCH_MATCH_DURATION = "مدت مسابقه";
+  POSTMATCH_MATCH_DURATION = "مدت زمان مرحله";
 
   // Notifications.
   NOTIFICATION_FREECHEST_READY = "صندوق رایگان شما آماده است!";
   NOTIFICATION_CHEST_READY = "صندوق پیروزی شما آماده است!";
   NOTIFICATION_CHEST_REMINDER = "فراموش کردید باز کردن صندوق را شروع کنید؟ یادآوری میکنیم!";
-  NOTIFICATION_BADGE_REMINDER = "صندوق نشان خود را باز کنید!";
+  NOTIFICATION_BADGE_REMINDER = "قفسه نشان را باز کنید";
 
   // Review prompt.
-  ETCETERA_ASK_REVIEW_TITLE = "از QZ لذت میبرید؟\nلطفا به بازی امتیاز دهید!";
-  ETECETERA_ASK_REVIEW_MESSAGE = "";
-  ETCETERA_ASK_REVIEW_TITLE_ANDROID = "از Brightmarch لذت میبرید؟";
-  ETECETERA_ASK_REVIEW_MESSAGE_ANDROID = "اگر از بازی Brightmarch لذت میبرید، لحظه ای برای امتیاز دادن به آن وقت میگذارید؟ بیش از یک دقیقه طول نمیکشد. از حمایت شما متشکریم!";
+  ETCETERA_ASK_REVIEW_TITLE = "از Brightmarch لذت میرید؟";
+  ETECETERA_ASK_REVIEW_MESSAGE = "از بازی لذت میبرید؟ با امتیاز خود ما را یاری\nنمایید تا بتوانیم قهرمانان و امکانات جدید اضافه\nکنیم! از پشتیبانی شما متشکریم!";
+  ETCETERA_ASK_REVIEW_TITLE_ANDROID = "از Brightmarch لذت میرید؟";
+  ETECETERA_ASK_REVIEW_MESSAGE_ANDROID = "از بازی لذت میبرید؟ با امتیاز خود ما را یاری\nنمایید تا بتوانیم قهرمانان و امکانات جدید اضافه\nکنیم! از پشتیبانی شما متشکریم!";
 
   // Achievements.
-  ACHIEVEMENT = "دستاورد: ";
+  ACHIEVEMENT = "دستاورد:";
   ACHIEVEMENT_BLITZKRIEG = "جنگ برق آسا";
   ACHIEVEMENT_TUTORIAL = "شاگرد";
   ACHIEVEMENT_BOSSMAP_1 = "پیروز: ماموریت زمانی";
   ACHIEVEMENT_BOSSMAP_2 = "پیروز: یورش";
   ACHIEVEMENT_BOSSMAP_3 = "پیروز: انقلاب";
-  ACHIEVEMENT_BOSSMAP_4 = "پیروز: شکارچی تنها";
+  ACHIEVEMENT_BOSSMAP_4 = "پیروز: شکارچیان تنها";
   ACHIEVEMENT_BOSSMAP_5 = "پیروز: غروب سرخ";
   ACHIEVEMENT_BOSSMAP_6 = "پیروز: بی دفاع";
-  ACHIEVEMENT_BOSSMAP_7 = "پیروز: چالش امپراطور";
+  ACHIEVEMENT_BOSSMAP_7 = "پیروز: ماموریت امپراطور";
   ACHIEVEMENT_BOSSMAP_8 = "پیروز: کنتس";
   ACHIEVEMENT_BOSSMAP_ALL_1 = "استاد: ماموریت زمانی";
   ACHIEVEMENT_BOSSMAP_ALL_2 = "استاد: یورش";
@@ -207,7 +213,7 @@ void StringsIRN::LoadMenuTexts() {
   ACHIEVEMENT_HEROES_3 = "مرگ، زادازورز و همه چیز";
   ACHIEVEMENT_HEROES_4 = "300";
   ACHIEVEMENT_TOWERS_1 = "ماشین ستیز";
-  ACHIEVEMENT_TOWERS_2 = "تخریب گر";
+  ACHIEVEMENT_TOWERS_2 = "ویرانگر";
   ACHIEVEMENT_TOWERS_3 = "ویران کننده";
   ACHIEVEMENT_TOWERS_4 = "نابودگر";
   ACHIEVEMENT_GOLD_1 = "ثروتمند";
@@ -221,13 +227,13 @@ void StringsIRN::LoadMenuTexts() {
   ACHIEVEMENT_UNLOCK_SHADECOUNTESS = "کنتس فاسد";
 
   // Item packages.
-  ITEMPACKAGE_HEALERS_KIT = "بسته شفادهنده";
+  ITEMPACKAGE_HEALERS_KIT = "کیت درمانی";
   ITEMPACKAGE_ATTACKERS_PACK = "بسته مهاجم";
   ITEMPACKAGE_LEADER_REGALIA = "نشان های رهبر";
 
   // Sharing and sign-in.
-  MAIL_SUBJECT = "Brightmarch را روی گوشی خود ببینید";
-  MAIL_MESSAGE = ContactInfo::WithWebsite("من Brightmarch بازی میکنم، یک بازی نبرد رایگان برای گوشی و تبلت اندروید. قهرمانان خود را رهبری کنید و مقر فرماندهی دشمن را نابود کنید! آن را در وبسایت Brightmarch پیدا کنید:");
+  MAIL_SUBJECT = "بازی Brightmarch را چک کنید";
+  MAIL_MESSAGE = ContactInfo::WithWebsite("Brightmarch رو بازی کردی؟ امتحانش کن، رایگانه!\n\nبرای اندروید و iOS:");
   MAIL_NOT_REGISTERED = "هیچ حساب ایمیلی تنظیم نکرده اید.";
   FACEBOOK_MESSAGE = MAIL_MESSAGE;
   GAMECENTER_ASK_LOGIN = "برای دیدن دستاوردها و جدول امتیازات یا بازی چند نفره، وارد سرویس بازی شوید. میخواهید همین حالا وارد شوید؟";

@@ -8,6 +8,7 @@ void StringsJP::LoadGeneralTexts() {
   FREE_HERO = "本日の無料ヒーロー";
   FREE_NEXT_HERO = "明日無料";
   FREE_HERO_WARN = "*無料ヒーローは試合と試合の間に進行状況を保存しません。";
+  TRIAL_TRY = "お試し ";
   FREE_HERO_UNLOCKWARN = "*進行状況を残すにはこのヒーローをアンロックしてください。";
   IAP_WAITING = "お待ちください...\n リクエストを処理中です。";
   IAP_FAIL = "ストアのリクエストを完了できませんでした。\n インターネット接続を確認して、後でもう一度お試しください。";

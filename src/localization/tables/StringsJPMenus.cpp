@@ -28,6 +28,10 @@ void StringsJP::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "おめでとう！\nヒーローをアンロック";
   MENU_SKIN_UNLOCKED = "おめでとう！\nスキンをアンロック";
   MENU_MORE_GAMES = "その他のゲーム";
+  MENU_SIGN_IN = "サインイン";
+  MENU_SIGN_OUT = "サインアウト";
+  MENU_ACHIEVEMENTS = "実績";
+  MENU_LEADERBOARDS = "ランキング";
   MENU_DOWNLOAD_IT = "今すぐダウンロード！";
   MENU_CAMPAIGN = "キャンペーン";
   MENU_QUICKMATCH = "クイックマッチ";

@@ -8,6 +8,7 @@ void StringsKR::LoadGeneralTexts() {
   FREE_HERO = "오늘의 무료 영웅";
   FREE_NEXT_HERO = "내일 무료";
   FREE_HERO_WARN = "*무료 영웅은 매치 사이에 진행 상황을 저장하지 않습니다.";
+  TRIAL_TRY = "체험 ";
   FREE_HERO_UNLOCKWARN = "*진행 상황을 유지하려면 이 영웅을 잠금 해제하세요.";
   IAP_WAITING = "잠시 기다려 주세요...\n 요청을 처리하고 있습니다.";
   IAP_FAIL = "상점 요청을 완료할 수 없습니다.\n 인터넷 연결을 확인하고 나중에 다시 시도해 주세요.";

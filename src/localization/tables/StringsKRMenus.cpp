@@ -28,6 +28,10 @@ void StringsKR::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "축하합니다!\n영웅 잠금 해제";
   MENU_SKIN_UNLOCKED = "축하합니다!\n스킨 잠금 해제";
   MENU_MORE_GAMES = "더 많은 게임";
+  MENU_SIGN_IN = "로그인";
+  MENU_SIGN_OUT = "로그아웃";
+  MENU_ACHIEVEMENTS = "업적";
+  MENU_LEADERBOARDS = "순위표";
   MENU_DOWNLOAD_IT = "지금 다운로드하세요!";
   MENU_CAMPAIGN = "캠페인";
   MENU_QUICKMATCH = "빠른 대전";

@@ -8,6 +8,7 @@ void StringsPT::LoadGeneralTexts() {
   FREE_HERO = "Heróis Grátis Hoje";
   FREE_NEXT_HERO = "Grátis Amanhã";
   FREE_HERO_WARN = "*Heróis grátis NÃO salvam o progresso entre as partidas.";
+  TRIAL_TRY = "TESTAR ";
   FREE_HERO_UNLOCKWARN = "*Desbloqueie este herói para manter o progresso dele.";
   IAP_WAITING = "Por favor, aguarde...\n Sua solicitação está sendo processada.";
   IAP_FAIL = "Não foi possível concluir sua solicitação na loja.\n Verifique se você está conectado à Internet e tente novamente mais tarde.";

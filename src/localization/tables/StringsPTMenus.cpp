@@ -27,6 +27,10 @@ void StringsPT::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "PARABÉNS!\nHERÓI DESBLOQUEADO";
   MENU_SKIN_UNLOCKED = "PARABÉNS!\nAPARÊNCIA DESBLOQUEADA";
   MENU_MORE_GAMES = "MAIS JOGOS";
+  MENU_SIGN_IN = "Entrar";
+  MENU_SIGN_OUT = "Sair";
+  MENU_ACHIEVEMENTS = "Conquistas";
+  MENU_LEADERBOARDS = "Classificações";
   MENU_DOWNLOAD_IT = "Baixe Agora!";
   MENU_CAMPAIGN = "Campanha";
   MENU_QUICKMATCH = "Partida Rápida";

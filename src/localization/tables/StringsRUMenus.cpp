@@ -28,6 +28,10 @@ void StringsRU::LoadMenuTexts() {
   MENU_HERO_UNLOCKED = "ПОЗДРАВЛЯЕМ!\nГЕРОЙ ОТКРЫТ";
   MENU_SKIN_UNLOCKED = "ПОЗДРАВЛЯЕМ!\nСКИН ОТКРЫТ";
   MENU_MORE_GAMES = "ДРУГИЕ ИГРЫ";
+  MENU_SIGN_IN = "Войти";
+  MENU_SIGN_OUT = "Выйти";
+  MENU_ACHIEVEMENTS = "Достижения";
+  MENU_LEADERBOARDS = "Рейтинги";
   MENU_DOWNLOAD_IT = "Скачайте сейчас!";
   MENU_CAMPAIGN = "Кампания";
   MENU_QUICKMATCH = "Быстрый матч";

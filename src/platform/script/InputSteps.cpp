@@ -6,10 +6,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/script/PointerTap.h"
+#include "platform/script/PressAim.h"
 #include "platform/script/ScriptSteps.h"
 #include "platform/script/ScriptTarget.h"
-#include "platform/ui/UISystem.h"
-#include "platform/ui/UIWidget.h"
 
 namespace Engine {
 
@@ -101,18 +100,13 @@ class PressStep final : public ScriptStep {
       context.Report("no active object \"" + target_ + "\" to press");
       return false;
     }
-    const UIWidget* widget = object->GetComponentInChildren<UIWidget>();
-    if (widget == nullptr) {
+    const std::optional<PressAim> aim = AimPress(*object);
+    if (!aim) {
       context.Report("\"" + target_ + "\" has no widget to press");
       return false;
     }
-    Vector3 sum;
-    for (const Vector3& corner : widget->worldCorners()) sum += corner;
-    point_ = {sum.x / 4, sum.y / 4};
-    const GameObject* hit = UISystem::RaycastObject(point_);
-    if (hit != object && (hit == nullptr || !hit->transform()->IsChildOf(object->transform())))
-      context.Report("the touch on \"" + target_ + "\" lands on " +
-                     (hit != nullptr ? "\"" + hit->name() + "\"" : std::string("no widget")));
+    point_ = aim->point;
+    if (!aim->onTarget) context.Report("the touch on \"" + target_ + "\" " + aim->Miss());
     return true;
   }
 

@@ -129,6 +129,32 @@ std::u32string ArabicShaper::ShapeLine(std::u32string_view line) {
   return out;
 }
 
+namespace {
+
+// The shaped form of a line: its stretches already isolated stay as they are; each stretch between
+// them that shaping changes is shaped and isolated.
+std::string ShapeIsolatedLine(std::string_view line) {
+  std::string start, end;
+  Utf8::Append(start, ArabicShaper::kIsolateStart);
+  Utf8::Append(end, ArabicShaper::kIsolateEnd);
+  std::string out;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t isolate = line.find(start, at);
+    const std::string_view open = line.substr(at, isolate == std::string_view::npos ? line.size() - at : isolate - at);
+    const std::string shaped = ShapeMarkedLine(open);
+    out += shaped == open ? std::string(open) : start + shaped + end;
+    if (isolate == std::string_view::npos) break;
+    const size_t close = line.find(end, isolate);
+    const size_t after = close == std::string_view::npos ? line.size() : close + end.size();
+    out += line.substr(isolate, after - isolate);
+    at = after;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string ArabicShaper::Shape(std::string_view logicalText) {
   std::string out;
   size_t start = 0;
@@ -138,7 +164,7 @@ std::string ArabicShaper::Shape(std::string_view logicalText) {
     // A carriage return of a "\r\n" break would be reordered like any separator; it stays last.
     const bool carriageReturn = !line.empty() && line.back() == '\r';
     if (carriageReturn) line.remove_suffix(1);
-    out += ShapeMarkedLine(line);
+    out += ShapeIsolatedLine(line);
     if (carriageReturn) out += '\r';
     if (end == std::string_view::npos) break;
     out += '\n';

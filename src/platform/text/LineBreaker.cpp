@@ -83,16 +83,16 @@ class Breaker {
       int next = i + 1;
       while (next < end && !clusterStarts_[next]) ++next;
       const float width = LineBreaker::Width(p_, i, next);
-      if (i > lineStart_ && lineWidth_ + width > maxWidth_ + kTolerance) EndLine(i, false);
+      if (i > lineStart_ && lineWidth_ + width > maxWidth_ + kTolerance) EndLine(i, false, i > start);
       lineWidth_ += width;
       i = next;
     }
   }
 
-  void EndLine(int end, bool endsParagraph) {
+  void EndLine(int end, bool endsParagraph, bool splitsWord = false) {
     int trimmed = end;
     while (trimmed > lineStart_ && LineBreaker::IsBlank(p_.chars[trimmed - 1])) --trimmed;
-    lines_.push_back({lineStart_, trimmed, endsParagraph});
+    lines_.push_back({lineStart_, trimmed, endsParagraph, splitsWord});
     lineStart_ = end;
     lineWidth_ = 0;
   }
@@ -107,6 +107,12 @@ class Breaker {
 }  // namespace
 
 bool LineBreaker::IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+bool LineBreaker::SplitsWord(const std::vector<LineRange>& lines) {
+  for (const LineRange& line : lines)
+    if (line.splitsWord) return true;
+  return false;
+}
 
 std::vector<LineRange> LineBreaker::Break(const ShapedParagraph& paragraph, float maxWidth) {
   return Breaker(paragraph, maxWidth).Run();

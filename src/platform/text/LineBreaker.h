@@ -10,6 +10,8 @@ namespace Engine {
 struct LineRange {
   int start = 0, end = 0;
   bool endsParagraph = false;
+  // The line ends inside a word too wide for any line: no blank nor CJK break was left to take.
+  bool splitsWord = false;
 };
 
 // Greedy line breaking of a shaped paragraph: breaks after blanks and between CJK characters
@@ -21,6 +23,8 @@ class LineBreaker {
   static std::vector<LineRange> Break(const ShapedParagraph& paragraph, float maxWidth);
   static float Width(const ShapedParagraph& paragraph, int start, int end);
   static bool IsBlank(char32_t c);
+  // Some line of the breaking splits a word.
+  static bool SplitsWord(const std::vector<LineRange>& lines);
 };
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/text/ArabicShaper.h"
+
 namespace Engine {
 
 namespace {
@@ -66,7 +68,7 @@ std::vector<int> ResolveLevels(const std::u32string& chars, FriBidiParType direc
 // Text the Persian pass already put in display order goes back to reading order (the same
 // reordering undoes itself, brackets mirrored back), so that it wraps with its first words on the
 // first line and is then laid out right to left like any other.
-void RestoreReadingOrder(std::u32string& chars, std::vector<int>& runOf) {
+void RestoreWholeReadingOrder(std::u32string& chars, std::vector<int>& runOf) {
   const auto length = static_cast<FriBidiStrIndex>(chars.size());
   const std::vector<FriBidiChar> text(chars.begin(), chars.end());
   std::vector<FriBidiCharType> types(chars.size());
@@ -97,6 +99,29 @@ void RestoreReadingOrder(std::u32string& chars, std::vector<int>& runOf) {
   runOf = std::move(readingRuns);
 }
 
+// Only the isolated stretches the shaper put in display order go back to reading order: what a
+// composition added around them (a number, a colon) is in reading order already and keeps its place.
+// Text shaped without isolates goes back whole.
+void RestoreReadingOrder(std::u32string& chars, std::vector<int>& runOf) {
+  if (chars.find(ArabicShaper::kIsolateStart) == std::u32string::npos) {
+    RestoreWholeReadingOrder(chars, runOf);
+    return;
+  }
+  size_t at = 0;
+  while ((at = chars.find(ArabicShaper::kIsolateStart, at)) != std::u32string::npos) {
+    const size_t first = at + 1;
+    size_t last = chars.find(ArabicShaper::kIsolateEnd, first);
+    if (last == std::u32string::npos) last = chars.size();
+    std::u32string stretch = chars.substr(first, last - first);
+    std::vector<int> stretchRuns(runOf.begin() + static_cast<std::ptrdiff_t>(first),
+                                 runOf.begin() + static_cast<std::ptrdiff_t>(last));
+    RestoreWholeReadingOrder(stretch, stretchRuns);
+    std::copy(stretch.begin(), stretch.end(), chars.begin() + static_cast<std::ptrdiff_t>(first));
+    std::copy(stretchRuns.begin(), stretchRuns.end(), runOf.begin() + static_cast<std::ptrdiff_t>(first));
+    at = last;
+  }
+}
+
 class ItemShaper {
  public:
   ItemShaper(const ShapedParagraph& paragraph, bool visual) : paragraph_(paragraph), visual_(visual) {
@@ -113,6 +138,9 @@ class ItemShaper {
                         static_cast<int>(paragraph_.chars.size()), static_cast<unsigned>(item.start),
                         item.end - item.start);
     hb_buffer_guess_segment_properties(buffer_);
+    // The isolates around shaped stretches take no room and draw nothing.
+    hb_buffer_set_flags(buffer_, static_cast<hb_buffer_flags_t>(hb_buffer_get_flags(buffer_) |
+                                                                HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES));
     if (visual_) hb_buffer_set_script(buffer_, HB_SCRIPT_COMMON);
     hb_buffer_set_direction(buffer_, item.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_shape(chainFont.font->shaper(), buffer_, nullptr, 0);

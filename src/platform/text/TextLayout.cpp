@@ -78,7 +78,8 @@ std::vector<Piece> VisualPieces(const ShapedParagraph& paragraph, const LineRang
     Piece piece{&item, {}};
     for (const ShapedGlyph& glyph : item.glyphs)
       if (glyph.cluster >= line.start && glyph.cluster < line.end) piece.glyphs.push_back(&glyph);
-    if (!piece.glyphs.empty()) pieces.push_back(std::move(piece));
+    // A stretch that draws nothing (the isolate marks around shaped text) still holds its level.
+    pieces.push_back(std::move(piece));
   }
   ReorderPieces(pieces);
   return pieces;
@@ -165,6 +166,7 @@ struct Broken {
   std::vector<std::vector<LineRange>> lines;  // per paragraph
   Vector2 size;
   int lineCount = 0;
+  bool splitsWord = false;
 };
 
 Broken BreakAll(const Block& block, const TextSettings& settings, float size) {
@@ -173,6 +175,7 @@ Broken BreakAll(const Block& block, const TextSettings& settings, float size) {
   float widest = 0;
   for (const ShapedParagraph& paragraph : block.paragraphs) {
     broken.lines.push_back(LineBreaker::Break(paragraph, maxWidth));
+    broken.splitsWord = broken.splitsWord || LineBreaker::SplitsWord(broken.lines.back());
     for (const LineRange& line : broken.lines.back())
       widest = std::max(widest, LineBreaker::Width(paragraph, line.start, line.end));
     broken.lineCount += static_cast<int>(broken.lines.back().size());
@@ -190,22 +193,33 @@ bool Fits(const Broken& broken, const TextSettings& settings) {
          (settings.maxHeight <= 0 || broken.size.y <= settings.maxHeight + kFitTolerance);
 }
 
+// A text that may shrink keeps its words whole: splitting one counts as not fitting while a smaller
+// size would wrap it at its blanks.
+bool FitsWithWholeWords(const Broken& broken, const TextSettings& settings) {
+  return Fits(broken, settings) && !broken.splitsWord;
+}
+
 // The asked size if the text fits, else the largest whole pixel size below it that fits (found by
-// halving: a smaller size never needs a larger box), else the minimum.
+// halving: a smaller size never needs a larger box), else the minimum. Sizes that keep every word
+// whole come first; a word wider than the box at the smallest size still splits.
 float ChooseSize(const Block& block, const TextSettings& settings) {
   const float asked = std::max(settings.fontSize, 0.01f);
-  if (!settings.shrinkToFit || Fits(BreakAll(block, settings, asked), settings)) return asked;
+  if (!settings.shrinkToFit) return asked;
   const int smallest = static_cast<int>(std::max(1.0f, std::min(std::floor(settings.minFontSize), asked)));
-  int low = smallest, high = static_cast<int>(std::ceil(asked)) - 1;  // the answer lies in [low, high]
-  if (high <= low) return static_cast<float>(smallest);
-  while (low < high) {
-    const int middle = low + (high - low + 1) / 2;
-    if (Fits(BreakAll(block, settings, static_cast<float>(middle)), settings))
-      low = middle;
-    else
-      high = middle - 1;
+  for (bool (*fits)(const Broken&, const TextSettings&) : {&FitsWithWholeWords, &Fits}) {
+    if (fits(BreakAll(block, settings, asked), settings)) return asked;
+    if (!fits(BreakAll(block, settings, static_cast<float>(smallest)), settings)) continue;
+    int low = smallest, high = static_cast<int>(std::ceil(asked)) - 1;  // the answer lies in [low, high]
+    while (low < high) {
+      const int middle = low + (high - low + 1) / 2;
+      if (fits(BreakAll(block, settings, static_cast<float>(middle)), settings))
+        low = middle;
+      else
+        high = middle - 1;
+    }
+    return static_cast<float>(low);
   }
-  return static_cast<float>(low);
+  return static_cast<float>(smallest);
 }
 }  // namespace
 
@@ -226,6 +240,7 @@ LaidOutText TextLayout::Layout(std::string_view text, const TextSettings& settin
   const Broken broken = BreakAll(block, settings, out.fontSize);
   out.size = broken.size;
   out.fits = Fits(broken, settings);
+  out.splitsWord = broken.splitsWord;
 
   const float size = out.fontSize;
   const float lineHeight = block.metrics.lineHeight() * size;

@@ -64,6 +64,7 @@ struct LaidOutText {
   Vector2 size;        // the text's extent
   float fontSize = 0;  // the size used (smaller than asked after shrink-to-fit)
   bool fits = true;    // within maxWidth and maxHeight
+  bool splitsWord = false;  // some line ends inside a word, with no blank to break at
 };
 
 // Lays out a label's text: markup, fallback fonts, shaping, bidirectional reordering per line,

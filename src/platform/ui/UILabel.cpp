@@ -145,6 +145,11 @@ bool UILabel::fits() {
   return laidOut_.fits;
 }
 
+bool UILabel::splitsWord() {
+  UpdateLayout();
+  return laidOut_.splitsWord;
+}
+
 void UILabel::MakePixelPerfect() {
   const Vector2 size = printedSize();
   if (overflowMethod == Overflow::ResizeFreely || overflowMethod == Overflow::ShrinkContent) {

@@ -46,6 +46,8 @@ class UILabel : public UIWidget {
   Vector2 printedSize();
   // Whether the whole text fits (shrink-to-fit may have made it smaller).
   bool fits();
+  // Whether some line ends inside a word (one wider than the box at the smallest size).
+  bool splitsWord();
 
   static inline std::string iconAtlas = "Icons";
 

@@ -7,6 +7,11 @@ using namespace Engine;
 
 namespace {
 std::u32string Shaped(const char* logical) { return Utf8::Decode(ArabicShaper::Shape(logical)); }
+// A shaped stretch as the shaper isolates it.
+std::u32string Isolated(const std::u32string& visual) {
+  return ArabicShaper::kIsolateStart + visual + ArabicShaper::kIsolateEnd;
+}
+std::string Isolated(const std::string& visual) { return Utf8::Encode(Isolated(Utf8::Decode(visual))); }
 }  // namespace
 
 TEST(ArabicShaper, ShapesWordsToPresentationFormsInVisualOrder) {
@@ -27,32 +32,41 @@ TEST(ArabicShaper, ShapesWordsToPresentationFormsInVisualOrder) {
       // jeh isolated, heh isolated
       {"ژه", U"\uFEE9\uFB8A"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Shaped(c.word), c.visual) << c.word;
+  for (const auto& c : cases) EXPECT_EQ(Shaped(c.word), Isolated(c.visual)) << c.word;
 }
 
 TEST(ArabicShaper, DigitsAndLatinKeepTheirOrderInsideTheReversedLine) {
-  EXPECT_EQ(Shaped("سلام 123"), U"123 \uFEE1\uFEFC\uFEB3");
-  EXPECT_EQ(Shaped("سلام R77 لا"), U"\uFEFB R77 \uFEE1\uFEFC\uFEB3");
+  EXPECT_EQ(Shaped("سلام 123"), Isolated(U"123 \uFEE1\uFEFC\uFEB3"));
+  EXPECT_EQ(Shaped("سلام R77 لا"), Isolated(U"\uFEFB R77 \uFEE1\uFEFC\uFEB3"));
   // brackets are mirrored so that they still enclose the placeholder's number
-  EXPECT_EQ(Shaped("لا {0}"), U"{0} \uFEFB");
+  EXPECT_EQ(Shaped("لا {0}"), Isolated(U"{0} \uFEFB"));
 }
 
 TEST(ArabicShaper, KeepsLineBreaksAndLeavesOtherTextAlone) {
-  EXPECT_EQ(Shaped("سلام\nلا"), U"\uFEE1\uFEFC\uFEB3\n\uFEFB");
-  EXPECT_EQ(Shaped("لا\r\nلا"), U"\uFEFB\r\n\uFEFB");
+  EXPECT_EQ(Shaped("سلام\nلا"), Isolated(U"\uFEE1\uFEFC\uFEB3") + U"\n" + Isolated(U"\uFEFB"));
+  EXPECT_EQ(Shaped("لا\r\nلا"), Isolated(U"\uFEFB") + U"\r\n" + Isolated(U"\uFEFB"));
   EXPECT_EQ(ArabicShaper::Shape(" Level 5\n\n"), " Level 5\n\n");
   EXPECT_EQ(ArabicShaper::Shape("[#00FF00]R77[#FFFFFF] +5 [b]#[-]"), "[#00FF00]R77[#FFFFFF] +5 [b]#[-]");
   EXPECT_EQ(ArabicShaper::Shape(""), "");
-  EXPECT_EQ(Shaped("\xFFلا"), U"\uFEFB\uFFFD");
+  EXPECT_EQ(Shaped("\xFFلا"), Isolated(U"\uFEFB\uFFFD"));
 }
 
 TEST(ArabicShaper, MarkupKeepsEnclosingTheSameLetters) {
   EXPECT_EQ(ArabicShaper::Shape("[00FF00]سلام[-] ok"),
-            "ok [00FF00FF]" + Utf8::Encode(U"\uFEE1\uFEFC\uFEB3") + "[-]");
-  EXPECT_EQ(ArabicShaper::Shape("[b]لا[-] [x]"), "[x] [b]" + Utf8::Encode(U"\uFEFB") + "[-]");
+            Isolated("ok [00FF00FF]" + Utf8::Encode(U"\uFEE1\uFEFC\uFEB3") + "[-]"));
+  EXPECT_EQ(ArabicShaper::Shape("[b]لا[-] [x]"), Isolated("[x] [b]" + Utf8::Encode(U"\uFEFB") + "[-]"));
   // a colour change inside a word does not break the joining
   EXPECT_EQ(ArabicShaper::Shape("س[FF0000]لام[-]"),
-            "[FF0000FF]" + Utf8::Encode(U"\uFEE1\uFEFC") + "[-]" + Utf8::Encode(U"\uFEB3"));
+            Isolated("[FF0000FF]" + Utf8::Encode(U"\uFEE1\uFEFC") + "[-]" + Utf8::Encode(U"\uFEB3")));
+}
+
+TEST(ArabicShaper, AValueAddedToAShapedTextStaysOutsideItsIsolateAndShapingAgainKeepsIt) {
+  const std::string level = ArabicShaper::Shape("سطح.") + "5";
+  EXPECT_EQ(Utf8::Decode(level), Isolated(U".\uFEA2\uFEC4\uFEB3") + U"5");
+  EXPECT_EQ(ArabicShaper::Shape(level), level);
+  const std::string composed = ArabicShaper::Shape("لا") + ": " + "سلام";
+  EXPECT_EQ(Utf8::Decode(ArabicShaper::Shape(composed)),
+            Isolated(U"\uFEFB") + Isolated(U"\uFEE1\uFEFC\uFEB3 :"));
 }
 
 TEST(ArabicShaper, ExposesItsLetterTable) {

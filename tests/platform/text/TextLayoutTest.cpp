@@ -206,6 +206,56 @@ TEST_F(TextLayoutTest, ShapedPersianWrapsFromItsFirstWord) {
   EXPECT_EQ(secondLine, std::vector<uint32_t>{naskh->GlyphIndex(0xFEFB)});
 }
 
+TEST_F(TextLayoutTest, AValueAddedAfterAShapedPersianTextIsReadAfterIt) {
+  TextSettings persian = Settings();
+  persian.font = "Persian";
+  // "level" then the number: read from the right, the number comes last, at the left
+  const auto numberLeftOfWord = [&](const std::string& text, char32_t digit) {
+    const LaidOutText laidOut = layout_.Layout(text, persian);
+    float digitX = -1, wordX = 1e9f;
+    for (const PlacedGlyph& g : laidOut.glyphs) {
+      if (g.glyph == g.font->GlyphIndex(digit))
+        digitX = std::max(digitX, g.pen.x);
+      else if (g.glyph != g.font->GlyphIndex(U' ') && g.glyph != g.font->GlyphIndex(U':') &&
+               g.glyph != g.font->GlyphIndex(U's'))
+        wordX = std::min(wordX, g.pen.x);
+    }
+    return digitX >= 0 && digitX < wordX;
+  };
+  EXPECT_TRUE(numberLeftOfWord(ArabicShaper::Shape("سطح.") + "5", U'5'));
+  EXPECT_TRUE(numberLeftOfWord(ArabicShaper::Shape("مدت زمان") + ": 45s", U'4'));
+  // shaping the composed text again changes nothing
+  const std::string composed = ArabicShaper::Shape("سطح.") + "5";
+  EXPECT_EQ(ArabicShaper::Shape(composed), composed);
+  // the isolates draw nothing
+  EXPECT_EQ(layout_.Layout(ArabicShaper::Shape("لا"), persian).glyphs.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, ShrinkingKeepsWordsWholeWhenASmallerSizeWrapsThemAtBlanks) {
+  TextSettings settings = Settings(20);
+  const float longWord = layout_.Measure("Бесплатные", settings).x;
+  const float lineHeight = layout_.Measure("Бесплатные", settings).y;
+  settings.maxWidth = longWord * 0.8f;
+  settings.maxHeight = lineHeight * 3;  // room for the long word split over two lines and the next
+  settings.shrinkToFit = true;
+  const LaidOutText text = layout_.Layout("Бесплатные герои", settings);
+  EXPECT_FALSE(text.splitsWord);
+  EXPECT_EQ(text.lines.size(), 2u);
+  EXPECT_LT(text.fontSize, 20);
+  EXPECT_TRUE(text.fits);
+
+  // a word too wide even at the smallest size still splits, at the smallest size
+  settings.minFontSize = 18;
+  const LaidOutText tooWide = layout_.Layout("Бесплатные герои", settings);
+  EXPECT_TRUE(tooWide.splitsWord);
+  EXPECT_TRUE(tooWide.fits);
+  EXPECT_EQ(tooWide.fontSize, 20);
+  // without shrinking the text keeps its size and splits the word
+  settings.shrinkToFit = false;
+  EXPECT_TRUE(layout_.Layout("Бесплатные", settings).splitsWord);
+  EXPECT_FALSE(layout_.Layout("Бесплатные герои", Settings(20, longWord + 1)).splitsWord);
+}
+
 TEST_F(TextLayoutTest, MalformedTextStillLaysOut) {
   const LaidOutText text = layout_.Layout(std::string("ok\xFF\xC0[#", 6), Settings(20, 5));
   EXPECT_FALSE(text.glyphs.empty());
