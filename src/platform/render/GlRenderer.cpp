@@ -171,7 +171,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
   if (resolved_.framebuffer == 0) return;
   const Target& draw = multisampled_.framebuffer != 0 ? multisampled_ : resolved_;
   glBindFramebuffer(GL_FRAMEBUFFER, draw.framebuffer);
-  const std::vector<uint32_t> order = RenderQueue::CameraOrder(frame.cameras);
+  const std::vector<uint32_t> order = RenderQueue::ShownCameras(frame.cameras);
   if (!FillsTarget(frame, order)) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

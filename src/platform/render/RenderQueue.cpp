@@ -5,6 +5,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "platform/base/Mathf.h"
+
 namespace Engine {
 
 namespace {
@@ -39,6 +41,28 @@ std::vector<uint32_t> RenderQueue::CameraOrder(const std::vector<RenderCamera>& 
   std::stable_sort(order.begin(), order.end(),
                    [&](uint32_t a, uint32_t b) { return cameras[a].depth < cameras[b].depth; });
   return order;
+}
+
+std::vector<uint32_t> RenderQueue::ShownCameras(const std::vector<RenderCamera>& cameras) {
+  const std::vector<uint32_t> order = CameraOrder(cameras);
+  const auto clamped = [](const Rect& r) {
+    const float x0 = Mathf::Clamp01(r.x), y0 = Mathf::Clamp01(r.y);
+    return Rect(x0, y0, Mathf::Clamp01(r.x + r.width) - x0, Mathf::Clamp01(r.y + r.height) - y0);
+  };
+  std::vector<uint32_t> shown;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Rect own = clamped(cameras[order[k]].rect);
+    bool hidden = false;
+    for (size_t later = k + 1; later < order.size() && !hidden; ++later) {
+      const RenderCamera& over = cameras[order[later]];
+      if (over.clearFlags != CameraClearFlags::Skybox && over.clearFlags != CameraClearFlags::SolidColor) continue;
+      const Rect covers = clamped(over.rect);
+      hidden = covers.xMin() <= own.xMin() && covers.yMin() <= own.yMin() && covers.xMax() >= own.xMax() &&
+               covers.yMax() >= own.yMax();
+    }
+    if (!hidden) shown.push_back(order[k]);
+  }
+  return shown;
 }
 
 bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjection) {

@@ -37,6 +37,9 @@ class RenderQueue {
 
   // Camera indices in ascending depth; equal depths keep their order.
   static std::vector<uint32_t> CameraOrder(const std::vector<RenderCamera>& cameras);
+  // The same, without the cameras a later one paints over entirely (one that clears to its sky or
+  // colour over a rect holding theirs): nothing they would draw could show.
+  static std::vector<uint32_t> ShownCameras(const std::vector<RenderCamera>& cameras);
   // Whether the item's bounds reach into the camera's view.
   static bool IsVisible(const MeshItem& item, const Matrix4x4& viewProjection);
   // Whether the item, a flat sheet, holds the point where each corner ray of the view meets it,

@@ -140,6 +140,27 @@ TEST(RenderQueueCameras, DrawInAscendingDepthKeepingTies) {
   EXPECT_EQ(RenderQueue::CameraOrder(cameras), (std::vector<uint32_t>{1, 3, 0, 2}));
 }
 
+// A camera that clears to its sky or colour over the whole of an earlier one's rect hides it; one
+// that clears only depth, covers less or comes earlier does not.
+TEST(RenderQueueCameras, ACameraPaintedOverEntirelyIsNotDrawn) {
+  std::vector<RenderCamera> cameras(6);
+  cameras[0].depth = 0;  // full screen, sky: hidden by the full-screen sky camera 1
+  cameras[1].depth = 1;  // full screen, sky
+  cameras[2].depth = 2;  // the minimap's corner, solid colour
+  cameras[2].rect = {0.75f, 0.7f, 0.25f, 0.3f};
+  cameras[2].clearFlags = CameraClearFlags::SolidColor;
+  cameras[3].depth = 3;  // the GUI, depth only: hides nothing
+  cameras[3].clearFlags = CameraClearFlags::Depth;
+  cameras[4].depth = -1;  // a corner inside camera 2's, beyond the screen's edge: hidden
+  cameras[4].rect = {0.8f, 0.8f, 0.5f, 0.5f};
+  cameras[5].depth = 4;  // a half-screen solid camera: hides neither full-screen camera
+  cameras[5].rect = {0, 0, 0.5f, 1};
+  cameras[5].clearFlags = CameraClearFlags::SolidColor;
+  EXPECT_EQ(RenderQueue::ShownCameras(cameras), (std::vector<uint32_t>{1, 2, 3, 5}));
+  cameras[1].clearFlags = CameraClearFlags::Nothing;
+  EXPECT_EQ(RenderQueue::ShownCameras(cameras), (std::vector<uint32_t>{0, 1, 2, 3, 5}));
+}
+
 TEST(DynamicGeometry, LinesTurnTheirWidthTowardsTheCamera) {
   RenderCamera camera;
   camera.position = {0, 10, 0};
