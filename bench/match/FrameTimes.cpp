@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -70,6 +71,11 @@ void FrameTimes::ReportWall(benchmark::State& state) const {
   state.counters["max_ms"] = wall.max;
   state.counters["main_cpu_ms"] = SpreadOf(cpuMs_).mean;
   state.counters["process_cpu_ms"] = frames > 0 ? processCpuMs_ / frames : 0;
+}
+
+int FramesToCount(int usual) {
+  const char* frames = std::getenv("BRIGHTMARCH_BENCH_FRAMES");
+  return frames && std::atoi(frames) > 0 ? std::atoi(frames) : usual;
 }
 
 double PeakMemoryMib() {

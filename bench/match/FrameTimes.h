@@ -30,6 +30,10 @@ class FrameTimes {
   double processCpuMs_ = 0, processAtBegin_ = 0;
 };
 
+// How many frames a case counts: `usual`, or BRIGHTMARCH_BENCH_FRAMES where that is set (fewer
+// frames for an instruction count under callgrind, say, with --toggle-collect='*PlayFrames*').
+int FramesToCount(int usual);
+
 // The peak resident size of the process so far, in MiB; ResetPeakMemory starts it afresh.
 double PeakMemoryMib();
 void ResetPeakMemory();

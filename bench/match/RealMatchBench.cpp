@@ -82,7 +82,8 @@ void RealMatchWindow(benchmark::State& state) {
     run.StartAutoplayMatch(kQuickMatchStage);
     Bench::FrameTimes times;
     uint64_t drawCalls = 0, triangles = 0;
-    for (int frame = 0; frame < kMaxFrames && times.frames() < kWindowFrames; ++frame) {
+    const size_t counted = static_cast<size_t>(Bench::FramesToCount(kWindowFrames));
+    for (int frame = 0; frame < kMaxFrames && times.frames() < counted; ++frame) {
       const bool inMatch = Bench::GameRun::RunningMatch() != nullptr;
       if (inMatch) times.Begin();
       run.Frame();

@@ -4,6 +4,7 @@
 // The frames counted are the minute after the crowd joined (20 seconds in a window).
 #include <benchmark/benchmark.h>
 
+
 #include "FrameTimes.h"
 #include "GameRun.h"
 #include "StressFight.h"
@@ -14,6 +15,18 @@ namespace {
 constexpr int kMaxStartFrames = 60 * 60;
 constexpr int kFightFrames = 3600;
 constexpr int kWindowFightFrames = 1200;  // the software rasteriser's frames are long
+
+// The frames of the fight; the mean number of minions in play.
+[[gnu::noinline]] double PlayFrames(Bench::GameRun& run, const Bench::StressFight& fight, int frames, Bench::FrameTimes& times) {
+  double inPlay = 0;
+  for (int frame = 0; frame < frames && Bench::GameRun::RunningMatch(); ++frame) {
+    times.Begin();
+    run.Frame();
+    times.End();
+    inPlay += fight.MinionsInPlay();
+  }
+  return inPlay / static_cast<double>(std::max<size_t>(times.frames(), 1));
+}
 
 void Stress(benchmark::State& state, int minionsPerSide, bool windowed) {
   for (auto _ : state) {
@@ -32,21 +45,14 @@ void Stress(benchmark::State& state, int minionsPerSide, bool windowed) {
       return;
     }
     Bench::FrameTimes times;
-    double inPlay = 0;
-    const int frames = windowed ? kWindowFightFrames : kFightFrames;
-    for (int frame = 0; frame < frames && Bench::GameRun::RunningMatch(); ++frame) {
-      times.Begin();
-      run.Frame();
-      times.End();
-      inPlay += fight.MinionsInPlay();
-    }
+    const double inPlay = PlayFrames(run, fight, Bench::FramesToCount(windowed ? kWindowFightFrames : kFightFrames), times);
     if (windowed) {
       times.ReportWall(state);
       state.counters["peak_mib"] = Bench::PeakMemoryMib();
     } else {
       times.ReportCpu(state);
     }
-    state.counters["minions_in_play"] = inPlay / static_cast<double>(std::max<size_t>(times.frames(), 1));
+    state.counters["minions_in_play"] = inPlay;
     state.counters["hero_deaths"] = Bench::StressFight::HeroDeaths();
     state.counters["minion_deaths"] = Bench::StressFight::MinionDeaths();
   }
