@@ -365,9 +365,10 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
                            static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
                            lightmaps[first.lightmapIndex] != nullptr;
   using Variant = GlShaders::MeshVariant;
-  const Variant variant = !lit                       ? Variant::Unlit
-                          : first.mesh->isFaceted() ? (lightmapped ? Variant::LitFacetedLightmapped : Variant::LitFaceted)
-                                                    : (lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  const bool twoSided = material.cullMode() == CullMode::Off;
+  const Variant variant = !lit        ? Variant::Unlit
+                          : lightmapped ? (twoSided ? Variant::LitLightmappedTwoSided : Variant::LitLightmapped)
+                                        : (twoSided ? Variant::LitTwoSided : Variant::Lit);
   const GlMeshProgram& p = shaders_.mesh(variant);
   glUseProgram(p.program);
   ApplyMaterialState(material);
