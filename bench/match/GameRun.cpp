@@ -1,5 +1,6 @@
 #include "GameRun.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/base/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/rendering/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -48,6 +50,8 @@ GameRun::GameRun(bool windowed) {
   loop_ = std::make_unique<Engine::EngineLoop>(window_ == nullptr);
   started_ = Brightmarch::AddPlatformSubsystems(*loop_, options_, window_.get());
   if (started_) loop_->Startup();
+  if (const char* scale = std::getenv("BRIGHTMARCH_BENCH_RENDER_SCALE"); scale && started_ && window_)
+    if (auto* gl = dynamic_cast<Engine::GlRenderer*>(&render()->renderer())) gl->SetRenderScale(std::stof(scale));
 }
 
 GameRun::~GameRun() {
@@ -60,6 +64,11 @@ GameRun::~GameRun() {
 }
 
 Engine::RenderSystem* GameRun::render() const { return loop_->FindSubsystem<Engine::RenderSystem>(); }
+
+float GameRun::renderScale() const {
+  const auto* gl = window_ ? dynamic_cast<const Engine::GlRenderer*>(&render()->renderer()) : nullptr;
+  return gl ? gl->renderScale() : 1.0f;
+}
 
 void GameRun::StartAutoplayMatch(int stageId) {
   DeveloperMatch::Request(stageId, std::nullopt);

@@ -16,7 +16,8 @@ namespace Bench {
 
 // One process's worth of game, as main() sets it up before its loop and takes it down after: the
 // game's registration, its services, the store in a fresh temporary folder and the platform's
-// subsystems, headless or in a window of 1280 x 720.
+// subsystems, headless or in a window of 1280 x 720. BRIGHTMARCH_BENCH_RENDER_SCALE fixes a window's
+// render scale (1 for full resolution) where the game would pick it from how long frames take.
 class GameRun {
  public:
   explicit GameRun(bool windowed);
@@ -27,6 +28,8 @@ class GameRun {
   bool started() const { return started_ && (options_.headless || window_ != nullptr); }
   bool windowed() const { return window_ != nullptr; }
   Engine::RenderSystem* render() const;
+  // The share of the screen's resolution the last frame's 3D scene was drawn at (1 headless).
+  float renderScale() const;
 
   // From the start-up, as --stage ID --autoplay plays it: every hero computer-controlled.
   void StartAutoplayMatch(int stageId);

@@ -16,15 +16,18 @@ constexpr int kMaxStartFrames = 60 * 60;
 constexpr int kFightFrames = 3600;
 constexpr int kWindowFightFrames = 1200;  // the software rasteriser's frames are long
 
-// The frames of the fight; the mean number of minions in play.
-[[gnu::noinline]] double PlayFrames(Bench::GameRun& run, const Bench::StressFight& fight, int frames, Bench::FrameTimes& times) {
-  double inPlay = 0;
+// The frames of the fight; the mean number of minions in play, and of the render scale.
+[[gnu::noinline]] double PlayFrames(Bench::GameRun& run, const Bench::StressFight& fight, int frames,
+                                    Bench::FrameTimes& times, double& meanScale) {
+  double inPlay = 0, scales = 0;
   for (int frame = 0; frame < frames && Bench::GameRun::RunningMatch(); ++frame) {
     times.Begin();
     run.Frame();
     times.End();
     inPlay += fight.MinionsInPlay();
+    scales += run.renderScale();
   }
+  meanScale = scales / static_cast<double>(std::max<size_t>(times.frames(), 1));
   return inPlay / static_cast<double>(std::max<size_t>(times.frames(), 1));
 }
 
@@ -45,10 +48,13 @@ void Stress(benchmark::State& state, int minionsPerSide, bool windowed) {
       return;
     }
     Bench::FrameTimes times;
-    const double inPlay = PlayFrames(run, fight, Bench::FramesToCount(windowed ? kWindowFightFrames : kFightFrames), times);
+    double scale = 1;
+    const int frames = Bench::FramesToCount(windowed ? kWindowFightFrames : kFightFrames);
+    const double inPlay = PlayFrames(run, fight, frames, times, scale);
     if (windowed) {
       times.ReportWall(state);
       state.counters["peak_mib"] = Bench::PeakMemoryMib();
+      state.counters["render_scale"] = scale;
     } else {
       times.ReportCpu(state);
     }
