@@ -154,6 +154,8 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
           {Kind::Mesh, i, item.material->renderQueue(), ViewDepth(camera, BoundsCentre(item))});
     } else {
       opaqueMeshOrder.push_back(i);
+      if (opaqueDepth_.size() < frame.meshes.size()) opaqueDepth_.resize(frame.meshes.size());
+      opaqueDepth_[i] = ViewDepth(camera, BoundsCentre(item));
       opaqueFillsView = opaqueFillsView || FillsView(item, camera);
     }
   }
@@ -180,8 +182,10 @@ void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& c
 }
 
 void RenderQueue::BatchOpaque(const RenderFrame& frame) {
+  // Nearest first within a batch, so that its own instances hide what they cover.
   std::stable_sort(opaqueMeshOrder.begin(), opaqueMeshOrder.end(), [&](uint32_t a, uint32_t b) {
-    return OpaqueKey(frame.meshes[a]) < OpaqueKey(frame.meshes[b]);
+    const auto keyA = OpaqueKey(frame.meshes[a]), keyB = OpaqueKey(frame.meshes[b]);
+    return keyA != keyB ? keyA < keyB : opaqueDepth_[a] < opaqueDepth_[b];
   });
   for (uint32_t i = 0; i < opaqueMeshOrder.size(); ++i) {
     const MeshItem& item = frame.meshes[opaqueMeshOrder[i]];
@@ -194,6 +198,15 @@ void RenderQueue::BatchOpaque(const RenderFrame& frame) {
     }
     opaqueBatches.push_back({i, 1});
   }
+  // Batches front to back within their queue, by their nearest instance: the depth test then
+  // rejects the fragments of what lies behind before they are shaded.
+  std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(), [&](const Range& a, const Range& b) {
+    const MeshItem& itemA = frame.meshes[opaqueMeshOrder[a.first]];
+    const MeshItem& itemB = frame.meshes[opaqueMeshOrder[b.first]];
+    const int queueA = itemA.material->renderQueue(), queueB = itemB.material->renderQueue();
+    if (queueA != queueB) return queueA < queueB;
+    return opaqueDepth_[opaqueMeshOrder[a.first]] < opaqueDepth_[opaqueMeshOrder[b.first]];
+  });
 }
 
 void RenderQueue::OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates) {

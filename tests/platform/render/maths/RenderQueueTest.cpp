@@ -45,6 +45,24 @@ TEST_F(QueueFixture, OpaqueItemsBatchByMaterialAndMesh) {
   EXPECT_EQ(queue.opaqueMeshOrder.size(), 5u);
 }
 
+// Within the opaque queue, batches come nearest first, and so do the instances of each; a later
+// queue still comes after, however near.
+TEST_F(QueueFixture, OpaqueBatchesAndTheirInstancesDrawFrontToBack) {
+  const auto late = Material::Create("Late");
+  late->SetRenderQueue(Material::kOpaqueQueue + 450);
+  const uint32_t farBlue = Add(box, *blue, {0, 0, 30});
+  const uint32_t nearRed = Add(box, *red, {0, 0, 4});
+  const uint32_t nearBlue = Add(box, *blue, {0, 0, 8});
+  const uint32_t farRed = Add(box, *red, {0, 0, 40});
+  const uint32_t lateNear = Add(box, *late, {0, 0, 2});
+  queue.Build(frame, camera);
+  std::vector<uint32_t> drawn;
+  for (const RenderQueue::Range& batch : queue.opaqueBatches)
+    for (uint32_t k = batch.first; k < batch.first + batch.count; ++k) drawn.push_back(queue.opaqueMeshOrder[k]);
+  EXPECT_EQ(queue.opaqueBatches.size(), 3u);
+  EXPECT_EQ(drawn, (std::vector<uint32_t>{nearRed, farRed, nearBlue, farBlue, lateNear}));
+}
+
 // A camera above a ground looking down at it, as the match cameras look at their maps.
 TEST_F(QueueFixture, AGroundThatFillsTheViewIsFoundFacingTheCameraAndBeforeTheFarPlane) {
   camera.position = {0, 20, -10};
