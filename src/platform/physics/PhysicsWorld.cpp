@@ -245,7 +245,6 @@ bool PhysicsWorld::FindCandidatePairs() {
   }
   newPairs_.clear();
   for (const int id : pairing_) PairAgain(id);
-  // A collider met in several cells comes in once for each.
   SortPairs(newPairs_, sortScratch_);
   newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
   sortScratch_.resize(candidates_.size() + newPairs_.size());
@@ -259,6 +258,8 @@ void PhysicsWorld::PairAgain(int id) {
   if (entry.broadPhaseLayer < 0 || !entry.heldBounds.finite()) return;
   // Static scenery never meets static scenery where a contact needs a body.
   const bool needsBody = contactsNeedRigidbody && !entry.body.get();
+  const uint64_t call = ++pairAgainCalls_;
+  if (metAt_.size() < entries_.size()) metAt_.resize(entries_.size(), 0);
   for (uint32_t layers = layerMatrix_.CollisionMask(entry.layer); layers != 0; layers &= layers - 1) {
     const SpatialHash* broadPhase = broadPhases_[std::countr_zero(layers)].get();
     if (!broadPhase || broadPhase->size() == 0) continue;
@@ -266,7 +267,8 @@ void PhysicsWorld::PairAgain(int id) {
     broadPhase->AppendRegion(entry.heldBounds, regionIds_);
     for (const int other : regionIds_) {
       // Two colliders that both pair again meet from both sides: the pair is taken by the later one.
-      if (other == id || (other < id && markedForPairing_[other])) continue;
+      if (other == id || (other < id && markedForPairing_[other]) || metAt_[other] == call) continue;
+      metAt_[other] = call;
       const Entry& met = entries_[other];
       if ((needsBody && !met.body.get()) || !met.heldBounds.finite()) continue;
       newPairs_.push_back(PackPair(id, other));

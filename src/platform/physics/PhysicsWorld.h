@@ -193,6 +193,10 @@ class PhysicsWorld {
   bool candidatesKnown_ = false;
   std::vector<uint64_t> sortScratch_;
   std::vector<int> regionIds_;
+  // By id, the PairAgain call that last took the collider: one met in several cells pairs once,
+  // so a wide volume in a crowd does not queue and sort its pairs once per cell. Never reset.
+  std::vector<uint64_t> metAt_;
+  uint64_t pairAgainCalls_ = 0;
   // What else decides a pair, as of the last step: while it stays, unchanged pairs are not tested.
   uint64_t ignoredRevision_ = 0;
   uint64_t testedIgnoredRevision_ = 0;
