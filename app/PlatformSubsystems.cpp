@@ -101,22 +101,27 @@ class HeadlessScreenSubsystem final : public Engine::Subsystem {
   Engine::Vector2Int size_;
 };
 
+Engine::Vector2Int RequestedSize(const Engine::AppOptions& options) {
+  if (options.windowWidth <= 0 || options.windowHeight <= 0) return {1280, 720};
+  return {options.windowWidth, options.windowHeight};
+}
+
 std::unique_ptr<Engine::Renderer> MakeRenderer(Engine::Window* window, Engine::DebugGui* debugGui,
-                                               Engine::Vector2Int headlessScreen) {
+                                               const Engine::AppOptions& options) {
   if (window) {
     std::string error;
-    if (auto renderer = Engine::GlRenderer::Create(*window, {}, &error)) {
+    Engine::GlRendererSettings settings;
+    // A run replayed frame for frame (--fixed-step) draws every frame alike.
+    settings.adaptiveScale = !options.fixedStep;
+    // Only screenshots read frames back; without them frames go straight into the window.
+    settings.readableFrames = !options.screenshotPath.empty() || !options.inputScriptPath.empty();
+    if (auto renderer = Engine::GlRenderer::Create(*window, settings, &error)) {
       if (debugGui) renderer->SetOverlay([debugGui] { debugGui->Frame(); });
       return renderer;
     }
     Engine::Debug::LogError("The OpenGL renderer could not start (" + error + "); nothing will be drawn");
   }
-  return std::make_unique<Engine::NullRenderer>(headlessScreen);
-}
-
-Engine::Vector2Int RequestedSize(const Engine::AppOptions& options) {
-  if (options.windowWidth <= 0 || options.windowHeight <= 0) return {1280, 720};
-  return {options.windowWidth, options.windowHeight};
+  return std::make_unique<Engine::NullRenderer>(RequestedSize(options));
 }
 
 }  // namespace
@@ -172,7 +177,7 @@ bool AddPlatformSubsystems(Engine::EngineLoop& loop, const Engine::AppOptions& o
   loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   loop.AddSubsystem(std::make_unique<HttpSubsystem>());
   loop.AddSubsystem(std::make_unique<AudioSubsystem>());
-  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window, debugGui, RequestedSize(options))));
+  loop.AddSubsystem(std::make_unique<Engine::RenderSystem>(MakeRenderer(window, debugGui, options)));
   Engine::RenderSystem::AddFrameContributor(&Engine::UISystem::AppendToFrame, &Engine::UISystem::PrepareUndrawn);
   return true;
 }

@@ -9,6 +9,8 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Layers.h"
+#include "platform/graph/BehaviourGraph.h"
+#include "platform/physics/Rigidbody.h"
 #include "units/AttributesController.h"
 #include "units/HealthManager.h"
 #include "units/SkillController.h"
@@ -65,6 +67,14 @@ void UnitSpawner::Start() {
                                          Engine::SendMessageOptions::DontRequireReceiver);
   }
   for (auto* unit : spawned) unit->AwakeCharacter();
+  // A placed minion starts its walk as a wave's does, from where it stands: parked, it would never move.
+  for (auto* unit : spawned) {
+    if (!unit->gameObject()->CompareTag(AttributesController::TAG_MINION)) continue;
+    if (Engine::Rigidbody* body = unit->rigidbody()) body->isKinematic = false;
+    if (unit->target) unit->target->transform()->SetPosition(unit->transform()->position());
+    if (Engine::BehaviourGraph* graph = unit->behavior()) graph->SendEvent("Spawn");
+    unit->readyToSpawn = false;
+  }
   for (auto* hero : heroes) {
     hero->SetLevel(heroLevel);
     hero->StartHP();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/base/Vector.h"
 
 namespace Engine {
@@ -35,6 +37,10 @@ struct Bounds {
     size = hi - lo;
   }
   Vector3 ClosestPoint(Vector3 p) const { return Vector3::Max(min(), Vector3::Min(max(), p)); }
+  // No NaN and no infinity anywhere.
+  bool finite() const {
+    return std::isfinite(center.x + center.y + center.z + size.x + size.y + size.z);
+  }
 };
 
 struct Rect {

@@ -1,6 +1,9 @@
 #include "platform/engine/EngineLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "platform/base/Application.h"
@@ -52,13 +55,33 @@ double EngineLoop::NextFrameSeconds() {
 
 void EngineLoop::RunFrame() { RunFrame(NextFrameSeconds()); }
 
-// The order of one frame. Everything the game sees happens here, in this order.
 void EngineLoop::RunFrame(double unscaledSeconds) {
   Startup();
+  const double real = unscaledSeconds;
+  const double unscaled = std::min(real, static_cast<double>(Time::maximumDeltaTime()));
+  const double scale = Time::timeScale();
+  const double wanted = unscaled > 0 ? unscaled * scale : 0;
+  int frames = 1;
+  if (wanted > Time::kMaxGameSecondsPerFrame)
+    frames = static_cast<int>(std::min(std::ceil(wanted / Time::kMaxGameSecondsPerFrame),
+                                       static_cast<double>(kMaxFramesPerShownFrame)));
+  if (real > unscaled && scale > 0) droppedGameSeconds_ += (real - unscaled) * scale;
+  droppedGameSeconds_ += std::max(0.0, wanted - frames * static_cast<double>(Time::kMaxGameSecondsPerFrame));
+  const double piece = unscaled / frames;
+  for (int frame = 0; frame < frames; ++frame) {
+    // The first frame takes what real time there is beyond the frames' own.
+    RunOneFrame(piece, frame == 0 ? real - piece * (frames - 1) : piece, frame == frames - 1);
+  }
+  ReportDrops();
+  PaceFrame();
+}
+
+// The order of one frame. Everything the game sees happens here, in this order.
+void EngineLoop::RunOneFrame(double unscaledSeconds, double realSeconds, bool shown) {
   World& world = World::instance();
   RoutineRunner& routines = RoutineRunner::instance();
   world.SetInFrame(true);
-  Time::BeginFrame(unscaledSeconds);
+  Time::BeginFrame(unscaledSeconds, realSeconds);
   for (auto& subsystem : subsystems_) subsystem->OnFrameBegin();
   SceneManager::StepLoads();      // background loads advance
   world.RunStarts();              // Start before each behaviour's first step
@@ -68,20 +91,24 @@ void EngineLoop::RunFrame(double unscaledSeconds) {
   InvokeScheduler::instance().Run();  // delayed and repeated calls
   world.RunTimedDestroys();
   routines.Run(RoutineRunner::Phase::Update);
-  for (auto& subsystem : subsystems_) subsystem->OnRender();
+  if (shown)
+    for (auto& subsystem : subsystems_) subsystem->OnRender();
   routines.Run(RoutineRunner::Phase::EndOfFrame);
   world.RunPendingDestroys();     // OnDisable, OnDestroy; handles read null from here on
   SceneManager::RunRequestedLoads();  // scene changes asked for during the frame
   for (auto& subsystem : subsystems_) subsystem->OnFrameEnd();
   world.SetInFrame(false);
-  PaceFrame();
 }
 
 void EngineLoop::RunFixedSteps() {
   World& world = World::instance();
   const double fixed = Time::fixedDeltaTime();
   // A tiny tolerance keeps float drift from dropping a step that is due.
-  while (Time::fixedTimeAsDouble() + fixed <= Time::timeAsDouble() + 1e-9) {
+  for (int steps = 0; Time::fixedTimeAsDouble() + fixed <= Time::timeAsDouble() + 1e-9; ++steps) {
+    if (steps == kMaxFixedStepsPerFrame) {
+      droppedFixedSteps_ += Time::DropFixedBacklog();
+      return;
+    }
     Time::BeginFixedStep();
     for (auto& subsystem : subsystems_) subsystem->OnFixedStep();
     world.RunFixedUpdate();
@@ -89,6 +116,19 @@ void EngineLoop::RunFixedSteps() {
     for (auto& subsystem : subsystems_) subsystem->OnAfterFixedStep();
     Time::EndFixedStep();
   }
+}
+
+void EngineLoop::ReportDrops() {
+  if (droppedGameSeconds_ <= 2 * reportedGameSeconds_ && droppedFixedSteps_ <= 2 * reportedFixedSteps_) return;
+  reportedGameSeconds_ = droppedGameSeconds_;
+  reportedFixedSteps_ = droppedFixedSteps_;
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "Running behind: %.3g s of game time dropped in all (frames longer than %.3g s, or more game time "
+                "than %d frames of %.3g s), and %lld fixed steps past the cap of %d a frame",
+                droppedGameSeconds_, static_cast<double>(Time::maximumDeltaTime()), kMaxFramesPerShownFrame,
+                static_cast<double>(Time::kMaxGameSecondsPerFrame), droppedFixedSteps_, kMaxFixedStepsPerFrame);
+  Debug::LogWarning(text, "EngineLoop");
 }
 
 void EngineLoop::PaceFrame() {

@@ -11,11 +11,20 @@ namespace Engine {
 // subsystems plugged in at their hooks. Headless runs step a simulated clock by 1/60 s a frame
 // as fast as they can; windowed runs step by the wall clock, paced to targetFrameRate (60 when
 // left at its default).
+//
+// A frame shown covers at most Time::maximumDeltaTime of real time. Where its scaled time is more
+// than a frame may cover (Time::kMaxGameSecondsPerFrame), it runs several frames, up to
+// kMaxFramesPerShownFrame, and draws only the last: a high time scale plays the same rules faster.
+// Each frame runs at most kMaxFixedStepsPerFrame fixed steps. Game time beyond these caps is
+// dropped, not caught up later, and the log says how much in all.
 class EngineLoop {
  public:
   static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
   // Windowed runs whose targetFrameRate is the default (-1) keep to this.
   static constexpr int kDefaultFrameRate = 60;
+  // 20 s of game time a frame shown: time scale 1,200 at 60 frames a second.
+  static constexpr int kMaxFramesPerShownFrame = 100;
+  static constexpr int kMaxFixedStepsPerFrame = 16;
 
   explicit EngineLoop(bool headless);
   ~EngineLoop();
@@ -35,6 +44,7 @@ class EngineLoop {
   // Runs frames until Application::Quit, a subsystem's quit, or maxFrames (when above 0).
   // Returns the exit code.
   int Run(int maxFrames = 0);
+  // One frame shown: `unscaledSeconds` of real time, in one frame or several.
   void RunFrame();
   void RunFrame(double unscaledSeconds);
   // OnShutdown for every subsystem and every object destroyed; called by the destructor too.
@@ -49,9 +59,15 @@ class EngineLoop {
   // a clean engine for the next test.
   static void ResetAll();
 
+  // What the caps dropped since the loop began.
+  double droppedGameSeconds() const { return droppedGameSeconds_; }
+  long long droppedFixedSteps() const { return droppedFixedSteps_; }
+
  private:
   double NextFrameSeconds();
+  void RunOneFrame(double unscaledSeconds, double realSeconds, bool shown);
   void RunFixedSteps();
+  void ReportDrops();
   void PaceFrame();
 
   bool headless_;
@@ -60,6 +76,11 @@ class EngineLoop {
   bool shutDown_ = false;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   double lastFrameStart_ = -1;
+  double droppedGameSeconds_ = 0;
+  long long droppedFixedSteps_ = 0;
+  // What the log said last: it speaks again once either has doubled.
+  double reportedGameSeconds_ = 0;
+  long long reportedFixedSteps_ = 0;
 };
 
 }  // namespace Engine

@@ -17,7 +17,8 @@ class Subsystem {
   virtual void OnFixedStep() {}
   // Each fixed step, after the behaviours' FixedUpdate: move bodies by what they asked for.
   virtual void OnAfterFixedStep() {}
-  // After LateUpdate, delayed calls and routines: draw the frame.
+  // After LateUpdate, delayed calls and routines: draw the frame. Only frames that are shown are
+  // drawn: of the several frames a high time scale runs for one frame shown, the last.
   virtual void OnRender() {}
   // After end-of-frame routines and destruction: present, pace, flush.
   virtual void OnFrameEnd() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace Engine {
 
@@ -45,7 +46,7 @@ float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = std::max(seconds, 0.0001f); }
 float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
 float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
+void Time::SetTimeScale(float scale) { State().timeScale = scale > 0 ? scale : 0.0f; }  // NaN too
 float Time::time() {
   const TimeState& s = State();
   return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
@@ -67,14 +68,15 @@ int Time::targetFrameRate() { return State().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 bool Time::inFixedTimeStep() { return State().inFixedStep; }
 
-void Time::BeginFrame(double unscaledSeconds) {
+void Time::BeginFrame(double unscaledSeconds, double realSeconds) {
   TimeState& s = State();
-  s.simulatedRealtime += unscaledSeconds;
+  s.simulatedRealtime += realSeconds;
   // A long stall (a breakpoint, a slow load) must not turn into one huge game step.
   const float unscaled = static_cast<float>(std::min<double>(unscaledSeconds, s.maximumDeltaTime));
   s.unscaledDeltaTime = unscaled;
   s.unscaledTime += unscaled;
-  s.deltaTime = unscaled * s.timeScale;
+  const float scaled = unscaled > 0 ? unscaled * s.timeScale : 0.0f;  // no 0 x infinity
+  s.deltaTime = std::min(scaled, kMaxGameSecondsPerFrame);
   s.time += s.deltaTime;
   s.smoothDeltaTime = s.frameCount == 0 ? s.deltaTime : s.smoothDeltaTime + (s.deltaTime - s.smoothDeltaTime) * 0.2f;
   ++s.frameCount;
@@ -87,6 +89,14 @@ void Time::BeginFixedStep() {
 }
 
 void Time::EndFixedStep() { State().inFixedStep = false; }
+
+int Time::DropFixedBacklog() {
+  TimeState& s = State();
+  const double due = std::floor((s.time - s.fixedTime) / s.fixedDeltaTime + 1e-9);
+  if (!(due >= 1)) return 0;
+  s.fixedTime += due * s.fixedDeltaTime;
+  return static_cast<int>(std::min(due, 1e9));
+}
 void Time::MarkLevelLoaded() { State().levelLoadTime = State().time; }
 void Time::UseWallClock(bool wallClock) { State().wallClock = wallClock; }
 bool Time::usesWallClock() { return State().wallClock; }

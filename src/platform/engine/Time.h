@@ -8,6 +8,10 @@ namespace Engine {
 // Headless runs use a simulated clock advancing 1/60 s a frame, so real time is deterministic too.
 class Time {
  public:
+  // The most game time one frame covers: a higher time scale runs several frames per frame shown
+  // (see EngineLoop), so that a frame's Update never sees a longer step than at time scale 10.
+  static constexpr float kMaxGameSecondsPerFrame = 0.2f;
+
   static float deltaTime();  // fixedDeltaTime while FixedUpdate runs
   static float smoothDeltaTime();
   static float unscaledDeltaTime();
@@ -32,9 +36,13 @@ class Time {
   static void SetTargetFrameRate(int framesPerSecond);
   static bool inFixedTimeStep();
 
-  // Driven by the engine loop.
-  static void BeginFrame(double unscaledSeconds);
+  // Driven by the engine loop. The frame's real time advances real time; its unscaled time is
+  // held to maximumDeltaTime, and its scaled time to kMaxGameSecondsPerFrame.
+  static void BeginFrame(double unscaledSeconds) { BeginFrame(unscaledSeconds, unscaledSeconds); }
+  static void BeginFrame(double unscaledSeconds, double realSeconds);
   static void BeginFixedStep();
+  // Moves the fixed clock past every step that is due without running them; how many.
+  static int DropFixedBacklog();
   static void EndFixedStep();
   static void MarkLevelLoaded();
   // Windowed runs read real time from the wall clock; headless runs from the simulated clock.

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -22,6 +23,14 @@ namespace {
 constexpr float kSeparationSoftness = 0.5f;
 // A broad-phase cell about a unit's view range; smaller cells put big spheres in many cells.
 constexpr float kBroadPhaseCellSize = 8.0f;
+// The broad phase holds each collider's bounds grown by this much: a unit walks several steps
+// inside them before its pairs are looked for again.
+constexpr float kBroadPhaseMargin = 0.5f;
+
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+  const Vector3 o0 = outer.min(), o1 = outer.max(), i0 = inner.min(), i1 = inner.max();
+  return o0.x <= i0.x && o0.y <= i0.y && o0.z <= i0.z && i1.x <= o1.x && i1.y <= o1.y && i1.z <= o1.z;
+}
 
 Vector3 CenterOf(const Shape& shape) {
   return std::visit([](const auto& s) { return s.center; }, shape);
@@ -129,10 +138,9 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
   });
   LeaveBroadPhase(id);
   entries_[id] = Entry{};
+  MarkForPairing(id);  // its candidate pairs go at the next step
   freeIds_.push(id);
-  const uint64_t instance = static_cast<uint32_t>(collider->GetInstanceID());
-  if (std::erase_if(ignoredPairs_, [&](uint64_t key) { return (key >> 32) == instance || (key & 0xFFFFFFFFu) == instance; }))
-    ++ignoredRevision_;
+  ForgetIgnoredPairs(static_cast<uint32_t>(collider->GetInstanceID()));
   collider->physicsId_ = -1;
   // The leaving collider is still whole here, so the other side can look at it one last time.
   for (const Parting& part : parting) {
@@ -148,7 +156,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
 void PhysicsWorld::RefreshEntries() {
-  for (auto& members : layerMembers_) members.clear();
+  markedForPairing_.resize(entries_.size(), 0);
   entriesChanged_ = false;
   for (size_t index = 0; index < entries_.size(); ++index) {
     const int id = static_cast<int>(index);
@@ -157,28 +165,37 @@ void PhysicsWorld::RefreshEntries() {
     if (!collider) continue;
     const int layer = collider->gameObject()->layer();
     if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+      if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
       LeaveBroadPhase(id);
       continue;
     }
     if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
-    const Bounds heldBounds = entry.bounds;
     const bool reshaped = RefreshShape(entry);
     const Ref<Rigidbody> body = AttachedBody(entry);
+    const bool rebodied = !(entry.body.id() == body.id());
     entry.changed = entry.changed || entry.broadPhaseLayer != layer || entry.layer != layer ||
-                    entry.trigger != collider->isTrigger || !(entry.body.id() == body.id()) || reshaped;
+                    entry.trigger != collider->isTrigger || rebodied || reshaped;
     entriesChanged_ = entriesChanged_ || entry.changed;
     entry.layer = layer;
     entry.body = body;
     entry.trigger = collider->isTrigger;
+    // Most colliders stand still, or move within what the broad phase holds of them: their pairs
+    // stay as they are.
+    if (entry.broadPhaseLayer == layer && !rebodied && Encloses(entry.heldBounds, entry.bounds)) continue;
     auto& broadPhase = broadPhases_[layer];
     if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
-    // Most colliders stand still between steps: the broad phase already holds them as they are.
-    const Bounds& bounds = entry.bounds;
-    if (entry.broadPhaseLayer != layer || !(bounds.center == heldBounds.center && bounds.size == heldBounds.size))
-      broadPhase->Insert(id, bounds);
+    entry.heldBounds = Bounds(entry.bounds.center, entry.bounds.size + Vector3::one() * (2 * kBroadPhaseMargin));
+    broadPhase->Insert(id, entry.heldBounds);
     entry.broadPhaseLayer = layer;
-    layerMembers_[layer].push_back(id);
+    MarkForPairing(id);
   }
+}
+
+void PhysicsWorld::MarkForPairing(int id) {
+  if (markedForPairing_.size() <= static_cast<size_t>(id)) markedForPairing_.resize(static_cast<size_t>(id) + 1, 0);
+  if (markedForPairing_[id]) return;
+  markedForPairing_[id] = 1;
+  pairing_.push_back(id);
 }
 
 bool PhysicsWorld::RefreshShape(Entry& entry) {
@@ -209,47 +226,54 @@ void PhysicsWorld::LeaveBroadPhase(int id) {
   entry.broadPhaseLayer = -1;
 }
 
-bool PhysicsWorld::CandidatesUnchanged() {
-  candidatesReused_ = false;
-  bool same = candidatesKnown_ && candidateMatrix_ == layerMatrix_;
-  for (int layer = 0; layer < LayerCollisionMatrix::kLayerCount; ++layer) {
-    const uint64_t revision = broadPhases_[layer] ? broadPhases_[layer]->revision() + 1 : 0;
-    same = same && candidateRevisions_[layer] == revision;
-    candidateRevisions_[layer] = revision;
+bool PhysicsWorld::FindCandidatePairs() {
+  const bool rebuild = !candidatesKnown_ || !(candidateMatrix_ == layerMatrix_) ||
+                       candidatesNeedRigidbody_ != contactsNeedRigidbody;
+  if (rebuild) {
+    candidateMatrix_ = layerMatrix_;
+    candidatesNeedRigidbody_ = contactsNeedRigidbody;
+    candidatesKnown_ = true;
+    candidates_.clear();
+    for (size_t id = 0; id < entries_.size(); ++id)
+      if (entries_[id].broadPhaseLayer >= 0) MarkForPairing(static_cast<int>(id));
+  } else if (pairing_.empty()) {
+    return false;
+  } else {
+    std::erase_if(candidates_, [this](uint64_t pair) {
+      return markedForPairing_[pair >> 32] || markedForPairing_[pair & 0xFFFFFFFFu];
+    });
   }
-  candidateMatrix_ = layerMatrix_;
-  candidatesKnown_ = true;
-  candidatesReused_ = same;
-  return same;
+  newPairs_.clear();
+  for (const int id : pairing_) PairAgain(id);
+  SortPairs(newPairs_, sortScratch_);
+  newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
+  sortScratch_.resize(candidates_.size() + newPairs_.size());
+  std::merge(candidates_.begin(), candidates_.end(), newPairs_.begin(), newPairs_.end(), sortScratch_.begin());
+  candidates_.swap(sortScratch_);
+  return rebuild;
 }
 
-void PhysicsWorld::FindCandidatePairs() {
-  if (CandidatesUnchanged()) return;
-  candidates_.clear();
-  const int layers = LayerCollisionMatrix::kLayerCount;
-  for (int i = 0; i < layers; ++i) {
-    if (layerMembers_[i].empty()) continue;
-    if (layerMatrix_.Collides(i, i)) {
-      layerPairs_.clear();
-      broadPhases_[i]->AppendCandidatePairs(layerPairs_);
-      for (const BroadPhasePair& pair : layerPairs_) candidates_.push_back(PackPair(pair.first, pair.second));
-    }
-    for (int j = i + 1; j < layers; ++j) {
-      if (layerMembers_[j].empty() || !layerMatrix_.Collides(i, j)) continue;
-      // The smaller layer asks the larger one's broad phase.
-      const bool iSmaller = layerMembers_[i].size() <= layerMembers_[j].size();
-      const std::vector<int>& askers = layerMembers_[iSmaller ? i : j];
-      const SpatialHash& asked = *broadPhases_[iSmaller ? j : i];
-      for (const int id : askers) {
-        regionIds_.clear();
-        asked.AppendRegion(entries_[id].bounds, regionIds_);
-        for (const int other : regionIds_) candidates_.push_back(PackPair(id, other));
-      }
+void PhysicsWorld::PairAgain(int id) {
+  const Entry& entry = entries_[id];
+  if (entry.broadPhaseLayer < 0 || !entry.heldBounds.finite()) return;
+  // Static scenery never meets static scenery where a contact needs a body.
+  const bool needsBody = contactsNeedRigidbody && !entry.body.get();
+  const uint64_t call = ++pairAgainCalls_;
+  if (metAt_.size() < entries_.size()) metAt_.resize(entries_.size(), 0);
+  for (uint32_t layers = layerMatrix_.CollisionMask(entry.layer); layers != 0; layers &= layers - 1) {
+    const SpatialHash* broadPhase = broadPhases_[std::countr_zero(layers)].get();
+    if (!broadPhase || broadPhase->size() == 0) continue;
+    regionIds_.clear();
+    broadPhase->AppendRegion(entry.heldBounds, regionIds_);
+    for (const int other : regionIds_) {
+      // Two colliders that both pair again meet from both sides: the pair is taken by the later one.
+      if (other == id || (other < id && markedForPairing_[other]) || metAt_[other] == call) continue;
+      metAt_[other] = call;
+      const Entry& met = entries_[other];
+      if ((needsBody && !met.body.get()) || !met.heldBounds.finite()) continue;
+      newPairs_.push_back(PackPair(id, other));
     }
   }
-  // One sort for all layers; a collider met in several cells of the asked layer comes in twice.
-  SortPairs(candidates_, sortScratch_);
-  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
 }
 
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
@@ -257,22 +281,28 @@ bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   const Rigidbody* bodyA = a.body.get();
   const Rigidbody* bodyB = b.body.get();
   if (bodyA && bodyA == bodyB) return false;  // parts of one body
-  if (contactsNeedRigidbody && !bodyA && !bodyB) return false;
-  return ignoredPairs_.empty() || ignoredPairs_.count(PairKey(a.collider, b.collider)) == 0;
+  return !(contactsNeedRigidbody && !bodyA && !bodyB);
+}
+
+bool PhysicsWorld::Ignores(const Entry& a, const Entry& b) const {
+  return !ignoredPairs_.empty() && ignoredPairs_.Contains(PairKey(a.collider, b.collider));
 }
 
 void PhysicsWorld::FindContacts() {
   ++step_;
   RefreshEntries();
-  FindCandidatePairs();
-  // The same candidates under the same settings: a pair of unchanged entries is a contact now
-  // exactly when it was one after the last step (its removals included).
-  const bool reuse = candidatesReused_ && testedIgnoredRevision_ == ignoredRevision_ &&
-                     testedNeedRigidbody_ == contactsNeedRigidbody;
+  const bool rebuilt = FindCandidatePairs();
+  // The same rules as at the last step: a pair of unchanged entries is a contact now exactly when
+  // it was one then.
+  const bool settled = !rebuilt && testedIgnoredRevision_ == ignoredRevision_ &&
+                       testedNeedRigidbody_ == contactsNeedRigidbody;
   testedIgnoredRevision_ = ignoredRevision_;
   testedNeedRigidbody_ = contactsNeedRigidbody;
+  const bool nothingChanged = settled && pairing_.empty() && !entriesChanged_;
+  for (const int id : pairing_) markedForPairing_[id] = 0;
+  pairing_.clear();
   pending_.clear();
-  if (reuse && !entriesChanged_) {  // nothing changed at all: every contact goes on
+  if (nothingChanged) {  // every contact goes on
     if (QueueStillStays()) Dispatch(still_.calls);
     else DispatchQueued();
     return;
@@ -284,13 +314,17 @@ void PhysicsWorld::FindContacts() {
     const int second = static_cast<int>(pair & 0xFFFFFFFFu);
     const Entry& a = entries_[first];
     const Entry& b = entries_[second];
-    if (reuse && !a.changed && !b.changed) {
+    if (settled && !a.changed && !b.changed) {
       while (last < contacts_.size() && PackPair(contacts_[last].a, contacts_[last].b) < pair) ++last;
       if (last < contacts_.size() && contacts_[last].a == first && contacts_[last].b == second)
         found_.push_back(contacts_[last]);
       continue;
     }
-    if (!Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape)) continue;
+    // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
+    // the ignore list, cheapest first.
+    if (!a.bounds.Intersects(b.bounds) || !Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape) ||
+        Ignores(a, b))
+      continue;
     found_.push_back({first, second, a.trigger || b.trigger});
   }
   for (Entry& entry : entries_) entry.changed = false;
@@ -565,15 +599,32 @@ uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
 
 void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
   if (!a || !b || a == b) return;
-  if (ignore) {
-    if (ignoredPairs_.insert(PairKey(a, b)).second) ++ignoredRevision_;
-  } else {
-    if (ignoredPairs_.erase(PairKey(a, b)) != 0) ++ignoredRevision_;
+  const uint64_t key = PairKey(a, b);
+  if (ignore ? !ignoredPairs_.Insert(key) : !ignoredPairs_.Erase(key)) return;
+  ++ignoredRevision_;
+  for (const uint32_t instance : {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}) {
+    uint32_t& count = ignoredPerCollider_[instance];
+    count = ignore ? count + 1 : count - 1;
+    if (count == 0) ignoredPerCollider_.erase(instance);
   }
 }
 
+// No pair that goes can change how two other colliders meet, so the pairs tested stay as they are.
+void PhysicsWorld::ForgetIgnoredPairs(uint32_t instance) {
+  const auto found = ignoredPerCollider_.find(instance);
+  if (found == ignoredPerCollider_.end()) return;
+  ignoredPerCollider_.erase(found);
+  ignoredPairs_.EraseIf([&](uint64_t key) {
+    const uint32_t first = static_cast<uint32_t>(key >> 32), second = static_cast<uint32_t>(key);
+    if (first != instance && second != instance) return false;
+    const auto partner = ignoredPerCollider_.find(first == instance ? second : first);
+    if (partner != ignoredPerCollider_.end() && --partner->second == 0) ignoredPerCollider_.erase(partner);
+    return true;
+  });
+}
+
 bool PhysicsWorld::IsIgnoring(const Collider* a, const Collider* b) const {
-  return a && b && ignoredPairs_.count(PairKey(a, b)) != 0;
+  return a && b && ignoredPairs_.Contains(PairKey(a, b));
 }
 
 void PhysicsWorld::ForEachLiveCollider(const std::function<void(Collider&, const Shape&)>& visit) const {
@@ -591,7 +642,8 @@ bool PhysicsWorld::AreTouching(const Collider* a, const Collider* b) const {
 void PhysicsWorld::ResetSettings() {
   contacts_.clear();
   ++contactsRevision_;
-  ignoredPairs_.clear();
+  ignoredPairs_.Clear();
+  ignoredPerCollider_.clear();
   ++ignoredRevision_;
   layerMatrix_ = LayerCollisionMatrix();
   contactsNeedRigidbody = true;

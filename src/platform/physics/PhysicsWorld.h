@@ -5,13 +5,14 @@
 #include <memory>
 #include <functional>
 #include <queue>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/SmallList.h"
 #include "platform/engine/LookupStamp.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/PairSet.h"
 #include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/SpatialHash.h"
 
@@ -50,6 +51,8 @@ class PhysicsWorld {
   // Every participating collider with its current world shape, in id order.
   void ForEachLiveCollider(const std::function<void(Collider&, const Shape&)>& visit) const;
   size_t contactCount() const { return contacts_.size(); }
+  // The pairs the broad phase hands to the exact test, as of the last step.
+  size_t candidateCount() const { return candidates_.size(); }
   bool AreTouching(const Collider* a, const Collider* b) const;
 
   // Contacts, ignore lists and settings back to a fresh start (colliders stay registered).
@@ -83,7 +86,8 @@ class PhysicsWorld {
     // When the body was last looked for, through the collider's object and parents.
     LookupStamp bodyFoundAt;
     Shape shape;
-    Bounds bounds;  // of the shape, as the broad phase holds it
+    Bounds bounds;  // of the shape
+    Bounds heldBounds;  // as the broad phase holds it: around `bounds`, with a margin
     // What the shape was made from: it is made again once the transform moved (here or above)
     // or the collider's inputs changed, since most colliders stand still between steps.
     struct {
@@ -132,10 +136,15 @@ class PhysicsWorld {
   // they were.
   static bool RefreshShape(Entry& entry);
   void LeaveBroadPhase(int id);
-  // Candidate pairs, sorted, for the layer pairs the matrix lets collide.
-  void FindCandidatePairs();
-  bool CandidatesUnchanged();
+  // The candidate pairs, sorted: pairs whose held bounds meet, on layers the matrix lets collide,
+  // with a rigid body on one side where contacts need one. Only the pairs of colliders that moved
+  // out of their held bounds, or changed layer or body, are found again; true when all of them
+  // were found anew (another matrix or rule).
+  bool FindCandidatePairs();
+  void MarkForPairing(int id);
+  void PairAgain(int id);
   bool Accepts(const Entry& a, const Entry& b) const;
+  bool Ignores(const Entry& a, const Entry& b) const;
   void Queue(Event event, const Contact& contact);
   // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
   // the kept ones hold and are to be dispatched as they are.
@@ -164,6 +173,7 @@ class PhysicsWorld {
   void EnsureHandlers(Entry& entry);
   void SeparateDynamicBodies();
   static uint64_t PairKey(const Collider* a, const Collider* b);
+  void ForgetIgnoredPairs(uint32_t instance);
 
   std::vector<Entry> entries_;  // indexed by collider id
   // The lowest free id is taken first, so ids follow the order of creation where they can.
@@ -172,21 +182,25 @@ class PhysicsWorld {
   // One broad phase per layer, so that layers which never meet (the trigger layers of one side,
   // say) never produce candidate pairs at all.
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
-  std::array<std::vector<int>, LayerCollisionMatrix::kLayerCount> layerMembers_;
-  std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, for a quick sort
-  // What the candidates were found from: while no broad phase and no layer pairing changed
-  // (units standing still), the last step's candidates are this step's.
-  std::array<uint64_t, LayerCollisionMatrix::kLayerCount> candidateRevisions_{};
+  std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, sorted
+  // The colliders whose pairs are found again at this step: changed, gone, or out of the broad phase.
+  std::vector<int> pairing_;
+  std::vector<uint8_t> markedForPairing_;  // by id
+  std::vector<uint64_t> newPairs_;
+  // What the candidates were found under: another matrix or rule finds them all again.
   LayerCollisionMatrix candidateMatrix_;
+  bool candidatesNeedRigidbody_ = true;
   bool candidatesKnown_ = false;
   std::vector<uint64_t> sortScratch_;
-  std::vector<BroadPhasePair> layerPairs_;
   std::vector<int> regionIds_;
+  // By id, the PairAgain call that last took the collider: one met in several cells pairs once,
+  // so a wide volume in a crowd does not queue and sort its pairs once per cell. Never reset.
+  std::vector<uint64_t> metAt_;
+  uint64_t pairAgainCalls_ = 0;
   // What else decides a pair, as of the last step: while it stays, unchanged pairs are not tested.
   uint64_t ignoredRevision_ = 0;
   uint64_t testedIgnoredRevision_ = 0;
   bool testedNeedRigidbody_ = true;
-  bool candidatesReused_ = false;
   bool entriesChanged_ = true;  // any entry, at this step's refresh
   uint64_t step_ = 0;
   std::vector<Contact> contacts_;  // sorted
@@ -205,7 +219,8 @@ class PhysicsWorld {
   StillStays still_;
   uint64_t contactsRevision_ = 0;  // moves on with every change of contacts_
   uint64_t dispatchReleases_ = 0;  // the objects gone when the queued calls began
-  std::unordered_set<uint64_t> ignoredPairs_;
+  PairSet ignoredPairs_;  // by the colliders' instance ids, PairKey
+  std::unordered_map<uint32_t, uint32_t> ignoredPerCollider_;  // how many pairs each collider is in
   LayerCollisionMatrix layerMatrix_;
 };
 

@@ -10,10 +10,6 @@ namespace {
 // which costs only extra candidates, never missed ones.
 constexpr int kCoordLimit = (1 << 20) - 1;
 
-bool Finite(const Bounds& b) {
-  return std::isfinite(b.center.x + b.center.y + b.center.z + b.size.x + b.size.y + b.size.z);
-}
-
 // Ids as unsigned numbers in the same order as the signed ones, for packing into sort keys.
 uint64_t OrderedBits(int id) { return static_cast<uint32_t>(id) ^ 0x80000000u; }
 int FromOrderedBits(uint64_t bits) { return static_cast<int>(static_cast<uint32_t>(bits) ^ 0x80000000u); }
@@ -44,7 +40,7 @@ const Bounds* SpatialHash::GetBounds(int id) const {
 
 void SpatialHash::Place(int slot) {
   Entry& entry = slots_[slot];
-  entry.oversized = !Finite(entry.bounds);
+  entry.oversized = !entry.bounds.finite();
   if (!entry.oversized) {
     entry.lo = CellOf(entry.bounds.min());
     entry.hi = CellOf(entry.bounds.max());
@@ -112,7 +108,7 @@ bool SpatialHash::Update(int id, const Bounds& bounds) {
   Entry& entry = slots_[slot];
   ++revision_;
   // Most steps a unit stays within the same cells: only its bounds change.
-  const bool sameCells = !entry.oversized && Finite(bounds) && CellOf(bounds.min()) == entry.lo &&
+  const bool sameCells = !entry.oversized && bounds.finite() && CellOf(bounds.min()) == entry.lo &&
                          CellOf(bounds.max()) == entry.hi;
   if (!sameCells) Unplace(slot);
   entry.bounds = bounds;
@@ -153,7 +149,7 @@ void SpatialHash::QueryRegion(const Bounds& region, std::vector<int>& ids) const
 }
 
 void SpatialHash::AppendRegion(const Bounds& region, std::vector<int>& ids) const {
-  if (!Finite(region)) return;
+  if (!region.finite()) return;
   const CellCoord lo = CellOf(region.min()), hi = CellOf(region.max());
   const auto collect = [&](const Cell& cell) {
     for (const int slot : cell.slots)

@@ -112,7 +112,7 @@ bool GlRenderer::Initialise(std::string* error) {
   particleMaterial_->SetMainTexture(particleTexture_);
 
   EnsureTargets(window_.drawableSize());
-  if (resolved_.framebuffer == 0) {
+  if (targetSize_.x == 0) {
     *error = "the off-screen frame cannot be made";
     return false;
   }
@@ -120,13 +120,8 @@ bool GlRenderer::Initialise(std::string* error) {
 }
 
 void GlRenderer::ReleaseTargets() {
-  for (Target* target : {&multisampled_, &resolved_}) {
-    if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
-    for (unsigned* buffer : {&target->color, &target->depth})
-      if (*buffer != 0) glDeleteRenderbuffers(1, buffer);
-    *target = Target();
-  }
-  targetSize_ = {0, 0};
+  for (Target* target : {&multisampled_, &resolved_, &scene_}) ReleaseTarget(*target);
+  targetSize_ = sceneSize_ = {0, 0};
   hasFrame_ = false;
 }
 
@@ -135,23 +130,8 @@ void GlRenderer::EnsureTargets(Vector2Int size) {
   if (size == targetSize_) return;
   ReleaseTargets();
   const int samples = std::max(settings_.msaaSamples, 0);
-  auto make = [&](Target& target, int sampleCount, bool withDepth) {
-    glGenFramebuffers(1, &target.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glGenRenderbuffers(1, &target.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
-    if (withDepth) {
-      glGenRenderbuffers(1, &target.depth);
-      glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, GL_DEPTH_COMPONENT24, size.x, size.y);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
-    }
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  };
-  bool complete = make(resolved_, 0, samples == 0);
-  if (complete && samples > 0) complete = make(multisampled_, samples, true);
+  bool complete = drawsToWindow() || MakeTarget(resolved_, size, 0, samples == 0);
+  if (complete && samples > 0) complete = MakeTarget(multisampled_, size, samples, true);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
     Debug::LogError("the off-screen frame of " + std::to_string(size.x) + " x " + std::to_string(size.y) +
@@ -163,15 +143,61 @@ void GlRenderer::EnsureTargets(Vector2Int size) {
   targetSize_ = size;
 }
 
+bool GlRenderer::EnsureSceneTarget(Vector2Int size) {
+  if (size == sceneSize_ && scene_.framebuffer != 0) return true;
+  ReleaseTarget(scene_);
+  sceneSize_ = {0, 0};
+  const bool complete = MakeTarget(scene_, size, 0, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    ReleaseTarget(scene_);
+    return false;
+  }
+  sceneSize_ = size;
+  return true;
+}
+
+bool GlRenderer::MakeTarget(Target& target, Vector2Int size, int samples, bool withDepth) {
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glGenRenderbuffers(1, &target.color);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+  if (withDepth) {
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  }
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlRenderer::ReleaseTarget(Target& target) {
+  if (target.framebuffer != 0) glDeleteFramebuffers(1, &target.framebuffer);
+  for (unsigned* buffer : {&target.color, &target.depth})
+    if (*buffer != 0) glDeleteRenderbuffers(1, buffer);
+  target = Target();
+}
+
 void GlRenderer::Render(const RenderFrame& frame) {
+  renderBegan_ = std::chrono::steady_clock::now();
   stats_ = RenderStats();
   resources_.ReleaseDead();
-  const Vector2Int size = window_.drawableSize();
-  EnsureTargets(size);
-  if (resolved_.framebuffer == 0) return;
-  const Target& draw = multisampled_.framebuffer != 0 ? multisampled_ : resolved_;
-  glBindFramebuffer(GL_FRAMEBUFFER, draw.framebuffer);
-  const std::vector<uint32_t> order = RenderQueue::CameraOrder(frame.cameras);
+  EnsureTargets(window_.drawableSize());
+  if (targetSize_.x == 0) return;
+  const std::vector<uint32_t> order = RenderQueue::ShownCameras(frame.cameras);
+  // Below full resolution, the cameras of the 3D scene draw into the smaller target, which is then
+  // stretched over the frame; the GUI's cameras draw on it at full resolution.
+  const size_t sceneCameras = SceneCameras(frame, order);
+  const float scale = WantedScale();
+  const Vector2Int sceneSize{std::max(1, static_cast<int>(std::lround(static_cast<float>(targetSize_.x) * scale))),
+                             std::max(1, static_cast<int>(std::lround(static_cast<float>(targetSize_.y) * scale)))};
+  const bool scaled = scale < 1 && sceneCameras > 0 && multisampled_.framebuffer == 0 && EnsureSceneTarget(sceneSize);
+  drawnScale_ = scaled ? scale : 1;
+  const unsigned full = multisampled_.framebuffer != 0 ? multisampled_.framebuffer : finalFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? scene_.framebuffer : full);
+  drawSize_ = scaled ? sceneSize_ : targetSize_;
   if (!FillsTarget(frame, order)) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -179,11 +205,13 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  for (const uint32_t index : order) {
-    RenderCamera camera = frame.cameras[index];
-    camera.screenSize = targetSize_;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (scaled && i == sceneCameras) ScaleSceneUp();
+    RenderCamera camera = frame.cameras[order[i]];
+    camera.screenSize = drawSize_;
     DrawCamera(frame, camera);
   }
+  if (scaled && sceneCameras == order.size()) ScaleSceneUp();
 
   glDisable(GL_SCISSOR_TEST);
   if (multisampled_.framebuffer != 0) {
@@ -196,6 +224,36 @@ void GlRenderer::Render(const RenderFrame& frame) {
   hasFrame_ = true;
 }
 
+float GlRenderer::WantedScale() const {
+  if (fixedScale_ >= 0) return std::clamp(fixedScale_, 0.25f, 1.0f);
+  return settings_.adaptiveScale ? adaptive_.scale() : 1.0f;
+}
+
+size_t GlRenderer::SceneCameras(const RenderFrame& frame, const std::vector<uint32_t>& order) {
+  const auto drawsScene = [&frame](const RenderCamera& camera) {
+    const auto seen = [&camera](const auto& items) {
+      return std::any_of(items.begin(), items.end(), [&camera](const auto& item) { return camera.Sees(item.layer); });
+    };
+    if (seen(frame.meshes) || seen(frame.lines) || seen(frame.particles)) return true;
+    return std::any_of(frame.quads.begin(), frame.quads.end(),
+                       [&camera](const QuadItem& quad) { return !quad.screenSpace && camera.Sees(quad.layer); });
+  };
+  size_t count = 0;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (drawsScene(frame.cameras[order[i]])) count = i + 1;
+  return count;
+}
+
+void GlRenderer::ScaleSceneUp() {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, finalFramebuffer());
+  glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, targetSize_.x, targetSize_.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer());
+  drawSize_ = targetSize_;
+}
+
 // Whether the first camera writes every pixel of the target, its sky or colour where nothing is
 // drawn, so that clearing the target before it would be undone at once.
 bool GlRenderer::FillsTarget(const RenderFrame& frame, const std::vector<uint32_t>& order) const {
@@ -203,9 +261,9 @@ bool GlRenderer::FillsTarget(const RenderFrame& frame, const std::vector<uint32_
   RenderCamera first = frame.cameras[order.front()];
   if (first.clearFlags != CameraClearFlags::Skybox && first.clearFlags != CameraClearFlags::SolidColor)
     return false;
-  first.screenSize = targetSize_;
+  first.screenSize = drawSize_;
   const PixelBox box = ToPixels(first.pixelRect());
-  return box.x <= 0 && box.y <= 0 && box.x + box.width >= targetSize_.x && box.y + box.height >= targetSize_.y;
+  return box.x <= 0 && box.y <= 0 && box.x + box.width >= drawSize_.x && box.y + box.height >= drawSize_.y;
 }
 
 void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera) {
@@ -365,9 +423,10 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
                            static_cast<size_t>(first.lightmapIndex) < lightmaps.size() &&
                            lightmaps[first.lightmapIndex] != nullptr;
   using Variant = GlShaders::MeshVariant;
-  const Variant variant = !lit                       ? Variant::Unlit
-                          : first.mesh->isFaceted() ? (lightmapped ? Variant::LitFacetedLightmapped : Variant::LitFaceted)
-                                                    : (lightmapped ? Variant::LitLightmapped : Variant::Lit);
+  const bool twoSided = material.cullMode() == CullMode::Off;
+  const Variant variant = !lit        ? Variant::Unlit
+                          : lightmapped ? (twoSided ? Variant::LitLightmappedTwoSided : Variant::LitLightmapped)
+                                        : (twoSided ? Variant::LitTwoSided : Variant::Lit);
   const GlMeshProgram& p = shaders_.mesh(variant);
   glUseProgram(p.program);
   ApplyMaterialState(material);
@@ -421,8 +480,14 @@ void GlRenderer::DrawQuads(const RenderFrame& frame, const RenderCamera& camera)
 
   const Rect viewport = camera.pixelRect();
   const PixelBox cameraBox = ToPixels(viewport);
+  // Screen-space quads and their clips are in the screen's pixels, whatever the target's size.
   const Matrix4x4 screenProjection =
       Matrix4x4::Ortho(0, static_cast<float>(targetSize_.x), 0, static_cast<float>(targetSize_.y), -1, 1);
+  const float toDrawX = static_cast<float>(drawSize_.x) / static_cast<float>(std::max(targetSize_.x, 1));
+  const float toDrawY = static_cast<float>(drawSize_.y) / static_cast<float>(std::max(targetSize_.y, 1));
+  const auto inDrawPixels = [&](const Rect& clip) {
+    return Rect(clip.x * toDrawX, clip.y * toDrawY, clip.width * toDrawX, clip.height * toDrawY);
+  };
   const Matrix4x4 worldProjection = camera.viewProjectionMatrix();
   auto sameRun = [&](const QuadItem& a, const QuadItem& b) {
     return a.texture == b.texture && a.clip == b.clip && a.blend == b.blend && a.screenSpace == b.screenSpace;
@@ -431,10 +496,10 @@ void GlRenderer::DrawQuads(const RenderFrame& frame, const RenderCamera& camera)
   for (size_t i = 1; i <= queue_.quads.size(); ++i) {
     const QuadItem& first = frame.quads[queue_.quads[runStart]];
     if (i < queue_.quads.size() && sameRun(first, frame.quads[queue_.quads[i]])) continue;
-    const PixelBox scissor = ToPixels(first.clip ? Intersect(viewport, *first.clip) : viewport);
+    const PixelBox scissor = ToPixels(first.clip ? Intersect(viewport, inDrawPixels(*first.clip)) : viewport);
     if (scissor.width > 0 && scissor.height > 0) {
       if (first.screenSpace) {
-        glViewport(0, 0, targetSize_.x, targetSize_.y);
+        glViewport(0, 0, drawSize_.x, drawSize_.y);
       } else {
         glViewport(cameraBox.x, cameraBox.y, cameraBox.width, cameraBox.height);
       }
@@ -481,7 +546,7 @@ void GlRenderer::ApplyBlend(BlendMode blend) {
 }
 
 void GlRenderer::Present() {
-  if (hasFrame_) {
+  if (hasFrame_ && !drawsToWindow()) {
     const Vector2Int windowPixels = window_.drawableSize();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -492,15 +557,19 @@ void GlRenderer::Present() {
   }
   if (overlay_) overlay_();
   window_.SwapBuffers();
+  if (hasFrame_ && settings_.adaptiveScale && fixedScale_ < 0)
+    adaptive_.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderBegan_).count());
 }
 
 bool GlRenderer::ReadLastFrame(Image& image) {
-  if (!hasFrame_ || resolved_.framebuffer == 0) {
+  if (!hasFrame_ || (!drawsToWindow() && resolved_.framebuffer == 0)) {
     image = Image();
     return false;
   }
   image = Image(targetSize_.x, targetSize_.y);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
+  // A frame drawn straight into the window is there until it is shown.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, finalFramebuffer());
+  if (drawsToWindow()) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, targetSize_.x, targetSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/AdaptiveRenderScale.h"
 #include "platform/render/DynamicGeometry.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/GlShaders.h"
@@ -18,10 +20,17 @@ namespace Engine {
 
 struct GlRendererSettings {
   int msaaSamples = 0;  // 0 for none; the software rasteriser pays dearly for each sample
+  // Draw the 3D scene at a lower resolution while frames take too long to draw (the GUI stays
+  // sharp); off, every frame is drawn at full resolution, as a replay frame for frame needs.
+  bool adaptiveScale = false;
+  // Keep each frame readable after it is shown (screenshots, tests); off, frames are drawn straight
+  // into the window, without an off-screen frame and its copy, and cannot be read back.
+  bool readableFrames = true;
 };
 
 // Draws frames with OpenGL 3.3 into an off-screen target of the window's size, which Present()
-// copies to the window; the target keeps the last frame for screenshots.
+// copies to the window and which keeps the last frame for screenshots; or, where nothing reads
+// frames back, straight into the window.
 class GlRenderer final : public Renderer {
  public:
   // Nothing and a reason in `error` when the context lacks what the renderer needs.
@@ -35,7 +44,12 @@ class GlRenderer final : public Renderer {
   // screenshots and the last frame stay the game's own.
   void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
   Vector2Int screenSize() const override { return window_.drawableSize(); }
+  // Without readable frames, only until the frame is shown.
   bool ReadLastFrame(Image& image) override;
+  // The share of the screen's resolution the last frame's 3D scene was drawn at.
+  float renderScale() const { return drawnScale_; }
+  // Fixed from now on, 1 for full resolution; adaptive settings pick it again from the next frame.
+  void SetRenderScale(float scale) { fixedScale_ = scale; }
 
  private:
   struct Target {
@@ -53,8 +67,20 @@ class GlRenderer final : public Renderer {
   bool Initialise(std::string* error);
   void ReleaseTargets();
   void EnsureTargets(Vector2Int size);
+  static bool MakeTarget(Target& target, Vector2Int size, int samples, bool withDepth);
+  static void ReleaseTarget(Target& target);
+  // The smaller target the 3D scene is drawn into at a render scale below 1.
+  bool EnsureSceneTarget(Vector2Int size);
+  float WantedScale() const;
+  // How many of the cameras, from the first, draw the 3D scene: the rest draw only the GUI.
+  static size_t SceneCameras(const RenderFrame& frame, const std::vector<uint32_t>& order);
+  void ScaleSceneUp();
 
   bool FillsTarget(const RenderFrame& frame, const std::vector<uint32_t>& order) const;
+  // The frame drawn straight into the window: no off-screen frame to copy and none to read.
+  bool drawsToWindow() const { return !settings_.readableFrames && settings_.msaaSamples <= 0; }
+  // The framebuffer the finished frame ends up in: the off-screen one, or the window's (0).
+  unsigned finalFramebuffer() const { return drawsToWindow() ? 0 : resolved_.framebuffer; }
   void DrawCamera(const RenderFrame& frame, const RenderCamera& camera);
   void Clear(const RenderFrame& frame, const RenderCamera& camera);
   void DrawSky(const RenderFrame& frame, const RenderCamera& camera);
@@ -72,8 +98,14 @@ class GlRenderer final : public Renderer {
   GlRendererSettings settings_;
   GlShaders shaders_;
   GlResources resources_;
-  Target multisampled_, resolved_;
+  Target multisampled_, resolved_, scene_;
   Vector2Int targetSize_{0, 0};
+  Vector2Int sceneSize_{0, 0};
+  Vector2Int drawSize_{0, 0};  // of the target being drawn into
+  AdaptiveRenderScale adaptive_;
+  float fixedScale_ = -1;  // below 0: the settings decide
+  float drawnScale_ = 1;
+  std::chrono::steady_clock::time_point renderBegan_;
   bool hasFrame_ = false;
   unsigned instanceBuffer_ = 0;
   unsigned dynamicArray_ = 0, dynamicBuffer_ = 0;

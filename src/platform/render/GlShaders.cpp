@@ -9,21 +9,28 @@ namespace Engine {
 
 namespace {
 
-// The light a face of normal n takes: hemispheric ambient and wrapped diffuse. Both stages of the
-// mesh programs have it.
+// The light a surface of normal n takes: hemispheric ambient and wrapped diffuse, and a rim where
+// it turns away from the viewer, so that shapes read against the ground.
 constexpr const char* kFaceLight = R"(
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform float uRim;
 vec3 FaceLight(vec3 n) {
   float wrapped = max((dot(n, -uLightDirection) + 0.15) / 1.15, 0.0);
   float hemisphere = 0.7 + 0.3 * n.y;
   return uAmbient * hemisphere + uLightColor * wrapped;
 }
+// Half the rim's strength: the rim adds half in the light's colour and half in the surface's.
+float HalfRim(vec3 n, vec3 view) {
+  float edge = 1.0 - max(dot(n, view), 0.0);
+  return 0.5 * edge * edge * edge * uRim;
+}
 )";
 
-// FACETED: every triangle's corners share one normal, so the face's light is worked out once per
-// corner and handed on flat, the same for every pixel, where a smooth mesh works it out per pixel.
+// The light is worked out per corner and interpolated: the fragments of a face only take their
+// colour from the texture. A faceted mesh's corners share one normal per triangle, so each face is
+// lit flat. TWO_SIDED: materials that draw both faces also light the back one.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -35,82 +42,86 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aLightmapScaleOffset;
 uniform mat4 uViewProjection;
 uniform mat3 uUvTransform;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uCameraPosition;
 out vec2 vUv;
+#ifdef LIGHTMAP
 out vec2 vLightmapUv;
-#ifdef FACETED
-flat out vec3 vFaceNormal;
-flat out vec3 vFrontLight;
-flat out vec3 vBackLight;
+#endif
+#ifdef LIT
+out vec3 vLight;
+out float vRim;
+#ifdef TWO_SIDED
+out vec3 vBackLight;
+out float vBackRim;
+#endif
 #endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+#ifdef LIT
   // Exact for translate-rotate-scale matrices and far cheaper than an inverse per vertex.
   mat3 linear = mat3(model);
   vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-  vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
-#ifdef FACETED
-  vFaceNormal = normalize(vNormal);
-  vFrontLight = FaceLight(vFaceNormal);
-  vBackLight = FaceLight(-vFaceNormal);
+  vec3 n = normalize(linear * (aNormal / max(squaredScale, vec3(1e-12))));
+  vec3 view = normalize(uCameraPosition - world.xyz);
+  vLight = FaceLight(n);
+  vRim = HalfRim(n, view);
+#ifdef TWO_SIDED
+  vBackLight = FaceLight(-n);
+  vBackRim = HalfRim(-n, view);
+#endif
 #endif
   vUv = (uUvTransform * vec3(aUv, 1.0)).xy;
+#ifdef LIGHTMAP
   vLightmapUv = aUv * aLightmapScaleOffset.xy + aLightmapScaleOffset.zw;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kVersion = "#version 330 core\n";
 
-// Lit: hemispheric ambient, wrapped diffuse and a rim, so that shapes read against the ground. Each
-// variant is its own program: the software rasteriser runs both sides of a branch on a uniform.
+// Each variant is its own program: the software rasteriser runs both sides of a branch on a uniform.
 constexpr const char* kMeshFragment = R"(
-in vec3 vWorld;
-#ifdef FACETED
-flat in vec3 vFaceNormal;
-flat in vec3 vFrontLight;
-flat in vec3 vBackLight;
-#else
-in vec3 vNormal;
-#endif
 in vec2 vUv;
+#ifdef LIGHTMAP
 in vec2 vLightmapUv;
-uniform sampler2D uMainTex;
 uniform sampler2D uLightmap;
+#endif
+#ifdef LIT
+in vec3 vLight;
+in float vRim;
+#ifdef TWO_SIDED
+in vec3 vBackLight;
+in float vBackRim;
+#endif
+#endif
+uniform sampler2D uMainTex;
 uniform vec4 uColor;
-uniform vec3 uCameraPosition;
-uniform float uRim;
 out vec4 fragColor;
 void main() {
   vec4 albedo = texture(uMainTex, vUv) * uColor;
   vec3 color = albedo.rgb;
 #ifdef LIT
-#ifdef FACETED
-  vec3 n = gl_FrontFacing ? vFaceNormal : -vFaceNormal;
-  vec3 light = gl_FrontFacing ? vFrontLight : vBackLight;
+#ifdef TWO_SIDED
+  vec3 light = gl_FrontFacing ? vLight : vBackLight;
+  float rim = gl_FrontFacing ? vRim : vBackRim;
 #else
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 light = FaceLight(n);
+  vec3 light = vLight;
+  float rim = vRim;
 #endif
-  vec3 view = normalize(uCameraPosition - vWorld);
-  float edge = 1.0 - max(dot(n, view), 0.0);
-  float rim = edge * edge * edge * uRim;
 #ifdef LIGHTMAP
   light *= texture(uLightmap, vLightmapUv).rgb;
 #endif
-  color = albedo.rgb * light + rim * mix(uLightColor, albedo.rgb, 0.5);
+  color = albedo.rgb * (light + rim) + rim * uLightColor;
 #endif
   fragColor = vec4(color, albedo.a);
 }
 )";
 
-constexpr const char* kMeshDefines[] = {"#define LIT\n", "#define LIT\n#define LIGHTMAP\n", "",
-                                        "#define LIT\n#define FACETED\n",
-                                        "#define LIT\n#define FACETED\n#define LIGHTMAP\n"};
+constexpr const char* kMeshDefines[] = {"", "#define LIT\n", "#define LIT\n#define TWO_SIDED\n",
+                                        "#define LIT\n#define LIGHTMAP\n",
+                                        "#define LIT\n#define LIGHTMAP\n#define TWO_SIDED\n"};
 static_assert(std::size(kMeshDefines) == GlShaders::kMeshVariants);
 
 constexpr const char* kDynamicVertex = R"(

@@ -30,9 +30,9 @@ class GlShaders {
   bool Build(std::string* error);
   void Release();
 
-  // The mesh program as each item needs it: lit, lit and light-mapped, unlit; the lit ones again
-  // for faceted meshes, whose triangles each have one normal.
-  enum class MeshVariant { Lit, LitLightmapped, Unlit, LitFaceted, LitFacetedLightmapped };
+  // The mesh program as each item needs it: unlit, lit, lit and light-mapped; the lit ones for
+  // materials that draw both faces, with the back face's light too.
+  enum class MeshVariant { Unlit, Lit, LitTwoSided, LitLightmapped, LitLightmappedTwoSided };
   static constexpr size_t kMeshVariants = 5;
   const GlMeshProgram& mesh(MeshVariant variant) const { return meshes[static_cast<size_t>(variant)]; }
 

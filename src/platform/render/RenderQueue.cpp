@@ -5,6 +5,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "platform/base/Mathf.h"
+
 namespace Engine {
 
 namespace {
@@ -39,6 +41,28 @@ std::vector<uint32_t> RenderQueue::CameraOrder(const std::vector<RenderCamera>& 
   std::stable_sort(order.begin(), order.end(),
                    [&](uint32_t a, uint32_t b) { return cameras[a].depth < cameras[b].depth; });
   return order;
+}
+
+std::vector<uint32_t> RenderQueue::ShownCameras(const std::vector<RenderCamera>& cameras) {
+  const std::vector<uint32_t> order = CameraOrder(cameras);
+  const auto clamped = [](const Rect& r) {
+    const float x0 = Mathf::Clamp01(r.x), y0 = Mathf::Clamp01(r.y);
+    return Rect(x0, y0, Mathf::Clamp01(r.x + r.width) - x0, Mathf::Clamp01(r.y + r.height) - y0);
+  };
+  std::vector<uint32_t> shown;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Rect own = clamped(cameras[order[k]].rect);
+    bool hidden = false;
+    for (size_t later = k + 1; later < order.size() && !hidden; ++later) {
+      const RenderCamera& over = cameras[order[later]];
+      if (over.clearFlags != CameraClearFlags::Skybox && over.clearFlags != CameraClearFlags::SolidColor) continue;
+      const Rect covers = clamped(over.rect);
+      hidden = covers.xMin() <= own.xMin() && covers.yMin() <= own.yMin() && covers.xMax() >= own.xMax() &&
+               covers.yMax() >= own.yMax();
+    }
+    if (!hidden) shown.push_back(order[k]);
+  }
+  return shown;
 }
 
 bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjection) {
@@ -130,6 +154,8 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
           {Kind::Mesh, i, item.material->renderQueue(), ViewDepth(camera, BoundsCentre(item))});
     } else {
       opaqueMeshOrder.push_back(i);
+      if (opaqueDepth_.size() < frame.meshes.size()) opaqueDepth_.resize(frame.meshes.size());
+      opaqueDepth_[i] = ViewDepth(camera, BoundsCentre(item));
       opaqueFillsView = opaqueFillsView || FillsView(item, camera);
     }
   }
@@ -156,8 +182,10 @@ void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& c
 }
 
 void RenderQueue::BatchOpaque(const RenderFrame& frame) {
+  // Nearest first within a batch, so that its own instances hide what they cover.
   std::stable_sort(opaqueMeshOrder.begin(), opaqueMeshOrder.end(), [&](uint32_t a, uint32_t b) {
-    return OpaqueKey(frame.meshes[a]) < OpaqueKey(frame.meshes[b]);
+    const auto keyA = OpaqueKey(frame.meshes[a]), keyB = OpaqueKey(frame.meshes[b]);
+    return keyA != keyB ? keyA < keyB : opaqueDepth_[a] < opaqueDepth_[b];
   });
   for (uint32_t i = 0; i < opaqueMeshOrder.size(); ++i) {
     const MeshItem& item = frame.meshes[opaqueMeshOrder[i]];
@@ -170,6 +198,15 @@ void RenderQueue::BatchOpaque(const RenderFrame& frame) {
     }
     opaqueBatches.push_back({i, 1});
   }
+  // Batches front to back within their queue, by their nearest instance: the depth test then
+  // rejects the fragments of what lies behind before they are shaded.
+  std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(), [&](const Range& a, const Range& b) {
+    const MeshItem& itemA = frame.meshes[opaqueMeshOrder[a.first]];
+    const MeshItem& itemB = frame.meshes[opaqueMeshOrder[b.first]];
+    const int queueA = itemA.material->renderQueue(), queueB = itemB.material->renderQueue();
+    if (queueA != queueB) return queueA < queueB;
+    return opaqueDepth_[opaqueMeshOrder[a.first]] < opaqueDepth_[opaqueMeshOrder[b.first]];
+  });
 }
 
 void RenderQueue::OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates) {

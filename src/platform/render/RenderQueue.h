@@ -8,8 +8,9 @@
 namespace Engine {
 
 // What one camera draws, in order: opaque meshes grouped into batches of the same material, mesh
-// and light map (sorted by queue, shader, material, mesh); then meshes, lines and particles of
-// the transparent queues back to front; then GUI quads in the order given. Items outside the
+// and light map, front to back within their queue (batches by their nearest instance, and the
+// instances of each); then meshes, lines and particles of the transparent queues back to front;
+// then GUI quads in the order given. Items outside the
 // culling mask or the view are left out. Pure CPU work, shared by every renderer.
 class RenderQueue {
  public:
@@ -24,7 +25,7 @@ class RenderQueue {
   };
 
   std::vector<uint32_t> opaqueMeshOrder;  // mesh item indices
-  std::vector<Range> opaqueBatches;       // into opaqueMeshOrder
+  std::vector<Range> opaqueBatches;       // into opaqueMeshOrder, in drawing order
   std::vector<uint32_t> transparentMeshOrder;
   std::vector<TransparentDraw> transparent;
   std::vector<uint32_t> quads;  // quad item indices
@@ -37,6 +38,9 @@ class RenderQueue {
 
   // Camera indices in ascending depth; equal depths keep their order.
   static std::vector<uint32_t> CameraOrder(const std::vector<RenderCamera>& cameras);
+  // The same, without the cameras a later one paints over entirely (one that clears to its sky or
+  // colour over a rect holding theirs): nothing they would draw could show.
+  static std::vector<uint32_t> ShownCameras(const std::vector<RenderCamera>& cameras);
   // Whether the item's bounds reach into the camera's view.
   static bool IsVisible(const MeshItem& item, const Matrix4x4& viewProjection);
   // Whether the item, a flat sheet, holds the point where each corner ray of the view meets it,
@@ -59,6 +63,7 @@ class RenderQueue {
   void OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates);
 
   std::vector<Candidate> scratch_;
+  std::vector<float> opaqueDepth_;  // by mesh item: of its bounds' centre, along the view
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Application.h"
 #include "platform/base/Json.h"
@@ -196,6 +197,8 @@ void ScriptedRun::OnFrameBegin() {
 }
 
 void ScriptedRun::OnFrameEnd() {
+  // A screenshot waits for a frame that is drawn.
+  if (!std::exchange(drawn_, false)) return;
   std::vector<std::string> names = std::move(screenshots_);
   screenshots_.clear();
   if (!names.empty() && settings_.saveScreenshot) {

@@ -39,6 +39,7 @@ class ScriptedRun final : public Subsystem, private ScriptContext {
   const char* name() const override { return "Script"; }
   void OnStartup() override;
   void OnFrameBegin() override;
+  void OnRender() override { drawn_ = true; }
   void OnFrameEnd() override;
   void OnShutdown() override;
 
@@ -92,7 +93,8 @@ class ScriptedRun final : public Subsystem, private ScriptContext {
   int logListener_ = -1;
   long long logCount_ = 0;
   std::deque<std::pair<long long, std::string>> logLines_;
-  std::vector<std::string> screenshots_;  // to write at the end of this frame
+  std::vector<std::string> screenshots_;  // to write at the end of this frame, or the next one drawn
+  bool drawn_ = false;  // this frame
 };
 
 }  // namespace Engine

@@ -66,6 +66,9 @@ class ScriptedRunTest : public UiTest::UiFixture {
       UISystem::UpdateLayout({1280, 720});
       UICamera::ProcessInput();
     }
+    void OnRender() override {
+      if (run) run->OnRender();
+    }
     void OnFrameEnd() override {
       if (run) run->OnFrameEnd();
     }
@@ -213,6 +216,19 @@ TEST_F(ScriptedRunTest, ScreenshotsAreTakenAtTheEndOfTheirFrameOrSkippedHeadless
   Start(R"([{"screenshot": "unwritable"}])", {"/tmp/shots", [](const std::string&) { return false; }, ""});
   Frames(2);
   EXPECT_TRUE(run_->failed());
+
+  // At time scale 100 a frame shown runs nine frames and draws the last: the shot waits for it.
+  saved.clear();
+  Time::SetTimeScale(100);
+  Start(R"([{"screenshot": "fast"}])", {"/tmp/shots", [&saved](const std::string& path) {
+                                         saved.push_back(path + "@" + std::to_string(Time::frameCount()));
+                                         return true;
+                                       }, ""});
+  const int before = Time::frameCount();
+  Frames(1);
+  Time::SetTimeScale(1);
+  EXPECT_EQ(Time::frameCount() - before, 9);
+  EXPECT_THAT(saved, ElementsAre("/tmp/shots/fast.png@" + std::to_string(Time::frameCount())));
 }
 
 TEST_F(ScriptedRunTest, GameCodeAddsKindsWithTheirOwnFields) {

@@ -302,3 +302,96 @@ TEST_F(GlRendererTest, MeshesAndTexturesThatDieAreReleased) {
   renderer_->Render(frame);  // frees the names; nothing to check but that it does not fault
   EXPECT_TRUE(GpuReleaseQueue::TakeAll().empty());
 }
+
+namespace {
+
+// A second renderer on the test's window, with other settings: it shares the context, and each
+// uploads what it draws.
+std::unique_ptr<GlRenderer> RendererWith(Window& window, const GlRendererSettings& settings) {
+  std::string error;
+  auto renderer = GlRenderer::Create(window, settings, &error);
+  EXPECT_NE(renderer, nullptr) << error;
+  return renderer;
+}
+
+int DifferingPixels(const Image& a, const Image& b, int tolerance) {
+  int differing = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const Color32 p = a.At(x, y), q = b.At(x, y);
+      differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance;
+    }
+  return differing;
+}
+
+}  // namespace
+
+// Where nothing reads frames back, a frame goes straight into the window: the same picture, with
+// no off-screen frame to copy; it can be read only until it is shown.
+TEST_F(GlRendererTest, AFrameDrawnStraightIntoTheWindowIsTheSame) {
+  TestPlayfield playfield;
+  RenderFrame frame;
+  playfield.Build(frame, 1.0f, renderer_->screenSize());
+  const Image offScreen = RenderAndRead(frame);
+  GlRendererSettings settings;
+  settings.readableFrames = false;
+  const auto direct = RendererWith(*window_, settings);
+  ASSERT_NE(direct, nullptr);
+  direct->Render(frame);
+  Image drawn;
+  ASSERT_TRUE(direct->ReadLastFrame(drawn));
+  direct->Present();
+  ASSERT_EQ(drawn.width, offScreen.width);
+  // The window's pixels are laid out otherwise than the off-screen frame's: a blend may round off
+  // a level the other way.
+  EXPECT_EQ(DifferingPixels(drawn, offScreen, 2), 0);
+  EXPECT_LT(DifferingPixels(drawn, offScreen, 0), drawn.width * drawn.height / 1000);
+  EXPECT_EQ(direct->stats().drawCalls, renderer_->stats().drawCalls);
+}
+
+// At half resolution the 3D scene is drawn coarser and stretched over the frame, its colours kept;
+// the GUI drawn after it stays sharp, to the pixel.
+TEST_F(GlRendererTest, ALowerRenderScaleKeepsTheGuiSharp) {
+  const auto scaled = RendererWith(*window_, {});
+  ASSERT_NE(scaled, nullptr);
+  scaled->SetRenderScale(0.5f);
+  // A checker of one-texel squares about a pixel and a half across on the screen.
+  const auto mesh = ProceduralMesh::Shared(PrimitiveType::Quad);
+  const auto texture = TextureFactory::Checker(Color::black(), Color::white(), 64, 64);
+  texture->filterMode = FilterMode::Point;
+  const auto checker = Material::Create("Checker", ShaderKind::Unlit);
+  checker->SetMainTexture(texture);
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.meshes.push_back({mesh.get(), checker.get(), Matrix4x4::TRS({0, 0, 0}, Quaternion::identity(), {4, 4, 1})});
+  RenderCamera gui = FrontCamera();
+  gui.depth = 1;
+  gui.clearFlags = CameraClearFlags::Depth;
+  gui.cullingMask = 1u << 5;
+  frame.cameras.push_back(gui);
+  frame.quads.push_back(QuadItem::Rectangle({100, 0, 1, 180}, Color::red(), nullptr, {0, 0, 1, 1}, 5));
+
+  scaled->Render(frame);
+  Image half;
+  ASSERT_TRUE(scaled->ReadLastFrame(half));
+  const Image full = RenderAndRead(frame);
+  EXPECT_EQ(scaled->renderScale(), 0.5f);
+  EXPECT_EQ(renderer_->renderScale(), 1.0f);
+  // The GUI's line: one column of red, the same at both scales.
+  for (const Image* image : std::initializer_list<const Image*>{&half, &full}) {
+    EXPECT_EQ(image->At(100, 90), (Color32{255, 0, 0, 255}));
+    EXPECT_NE(image->At(99, 90), (Color32{255, 0, 0, 255}));
+    EXPECT_NE(image->At(101, 90), (Color32{255, 0, 0, 255}));
+  }
+  // At full resolution the squares show black and white; at half they blur towards grey.
+  const auto spread = [](const Image& image) {
+    int lo = 255, hi = 0;
+    for (int x = 140; x < 180; ++x) {
+      lo = std::min<int>(lo, image.At(x, 90).g);
+      hi = std::max<int>(hi, image.At(x, 90).g);
+    }
+    return hi - lo;
+  };
+  EXPECT_GT(spread(full), 200);
+  EXPECT_LT(spread(half), spread(full));
+}

@@ -45,6 +45,24 @@ TEST_F(QueueFixture, OpaqueItemsBatchByMaterialAndMesh) {
   EXPECT_EQ(queue.opaqueMeshOrder.size(), 5u);
 }
 
+// Within the opaque queue, batches come nearest first, and so do the instances of each; a later
+// queue still comes after, however near.
+TEST_F(QueueFixture, OpaqueBatchesAndTheirInstancesDrawFrontToBack) {
+  const auto late = Material::Create("Late");
+  late->SetRenderQueue(Material::kOpaqueQueue + 450);
+  const uint32_t farBlue = Add(box, *blue, {0, 0, 30});
+  const uint32_t nearRed = Add(box, *red, {0, 0, 4});
+  const uint32_t nearBlue = Add(box, *blue, {0, 0, 8});
+  const uint32_t farRed = Add(box, *red, {0, 0, 40});
+  const uint32_t lateNear = Add(box, *late, {0, 0, 2});
+  queue.Build(frame, camera);
+  std::vector<uint32_t> drawn;
+  for (const RenderQueue::Range& batch : queue.opaqueBatches)
+    for (uint32_t k = batch.first; k < batch.first + batch.count; ++k) drawn.push_back(queue.opaqueMeshOrder[k]);
+  EXPECT_EQ(queue.opaqueBatches.size(), 3u);
+  EXPECT_EQ(drawn, (std::vector<uint32_t>{nearRed, farRed, nearBlue, farBlue, lateNear}));
+}
+
 // A camera above a ground looking down at it, as the match cameras look at their maps.
 TEST_F(QueueFixture, AGroundThatFillsTheViewIsFoundFacingTheCameraAndBeforeTheFarPlane) {
   camera.position = {0, 20, -10};
@@ -138,6 +156,27 @@ TEST(RenderQueueCameras, DrawInAscendingDepthKeepingTies) {
   cameras[2].depth = 5;
   cameras[3].depth = 0;
   EXPECT_EQ(RenderQueue::CameraOrder(cameras), (std::vector<uint32_t>{1, 3, 0, 2}));
+}
+
+// A camera that clears to its sky or colour over the whole of an earlier one's rect hides it; one
+// that clears only depth, covers less or comes earlier does not.
+TEST(RenderQueueCameras, ACameraPaintedOverEntirelyIsNotDrawn) {
+  std::vector<RenderCamera> cameras(6);
+  cameras[0].depth = 0;  // full screen, sky: hidden by the full-screen sky camera 1
+  cameras[1].depth = 1;  // full screen, sky
+  cameras[2].depth = 2;  // the minimap's corner, solid colour
+  cameras[2].rect = {0.75f, 0.7f, 0.25f, 0.3f};
+  cameras[2].clearFlags = CameraClearFlags::SolidColor;
+  cameras[3].depth = 3;  // the GUI, depth only: hides nothing
+  cameras[3].clearFlags = CameraClearFlags::Depth;
+  cameras[4].depth = -1;  // a corner inside camera 2's, beyond the screen's edge: hidden
+  cameras[4].rect = {0.8f, 0.8f, 0.5f, 0.5f};
+  cameras[5].depth = 4;  // a half-screen solid camera: hides neither full-screen camera
+  cameras[5].rect = {0, 0, 0.5f, 1};
+  cameras[5].clearFlags = CameraClearFlags::SolidColor;
+  EXPECT_EQ(RenderQueue::ShownCameras(cameras), (std::vector<uint32_t>{1, 2, 3, 5}));
+  cameras[1].clearFlags = CameraClearFlags::Nothing;
+  EXPECT_EQ(RenderQueue::ShownCameras(cameras), (std::vector<uint32_t>{0, 1, 2, 3, 5}));
 }
 
 TEST(DynamicGeometry, LinesTurnTheirWidthTowardsTheCamera) {
