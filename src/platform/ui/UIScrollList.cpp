@@ -19,7 +19,7 @@ void UIScrollList::Reflect(Reflector& reflector) {
 
 void UIScrollList::Awake() {
   panel_ = gameObject()->GetComponent<UIPanel>();
-  if (panel_ == nullptr) panel_ = gameObject()->AddComponent<UIPanel>();
+  if (panel_ == nullptr) panel_ = AddPanelAtEnclosingDepth();
   panel_->clipping = UIPanel::Clipping::SoftClip;
   panel_->clipSoftness = {0, 0};
   view_ = gameObject()->GetComponent<UIScrollView>();
@@ -31,6 +31,14 @@ void UIScrollList::Awake() {
   if (grid_ == nullptr) grid_ = items_->AddComponent<UIGrid>();
   grid_->hideInactive = true;
   SetViewableArea(area_.x, area_.y);
+}
+
+// The list's own panel (for its clipping) draws at the depth of the panel it lies in, so that its
+// rows keep their place among that panel's widgets by their own depths.
+UIPanel* UIScrollList::AddPanelAtEnclosingDepth() {
+  UIPanel* panel = gameObject()->AddComponent<UIPanel>();
+  if (const UIPanel* enclosing = panel->parentPanel()) panel->depth = enclosing->depth;
+  return panel;
 }
 
 void UIScrollList::AddItem(GameObject* item) { InsertItem(item, Count()); }

@@ -22,7 +22,8 @@ Pixel At(const Engine::Image& image, float fx, float fy) {
 
 class MapScreenshotTest : public ::testing::TestWithParam<const char*> {};
 
-// Rows from the top: the minimap's dark frame holds a green field; the match view is mostly grass.
+// Rows from the top: the minimap's dark frame (under the top-right buttons) holds a green field; the
+// match view is mostly grass.
 TEST_P(MapScreenshotTest, ShowsTheMapAndItsMinimap) {
   const std::string map = GetParam();
   const std::string file = (GameRun::TempDir() / (map + ".png")).string();
@@ -33,11 +34,11 @@ TEST_P(MapScreenshotTest, ShowsTheMapAndItsMinimap) {
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;
 
   // The minimap's border (its background) and the field inside it.
-  const Pixel frame = At(*image, 0.86f, 0.022f);
+  const Pixel frame = At(*image, 0.86f, 0.142f);
   EXPECT_LT(frame.r + frame.g + frame.b, 80) << map;
   int mapPixels = 0;
   for (float x = 0.76f; x < 0.99f; x += 0.01f) {
-    for (float y = 0.03f; y < 0.28f; y += 0.01f) {
+    for (float y = 0.15f; y < 0.38f; y += 0.01f) {
       const Pixel p = At(*image, x, y);
       if (p.r + p.g + p.b > 150) ++mapPixels;
     }
