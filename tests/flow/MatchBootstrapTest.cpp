@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "MatchFixture.h"
 #include "ai/Nexus.h"
@@ -20,9 +23,11 @@
 #include "platform/base/Json.h"
 #include "platform/script/ScriptSteps.h"
 #include "flow/SceneInitializer.h"
+#include "localization/tables/StringsEN.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/SpriteText.h"
 #include "platform/ui/UIAtlas.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
@@ -193,20 +198,23 @@ class ReportingContext final : public Engine::ScriptContext {
   std::vector<std::string> reports;
 };
 
+// The kill step on `name`, as a scripted run takes it.
+void Kill(const std::string& name, ReportingContext& context) {
+  RegisterMatchScriptSteps();
+  const Engine::ScriptSteps::Kind* kill = Engine::ScriptSteps::Find("kill");
+  ASSERT_NE(kill, nullptr);
+  std::string error;
+  auto step = kill->factory(Engine::Json{{"kill", name}}, error);
+  ASSERT_TRUE(step) << error;
+  step->Run(context);
+}
+
 TEST_F(MatchBootstrapTest, KillStepsTakeANamedUnitOrATeamHeroToZero) {
   UseStage(16);
   ChooseHeroes({7, 3, 11});
   ASSERT_TRUE(StartMatch());
-  RegisterMatchScriptSteps();
-  const Engine::ScriptSteps::Kind* kill = Engine::ScriptSteps::Find("kill");
-  ASSERT_NE(kill, nullptr);
   ReportingContext context;
-  auto run = [&](const char* name) {
-    std::string error;
-    auto step = kill->factory(Engine::Json{{"kill", name}}, error);
-    ASSERT_TRUE(step) << error;
-    step->Run(context);
-  };
+  auto run = [&](const char* name) { Kill(name, context); };
   AttributesController* red1 = Unit(Scene().Heroes02[0]);
   run("red hero 1");
   EXPECT_EQ(red1->hpCurrent, 0);
@@ -271,6 +279,40 @@ TEST_F(MatchBootstrapTest, AnAutoplayedMatchShowsTheTeamsPortraitsAndTheFirstHer
       EXPECT_EQ(icon->texturePath(), picture) << slot;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Each fall is announced for its side, read off the banner the moment the unit goes down: the
+// death report has moved it to the dead layer by then.
+TEST_F(MatchBootstrapTest, EachFallenTowerAndHeroIsAnnouncedForItsOwnSide) {
+  StringsEN::LoadLanguage();
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  ReportingContext context;
+  const std::string redHero = Unit(Scene().Heroes02[0])->GetLocalizedName();
+  const std::string blueHero = Unit(Scene().Heroes01[1])->GetLocalizedName();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"RedTower1", "ENEMY TOWER DESTROYED."},
+      {"red hero 1", "ENEMY HERO SLAIN: " + Upper(redHero)},
+      {"BlueTower2", "ALLIED TOWER DESTROYED."},
+      {"blue hero 2", "ALLIED HERO HAS FALLEN: " + Upper(blueHero)},
+      {"blue hero 1", "YOU DIED."},
+  };
+  for (const auto& [unit, banner] : cases) {
+    Kill(unit, context);
+    EXPECT_EQ(Scene().feedbackMessagesLabel->text(), banner) << unit;
+    Frames(2);
+  }
+  EXPECT_TRUE(context.reports.empty());
 }
 
 }  // namespace
