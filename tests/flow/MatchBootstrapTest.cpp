@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UIAtlas.h"
 #include "platform/ui/UISprite.h"
@@ -313,6 +314,37 @@ TEST_F(MatchBootstrapTest, EachFallenTowerAndHeroIsAnnouncedForItsOwnSide) {
     Frames(2);
   }
   EXPECT_TRUE(context.reports.empty());
+}
+
+// The arena's red heroes follow the arena's progression and the player's streak, as the saves
+// hold them: a streak of 6 a level above the player, -3 a level below, 0 within one of it.
+TEST_F(MatchBootstrapTest, ArenaRedHeroLevelsFollowTheSavedStreakOnceTheArenaIsUnderWay) {
+  constexpr int kPlayerLevel = 10;
+  struct Case {
+    int wins, losses;
+    int lowest, highest;
+  };
+  for (const Case c : {Case{6, 0, kPlayerLevel + 1, kPlayerLevel + 1}, Case{0, 3, kPlayerLevel - 1, kPlayerLevel - 1},
+                       Case{0, 0, kPlayerLevel - 1, kPlayerLevel + 1}}) {
+    SCOPED_TRACE("streak " + std::to_string(c.wins - c.losses));
+    UseArena(1);
+    ChooseHeroes({0});
+    SaveLevel("Ravager", kPlayerLevel);
+    Engine::PlayerPrefs::SetInt("analyticsArena01Progression", Constants::PRESTREAK);
+    LiveProfile().SetWinStreak(c.wins);
+    LiveProfile().SetLoseStreak(c.losses);
+    ASSERT_TRUE(StartMatch());
+    ASSERT_EQ(Unit(Scene().Heroes01.at(0))->levelCurrent, kPlayerLevel);
+    ASSERT_FALSE(Scene().Heroes02.empty());
+    for (const auto& hero : Scene().Heroes02) {
+      EXPECT_GE(Unit(hero)->levelCurrent, c.lowest);
+      EXPECT_LE(Unit(hero)->levelCurrent, c.highest);
+    }
+    Restart();
+    ASSERT_TRUE(MapInformation::LoadStages(false));
+    ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
+    LiveProfile();
+  }
 }
 
 }  // namespace
