@@ -347,4 +347,26 @@ TEST_F(MatchBootstrapTest, ArenaRedHeroLevelsFollowTheSavedStreakOnceTheArenaIsU
   }
 }
 
+// Every map holds an outer and an inner tower a side on each of its lanes.
+TEST_F(MatchBootstrapTest, EachMapHoldsTwoTowersASidePerLane) {
+  for (const char* map : {"Map1", "Map2", "Map2_short", "Map3", "Map4"}) {
+    SCOPED_TRACE(map);
+    UseStage(16);
+    MapInfoLoader::unityMap = map;
+    ASSERT_TRUE(StartMatch());
+    const int lanes = std::string(map) == "Map1" ? 2 : 1;
+    std::map<std::string, int> towers;
+    for (Engine::GameObject* tower : Engine::GameObject::FindGameObjectsWithTag("Tower")) {
+      if (tower->name().find("Tower1") != std::string::npos || tower->name().find("Tower2") != std::string::npos)
+        ++towers[tower->name()];
+    }
+    EXPECT_EQ(towers, (std::map<std::string, int>{
+                          {"BlueTower1", lanes}, {"BlueTower2", lanes}, {"RedTower1", lanes}, {"RedTower2", lanes}}));
+    Restart();
+    ASSERT_TRUE(MapInformation::LoadStages(false));
+    ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
+    LiveProfile();
+  }
+}
+
 }  // namespace
