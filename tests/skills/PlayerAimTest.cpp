@@ -9,8 +9,10 @@
 #include "ai/Brain.h"
 #include "ai/TriggerControllers.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
+#include "skills/PhoenixEnflame.h"
 #include "units/AttributesController.h"
 #include "units/SkillController.h"
 #include "units/SkillPosition.h"
@@ -98,5 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// Enflame aimed at a unit that is gone by the time the hero walks into range: nothing to burn, and
+// the hero is let go at once with the skill's cooldown.
+TEST_F(PlayerAimTest, EnflameWhoseAimedUnitVanishedLetsTheHeroGo) {
+  AttributesController* hero = MakePlayerHero("Heroes/06Phoenix");
+  AttributesController* summon = PlaceEnemy({16, 0, 0});
+  Frames(3);
+  CastAt(0, {16, 0, 0});
+  ASSERT_EQ(hero->activeStateName(), "ChaseSkill");
+  ASSERT_EQ(skill(0)->skillPosition->myOpponent.get(), summon->gameObject());
+  Engine::Object::Destroy(summon->gameObject());  // a summon's time ran out
+  Frames(2);
+  Engine::GameObject* marker = hero->behavior()->GetObject("target");
+  ASSERT_NE(marker, nullptr);
+  hero->transform()->SetPosition(marker->transform()->position() - Engine::Vector3{6, 0, 0});
+  ASSERT_TRUE(FramesUntil([&] { return script<PhoenixEnflame>(0)->isUsed || hero->activeStateName() == "Skill"; }, 30) ||
+              controller()->state(0) == SkillSlotState::InCooldown);
+  EXPECT_TRUE(FramesUntil([&] { return hero->activeStateName() == "Idle"; }, 60)) << hero->activeStateName();
+  EXPECT_EQ(controller()->state(0), SkillSlotState::InCooldown);
+}
 
 }  // namespace
