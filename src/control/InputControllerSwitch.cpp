@@ -185,9 +185,10 @@ void InputController::HandToPlayer(AttributesController& unit) {
       }
     }
     FillGraph(unit, *player, true);
+    // The hero keeps the enemy it fought: its attack trigger takes this one back first.
     if (Engine::GameObject* opponent = player->GetObject(OPPONENT)) {
       unit.mantainOpponent = true;
-      myLastOpponent = opponent;
+      unit.myLastOpponent = opponent;
     }
     unit.SetBehavior(player);
   }
@@ -208,6 +209,10 @@ void InputController::HandToAi(AttributesController& unit) {
     ai->SetEnabled(true);
     FillGraph(unit, *ai, false);
     unit.SetBehavior(ai);
+    // Its brain keeps the player's enemy when the hero goes on fighting it.
+    if (Engine::GameObject* opponent = ai->GetObject(OPPONENT)) {
+      if (auto* brain = unit.GetComponent<Brain>()) brain->myLastOpponent = opponent;
+    }
   }
   if (unit.behaviorPlayer && unit.behaviorPlayer.get() != ai) unit.behaviorPlayer->SetEnabled(false);
   SetBrain(unit, true);
