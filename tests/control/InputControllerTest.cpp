@@ -600,4 +600,26 @@ TEST_F(InputControllerTest, ASwitchedHeroKeepsTheEnemyItWasFightingEitherWay) {
   EXPECT_EQ(first->myLastOpponent.get(), reds[0]->gameObject());
 }
 
+// The scene data can name the switch control, and the second form of the switch runs by its name.
+TEST_F(InputControllerTest, TheSecondFormOfTheSwitchRunsByNameWithTheSameEnd) {
+  Engine::LogCapture log;
+  InputController& input = Play(nullptr);
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  ASSERT_NE(input.gameObject()->AddComponent("SwitchHero"), nullptr);
+  AttributesController* first = input.heroInfo.get();
+  AttributesController* second = input.myHeroes[1].get();
+  input.gameObject()->SendMessage("ChangeHeroTest", 1);
+  EXPECT_EQ(input.curIndexHero, 1);
+  EXPECT_EQ(input.heroInfo.get(), second);
+  EXPECT_EQ(second->behavior(), second->behaviorPlayer.get());
+  EXPECT_EQ(first->behavior(), first->behaviorAI.get());
+  EXPECT_TRUE(second->isPlayer);
+  EXPECT_FALSE(first->isPlayer);
+  EXPECT_TRUE(SensorOn(*first));
+  EXPECT_FALSE(SensorOn(*second));
+  EXPECT_EQ(log.Count("Player hero switched to " + second->sName), 1);
+  input.gameObject()->SendMessage("ChangeHeroTest", 1);  // the controlled one already
+  EXPECT_EQ(log.Count("Player hero switched to "), 1);
+}
+
 }  // namespace
