@@ -130,6 +130,7 @@ class SceneInitializer : public Engine::Behaviour {
 
  private:
   void RecordMatchEnd();
+  void SaveCameFrom();
   using TemplatePtr = std::shared_ptr<const Engine::Template>;
 
   // Team set-up, in the order the start runs it.
