@@ -1,7 +1,7 @@
-// The built game wins stage 3 by its script and leaves the results screen by its button; each run
-// is killed (SIGKILL) right after one more write of its store, counted from the match's start,
-// until a run ends on its own. Whatever the moment, the reopened save pays the victory exactly
-// when it records it.
+// The built game wins stage 3 by its script and is killed (SIGKILL) on its results screen, and,
+// run after run, right after one more write of its store counted from the match's start, until a
+// run has left the results. Whatever the moment, the reopened save pays the victory exactly when
+// it records it.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -45,15 +45,16 @@ long long LastWrite(const fs::path& data) {
   return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
 }
 
-pid_t Launch(const fs::path& data) {
+fs::path Script(const char* name) { return fs::path(__FILE__).parent_path() / "scripts" / name; }
+
+pid_t Launch(const fs::path& data, const fs::path& script) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   const int out = open((data / "out.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(out, 1);
   dup2(out, 2);
   std::vector<std::string> arguments = {Game().string(), "--headless", "--seed", "3", "--data-dir", data.string(),
-                                        "--stage", "3", "--frames", "20000", "--match-script",
-                                        (fs::path(__FILE__).parent_path() / "scripts" / "stage3-victory.json").string()};
+                                        "--stage", "3", "--frames", "100000", "--match-script", script.string()};
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -71,7 +72,7 @@ struct Outcome {
 // a run that ends before that many is let finish.
 Outcome RunKilledAfter(const fs::path& data, int killAfter) {
   Outcome outcome;
-  const pid_t pid = Launch(data);
+  const pid_t pid = Launch(data, Script("stage3-victory.json"));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
   bool started = false;
   long long seen = 0;
@@ -104,6 +105,22 @@ Outcome RunKilledAfter(const fs::path& data, int killAfter) {
   return outcome;
 }
 
+// Runs the game with the script that stays on the results screen and kills it once the results
+// have shown; false when they never did.
+bool RunKilledOnTheResults(const fs::path& data) {
+  const pid_t pid = Launch(data, Script("stage3-victory-stay.json"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  bool shown = false;
+  int status = 0;
+  while (!shown && std::chrono::steady_clock::now() < deadline && waitpid(pid, &status, WNOHANG) != pid) {
+    shown = ReadFile(data / "out.log").find("no screenshot results-shown") != std::string::npos;
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return shown;
+}
+
 int Stored(const Engine::PrefMap& values, const std::string& key) {
   const auto found = values.find("Profile00" + key);
   if (found == values.end()) return 0;
@@ -111,10 +128,28 @@ int Stored(const Engine::PrefMap& values, const std::string& key) {
   return value ? *value : 0;
 }
 
+Engine::PrefMap Reopened(const fs::path& data) {
+  Engine::PrefsDatabase store;
+  EXPECT_EQ(store.Open((data / "prefs.sqlite").string()), Engine::PrefsDatabase::OpenResult::Opened);
+  return store.LoadAll();
+}
+
+// The player sits on the results screen when the game is killed: the victory is paid and counted.
+TEST(ResultsKillTest, AKillOnTheResultsScreenFindsTheVictoryPaidAndCounted) {
+  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
+  const TestSupport::TempFolder data("bm-results-kill");
+  ASSERT_FALSE(data.path().empty());
+  ASSERT_TRUE(RunKilledOnTheResults(data.path())) << ReadFile(data.path() / "out.log");
+  const Engine::PrefMap values = Reopened(data.path());
+  EXPECT_GT(Stored(values, "achievement_gold_amount"), 0);
+  EXPECT_EQ(Stored(values, "_wins"), 1);
+  EXPECT_EQ(Stored(values, "_map3_matchsPlayed"), 1);
+  EXPECT_EQ(Stored(values, "_map3_objective0"), 1);
+}
+
 TEST(ResultsKillTest, AKillAtAnyWriteOfTheMatchEndLeavesTheVictoryPaidAndCountedOrNeither) {
   if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
   bool pastResults = false;  // a run reached the menu: every write of the results was a kill point
-  int killsOnResults = 0;    // runs killed with the victory paid, before the menu
   for (int killAfter = 1; killAfter <= 40 && !pastResults; ++killAfter) {
     SCOPED_TRACE("killed after write " + std::to_string(killAfter));
     const TestSupport::TempFolder data("bm-results-kill");
@@ -123,20 +158,16 @@ TEST(ResultsKillTest, AKillAtAnyWriteOfTheMatchEndLeavesTheVictoryPaidAndCounted
     ASSERT_TRUE(outcome.killed || outcome.exited) << "the run neither ended nor reached its writes";
     const std::string log = ReadFile(data.path() / "out.log");
     pastResults = log.find("Scene loaded: MainMenu_03") != std::string::npos;
-    Engine::PrefsDatabase store;
-    ASSERT_EQ(store.Open((data.path() / "prefs.sqlite").string()), Engine::PrefsDatabase::OpenResult::Opened);
-    const Engine::PrefMap values = store.LoadAll();
+    const Engine::PrefMap values = Reopened(data.path());
     const bool paid = Stored(values, "achievement_gold_amount") > 0;
     EXPECT_EQ(Stored(values, "_wins"), paid ? 1 : 0) << log;
     EXPECT_EQ(Stored(values, "_map3_matchsPlayed"), paid ? 1 : 0);
     EXPECT_EQ(Stored(values, "_map3_objective0"), paid ? 1 : 0);
-    if (paid && !pastResults) ++killsOnResults;
     if (outcome.exited || pastResults) {
       EXPECT_TRUE(paid) << log;
     }
   }
   EXPECT_TRUE(pastResults) << "forty writes and the run still had not left the results";
-  EXPECT_GE(killsOnResults, 1) << "no kill landed on the results screen";
 }
 
 }  // namespace
