@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "units/AttributesController.h"
 #include "units/SkillTargets.h"
+#include "units/TargetSearch.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -182,14 +183,7 @@ void SkillPosition::Follow() {
 }
 
 void SkillPosition::Travel() {
-  if (positionType == Skill::typePosition::WaveRotation || positionType == Skill::typePosition::WaveLocal) {
-    Engine::Transform* area = mover();
-    area->SetPosition(area->position() + area->forward() * (skill->waveSpeed * Engine::Time::smoothDeltaTime()));
-    waveTimer += Engine::Time::deltaTime();
-    if (waveTimer > skill->waveDuration) StopWave();
-  } else if (!isParent) {
-    isWaveMoving = false;
-  }
+  isWaveMoving = Skill::TravelWave(positionType, *mover(), skill->waveSpeed, skill->waveDuration, waveTimer, isParent);
 }
 
 void SkillPosition::Update() {
@@ -310,24 +304,26 @@ void SkillPosition::SetOpponentTarget() {
   if (!hit) return;
   tmpLayer = oppositeSide();
   myOpponent = nullptr;
-  distance = 100000;
+  distance = TargetSearch::kNoCandidate;
   // The aim stick casts skills only: items aim by touch in both schemes.
   const bool stick = forSkill && UnitServices::playerControl().joystickInput();
-  std::vector<AttributesController*> candidates;
-  for (Engine::Collider* collider : Engine::Physics::OverlapSphere(*hit, stick ? kJoystickPickRadius : kTouchPickRadius)) {
-    Engine::GameObject* candidate = collider->gameObject();
-    if (candidate->layer() != tmpLayer || !GraphValid(candidate)) continue;
-    if (stick) {
-      if (auto* unit = candidate->GetComponent<AttributesController>()) candidates.push_back(unit);
-      continue;
+  const auto near = Engine::Physics::OverlapSphere(*hit, stick ? kJoystickPickRadius : kTouchPickRadius);
+  auto counts = [this](const Engine::Collider& collider) {
+    Engine::GameObject* candidate = collider.gameObject();
+    return candidate->layer() == tmpLayer && GraphValid(candidate);
+  };
+  if (stick) {
+    std::vector<AttributesController*> candidates;
+    for (Engine::Collider* collider : near) {
+      if (!collider || !counts(*collider)) continue;
+      if (auto* unit = collider->gameObject()->GetComponent<AttributesController>()) candidates.push_back(unit);
     }
-    tmpDist = Engine::Vector3::Distance(candidate->transform()->position(), *hit);
-    if (tmpDist < distance) {
-      distance = tmpDist;
-      myOpponent = candidate;
-    }
+    myOpponent = LowestHealthHeroFirst(candidates);
+  } else {
+    const Engine::Collider* picked = TargetSearch::Nearest(
+        near, *hit, counts, [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
+    if (picked) myOpponent = picked->gameObject();
   }
-  if (stick) myOpponent = LowestHealthHeroFirst(candidates);
   if (myOpponent) {
     auto* unit = myOpponent->GetComponent<AttributesController>();
     if (myOpponent->layer() == Engine::LayerMask::NameToLayer("Morto") || (unit && (unit->isInvisible || unit->isInvincible))) {
