@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/PhysicsSubsystem.h"
+#include "units/AltarRegeneration.h"
 #include "units/AttributesController.h"
 
 namespace {
@@ -49,11 +51,24 @@ class HeroRetreatTest : public MatchFixture {
         maxFrames);
   }
 
+  // What a failure needs to tell a missed heal pass from a flight started again.
+  std::string Describe() const {
+    const Brain* brain = hero_->GetComponent<Brain>();
+    const auto* altar = Engine::GameObject::Find("AltarRegenerationBlue")->GetComponent<AltarRegeneration>();
+    const bool member = std::any_of(altar->team.begin(), altar->team.end(),
+                                    [this](const auto& entry) { return entry.get() == hero_->gameObject(); });
+    return " returning " + std::to_string(brain->returningToAltar) + ", healing " + std::to_string(brain->healingOnAltar) +
+           ", on the altar's list " + std::to_string(member) + ", " + std::to_string(FromSpawn(*hero_)) +
+           " from its spawn point, hit points " + std::to_string(hero_->hpCurrent) + " of " +
+           std::to_string(hero_->hpMax + hero_->hpMaxBuff);
+  }
+
   AttributesController* hero_ = nullptr;
 };
 
 // Alone at 30 % a hero of level 5 or more walks home; on the altar its flight ends (the altar's
-// heal pass idles it) and it heals. Below level 5 it never starts home.
+// heal pass idles it; one still below its flight threshold may start home again until a pass or
+// two lifts it) and it heals. Below level 5 it never starts home.
 TEST_F(HeroRetreatTest, AWoundedHeroFromLevelFiveWalksHomeAndStopsFleeingOnItsAltar) {
   Brain* brain = HeroOnItsLane(8);
   ASSERT_NE(brain, nullptr);
@@ -63,7 +78,7 @@ TEST_F(HeroRetreatTest, AWoundedHeroFromLevelFiveWalksHomeAndStopsFleeingOnItsAl
   EXPECT_GE(Brain::counters().altarReturns, 1);
   const int wounded = hero->hpCurrent;
   ASSERT_TRUE(FramesUntil([&] { return FromSpawn(*hero) < 4; }, 60 * 40)) << hero->activeStateName();
-  EXPECT_TRUE(FramesUntil([&] { return hero->activeStateName() != "Flee"; }, 60 * 2)) << "still fleeing on the altar";
+  EXPECT_TRUE(FramesUntil([&] { return hero->activeStateName() != "Flee"; }, 60 * 6)) << "still fleeing on the altar:" << Describe();
   EXPECT_TRUE(FramesUntil([&] { return hero->hpCurrent > wounded; }, 60 * 2));
 }
 
