@@ -2,6 +2,7 @@
 
 #include "ai/AiResets.h"
 #include "config/ConfigResets.h"
+#include "control/ControlResets.h"
 #include "core/CoreResets.h"
 #include "economy/EconomyResets.h"
 #include "flow/FlowResets.h"
@@ -17,12 +18,15 @@
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetworkReachability.h"
+#include "platform/physics/PhysicsResets.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/rendering/RenderingResets.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIResets.h"
 #include "selection/SelectionResets.h"
 #include "services/ServicesResets.h"
+#include "skills/SkillsResets.h"
+#include "tutorial/TutorialResets.h"
 #include "units/UnitsResets.h"
 
 namespace Brightmarch {
@@ -61,7 +65,10 @@ void RegisterGameResets() {
   RegisterEconomyResets(resets);
   RegisterSelectionResets(resets);
   RegisterFlowResets(resets);
+  RegisterTutorialResets(resets);
   RegisterItemsResets(resets);
+  RegisterSkillsResets(resets);
+  RegisterControlResets(resets);
   RegisterAiResets(resets);
   RegisterUnitsResets(resets);
   RegisterLocalizationResets(resets);
@@ -71,6 +78,7 @@ void RegisterGameResets() {
   Engine::RegisterUIResets(resets);
   Engine::RegisterGraphResets(resets);
   Engine::RegisterRenderingResets(resets);
+  Engine::RegisterPhysicsResets(resets);
   Engine::RegisterAudioResets(resets);
   RegisterStoreAndInputResets(resets);
 }

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "config/Constants.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
+#include "control/BackButtonManager.h"
+#include "control/InputController.h"
 #include "core/DebugU.h"
 #include "flow/Autoplay.h"
 #include "flow/FlowHooks.h"
@@ -33,12 +36,10 @@ std::optional<int>& LastSleep() {
   return lastSleep;
 }
 
-void SetBackKey(bool enabled) {
-  FlowHooks::backButton().setBackKeyEnabled(enabled);
-}
+void SetBackKey(bool enabled) { BackButtonManager::Ensure().SetEnabled(enabled); }
 
 void SetPlayerInput(bool enabled) {
-  FlowHooks::playerInput().setPlayerInput(enabled);
+  if (InputController* input = InputController::instance()) input->EnableInputs = enabled;
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void LoadingManager::SetLoadingMultiplayerLevel(const std::string& level, bool s
   });
 }
 
-void LoadingManager::OnDisconnectedFromServer() { SetLoadingLevel(kMenuScene, false, false, false, false); }
+void LoadingManager::OnDisconnectedFromServer() { SetLoadingLevel(kMenuSceneName, false, false, false, false); }
 
 void LoadingManager::SetLoadingLevelTutorial(const std::string& level, bool fadeOut) {
   Profile& profile = LiveProfile();
@@ -150,7 +151,7 @@ Engine::Routine LoadingManager::AfterLevelLoaded(std::string sceneName) {
   alreadyLoading_ = false;
   if (IsLoadingScene(sceneName)) {
     co_await HandToOverlay();
-  } else if (sceneName == kMenuScene) {
+  } else if (sceneName == Constants::LEVEL_MENU) {
     co_await ShowMenu(sceneName);
   }
 }

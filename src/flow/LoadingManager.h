@@ -21,7 +21,6 @@ class LoadingManager : public Engine::Behaviour {
   static constexpr const char* kLoadingScene = "LoadingScene";
   static constexpr const char* kLoadingSceneMultiplayer = "LoadingSceneMultiplayer";
   static constexpr const char* kEmptyScene = "EmptyScene";
-  static constexpr const char* kMenuScene = "MainMenu_03";
   static constexpr const char* kMenuWidgetSuffix = "UI";
   static constexpr const char* kMatchScene = "InitialScene";
   static constexpr const char* kLoadTutorialShownKey = "loadTutorialShown";

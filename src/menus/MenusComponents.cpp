@@ -1,8 +1,5 @@
 #include "menus/MenusComponents.h"
 
-#include "config/Constants.h"
-#include "flow/FlowHooks.h"
-#include "localization/LanguageLoader.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/BackgroundResize.h"
 #include "menus/DeviceVariants.h"
@@ -234,12 +231,3 @@ void RegisterOlderSpriteControls(Engine::ComponentRegistry& registry) {
 }
 
 }  // namespace
-
-void InstallMenusServices() {
-  FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish});
-  FlowHooks::Install(PopupMessageServices{&PopUpManager::ShowSceneMessage});
-  FlowHooks::Install(LegacyPopupServices{&PopUpManager::DismissSceneFrame});
-  LanguageLoader::SetLanguageListener([](Language language) {
-    Constants::LANGUAGE = static_cast<Constants::LANGUAGES>(static_cast<int>(language));
-  });
-}

@@ -25,7 +25,6 @@ class PauseCharacterStats;
 class Options : public Engine::Behaviour {
  public:
   static constexpr int kStoreTab = 2;
-  static constexpr const char* kMenuScene = "MainMenu_03";
   static constexpr const char* kPushTopic = "/topics/qz";
   static constexpr const char* kSilentSignInKey = "PP_attemptSilent";
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -15,7 +16,7 @@ class GameClientRPC;
 class GameClient : public Engine::Behaviour {
  public:
   static constexpr const char* kPlayerNameKey = "playerName";
-  static constexpr const char* kMenuScene = "MainMenu_03";
+  static constexpr const char* kMenuScene = kMenuSceneName;
   static inline bool isQuitingMatch = false;
 
   void Awake() override;

@@ -2,7 +2,7 @@
 
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "network/NetAIStats.h"
 #include "network/NetAttributesController.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "network/NetSceneObjects.h"
 #include "platform/base/Color.h"
 #include "platform/engine/Behaviour.h"
@@ -26,7 +27,7 @@ class NetSceneInitializer : public Engine::Behaviour {
   static constexpr float kMessageSeconds = 3;
   static constexpr const char* kClientScene = "client";
   static constexpr const char* kServerScene = "server";
-  static constexpr const char* kMenuScene = "MainMenu_03";
+  static constexpr const char* kMenuScene = kMenuSceneName;
   static inline Engine::Ref<NetSceneInitializer> instance;
 
   void Reflect(Engine::Reflector& r) override;

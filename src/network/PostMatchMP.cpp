@@ -4,6 +4,7 @@
 
 #include "config/Constants.h"
 #include "core/DateTime.h"
+#include "core/SceneNames.h"
 #include "flow/LoadingManager.h"
 #include "localization/Strings.h"
 #include "menus/PauseCharacterStats.h"
@@ -240,5 +241,5 @@ void PostMatchMP::ShowStats() {
 }
 
 void PostMatchMP::LeaveGame() {
-  LoadingManager::Ensure().SetLoadingLevel(LoadingManager::kMenuScene, false, false, true, false);
+  LoadingManager::Ensure().SetLoadingLevel(kMenuSceneName, false, false, true, false);
 }

@@ -9,7 +9,7 @@
 #include "ScopedNetworkRole.h"
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "localization/LanguageLoader.h"
 #include "network/GameServer.h"

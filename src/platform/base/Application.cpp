@@ -27,6 +27,7 @@ struct ApplicationState {
   std::string lastUrl;
 };
 
+// Kept by design: a signal to stop holds until the process ends.
 volatile std::sig_atomic_t quitSignal_ = 0;
 
 // An installed game keeps its content in PREFIX/share/brightmarch/content beside PREFIX/bin.

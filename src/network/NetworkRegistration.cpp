@@ -1,4 +1,4 @@
-#include "network/NetworkServices.h"
+#include "network/NetworkRegistration.h"
 
 #include "flow/FlowHooks.h"
 #include "network/KeepOnSceneMultiplayer.h"
