@@ -1,6 +1,7 @@
 #include "ai/TowerBehaviour.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ai/AiHooks.h"
 #include "config/MapInfoLoader.h"
@@ -40,6 +41,17 @@ void ShowRenderers(Engine::GameObject* root, bool shown) {
   for (auto* renderer : root->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(shown);
 }
 
+
+// A map's tower unit stands in the tagged object that names its place ("RedTower1"); where each
+// lane has a tower of that name, the lane's group below the towers' root says which ("RedTower1
+// in TowersTopLane").
+std::string TowerPlace(Engine::Transform& structure) {
+  Engine::Transform* holder = structure.parent();
+  if (!holder || !holder->gameObject()->CompareTag("Tower")) return structure.name();
+  Engine::Transform* group = holder->parent();
+  const bool inLaneGroup = group && group->parent() && !group->gameObject()->CompareTag("Tower");
+  return holder->name() + (inLaneGroup ? " in " + group->name() : std::string());
+}
 }  // namespace
 
 void TowerBehaviour::Reflect(Engine::Reflector& r) {
@@ -282,10 +294,7 @@ void TowerBehaviour::DestroyTower() {
     if (Engine::Collider* collider = m_collider.get()) collider->SetEnabled(false);
     structure->gameObject()->SetLayer(mortoLayer);
     structure->gameObject()->BroadcastMessage("DisableFootprint", Engine::SendMessageOptions::DontRequireReceiver);
-    // A map's tower unit stands in the tagged object that names its place ("RedTower1").
-    Engine::Transform* holder = structure->parent();
-    const bool named = holder && holder->gameObject()->CompareTag("Tower");
-    Engine::Debug::Log("Tower destroyed: " + (named ? holder : structure)->name(), kLogContext);
+    Engine::Debug::Log("Tower destroyed: " + TowerPlace(*structure), kLogContext);
   }
   if (MapInfoLoader::primaryObjective == MapInfoLoader::PrimaryObjective::tutorial &&
       Engine::LayerMask::LayerToName(myLayer) == "TriggerRed") {

@@ -88,11 +88,16 @@ Vantiry::DateTime DateTimeLogic::UtcNow() const {
   return deviceUtcNow_();
 }
 
-Vantiry::DateTime DateTimeLogic::Parse(std::string_view dateString) {
+std::optional<Vantiry::DateTime> DateTimeLogic::TryParse(std::string_view dateString) {
   const std::string text = TextParse::Trim(dateString);
   if (const auto zoned = Vantiry::DateTime::ParseIso8601(text)) return *zoned;
   if (const auto civil = ReadUnzoned(text))
     if (const auto date = Vantiry::DateTime::FromUtcCivil(*civil))
       return Vantiry::DateTime(date->ticks(), Vantiry::DateTimeKind::Unspecified);
-  throw std::invalid_argument("not a date-time: \"" + text + "\"");
+  return std::nullopt;
+}
+
+Vantiry::DateTime DateTimeLogic::Parse(std::string_view dateString) {
+  if (const auto date = TryParse(dateString)) return *date;
+  throw std::invalid_argument("not a date-time: \"" + TextParse::Trim(dateString) + "\"");
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "config/TrustedTime.h"
@@ -32,6 +33,8 @@ class DateTimeLogic : public Vantiry::Game::IGameTimerDateTime {
   // "2026-12-26" and "12/26/2026 09:30:00" (month first), read as given, with no kind. Throws
   // std::invalid_argument for anything else.
   static Vantiry::DateTime Parse(std::string_view dateString);
+  // The same, none for a text it cannot read.
+  static std::optional<Vantiry::DateTime> TryParse(std::string_view dateString);
 
  private:
   ServerClock server_;

@@ -28,13 +28,15 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
       .Method("IncreaseSkillLevel", &InputController::IncreaseSkillLevel)
       .Method("UseItem", &InputController::UseItem)
       .Method("ToggleAutoMode", &InputController::ToggleAutoMode)
-      .Method("NearDeath", &InputController::NearDeath);
+      .Method("NearDeath", &InputController::NearDeath)
+      .Method("ChangeHeroTest", &InputController::ChangeHeroTest);
   registry.Register<SmoothFollow>("SmoothFollow");
   registry.Register<BackButtonManager>("BackButtonManager");
   registry.Register<InGamePause>("InGamePause");
   RegisterHudComponents(registry);
   registry.Register<SceneHeroTeams>("SceneHeroTeams");
   registry.Register<NGInGameHeroIcon>("NGInGameHeroIcon");
+  registry.Register<SwitchHero>("SwitchHero");
   registry.Register<UICircleSlider>("UICircleSlider")
       .Method("OnPress", &UICircleSlider::OnPress)
       .Method("OnDrag", &UICircleSlider::OnDrag);

@@ -128,6 +128,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   void SwitchRelease();
   void ReturnToAltar();
   void ChangeHero(int i);
+  void ChangeHeroTest(int i);
   void SetHeroAI(AttributesController& unit, bool aiOn);
   void ToggleAutoMode();
   void UpdateReturningToAltar();
@@ -252,6 +253,9 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   void PortraitHoldStep();
   void PortraitQuickRelease();
   void PendingSwitch();
+  bool CanChangeHero(int i) const;
+  void TakeControlOf(AttributesController& next);
+  void EndSwitch(AttributesController& next, AttributesController& current, int i);
   void HandToPlayer(AttributesController& unit);
   void HandToAi(AttributesController& unit);
   void ContinueAsPlayer(AttributesController& unit, const std::string& state);

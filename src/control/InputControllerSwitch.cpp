@@ -122,19 +122,27 @@ void InputController::ReturnToAltar() {
   unit->gameObject()->SendMessage("ReturnToAltar", true, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
+// The refusals both forms of the switch share: a stunned or casting hero is retried next frame.
+bool InputController::CanChangeHero(int i) const {
+  const AttributesController* next = TeamHero(i);
+  const AttributesController* current = heroInfo.get();
+  if (i < 0 || !EnableInputs || !next || !current || i == curIndexHero) return false;
+  const Engine::BehaviourGraph* nextInCharge = next->behavior();
+  const Engine::BehaviourGraph* currentInCharge = current->behavior();
+  if (!nextInCharge || !currentInCharge) return false;
+  for (const Engine::BehaviourGraph* graph : {nextInCharge, currentInCharge}) {
+    if (graph->IsInState("Stun") || graph->IsInState(SKILL)) return false;
+  }
+  return true;
+}
+
 void InputController::ChangeHero(int i) {
+  if (!CanChangeHero(i)) return;
   AttributesController* next = TeamHero(i);
   AttributesController* current = heroInfo.get();
-  if (i < 0 || !EnableInputs || !next || !current || i == curIndexHero) return;
-  Engine::BehaviourGraph* nextInCharge = next->behavior();
-  Engine::BehaviourGraph* currentInCharge = current->behavior();
-  if (!nextInCharge || !currentInCharge) return;
-  for (const Engine::BehaviourGraph* graph : {nextInCharge, currentInCharge}) {
-    if (graph->IsInState("Stun") || graph->IsInState(SKILL)) return;  // retried next frame
-  }
   const Engine::Quaternion facing = current->transform()->rotation();
-  const std::string currentState = currentInCharge->activeStateName();
-  const std::string nextState = nextInCharge->activeStateName();
+  const std::string currentState = current->behavior()->activeStateName();
+  const std::string nextState = next->behavior()->activeStateName();
   const Brain* nextBrain = next->GetComponent<Brain>();
   selectedIsReturningToAltar = nextBrain && nextBrain->returningToAltar;
   currentIsReturningToAltar = current->returningToAltar;
@@ -143,36 +151,58 @@ void InputController::ChangeHero(int i) {
   HandToPlayer(*next);
   next->transform()->SetRotation(facing);
   HandToAi(*current);
+  TakeControlOf(*next);
+  ContinueAsPlayer(*next, nextState);
+  ContinueUnderAi(*current, currentState);
+  EndSwitch(*next, *current, i);
+}
 
-  hero = next->gameObject();
-  heroInfo = next;
-  heroGraph = next->behavior();
-  interaction_Chase = next->GetComponent<Interaction_Chase>();
-  AttachHeroFollowers(*next);
-  if (auto* skills = next->GetComponent<SkillController>()) skills->UpdateSkillController();
-  if (cam) cam->target = next->cameraTarget ? next->cameraTarget.get() : next->transform();
+// The same switch through SetHeroAI for both heroes; nothing calls it but its name.
+void InputController::ChangeHeroTest(int i) {
+  if (!CanChangeHero(i)) return;
+  AttributesController* next = TeamHero(i);
+  AttributesController* current = heroInfo.get();
+  const Brain* nextBrain = next->GetComponent<Brain>();
+  selectedIsReturningToAltar = nextBrain && nextBrain->returningToAltar;
+  currentIsReturningToAltar = current->returningToAltar;
+  returnHandOver_ = {i, curIndexHero};
+  SetHeroAI(*next, false);
+  SetHeroAI(*current, true);
+  TakeControlOf(*next);
+  EndSwitch(*next, *current, i);
+}
+
+void InputController::TakeControlOf(AttributesController& next) {
+  hero = next.gameObject();
+  heroInfo = &next;
+  heroGraph = next.behavior();
+  interaction_Chase = next.GetComponent<Interaction_Chase>();
+  AttachHeroFollowers(next);
+  if (auto* skills = next.GetComponent<SkillController>()) skills->UpdateSkillController();
+  if (cam) cam->target = next.cameraTarget ? next.cameraTarget.get() : next.transform();
   for (const auto& member : myHeroes) {
     if (member) member->ChangeUI();
   }
-  ContinueAsPlayer(*next, nextState);
-  ContinueUnderAi(*current, currentState);
-  if (next->skillPoints > 0) {
-    UnitServices::hud().showMessage(std::to_string(next->skillPoints) + Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str());
+}
+
+void InputController::EndSwitch(AttributesController& next, AttributesController& current, int i) {
+  if (next.skillPoints > 0) {
+    UnitServices::hud().showMessage(std::to_string(next.skillPoints) + Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str());
   }
   Invoke("UpdateReturningToAltar", kReturnHandOverDelay);
-  current->DisableOpponentFeedback();
-  if (current->selection) current->selection->SetActive(false);
-  if (next->selection) next->selection->SetActive(true);
+  current.DisableOpponentFeedback();
+  if (current.selection) current.selection->SetActive(false);
+  if (next.selection) next.selection->SetActive(true);
   lastSelected = curIndexHero;
   curIndexHero = i;
   UpdateJoystickRangeFeedback(curHeroAttackRange());
   changingHero = false;
-  UnitServices::items().setPlayerHero(next);
+  UnitServices::items().setPlayerHero(&next);
   NearDeath();
   NGHealthBar::RefreshRoleIndicators();
   onCharacterChanged.Invoke(i);
   TutorialHints::hints().onHeroChanged();
-  Engine::Debug::Log("Player hero switched to " + next->sName, kLogContext);
+  Engine::Debug::Log("Player hero switched to " + next.sName, kLogContext);
 }
 
 void InputController::HandToPlayer(AttributesController& unit) {
@@ -185,9 +215,10 @@ void InputController::HandToPlayer(AttributesController& unit) {
       }
     }
     FillGraph(unit, *player, true);
+    // The hero keeps the enemy it fought: its attack trigger takes this one back first.
     if (Engine::GameObject* opponent = player->GetObject(OPPONENT)) {
       unit.mantainOpponent = true;
-      myLastOpponent = opponent;
+      unit.myLastOpponent = opponent;
     }
     unit.SetBehavior(player);
   }
@@ -208,6 +239,10 @@ void InputController::HandToAi(AttributesController& unit) {
     ai->SetEnabled(true);
     FillGraph(unit, *ai, false);
     unit.SetBehavior(ai);
+    // Its brain keeps the player's enemy when the hero goes on fighting it.
+    if (Engine::GameObject* opponent = ai->GetObject(OPPONENT)) {
+      if (auto* brain = unit.GetComponent<Brain>()) brain->myLastOpponent = opponent;
+    }
   }
   if (unit.behaviorPlayer && unit.behaviorPlayer.get() != ai) unit.behaviorPlayer->SetEnabled(false);
   SetBrain(unit, true);

@@ -29,3 +29,6 @@ class NGInGameHeroIcon : public Engine::Behaviour {
   Engine::Ref<Engine::UISprite> nearDeath;
   Engine::Ref<Engine::UISprite> m_heroSprite, m_frame, m_role;
 };
+
+// Marks a hero-switch control in the scene data; it has no fields and no behaviour of its own.
+class SwitchHero : public Engine::Behaviour {};

@@ -357,7 +357,7 @@ void NGEventPopup::SetLabel(size_t index, const std::string& text) {
 }
 
 void NGEventPopup::UpdateCountdown() {
-  const std::optional<Vantiry::DateTime> end = Vantiry::DateTime::ParseIso8601(_event.endDate);
+  const std::optional<Vantiry::DateTime> end = DateTimeLogic::TryParse(_event.endDate);
   if (!end) return;
   SetLabel(2, CountdownText(*end - DateTimeLogic::instance().UtcNow()));
 }

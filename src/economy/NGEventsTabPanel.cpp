@@ -18,7 +18,8 @@ constexpr const char* kLogContext = "NGEventsTabPanel";
 
 std::optional<Vantiry::DateTime> ReadDate(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  return Vantiry::DateTime::ParseIso8601(text);
+  // The event file's dates carry no zone (they are UTC); a zoned one is read as well.
+  return DateTimeLogic::TryParse(text);
 }
 
 std::string TabName(size_t index) {

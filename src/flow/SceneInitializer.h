@@ -98,8 +98,8 @@ class SceneInitializer : public Engine::Behaviour {
   int GetPlayerHeroRange(int lower, int higher) const;
   void CheckAiHeroes();
 
-  // The match's kind as the level rules read it.
-  static TeamRules::MatchKind CurrentMatchKind();
+  // The match's kind as the level rules read it, the arena's progression and the streak included.
+  TeamRules::MatchKind CurrentMatchKind() const;
 
   std::vector<uint8_t> HeroSlot;
   std::vector<Engine::Ref<Engine::GameObject>> Heroes01, Heroes02;
@@ -129,6 +129,7 @@ class SceneInitializer : public Engine::Behaviour {
 
  private:
   void RecordMatchEnd();
+  void SaveCameFrom();
   using TemplatePtr = std::shared_ptr<const Engine::Template>;
 
   // Team set-up, in the order the start runs it.
@@ -168,7 +169,7 @@ class SceneInitializer : public Engine::Behaviour {
   bool bInstance = false;
   bool aborted_ = false;
   int blueLaneDraw_ = 0, redLaneDraw_ = 0;
-  int arenaProgression_ = 0, streak_ = 0;
+  int arenaProgression_ = 0;
   std::vector<TemplatePtr> blueTemplates_, redTemplates_;
   std::vector<std::string> redNames_;
   std::array<bool, 2> secondaryMet_{};

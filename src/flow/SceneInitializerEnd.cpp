@@ -133,8 +133,9 @@ void SceneInitializer::OnMatchOver(bool victorious, bool /*byTrophies*/) {
   matchOver = true;
   Autoplay::Report();
   ending_ = true;
-  // The results' payment, the stage's objective and the hero's experience: one commit, so a stop
-  // in between never pays a victory whose stage stays unbeaten.
+  // The results' payment, the stage's objective, the match's records and the hero's experience:
+  // one commit, so a stop on the results screen or before it never pays a victory that is not
+  // counted, nor counts one that is not paid.
   Profile::SaveScope commit;
   if (!postMatch) Engine::Debug::LogError("no results screen \"PostMatch\" in the match scene", kLogContext);
   if (victorious) {
@@ -147,6 +148,7 @@ void SceneInitializer::OnMatchOver(bool victorious, bool /*byTrophies*/) {
   } else if (postMatch) {
     postMatch->ShowPostMatch(Heroes01, false);
   }
+  RecordMatchEnd();
   if (MapInfoLoader::TutorialOrTryHero()) return;
   Profile& profile = LiveProfile();
   if (profile.RestoreInt(SaveKey::GAMEFLOW_FIRST_LEVEL_COMPLETED) <= 0) SetFlag(SaveKey::GAMEFLOW_FIRST_LEVEL_COMPLETED);
@@ -213,16 +215,14 @@ void SceneInitializer::QuitMatch() {
 void SceneInitializer::QuitMatchLogic() {
   if (quitting_) return;
   quitting_ = true;
-  RecordMatchEnd();
+  SaveCameFrom();
   if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
   Engine::AudioListener::SetVolume(0);
   LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, true, true, false);
 }
 
-// The match's records, its origin flag and the leaderboards: one commit, so a stop in between
-// never counts a win without its match, or the other way round.
+// The match's records and the leaderboards, in the match end's commit.
 void SceneInitializer::RecordMatchEnd() {
-  Profile::SaveScope commit;
   Profile& profile = LiveProfile();
   lastTimeSaved = profile.RestoreFloat(StageKey(SaveKey::MAP_BEST_TIME));
   const bool won = aiStats && aiStats->winThisMatch;
@@ -241,6 +241,11 @@ void SceneInitializer::RecordMatchEnd() {
     profile.Save(SaveKey::TOTAL_DESTROYED_MINIONS, aiStats->matchDeadRedMinion, false);
     profile.Save(SaveKey::TOTAL_DESTROYED_TOWERS, aiStats->matchDeadRedTower, false);
   }
+  if (!MapInfoLoader::TutorialOrTryHero() && postMatch) postMatch->SendLeaderboards();
+}
+
+// Leaving the results: the menu reopens the mode just played.
+void SceneInitializer::SaveCameFrom() {
   const Objective objective = MapInfoLoader::primaryObjective;
   if (objective == Objective::tutorial) {
     SetFlag(SaveKey::GAMEFLOW_FROM_TUTORIAL);
@@ -249,6 +254,5 @@ void SceneInitializer::RecordMatchEnd() {
             : MapInfoLoader::isArenaPVPMatch ? SaveKey::GAMEFLOW_FROM_ARENAMATCHPVP
             : MapInfoLoader::isArenaMatch    ? SaveKey::GAMEFLOW_FROM_ARENAMATCH
                                              : SaveKey::GAMEFLOW_FROM_CAMPAIGN);
-    if (postMatch) postMatch->SendLeaderboards();
   }
 }

@@ -54,13 +54,14 @@ std::string UnitNameOf(const Engine::Template& hero) {
 
 }  // namespace
 
-TeamRules::MatchKind SceneInitializer::CurrentMatchKind() {
+TeamRules::MatchKind SceneInitializer::CurrentMatchKind() const {
   TeamRules::MatchKind kind;
   kind.quick = MapInfoLoader::isQuickMatch;
   kind.arena = MapInfoLoader::isArenaMatch;
   kind.arenaLadder = MapInfoLoader::isArenaPVPMatch;
   kind.stageId = MapInfoLoader::id;
   kind.objective = MapInfoLoader::primaryObjective;
+  kind.arenaProgression = arenaProgression_;
   if (Profile* profile = LiveProfileOrNull()) {
     kind.streak = profile->winStreak() - profile->loseStreak();
     kind.prematchCount = profile->prematchCount();

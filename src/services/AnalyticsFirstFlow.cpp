@@ -26,7 +26,7 @@ constexpr int kTutorialLevel = -1;
 }  // namespace
 
 void AnalyticsController::SendFirstFlow(int step, const std::string& suffix) {
-  SendEvent(FIRST_FLOW_PREFIX + firstFlowString(step) + suffix);
+  SendBoth(FIRST_FLOW_PREFIX + firstFlowString(step) + suffix, {});
 }
 
 void AnalyticsController::SendFirstFlowDefaultHero(int id) {
@@ -67,8 +67,8 @@ void AnalyticsController::SendPrematchFinished(LevelFinishStatus status) {
 }
 
 void AnalyticsController::SendFirstFreeChest(std::optional<bool> confirmed) {
-  SendEvent("v3firstFlow__firstFreeChest");
-  if (confirmed) SendEvent(std::string("v3firstFlow__firstFreeChest_confirm_") + (*confirmed ? "true" : "false"));
+  SendBoth("v3firstFlow__firstFreeChest", {});
+  if (confirmed) SendBoth(std::string("v3firstFlow__firstFreeChest_confirm_") + (*confirmed ? "true" : "false"), {});
 }
 
 std::string AnalyticsController::firstFlowString(int step) {

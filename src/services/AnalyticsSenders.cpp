@@ -52,7 +52,7 @@ void AnalyticsController::SendHeroUnlocked(const std::string& heroName, bool byC
 }
 
 void AnalyticsController::SendDailyRewardClaimed(int week, int day) {
-  SendEvent("v3dailyRewardClaimed_week" + std::to_string(week) + "_day" + std::to_string(day));
+  SendBoth("v3dailyRewardClaimed_week" + std::to_string(week) + "_day" + std::to_string(day), {});
 }
 
 void AnalyticsController::SendArenaPVPOffline(int plays) {
@@ -65,12 +65,12 @@ void AnalyticsController::SendArenaProgression(int8_t id, LevelFinishStatus stat
   if (sent >= kArenaProgressionEvents) return;
   Engine::PlayerPrefs::SetInt(key, sent + 1);
   Engine::PlayerPrefs::Save();
-  SendEvent("arena" + TwoDigits(id) + "_match" + TwoDigits(sent + 1) + "_" + StatusName(status));
+  SendBoth("arena" + TwoDigits(id) + "_match" + TwoDigits(sent + 1) + "_" + StatusName(status), {});
 }
 
 void AnalyticsController::SendCampainingProgression(int8_t id, LevelFinishStatus status) {
   if (id < 0) return;
-  SendEvent("campaining_stage" + TwoDigits(id) + "_" + StatusName(status));
+  SendBoth("campaining_stage" + TwoDigits(id) + "_" + StatusName(status), {});
 }
 
 void AnalyticsController::CurrencySource(bool gold, int amount) {
@@ -87,7 +87,7 @@ void AnalyticsController::CurrencySink(bool gold, int amount, const std::string&
   SendBoth(eventSpendVirtualCurrency, parameters);
 }
 
-void AnalyticsController::SendFreeChestByVideo() { SendEvent("v3watchVideoForFreeChest"); }
+void AnalyticsController::SendFreeChestByVideo() { SendBoth("v3watchVideoForFreeChest", {}); }
 
 void AnalyticsController::SendFreeVideoType(const std::string& type) { SendBoth("v3freeChestType", {{"type", type}}); }
 

@@ -76,7 +76,23 @@ ServicesSettings& ServicesSettings::current() {
   return *Current();
 }
 
-std::string ServicesSettings::Id(const std::string& name) {
+std::string ServicesSettings::EntryOf(const std::string& name) {
+  // The hero records and the first match report their achievements by the save key that marks
+  // them done; each stands for one entry of the table.
+  static const std::map<std::string, std::string, std::less<>> kBySaveKey = {
+      {"achievement_tutorial", "achievement_apprentice"},
+      {"achievement_unlock_sunbird", "achievement_the_primal_flame"},
+      {"achievement_unlock_redstorm", "achievement_the_barbarian_queen"},
+      {"achievement_unlock_pillbug", "achievement_the_master_engineer"},
+      {"achievement_unlock_ghostemperor", "achievement_the_great_leader"},
+      {"achievement_unlock_shadecountess", "achievement_the_corrupt_countess"},
+  };
+  const auto found = kBySaveKey.find(name);
+  return found == kBySaveKey.end() ? name : found->second;
+}
+
+std::string ServicesSettings::Id(const std::string& requested) {
+  const std::string name = EntryOf(requested);
   const ServicesSettings& settings = current();
   for (const auto* table : {&settings.achievements, &settings.leaderboards, &settings.events})
     if (const auto found = table->find(name); found != table->end()) return found->second;

@@ -21,8 +21,11 @@ struct ServicesSettings {
   // Read once on first use; a missing or broken file or field keeps the defaults and says why.
   static ServicesSettings& current();
   static ServicesSettings Load(const std::string& contentDir);
-  // The id configured for a name of the id table; the name itself, logged, when none is.
+  // The id configured for a name of the id table (or for the save key of an achievement that
+  // stands for one); the name itself, logged, when none is.
   static std::string Id(const std::string& name);
+  // The table's name for a save key that stands for one of its achievements; others unchanged.
+  static std::string EntryOf(const std::string& name);
   // The next current() reads the file again (test fixtures).
   static void Forget();
 };

@@ -42,6 +42,8 @@ void PhoenixEnflame::OnActivate() {
   didPass1 = didFinished = false;
   Engine::GameObject* opponent = skillPosition ? skillPosition->myOpponent.get() : nullptr;
   if (!opponent) {
+    // Nothing to burn: the hero is let go with the cooldown, as its sibling scripts do.
+    ReleaseHero();
     ResetScript();
     return;
   }

@@ -317,4 +317,6 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
   bool attackLeftKinematic_ = false;
+  // The side a unit died on: the death report of "ZeroHP" moves it to "Morto" before its banner.
+  int layerAtDeath_ = -1;
 };

@@ -75,6 +75,7 @@ void AttributesController::Die() {
   // The agent's request ends with the steering, so no re-plan walks the body on.
   if (pathAgent) pathAgent->Stop();
   if (steeringAgent) steeringAgent->StopSteering();
+  layerAtDeath_ = gameObject()->layer();
   SendGraphEvent("ZeroHP");
   mantainOpponent = false;
   returningToAltar = false;
@@ -94,7 +95,7 @@ void AttributesController::Die() {
 }
 
 void AttributesController::CheckDeathMessages() {
-  const int layer = gameObject()->layer();
+  const int layer = layerAtDeath_ >= 0 ? layerAtDeath_ : gameObject()->layer();
   if (characterType == CharacterType::Tower) {
     UnitServices::hud().showMessage(layer == redStructureLayer ? Strings::EVENT_FEEDBACK_ENEMY_TOWER_DESTROYED.str()
                                                                : Strings::EVENT_FEEDBACK_ALLY_TOWER_DESTROYED.str());

@@ -1,6 +1,7 @@
 #include "units/SkillPosition.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -16,6 +17,8 @@
 
 namespace {
 constexpr float kTouchPickRadius = 0.315f;
+// The aim stick lands less precisely than a finger: its pick looks wider and takes a hero first.
+constexpr float kJoystickPickRadius = 0.75f;
 
 bool IsGround(Skill::typePosition t) { return t == Skill::typePosition::Local || t == Skill::typePosition::WaveLocal; }
 bool IsDirection(Skill::typePosition t) {
@@ -33,6 +36,21 @@ Engine::BehaviourGraph* GraphOf(Engine::GameObject* object) {
 bool GraphValid(Engine::GameObject* object) {
   Engine::BehaviourGraph* graph = GraphOf(object);
   return graph && graph->GetBool(SkillPosition::IS_VALID);
+}
+
+// The control's pick by priority: heroes first, then minions, then structures; the lowest hit
+// points within a kind, the first found among equals.
+Engine::GameObject* LowestHealthHeroFirst(const std::vector<AttributesController*>& candidates) {
+  auto rank = [](const AttributesController& unit) {
+    return unit.isHero() ? 0 : unit.characterType == CharacterType::Minion ? 1 : 2;
+  };
+  AttributesController* best = nullptr;
+  for (AttributesController* unit : candidates) {
+    if (!best || rank(*unit) < rank(*best) || (rank(*unit) == rank(*best) && unit->hpCurrent < best->hpCurrent)) {
+      best = unit;
+    }
+  }
+  return best ? best->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -287,14 +305,25 @@ void SkillPosition::SetOpponentTarget() {
   tmpLayer = oppositeSide();
   myOpponent = nullptr;
   distance = TargetSearch::kNoCandidate;
-  const Engine::Collider* picked = TargetSearch::Nearest(
-      Engine::Physics::OverlapSphere(*hit, kTouchPickRadius), *hit,
-      [this](const Engine::Collider& collider) {
-        Engine::GameObject* candidate = collider.gameObject();
-        return candidate->layer() == tmpLayer && GraphValid(candidate);
-      },
-      [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
-  if (picked) myOpponent = picked->gameObject();
+  // The aim stick casts skills only: items aim by touch in both schemes.
+  const bool stick = forSkill && UnitServices::playerControl().joystickInput();
+  const auto near = Engine::Physics::OverlapSphere(*hit, stick ? kJoystickPickRadius : kTouchPickRadius);
+  auto counts = [this](const Engine::Collider& collider) {
+    Engine::GameObject* candidate = collider.gameObject();
+    return candidate->layer() == tmpLayer && GraphValid(candidate);
+  };
+  if (stick) {
+    std::vector<AttributesController*> candidates;
+    for (Engine::Collider* collider : near) {
+      if (!collider || !counts(*collider)) continue;
+      if (auto* unit = collider->gameObject()->GetComponent<AttributesController>()) candidates.push_back(unit);
+    }
+    myOpponent = LowestHealthHeroFirst(candidates);
+  } else {
+    const Engine::Collider* picked = TargetSearch::Nearest(
+        near, *hit, counts, [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
+    if (picked) myOpponent = picked->gameObject();
+  }
   if (myOpponent) {
     auto* unit = myOpponent->GetComponent<AttributesController>();
     if (myOpponent->layer() == Engine::LayerMask::NameToLayer("Morto") || (unit && (unit->isInvisible || unit->isInvincible))) {
@@ -308,8 +337,9 @@ void SkillPosition::SetOpponentTarget() {
     return;
   }
   skill->opponent = myOpponent;
+  // The stick's aim never leaves the skill's range, so only a touch's aim walks the hero into it.
   const float away = hero ? Engine::Vector3::Distance(myOpponent->transform()->position(), hero->transform()->position()) : 0;
-  if (away > skill->skillRange) {
+  if (!stick && away > skill->skillRange) {
     skill->didFinishAnticipation = true;
     FollowOpponent(myOpponent.get());
     WalkIntoRange();
@@ -330,20 +360,13 @@ Engine::GameObject* SkillPosition::GetAutoTarget(int layer) {
   Engine::GameObject* attack = UnitServices::playerControl().attackTarget();
   if (attack && GraphValid(attack)) return attack;
   if (!hero || !skill) return nullptr;
-  // Heroes first, then minions, then structures; the lowest hit points within a kind.
-  auto rank = [](const AttributesController& unit) {
-    return unit.isHero() ? 0 : unit.characterType == CharacterType::Minion ? 1 : 2;
-  };
-  AttributesController* best = nullptr;
+  std::vector<AttributesController*> candidates;
   for (Engine::Collider* collider : Engine::Physics::OverlapSphere(hero->transform()->position(), skill->skillRange)) {
     Engine::GameObject* candidate = collider->gameObject();
     auto* unit = candidate->GetComponent<AttributesController>();
-    if (candidate->layer() != layer || !unit || !GraphValid(candidate)) continue;
-    if (!best || rank(*unit) < rank(*best) || (rank(*unit) == rank(*best) && unit->hpCurrent < best->hpCurrent)) {
-      best = unit;
-    }
+    if (candidate->layer() == layer && unit && GraphValid(candidate)) candidates.push_back(unit);
   }
-  return best ? best->gameObject() : nullptr;
+  return LowestHealthHeroFirst(candidates);
 }
 
 void SkillPosition::ResetScript() {

@@ -1,6 +1,8 @@
 // The built game on the player control test scene, headless, driven by the scripted runs of
-// tests/control/input: a dragged skill button casts, a portrait press switches heroes and a tap
-// on a red minion has the hero hit it, which the floating numbers count.
+// tests/control/input: a dragged skill button casts, a portrait press switches heroes, a tap on a
+// red minion has the hero hit it, which the floating numbers count, and a held stick and a tapped
+// point walk the hero away from where it was bound.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,10 +10,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/storage/PrefsDatabase.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,9 +57,12 @@ TEST(HudRunsTest, DraggedSkillCastsPortraitSwitchesAndATappedMinionIsHit) {
       {"skill-drag.json", 1, "Player skill 1 cast by "},
       {"portrait-switch.json", 1, "Player hero switched to "},
       {"tap-enemy.json", 0, "Floating numbers shown: "},
+      {"joystick-move.json", 1, "Player hero "},
+      {"tap-move.json", 0, "Player hero "},
   };
   for (const ScriptedRun& run : runs) {
-    const fs::path dir = fs::temp_directory_path() / ("bm-control-" + std::string(run.script));
+    const TestSupport::TempFolder folder("bm-control-run");
+    const fs::path dir = folder.path() / run.script;
     const std::string log = Play(run, dir);
     EXPECT_NE(log.find(run.expected), std::string::npos) << run.script << ":\n" << log;
     if (std::string(run.script) == "tap-enemy.json") {
@@ -62,7 +70,15 @@ TEST(HudRunsTest, DraggedSkillCastsPortraitSwitchesAndATappedMinionIsHit) {
       ASSERT_TRUE(std::regex_search(log, shown, std::regex("Floating numbers shown: ([0-9]+)"))) << log;
       EXPECT_GE(std::stoi(shown[1]), 1) << "the tapped minion was never hit";
     }
-    if (!testing::Test::HasFailure()) fs::remove_all(dir);
+    if (std::string(run.script).find("-move") != std::string::npos) {
+      const std::regex at("Player hero .* (bound|ended) at \\(([-0-9.]+), [-0-9.]+, ([-0-9.]+)\\)");
+      std::vector<std::pair<float, float>> places;
+      for (auto it = std::sregex_iterator(log.begin(), log.end(), at); it != std::sregex_iterator(); ++it)
+        places.emplace_back(std::stof((*it)[2]), std::stof((*it)[3]));
+      ASSERT_EQ(places.size(), 2u) << log;
+      EXPECT_GT(std::hypot(places[1].first - places[0].first, places[1].second - places[0].second), 1.0f)
+          << run.script << ": the hero stayed where it was bound";
+    }
   }
 }
 

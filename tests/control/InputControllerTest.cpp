@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ai/AISensor.h"
+#include "ai/Brain.h"
 #include "ai/Nexus.h"
 
 #include "config/SaveKey.h"
@@ -550,6 +551,75 @@ TEST_F(HeldInputTest, ATappedTowerIsAttackedFromTheEdgeOfTheHerosRange) {
     EXPECT_LT(tower->hpCurrent, towerHp) << "the hero strikes the tower";
     EndRun();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The enemy the player's hero fights goes with it into the computer's hands at a portrait switch,
+// and back again: its brain keeps it against a nearer and weaker one, and its attack trigger
+// takes it back first once the player drives it again.
+TEST_F(InputControllerTest, ASwitchedHeroKeepsTheEnemyItWasFightingEitherWay) {
+  InputController& input = Play(nullptr);
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  AttributesController* first = input.heroInfo.get();
+  std::vector<AttributesController*> reds;
+  for (auto* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+    if (unit->onRedLayer() && unit->characterType == CharacterType::Minion) reds.push_back(unit);
+  }
+  ASSERT_GE(reds.size(), 2u);
+  const Vector3 at = first->transform()->position();
+  reds[0]->transform()->SetPosition(at + Vector3{1.2f, 0, 0});
+  Frames(2);
+  input.OnAttackPress(InputController::TargetPriority::MinionLowestHealth);
+  input.OnAttackRelease();
+  ASSERT_EQ(input.m_myOpponent.get(), reds[0]->gameObject());
+  ASSERT_TRUE(input.heroGraph->IsInState("Attack"));
+
+  input.Switch(1);
+  Frames(2);
+  input.SwitchRelease();
+  Frames(2);
+  ASSERT_EQ(input.curIndexHero, 1);
+  auto* brain = first->GetComponent<Brain>();
+  ASSERT_NE(brain, nullptr);
+  EXPECT_EQ(brain->myLastOpponent.get(), reds[0]->gameObject());
+  EXPECT_TRUE(brain->mantainOpponent);
+  reds[1]->transform()->SetPosition(at + Vector3{0.8f, 0, 0.3f});
+  reds[1]->hpCurrent = 1;
+  Seconds(0.5f);
+  EXPECT_EQ(first->behavior()->GetObject("Opponent"), reds[0]->gameObject()) << "the kept enemy, not the nearer one";
+
+  input.Switch(0);
+  Frames(2);
+  input.SwitchRelease();
+  Frames(2);
+  ASSERT_EQ(input.curIndexHero, 0);
+  EXPECT_TRUE(first->mantainOpponent);
+  EXPECT_EQ(first->myLastOpponent.get(), reds[0]->gameObject());
+}
+
+// The scene data can name the switch control, and the second form of the switch runs by its name.
+TEST_F(InputControllerTest, TheSecondFormOfTheSwitchRunsByNameWithTheSameEnd) {
+  Engine::LogCapture log;
+  InputController& input = Play(nullptr);
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  ASSERT_NE(input.gameObject()->AddComponent("SwitchHero"), nullptr);
+  AttributesController* first = input.heroInfo.get();
+  AttributesController* second = input.myHeroes[1].get();
+  input.gameObject()->SendMessage("ChangeHeroTest", 1);
+  EXPECT_EQ(input.curIndexHero, 1);
+  EXPECT_EQ(input.heroInfo.get(), second);
+  EXPECT_EQ(second->behavior(), second->behaviorPlayer.get());
+  EXPECT_EQ(first->behavior(), first->behaviorAI.get());
+  EXPECT_TRUE(second->isPlayer);
+  EXPECT_FALSE(first->isPlayer);
+  EXPECT_TRUE(SensorOn(*first));
+  EXPECT_FALSE(SensorOn(*second));
+  EXPECT_EQ(log.Count("Player hero switched to " + second->sName), 1);
+  input.gameObject()->SendMessage("ChangeHeroTest", 1);  // the controlled one already
+  EXPECT_EQ(log.Count("Player hero switched to "), 1);
 }
 
 }  // namespace

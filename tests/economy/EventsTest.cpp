@@ -105,6 +105,13 @@ class EventsTest : public StoreFixture {
            R"(", "tiers": )" + tiers + R"(, "localization": [{"EnUS": ")" + id + R"(|about )" + id + R"("}]})";
   }
   std::string Label(size_t index) const { return popup().m_offerDynamicLabels[index]->text(); }
+  // The indices of the events the screen found running, of `count` in its file.
+  std::vector<int> ValidEvents(int count) const {
+    std::vector<int> valid;
+    for (int i = 0; i < count; ++i)
+      if (Logged("EVENT VALID I: " + std::to_string(i))) valid.push_back(i);
+    return valid;
+  }
   static int Stock(uint8_t item) {
     return LiveProfile().RestoreInt(std::string(SaveKey::ITEMV2_QUANTITY_PREFIX) + std::string(*Constants::ItemName(item)));
   }
@@ -116,9 +123,7 @@ TEST_F(EventsTest, OnlyValidEventsGetTabsOneCellApartAndTheFirstIsShown) {
             Event("E3", "2026-12-27T00:00:00Z", "2026-12-30T18:34:25Z") + "]}");
   Open();
   EXPECT_TRUE(Logged("EVENTS LENGTH: 3"));
-  EXPECT_TRUE(Logged("EVENT VALID I: 0"));
-  EXPECT_FALSE(Logged("EVENT VALID I: 1"));
-  EXPECT_TRUE(Logged("EVENT VALID I: 2"));
+  EXPECT_EQ(ValidEvents(3), (std::vector<int>{0, 2}));
   Engine::GameObject* first = Engine::GameObject::Find("EventTab01");
   Engine::GameObject* second = Engine::GameObject::Find("EventTab02");
   ASSERT_NE(first, nullptr);
@@ -147,6 +152,18 @@ TEST_F(EventsTest, OnlyValidEventsGetTabsOneCellApartAndTheFirstIsShown) {
               Label(2) == NGEventPopup::CountdownText(left + TimeSpan::FromSeconds(1)))
       << Label(2);
   EXPECT_EQ(Label(2).substr(0, 13), "ENDS: 03:03:0") << "about 3 days 3 hours";
+}
+
+// The event file's dates carry no zone and are UTC; a zoned one is read as well.
+TEST_F(EventsTest, DatesWithoutAZoneAreReadAsUtc) {
+  UseEvents(R"({"events": [)" + Event("E1", "2026-12-01T00:00:00", "2026-12-30 18:34:25") + "," +
+            Event("E2", "2026-11-01 00:00:00", "2026-12-27T15:00:00") + "," +
+            Event("E3", "2026-12-27", "2030-01-01T00:00:00+02:00") + "]}");
+  Open();
+  EXPECT_EQ(ValidEvents(3), (std::vector<int>{0, 2})) << "the second ended half an hour ago";
+  EXPECT_FALSE(Logged("unreadable date"));
+  EXPECT_EQ(Label(0), "E1");
+  EXPECT_EQ(Label(2).substr(0, 13), "ENDS: 03:03:0") << Label(2);
 }
 
 TEST_F(EventsTest, TheStoredTierChoosesTheShownOneWithinTheList) {

@@ -18,10 +18,7 @@ class LadderRunTest : public MenuRunFixture {
  protected:
   void SetUp() override {
     MenuRunFixture::SetUp();
-    for (const std::string& tour : {SaveKey::TUTORIAL_MENU_ITEM, SaveKey::TUTORIAL_MENU_RANGED, SaveKey::TUTORIAL_MENU_FREECHEST,
-                             SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_SYNERGY,
-                             SaveKey::TUTORIAL_MENU_SKINS, SaveKey::TUTORIAL_MENU_CHEST, SaveKey::TUTORIAL_MENU_ARENAPVP})
-      Save(tour, 1);
+    SkipMenuTours();
     for (int stage = 1; stage <= 5; ++stage)
       Save(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, 1);
     for (const char* hero : {"Soultaker", "Sand Queen", "Red Storm"}) Save(std::string(hero) + SaveKey::HERO_UNLOCKED, 1);

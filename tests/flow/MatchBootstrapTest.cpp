@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "MatchFixture.h"
 #include "ai/Nexus.h"
@@ -20,9 +23,12 @@
 #include "platform/base/Json.h"
 #include "platform/script/ScriptSteps.h"
 #include "flow/SceneInitializer.h"
+#include "localization/tables/StringsEN.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/SpriteText.h"
 #include "platform/ui/UIAtlas.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
@@ -193,20 +199,23 @@ class ReportingContext final : public Engine::ScriptContext {
   std::vector<std::string> reports;
 };
 
+// The kill step on `name`, as a scripted run takes it.
+void Kill(const std::string& name, ReportingContext& context) {
+  RegisterMatchScriptSteps();
+  const Engine::ScriptSteps::Kind* kill = Engine::ScriptSteps::Find("kill");
+  ASSERT_NE(kill, nullptr);
+  std::string error;
+  auto step = kill->factory(Engine::Json{{"kill", name}}, error);
+  ASSERT_TRUE(step) << error;
+  step->Run(context);
+}
+
 TEST_F(MatchBootstrapTest, KillStepsTakeANamedUnitOrATeamHeroToZero) {
   UseStage(16);
   ChooseHeroes({7, 3, 11});
   ASSERT_TRUE(StartMatch());
-  RegisterMatchScriptSteps();
-  const Engine::ScriptSteps::Kind* kill = Engine::ScriptSteps::Find("kill");
-  ASSERT_NE(kill, nullptr);
   ReportingContext context;
-  auto run = [&](const char* name) {
-    std::string error;
-    auto step = kill->factory(Engine::Json{{"kill", name}}, error);
-    ASSERT_TRUE(step) << error;
-    step->Run(context);
-  };
+  auto run = [&](const char* name) { Kill(name, context); };
   AttributesController* red1 = Unit(Scene().Heroes02[0]);
   run("red hero 1");
   EXPECT_EQ(red1->hpCurrent, 0);
@@ -270,6 +279,93 @@ TEST_F(MatchBootstrapTest, AnAutoplayedMatchShowsTheTeamsPortraitsAndTheFirstHer
       ASSERT_NE(icon, nullptr) << slot;
       EXPECT_EQ(icon->texturePath(), picture) << slot;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Each fall is announced for its side, read off the banner the moment the unit goes down: the
+// death report has moved it to the dead layer by then.
+TEST_F(MatchBootstrapTest, EachFallenTowerAndHeroIsAnnouncedForItsOwnSide) {
+  StringsEN::LoadLanguage();
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  ReportingContext context;
+  const std::string redHero = Unit(Scene().Heroes02[0])->GetLocalizedName();
+  const std::string blueHero = Unit(Scene().Heroes01[1])->GetLocalizedName();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"RedTower1", "ENEMY TOWER DESTROYED."},
+      {"red hero 1", "ENEMY HERO SLAIN: " + Upper(redHero)},
+      {"BlueTower2", "ALLIED TOWER DESTROYED."},
+      {"blue hero 2", "ALLIED HERO HAS FALLEN: " + Upper(blueHero)},
+      {"blue hero 1", "YOU DIED."},
+  };
+  for (const auto& [unit, banner] : cases) {
+    Kill(unit, context);
+    EXPECT_EQ(Scene().feedbackMessagesLabel->text(), banner) << unit;
+    Frames(2);
+  }
+  EXPECT_TRUE(context.reports.empty());
+}
+
+// The arena's red heroes follow the arena's progression and the player's streak, as the saves
+// hold them: a streak of 6 a level above the player, -3 a level below, 0 within one of it.
+TEST_F(MatchBootstrapTest, ArenaRedHeroLevelsFollowTheSavedStreakOnceTheArenaIsUnderWay) {
+  constexpr int kPlayerLevel = 10;
+  struct Case {
+    int wins, losses;
+    int lowest, highest;
+  };
+  for (const Case c : {Case{6, 0, kPlayerLevel + 1, kPlayerLevel + 1}, Case{0, 3, kPlayerLevel - 1, kPlayerLevel - 1},
+                       Case{0, 0, kPlayerLevel - 1, kPlayerLevel + 1}}) {
+    SCOPED_TRACE("streak " + std::to_string(c.wins - c.losses));
+    UseArena(1);
+    ChooseHeroes({0});
+    SaveLevel("Ravager", kPlayerLevel);
+    Engine::PlayerPrefs::SetInt("analyticsArena01Progression", Constants::PRESTREAK);
+    LiveProfile().SetWinStreak(c.wins);
+    LiveProfile().SetLoseStreak(c.losses);
+    ASSERT_TRUE(StartMatch());
+    ASSERT_EQ(Unit(Scene().Heroes01.at(0))->levelCurrent, kPlayerLevel);
+    ASSERT_FALSE(Scene().Heroes02.empty());
+    for (const auto& hero : Scene().Heroes02) {
+      EXPECT_GE(Unit(hero)->levelCurrent, c.lowest);
+      EXPECT_LE(Unit(hero)->levelCurrent, c.highest);
+    }
+    Restart();
+    ASSERT_TRUE(MapInformation::LoadStages(false));
+    ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
+    LiveProfile();
+  }
+}
+
+// Every map holds an outer and an inner tower a side on each of its lanes.
+TEST_F(MatchBootstrapTest, EachMapHoldsTwoTowersASidePerLane) {
+  for (const char* map : {"Map1", "Map2", "Map2_short", "Map3", "Map4"}) {
+    SCOPED_TRACE(map);
+    UseStage(16);
+    MapInfoLoader::unityMap = map;
+    ASSERT_TRUE(StartMatch());
+    const int lanes = std::string(map) == "Map1" ? 2 : 1;
+    std::map<std::string, int> towers;
+    for (Engine::GameObject* tower : Engine::GameObject::FindGameObjectsWithTag("Tower")) {
+      if (tower->name().find("Tower1") != std::string::npos || tower->name().find("Tower2") != std::string::npos)
+        ++towers[tower->name()];
+    }
+    EXPECT_EQ(towers, (std::map<std::string, int>{
+                          {"BlueTower1", lanes}, {"BlueTower2", lanes}, {"RedTower1", lanes}, {"RedTower2", lanes}}));
+    Restart();
+    ASSERT_TRUE(MapInformation::LoadStages(false));
+    ASSERT_TRUE(ArenaInfoLoader::LoadArenas(false));
+    LiveProfile();
   }
 }
 

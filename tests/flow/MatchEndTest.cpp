@@ -113,13 +113,13 @@ TEST_F(MatchEndTest, AVictorySavesTheStageObjectivesMetAndADefeatNone) {
   EXPECT_EQ(Flag(StageKey(SaveKey::MAP_SECONDARY_OBJECTIVE_ONE)), 0);
 }
 
-TEST_F(MatchEndTest, QuittingKeepsTheBestTimeAndCountsTheMatch) {
+TEST_F(MatchEndTest, EachMatchEndKeepsTheBestTimeAndCountsTheMatch) {
   const float times[] = {95, 120, 80};
   const float best[] = {95, 95, 80};
   for (int i = 0; i < 3; ++i) {
     Start(Objective::source);
+    Stats().timeMatch = times[i];  // the match end counts it, with its reward
     Scene().OnDestroyNexus(Layer("RedStructures"));
-    Stats().timeMatch = times[i];
     Scene().QuitMatch();
     Scene().QuitMatchLogic();  // once only
     EXPECT_FLOAT_EQ(LiveProfile().RestoreFloat(StageKey(SaveKey::MAP_BEST_TIME)), best[i]) << i;

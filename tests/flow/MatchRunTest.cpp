@@ -32,7 +32,10 @@ class MatchRunTest : public FlowFixture {
 
   // Plays the stage with the script; the gold the match paid (the log's N) and the gold before it.
   void Play(const std::string& scriptName, int stage = 3) {
-    script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / scriptName).string();
+    PlayScript(std::filesystem::path(__FILE__).parent_path() / "scripts" / scriptName, stage);
+  }
+  void PlayScript(const std::filesystem::path& script, int stage) {
+    script_ = script.string();
     Restart();
     ASSERT_NE(run_, nullptr) << loadError_;
     mark_ = log_->text().size();
@@ -88,6 +91,15 @@ TEST_F(MatchRunTest, AVictoryThenADefeatOnOneSave) {
   EXPECT_EQ(Saved(SaveKey::GOLD), goldBefore_ + lost);
   EXPECT_EQ(Saved("_defeats"), 1);
   EXPECT_EQ(Saved("_map3_matchsPlayed"), 2);
+}
+
+// The pause menu by its button and by the back key, its hero stats, resume, and the way back to
+// the menu through the confirmation.
+TEST_F(MatchRunTest, ThePauseMenuResumesAndLeadsBackToTheMenu) {
+  PlayScript(std::filesystem::path(__FILE__).parent_path().parent_path() / "menus" / "input" / "pause-to-menu.json", 3);
+  const std::string text = Logged();
+  EXPECT_LT(text.find("Match resumed"), text.find("Back to the menu from the match"));
+  EXPECT_NE(text.find("Scene loaded: MainMenu_03"), std::string::npos);
 }
 
 // The developer match keeps the stored team, and gives the slots the set-up never wrote (or that

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "config/Profile.h"
+#include "core/DateTimeServerU.h"
 #include "economy/ChestFixture.h"
 #include "config/SaveKey.h"
 #include "flow/StartupSettings.h"
@@ -46,6 +48,15 @@ void MenuRunFixture::Play(const std::filesystem::path& script) {
   Restart();
   ASSERT_NE(run_, nullptr) << loadError_;
   StartupSettings::current().serverTimeUrl = server_.Url("/date");
+  // The ladder and the timed chests read the server's clock once, when they open; it answers
+  // before the start here, so a loaded machine's late answer never finds them offline.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!Vantiry::DateTimeServerU::synced() && std::chrono::steady_clock::now() < deadline) {
+    if (!Vantiry::DateTimeServerU::syncing()) Vantiry::DateTimeServerU::SyncTime({server_.Url("/date")});
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(Vantiry::DateTimeServerU::synced()) << "the server on this machine never answered its time";
   Save(SaveKey::TUTORIAL_COMPLETED, 1);
   PlayerPrefs::Save();
   mark_ = log_->text().size();
@@ -59,6 +70,13 @@ int MenuRunFixture::Count(const std::string& fragment) const {
   int count = 0;
   for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
   return count;
+}
+
+void MenuRunFixture::SkipMenuTours() {
+  for (const std::string& tour : {SaveKey::TUTORIAL_MENU_ITEM, SaveKey::TUTORIAL_MENU_RANGED, SaveKey::TUTORIAL_MENU_FREECHEST,
+                                  SaveKey::TUTORIAL_MENU_MAPS, SaveKey::TUTORIAL_MENU_HEROES, SaveKey::TUTORIAL_MENU_SYNERGY,
+                                  SaveKey::TUTORIAL_MENU_SKINS, SaveKey::TUTORIAL_MENU_CHEST, SaveKey::TUTORIAL_MENU_ARENAPVP})
+    Save(tour, 1);
 }
 
 std::string MenuRunFixture::Key(const std::string& key) { return std::string(Profile::kDefaultProfileName) + key; }

@@ -29,6 +29,9 @@ class MenuRunFixture : public FlowFixture {
   std::string Logged() const { return log_->text().substr(mark_); }
   int Count(const std::string& fragment) const;
 
+  // A player past every tour of the menus: no tour takes the taps.
+  static void SkipMenuTours();
+
   static std::string Key(const std::string& key);
   static void Save(const std::string& key, int value);
   static int Saved(const std::string& key);

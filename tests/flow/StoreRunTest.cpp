@@ -45,6 +45,16 @@ TEST_F(StoreRunTest, AnExchangeADealAndTenGoldenChestsSpendEveryCrystalOnce) {
   EXPECT_GE(Saved(SaveKey::GOLD), 500);
 }
 
+// The store's gold tab opened by its message: the first exchange row turns 10 crystals into 500 gold.
+TEST_F(StoreRunTest, TheFirstExchangeRowTurnsTenCrystalsIntoFiveHundredGold) {
+  Save(SaveKey::CRYSTALS, 10);
+  PlayerPrefs::Save();
+  Run("store-exchange.json");
+  EXPECT_EQ(Count("Store exchange: 10 crystals for 500 gold"), 1) << Logged();
+  EXPECT_EQ(Saved(SaveKey::CRYSTALS), 0);
+  EXPECT_GE(Saved(SaveKey::GOLD), 500);
+}
+
 // The first claim gives day 1's gold; a second claim that day gives nothing; a day later day 2's
 // crystals.
 TEST_F(StoreRunTest, TheDailyRewardIsClaimedOnceADay) {

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "config/Constants.h"
@@ -41,6 +43,28 @@ TEST_F(AnalyticsControllerTest, NothingIsWrittenUntilTheBackendIsUp) {
   EXPECT_EQ(property["service"], "backend");
   EXPECT_EQ(property["property"], "freeChest");
   EXPECT_EQ(property["value"], "video");
+}
+
+// A named sender writes the backend's half first, also without parameters; the plain SendEvent
+// writes the engine's first.
+TEST_F(AnalyticsControllerTest, NamedSendersWriteTheBackendHalfFirstEvenWithoutParameters) {
+  StartBackend();
+  const auto services = [this] {
+    std::vector<std::string> written;
+    for (const Json& line : Lines())
+      if (line.contains("event")) written.push_back(line["service"].get<std::string>() + " " + line["event"].get<std::string>());
+    return written;
+  };
+  AnalyticsController::SendTutorialStep(3);  // its typed event, then the first-flow step
+  AnalyticsController::SendDailyRewardClaimed(0, 1);
+  AnalyticsController::SendFreeChestByVideo();
+  EXPECT_THAT(services(), ElementsAre("backend v3tutorialStepComplete", "engine v3tutorialStepComplete",
+                                      "backend v3firstFlow_04_selectSkillLesson", "engine v3firstFlow_04_selectSkillLesson",
+                                      "backend v3dailyRewardClaimed_week0_day1", "engine v3dailyRewardClaimed_week0_day1",
+                                      "backend v3watchVideoForFreeChest", "engine v3watchVideoForFreeChest"));
+  AnalyticsController::SendEvent("plain");
+  const std::vector<std::string> all = services();
+  EXPECT_THAT(std::vector<std::string>(all.end() - 2, all.end()), ElementsAre("engine plain", "backend plain"));
 }
 
 TEST_F(AnalyticsControllerTest, SchemaRejectsMalformedRecords) {

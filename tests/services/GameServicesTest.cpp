@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/Constants.h"
+#include "config/HeroSelectionTemplate.h"
 #include "core/DebugU.h"
 #include "core/GameServices.h"
 #include "config/LiveProfile.h"
@@ -13,6 +14,7 @@
 #include "services/PlayEvents.h"
 #include "services/PlayGameServices.h"
 #include "services/ServicesFixture.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -70,6 +72,39 @@ TEST_F(GameServicesTest, AchievementKeepsItsFirstRecordUntilCompleteThenNeverRep
   center->CheckAchievement({"achievement_rich", "achRich", 5.0f, 1.0f, "Rich"});
   EXPECT_FALSE(GameServices::AchievementUnlocked("achievement_rich"));
   EXPECT_TRUE(center->achievDataDict.empty());
+}
+
+// The id table holds the game's 39 achievements, and a hero unlock reports under its entry of them.
+TEST_F(GameServicesTest, HeroUnlocksAndTheFirstMatchReportUnderTheTablesOwnAchievements) {
+  const std::vector<std::string> table = {
+      "achievement_blitzkrieg", "achievement_apprentice", "achievement_victor_time_trial",
+      "achievement_victor_onslaught", "achievement_victor_lone_huntress", "achievement_victor_revolution",
+      "achievement_victor_red_dusk", "achievement_victor_no_defense", "achievement_victor_emperors_challenge",
+      "achievement_victor_the_countess", "achievement_master_time_trial", "achievement_master_onslaught",
+      "achievement_master_revolution", "achievement_master_lone_huntress", "achievement_master_red_dusk",
+      "achievement_master_no_defense", "achievement_master_emperors_challenge", "achievement_master_the_countess",
+      "achievement_legionary", "achievement_centurion", "achievement_legate", "achievement_general",
+      "achievement_first_blood", "achievement_perfection", "achievement_death_the_multiverse_and_everything",
+      "achievement_the_300", "achievement_luddite", "achievement_demolisher", "achievement_ruiner",
+      "achievement_destroyer", "achievement_rich", "achievement_millionaire", "achievement_cant_touch_this",
+      "achievement_the_art_of_war", "achievement_the_primal_flame", "achievement_the_barbarian_queen",
+      "achievement_the_master_engineer", "achievement_the_great_leader", "achievement_the_corrupt_countess"};
+  std::vector<std::string> configured;
+  for (const auto& [name, id] : ServicesSettings::current().achievements) configured.push_back(name);
+  EXPECT_THAT(configured, ::testing::UnorderedElementsAreArray(table));
+
+  Engine::LogCapture log;
+  ASSERT_NE(GameCenter::instance(), nullptr);  // as the menu scene holds it
+  const std::vector<std::pair<const char*, const char*>> unlocks = {
+      {"Sunbird", "achievement_the_primal_flame"},       {"Red Storm", "achievement_the_barbarian_queen"},
+      {"Pill Bug", "achievement_the_master_engineer"},   {"Ghost Emperor", "achievement_the_great_leader"},
+      {"Shade Countess", "achievement_the_corrupt_countess"}};
+  for (const auto& [hero, achievement] : unlocks) {
+    HeroSelectionTemplate::CheckUnlockAchievement(hero);
+    EXPECT_TRUE(GameServices::AchievementUnlocked(ServicesSettings::Id(achievement))) << hero;
+  }
+  EXPECT_EQ(ServicesSettings::Id("achievement_tutorial"), ServicesSettings::Id("achievement_apprentice"));
+  EXPECT_EQ(log.Count("no game-service id configured"), 0) << log.text();
 }
 
 TEST_F(GameServicesTest, AchievementWithoutAPositiveTargetIsRefused) {

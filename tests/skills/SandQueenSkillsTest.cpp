@@ -196,7 +196,7 @@ TEST_F(SandQueenSkillsTest, SummonResetsTheVictimsOwnCastBeforeItsStun) {
 struct StormCase {
   int level;
   int attack;
-  float skillRecovery;
+  float skillRecovery;  // a fraction of the enemy's cooldown rate
   float collapse;  // seconds after activation
 };
 
@@ -220,7 +220,9 @@ TEST_P(StormTest, TravelsGrowsStandsItsTimeAndCollapses) {
   Frames(FramesOf(1.0f));
   EXPECT_LT(Engine::Vector3::Distance(storm->stormEffect->transform()->position(), {6, 0, 0}), 1e-3f);
   EXPECT_EQ(enemy->damageBuff, c.attack);
-  EXPECT_FLOAT_EQ(enemy->abilityRegenerationBuff, c.skillRecovery);
+  // A share of the enemy's own rate: its cooldowns run slower and never stop.
+  EXPECT_FLOAT_EQ(enemy->abilityRegenerationBuff, c.skillRecovery * enemy->abilityRegeneration);
+  EXPECT_GT(enemy->abilityRegeneration + enemy->abilityRegenerationBuff, 0);
   Frames(Until(c.collapse, FramesOf(2.45f)) - 3);
   EXPECT_FALSE(storm->didEffect3);
   Frames(6);
@@ -235,7 +237,7 @@ TEST_P(StormTest, TravelsGrowsStandsItsTimeAndCollapses) {
 
 // 12 s at level 1, 17 s at the top.
 INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, StormTest,
-                         ::testing::Values(StormCase{1, -6, -12, 12}, StormCase{6, -16, -32, 17}));
+                         ::testing::Values(StormCase{1, -6, -0.12f, 12}, StormCase{6, -16, -0.32f, 17}));
 
 TEST_F(SandQueenSkillsTest, StormRepeatsItsInstantEffectsEachSecondWhileTheQueenStandsInIt) {
   AttributesController* queen = MakeQueen(1);

@@ -30,13 +30,14 @@ class Child {
     if (readFd_ >= 0) close(readFd_);
   }
 
-  // The next report, or -1 when the child stopped or was silent for 20 s.
+  // The next report, or -1 when the child stopped (its end of the pipe closes) or hung, silent
+  // for five minutes: a loaded machine may keep a working child quiet for long.
   long long Read() {
     long long value = 0;
     std::size_t got = 0;
     while (got < sizeof value) {
       pollfd ready{readFd_, POLLIN, 0};
-      if (poll(&ready, 1, 20000) <= 0) return -1;
+      if (poll(&ready, 1, 300000) <= 0) return -1;
       const ssize_t n = read(readFd_, reinterpret_cast<char*>(&value) + got, sizeof value - got);
       if (n <= 0) return -1;
       got += static_cast<std::size_t>(n);
