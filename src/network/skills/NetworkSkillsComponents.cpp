@@ -28,6 +28,7 @@
 #include "network/skills/NetPaladinLayOnHands.h"
 #include "network/skills/NetPaladinSweep.h"
 #include "network/skills/NetPhoenixEnflame.h"
+#include "network/skills/NetPhoenixFlameOfHope.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -165,6 +166,14 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("DismissEffect", &NetPhoenixEnflame::DismissEffect)
       .Method("DismissTrail", &NetPhoenixEnflame::DismissTrail)
       .Method("Finished", &NetPhoenixEnflame::Finished);
+  RegisterScript<NetPhoenixFlameOfHope>(registry, "NetPhoenixFlameOfHope")
+      .Method("SkillPass1", &NetPhoenixFlameOfHope::SkillPass1)
+      .Method("SetTarget", &NetPhoenixFlameOfHope::SetTarget)
+      .Method("UnsetTarget", &NetPhoenixFlameOfHope::UnsetTarget)
+      .Method("SetTargetClient", &NetPhoenixFlameOfHope::SetTargetClient)
+      .Method("UnsetTargetClient", &NetPhoenixFlameOfHope::UnsetTargetClient)
+      .Method("Debuff", &NetPhoenixFlameOfHope::Debuff)
+      .Method("DeactiveBirds", &NetPhoenixFlameOfHope::DeactiveBirds);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
