@@ -29,6 +29,7 @@
 #include "network/skills/NetPaladinSweep.h"
 #include "network/skills/NetPhoenixEnflame.h"
 #include "network/skills/NetPhoenixFlameOfHope.h"
+#include "network/skills/NetPhoenixRebirth.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -174,6 +175,14 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("UnsetTargetClient", &NetPhoenixFlameOfHope::UnsetTargetClient)
       .Method("Debuff", &NetPhoenixFlameOfHope::Debuff)
       .Method("DeactiveBirds", &NetPhoenixFlameOfHope::DeactiveBirds);
+  RegisterScript<NetPhoenixRebirth>(registry, "NetPhoenixRebirth")
+      .Method("SkillPass1", &NetPhoenixRebirth::SkillPass1)
+      .Method("SkillPass3", &NetPhoenixRebirth::SkillPass3)
+      .Method("SkillPass4", &NetPhoenixRebirth::SkillPass4)
+      .Method("SkillPass5", &NetPhoenixRebirth::SkillPass5)
+      .Method("SkillPass6", &NetPhoenixRebirth::SkillPass6)
+      .Method("Finished", &NetPhoenixRebirth::Finished)
+      .Method("DisableHit", &NetPhoenixRebirth::DisableHit);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
