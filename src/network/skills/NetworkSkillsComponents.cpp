@@ -30,6 +30,7 @@
 #include "network/skills/NetPhoenixEnflame.h"
 #include "network/skills/NetPhoenixFlameOfHope.h"
 #include "network/skills/NetPhoenixRebirth.h"
+#include "network/skills/NetPillbugBurrow.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -183,6 +184,18 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("SkillPass6", &NetPhoenixRebirth::SkillPass6)
       .Method("Finished", &NetPhoenixRebirth::Finished)
       .Method("DisableHit", &NetPhoenixRebirth::DisableHit);
+  RegisterScript<NetPillbugBurrow>(registry, "NetPillbugBurrow")
+      .Method("SkillPass1", &NetPillbugBurrow::SkillPass1)
+      .Method("PlaySound", &NetPillbugBurrow::PlaySound)
+      .Method("SkillPass2", &NetPillbugBurrow::SkillPass2)
+      .Method("BringArmor", &NetPillbugBurrow::BringArmor)
+      .Method("StartArmorAnimation", &NetPillbugBurrow::StartArmorAnimation)
+      .Method("ArmorDown", &NetPillbugBurrow::ArmorDown)
+      .Method("OpenHoleOut", &NetPillbugBurrow::OpenHoleOut)
+      .Method("BringPillbugBack", &NetPillbugBurrow::BringPillbugBack)
+      .Method("UpdateAlpha", &NetPillbugBurrow::UpdateAlpha)
+      .Method("AttachHole", &NetPillbugBurrow::AttachHole)
+      .Method("Finished", &NetPillbugBurrow::Finished);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
