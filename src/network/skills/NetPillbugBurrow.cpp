@@ -30,11 +30,7 @@ void NetPillbugBurrow::Reflect(Engine::Reflector& r) {
 
 void NetPillbugBurrow::OnStartMe() {
   disposePosition = {0, -5000, 0};
-  if (Engine::AudioSource* source = AimSource()) {
-    source->dopplerLevel = 1;
-    source->minDistance = 3;
-    source->maxDistance = 22;
-  }
+  HearAimSourceNear();
   pileParent = HeroPart("Graphics/burrow_pile_pivot");
   Engine::Transform* pileRoot = pileParent ? pileParent->Find("burrow_pile") : nullptr;
   pile = pileRoot ? pileRoot->GetComponent<Engine::Animation>() : nullptr;

@@ -31,6 +31,7 @@
 #include "network/skills/NetPhoenixFlameOfHope.h"
 #include "network/skills/NetPhoenixRebirth.h"
 #include "network/skills/NetPillbugBurrow.h"
+#include "network/skills/NetPillbugChakram.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -196,6 +197,12 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("UpdateAlpha", &NetPillbugBurrow::UpdateAlpha)
       .Method("AttachHole", &NetPillbugBurrow::AttachHole)
       .Method("Finished", &NetPillbugBurrow::Finished);
+  RegisterScript<NetPillbugChakram>(registry, "NetPillbugChakram")
+      .Method("SkillPass1", &NetPillbugChakram::SkillPass1)
+      .Method("SkillPass2", &NetPillbugChakram::SkillPass2)
+      .Method("Finished", &NetPillbugChakram::Finished)
+      .Method("NextTarget", &NetPillbugChakram::NextTarget)
+      .Method("FinishedSkill", &NetPillbugChakram::FinishedSkill);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
