@@ -32,6 +32,7 @@
 #include "network/skills/NetPhoenixRebirth.h"
 #include "network/skills/NetPillbugBurrow.h"
 #include "network/skills/NetPillbugChakram.h"
+#include "network/skills/NetPillbugDFirebomb.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -203,6 +204,14 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("Finished", &NetPillbugChakram::Finished)
       .Method("NextTarget", &NetPillbugChakram::NextTarget)
       .Method("FinishedSkill", &NetPillbugChakram::FinishedSkill);
+  RegisterScript<NetPillbugDFirebomb>(registry, "NetPillbugDFirebomb")
+      .Method("SetTarget", &NetPillbugDFirebomb::SetTarget)
+      .Method("SkillPass1", &NetPillbugDFirebomb::SkillPass1)
+      .Method("MovePillBugBack", &NetPillbugDFirebomb::MovePillBugBack)
+      .Method("UpdatePosition", &NetPillbugDFirebomb::UpdatePosition)
+      .Method("FinishSkill", &NetPillbugDFirebomb::FinishSkill)
+      .Method("UpdateAlpha", &NetPillbugDFirebomb::UpdateAlpha)
+      .Method("Finished", &NetPillbugDFirebomb::Finished);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
