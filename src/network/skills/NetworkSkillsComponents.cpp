@@ -33,6 +33,7 @@
 #include "network/skills/NetPillbugBurrow.h"
 #include "network/skills/NetPillbugChakram.h"
 #include "network/skills/NetPillbugDFirebomb.h"
+#include "network/skills/NetPillbugFlashBomb.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -212,6 +213,12 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("FinishSkill", &NetPillbugDFirebomb::FinishSkill)
       .Method("UpdateAlpha", &NetPillbugDFirebomb::UpdateAlpha)
       .Method("Finished", &NetPillbugDFirebomb::Finished);
+  RegisterScript<NetPillbugFlashBomb>(registry, "NetPillbugFlashBomb")
+      .Method("SkillPass1", &NetPillbugFlashBomb::SkillPass1)
+      .Method("SkillPass2", &NetPillbugFlashBomb::SkillPass2)
+      .Method("UpdatePosition", &NetPillbugFlashBomb::UpdatePosition)
+      .Method("Explode", &NetPillbugFlashBomb::Explode)
+      .Method("Finished", &NetPillbugFlashBomb::Finished);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
