@@ -2,6 +2,7 @@
 
 #include "ai/AiResets.h"
 #include "config/ConfigResets.h"
+#include "control/ControlResets.h"
 #include "core/CoreResets.h"
 #include "economy/EconomyResets.h"
 #include "flow/FlowResets.h"
@@ -10,17 +11,22 @@
 #include "menus/MenusResets.h"
 #include "network/NetworkResets.h"
 #include "platform/audio/AudioResets.h"
+#include "platform/base/Application.h"
+#include "platform/debuggui/GuiPanels.h"
 #include "platform/engine/ProcessResets.h"
 #include "platform/graph/GraphResets.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetworkReachability.h"
+#include "platform/physics/PhysicsResets.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/rendering/RenderingResets.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIResets.h"
 #include "selection/SelectionResets.h"
 #include "services/ServicesResets.h"
+#include "skills/SkillsResets.h"
+#include "tutorial/TutorialResets.h"
 #include "units/UnitsResets.h"
 
 namespace Brightmarch {
@@ -43,6 +49,8 @@ void RegisterStoreAndInputResets(Engine::ProcessResets& resets) {
   resets.Register("Storage.PlayerPrefs", &Engine::PlayerPrefs::Close)
       .Register("Input.State", &Engine::Input::Reset)
       .Register("Input.ScreenSize", [] { Engine::Input::SetScreenSize(kStartScreenWidth, kStartScreenHeight); });
+  resets.Register("Application.CommandLine", [] { Engine::Application::SetCommandLineArgs({}); });
+  resets.Register("DebugGui.Panels", &Engine::GuiPanels::Clear);
 }
 
 }  // namespace
@@ -57,7 +65,10 @@ void RegisterGameResets() {
   RegisterEconomyResets(resets);
   RegisterSelectionResets(resets);
   RegisterFlowResets(resets);
+  RegisterTutorialResets(resets);
   RegisterItemsResets(resets);
+  RegisterSkillsResets(resets);
+  RegisterControlResets(resets);
   RegisterAiResets(resets);
   RegisterUnitsResets(resets);
   RegisterLocalizationResets(resets);
@@ -67,6 +78,7 @@ void RegisterGameResets() {
   Engine::RegisterUIResets(resets);
   Engine::RegisterGraphResets(resets);
   Engine::RegisterRenderingResets(resets);
+  Engine::RegisterPhysicsResets(resets);
   Engine::RegisterAudioResets(resets);
   RegisterStoreAndInputResets(resets);
 }

@@ -6,5 +6,3 @@ class ComponentRegistry;
 
 // Every component type of the lanes and structures, with the methods callable by name.
 void RegisterAiComponents(Engine::ComponentRegistry& registry);
-// The lane hooks the units ask of the lanes.
-void InstallAiServices();

@@ -3,16 +3,17 @@
 #include "config/Constants.h"
 #include "config/HeroInformation.h"
 #include "config/HeroSelectionTemplate.h"
+#include "config/HeroStats.h"
 #include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
 #include "config/Profile.h"
-#include "config/StaticDataReports.h"
 
 namespace {
 
 // Every value the remote configuration, the stage files and a match's set-up may change.
 const auto kConstants = Engine::ProcessResets::StartValues()
     .Keep(Constants::VERSION)
+    .Keep(Constants::IAP_VERSION)
     .Keep(Constants::MULTIPLAYER_ON)
     .Keep(Constants::MULTIPLAYER_BETA)
     .Keep(Constants::VERSION_NUMBER)
@@ -166,7 +167,7 @@ void RegisterConfigResets(Engine::ProcessResets& resets) {
       .Register("Config.ProfileServices", &Profile::ClearServices)
       .Register("Config.StageLootServices", &MapInformation::ClearServices)
       .Register("Config.HeroCardServices", &HeroSelectionTemplate::ClearServices)
-      .Register("Config.IssueReportServices", &StaticDataReports::ClearServices)
+      .Register("Config.HeroRecords", &HeroStats::ClearPackagedCache)
       .Register("Config.Constants", [] { kConstants.Restore(); })
       .Register("Config.Match", [] { kMatch.Restore(); })
       .Register("Config.Tables", [] { kTables.Restore(); });

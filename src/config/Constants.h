@@ -18,6 +18,8 @@
 #include "config/GoldenChestConfig.h"
 #include "config/HelpIndonesiaConfig.h"
 #include "config/LevelUnlockHeroConfig.h"
+#include "core/SceneNames.h"
+#include "localization/Language.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Vector.h"
@@ -33,25 +35,15 @@ struct Constants {
   enum class IAP_VERSIONS { DEFAULT = 0, OSTRELA = 1, HAMROW = 2 };
   enum class FREE_CHEST_TYPE { Normal = 0, Video = 1, VideoInitial = 2, VideoToOpen = 3 };
   enum class GameModes : int { NONE = 0, CAMPAINING = 1, ARENA = 2, SKILLZ_MP = 4, ARENA_PVP = 8 };
-  enum class LANGUAGES {
-    ENGLISH = 0,
-    PTBR = 1,
-    RUSSIAN = 2,
-    CHINESE = 3,
-    FRENCH = 4,
-    SPANISH = 5,
-    JAPANESE = 6,
-    KOREAN = 7,
-    GERMAN = 8,
-    PERSIAN = 9
-  };
+  // The text languages are the texts' own enumeration, under the name the game's code uses.
+  using LANGUAGES = Language;
 
   // The edition this build is made for; the defaults that depend on it follow it.
   static constexpr VERSIONS kBuildEdition = VERSIONS::FREEMIUM;
   static constexpr bool kPremiumBuild = kBuildEdition == VERSIONS::PREMIUM;
 
   // Edition, scenes and version
-  static constexpr const char* LEVEL_MENU = "MainMenu_03";
+  static constexpr const char* LEVEL_MENU = kMenuSceneName;
   static constexpr const char* LEVEL_INITIAL_SCENE = "InitialScene";
   inline static VERSIONS VERSION = kBuildEdition;
   inline static IAP_VERSIONS IAP_VERSION = IAP_VERSIONS::DEFAULT;

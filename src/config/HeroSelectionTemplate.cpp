@@ -10,16 +10,17 @@
 #include "localization/Strings.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/GameCenter.h"
+#include "services/GameCenterAchievementData.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
 constexpr const char* kLastSelectedKey = "lastHeroSelected";
 constexpr uint8_t kNoHero = 255;
 
-Profile* LiveProfile() { return Profile::instance(); }
-
 int SavedInt(const std::string& key, int fallback = 0) {
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   return profile && profile->HasKey(key) ? profile->RestoreInt(key) : fallback;
 }
 
@@ -201,8 +202,9 @@ void HeroSelectionTemplate::CheckUnlockAchievement(const std::string& heroName) 
        &Strings::ACHIEVEMENT_UNLOCK_SHADECOUNTESS},
   };
   for (const Achievement& achievement : kAchievements) {
-    if (heroName == achievement.hero)
-      achievements_.reportAchievement(*achievement.saveKey, achievement.text->str());
+    if (heroName == achievement.hero && GameCenter::hasInstance())
+      GameCenter::instance()->CheckAchievement(GameCenterAchievementData(
+          ServicesSettings::Id(*achievement.saveKey), *achievement.saveKey, 1, 1, achievement.text->str()));
   }
 }
 
@@ -240,7 +242,7 @@ void HeroSelectionTemplate::CopyRecord(const HeroStats& source) {
   copy->isEvent = source.isEvent;
   copy->characterRole = source.characterRole;
   copy->attackRange = 3 * source.attackRange;
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   copy->xpCurrent = profile ? profile->RestoreFloat(source.sName + SaveKey::HERO_CURRENT_EXPERIENCE) : 0;
   myHeroStats = std::move(copy);
 }
@@ -268,7 +270,7 @@ void HeroSelectionTemplate::UnlockByStage(HeroStats& source) {
   if (SavedInt(SaveKey::StageKey(copy.unlockedAtLevel - 1, SaveKey::MAP_MAIN_OBJECTIVE)) != 1) return;
   source.SetUnlocked(true);
   copy.SetUnlocked(true);
-  if (Profile* profile = LiveProfile()) {
+  if (Profile* profile = Profile::instance()) {
     profile->Save(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED, copy.AutoID, true);
     profile->Save(copy.sName + SaveKey::HERO_UNLOCKED, 1, true);
   }
@@ -349,7 +351,7 @@ void HeroSelectionTemplate::SetTemplate(const HeroStatsPtr& heroStats, int /*ind
 void HeroSelectionTemplate::LevelUpCharacter() {
   if (!myHeroStats || myHeroStats->levelCurrent > Constants::MAX_LEVEL - 1) return;
   HeroStats& copy = *myHeroStats;
-  Profile* profile = LiveProfile();
+  Profile* profile = Profile::instance();
   if (!profile || !profile->ChargeCurrency(false, copy.crystalLevelUp, true, "upgrade_" + copy.sName)) {
     menus_.notEnoughCrystals();
     return;

@@ -24,11 +24,6 @@ struct HeroCardMenuServices {
   Engine::Hook<void()> notEnoughCrystals{};
 };
 
-// The game-service facade: a hero-unlock achievement (save key, text).
-struct HeroCardAchievementServices {
-  Engine::Hook<void(const std::string& saveKey, const std::string& text)> reportAchievement{};
-};
-
 class HeroSelectionTemplate {
  public:
   // The catalogue: the working copies of the cards; empty until a card exists, dropped when one
@@ -40,12 +35,8 @@ class HeroSelectionTemplate {
   // The UTC time while the clock is synchronised, empty otherwise; DateTimeLogic unless replaced.
   inline static std::function<std::optional<std::time_t>()> trustedUtcNow;
   static void Install(HeroCardMenuServices services) { menus_ = std::move(services); }
-  static void Install(HeroCardAchievementServices services) { achievements_ = std::move(services); }
-  // Both service groups back to absent.
-  static void ClearServices() {
-    menus_ = {};
-    achievements_ = {};
-  }
+  // The service group back to absent.
+  static void ClearServices() { menus_ = {}; }
 
   static HeroStatsPtr GetHeroStats(uint8_t autoID);
   static std::array<int8_t, 3> lastSelected();
@@ -93,5 +84,4 @@ class HeroSelectionTemplate {
   void FillSkills();
 
   static inline HeroCardMenuServices menus_;
-  static inline HeroCardAchievementServices achievements_;
 };

@@ -29,12 +29,13 @@ HeroesCardsAmount& HeroesCardsAmount::Registered() {
   try {
     return Vantiry::Game::GameDataManager::GetDataBase<HeroesCardsAmount>();
   } catch (const std::out_of_range& e) {
+    // Constant by design: the compiled table, or the content's over it.
     static HeroesCardsAmount fallback = [] {
       HeroesCardsAmount table;
       table.m_cardsAmount = DefaultTable();
       return table;
     }();
-    static bool reported = false;
+    static bool reported = false;  // kept by design: reported once per process
     if (!reported) {
       reported = true;
       Engine::Debug::LogError(std::string(e.what()) + ": using the compiled card table", kClassName);

@@ -41,7 +41,7 @@ class Profile {
     static bool open() { return depth_ > 0; }
 
    private:
-    static inline int depth_ = 0;
+    static inline int depth_ = 0;  // kept by design: scopes live on the stack, so 0 whenever none is open
   };
 
   struct ChestInventory {

@@ -10,5 +10,5 @@ void StaticDataReports::Event(const std::string& name, const std::string& source
 
 void StaticDataReports::Critical(const std::string& text, const std::string& source) {
   Engine::Debug::LogError(text, source);
-  issueReports_.criticalForm(text);
+  AnalyticsController::SendCriticalForm(text);
 }

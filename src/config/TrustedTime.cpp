@@ -21,6 +21,7 @@ std::string ReadBootId() {
 }  // namespace
 
 TrustedTime& TrustedTime::instance() {
+  // Kept by design: an anchor is this boot's clock, as true for the store a later start opens.
   static TrustedTime trusted(SystemSources());
   return trusted;
 }

@@ -11,8 +11,7 @@
 #include "control/SimpleSpriteAnimator.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
-#include "units/AttributesController.h"
-#include "units/UnitServices.h"
+#include "platform/render/Material.h"
 
 void RegisterControlComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ParticleSystemsController>("ParticleSystemsController")
@@ -21,7 +20,8 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SimpleSpriteAnimator>("SimpleSpriteAnimator")
       .Method("Activate", &SimpleSpriteAnimator::Activate)
       .Method("Deactivate", &SimpleSpriteAnimator::Deactivate)
-      .Method("Stop", &SimpleSpriteAnimator::Stop);
+      .Method("Stop", &SimpleSpriteAnimator::Stop)
+      .Method("SetMaterial", &SimpleSpriteAnimator::SetMaterial);
   registry.Register<InputController>("InputController")
       .Method("UpdateReturningToAltar", &InputController::UpdateReturningToAltar)
       .Method("UseSkill", &InputController::UseSkill)
@@ -38,75 +38,4 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UICircleSlider>("UICircleSlider")
       .Method("OnPress", &UICircleSlider::OnPress)
       .Method("OnDrag", &UICircleSlider::OnDrag);
-}
-
-namespace {
-
-// Runs `action` on the live input control, when there is one.
-template <typename F>
-void OnInput(F&& action) {
-  if (InputController* input = InputController::instance()) action(*input);
-}
-
-}  // namespace
-
-void InstallControlServices() {
-  PlayerControlServices services;
-  services.controlledUnit = []() -> AttributesController* {
-    InputController* input = InputController::instance();
-    return input ? input->heroInfo.get() : nullptr;
-  };
-  services.firstPlayerHero = []() -> AttributesController* {
-    InputController* input = InputController::instance();
-    return input ? input->firstHero() : nullptr;
-  };
-  services.startHero = [] { OnInput([](InputController& input) { input.startHero(); }); };
-  services.joystickInput = [] {
-    InputController* input = InputController::instance();
-    return input && input->m_joystickInput;
-  };
-  services.clearPlayerOpponent = [] { OnInput([](InputController& input) { input.m_myOpponent = nullptr; }); };
-  services.nearDeath = [] { OnInput([](InputController& input) { input.NearDeath(); }); };
-  services.feedbackLevelUp = [] { OnInput([](InputController& input) { input.FeedbackLevelUp(); }); };
-  services.setSkillLevelUpButton = [](int slot, bool on) {
-    OnInput([=](InputController& input) { input.SetSkillLevelUpButton(slot, on); });
-  };
-  services.setSkillCooldownBar = [](int slot, float fill) {
-    OnInput([=](InputController& input) { input.SetSkillCooldownBar(slot, fill); });
-  };
-  services.setSkillCancelIcon = [](int slot, bool on) {
-    OnInput([=](InputController& input) { input.SetSkillCancelIcon(slot, on); });
-  };
-  services.setSkillLevelBar = [](int slot, float fill) {
-    OnInput([=](InputController& input) { input.SetSkillLevelBar(slot, fill); });
-  };
-  services.setSkillCastIcon = [](int slot, bool gray, bool changeSheet) {
-    OnInput([=](InputController& input) { input.SetSkillCastIcon(slot, gray, changeSheet); });
-  };
-  services.framePortrait = [](int heroSlot, bool selected) {
-    OnInput([=](InputController& input) {
-      if (NGInGameHeroIcon* icon = input.Portrait(heroSlot - 1)) icon->SetFrameSelected(selected);
-    });
-  };
-  services.heroPortrait = [](int heroSlot, bool dead, const std::string& label) {
-    OnInput([&](InputController& input) {
-      if (NGInGameHeroIcon* icon = input.Portrait(heroSlot - 1)) icon->SetDead(dead, label);
-    });
-  };
-  services.attackTarget = []() -> Engine::GameObject* {
-    InputController* input = InputController::instance();
-    return input ? input->m_myOpponent.get() : nullptr;
-  };
-  services.playerAimPoint = []() -> std::optional<Engine::Vector3> {
-    InputController* input = InputController::instance();
-    return input ? input->PlayerAimPoint() : std::nullopt;
-  };
-  services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
-  services.setPlayerOpponent = [](Engine::GameObject* opponent) {
-    OnInput([opponent](InputController& input) { input.m_myOpponent = opponent; });
-  };
-  services.autoAttackTarget = [](AutoAttackPriority) {
-    OnInput([](InputController& input) { input.AutoAttackTarget(InputController::TargetPriority::HeroLowestHealth); });
-  };
-  UnitServices::Install(std::move(services));
 }

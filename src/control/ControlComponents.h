@@ -4,5 +4,3 @@
 
 // Registers the player-control and presentation components and their methods callable by name.
 void RegisterControlComponents(Engine::ComponentRegistry& registry);
-// The player-control hooks the units ask of it.
-void InstallControlServices();

@@ -81,7 +81,7 @@ class AbsTweener : public Engine::Behaviour {
   void PrepareBegin(float seconds);
   void Finish();
 
-  static inline AbsTweener* s_current = nullptr;
+  static inline AbsTweener* s_current = nullptr;  // kept by design: set only while a finish runs
 
   Event<> m_finishedListeners;
   bool mStarted = false;

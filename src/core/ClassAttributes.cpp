@@ -10,6 +10,7 @@ struct Table {
   std::unordered_map<std::type_index, std::type_index> bases;
 };
 
+// Constant by design: the registration attaches the same attributes every time.
 Table& table() {
   static Table instance;
   return instance;

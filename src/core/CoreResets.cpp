@@ -1,6 +1,8 @@
 #include "core/CoreResets.h"
 
+#include "core/AndroidNative.h"
 #include "core/CrossInputHandler.h"
+#include "core/DebugU.h"
 #include "core/DateTimeServerU.h"
 #include "core/DebugU.h"
 #include "core/GameAchievements.h"
@@ -34,6 +36,8 @@ void RegisterCoreResets(Engine::ProcessResets& resets) {
       .Register("Core.GameServices", &Vantiry::Game::GameServices::Reset)
       .Register("Core.SceneLoader", &Vantiry::SceneLoader::ResetState)
       .Register("Core.PopupServices", [] { Vantiry::UIPopup::services() = {}; })
+      .Register("Core.ScreenCapture", [] { Vantiry::Native::AndroidNative::SetScreenCapture(nullptr); })
+      .Register("Core.DebugSwitch", &Vantiry::DebugU::Forget)
       .Register("Core.OrientationSource", [] { Vantiry::OrientationManager::source() = Vantiry::OrientationSource::Desktop(); })
       .Register("Core.WarningsSaid", &Vantiry::DebugU::ForgetWarnings)
       .Register("Core.Statics", [] { kStart.Restore(); });

@@ -29,6 +29,8 @@ std::string_view ContextName(const Engine::Object* context) {
 
 bool DebugU::enabled() { return Engine::Application::isEditor() || StoredSwitch(); }
 
+void DebugU::Forget() { StoredSwitch() = false; }
+
 void DebugU::SetEnabled(bool value) {
   StoredSwitch() = value;
   const std::string prefix = Internal::ObjectExtensions::GetClassLogPrefix(typeid(DebugU), EnclosingType::Brackets);

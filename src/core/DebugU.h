@@ -15,6 +15,8 @@ class DebugU {
   static bool enabled();
   // Always logs the change, whatever the switch said before.
   static void SetEnabled(bool value);
+  // Off again, without a log line, as a process starts.
+  static void Forget();
 
   // Forward to the engine's log without testing `enabled`; callers test it themselves.
   static void Log(std::string_view message, const Engine::Object* context = nullptr);

@@ -38,6 +38,7 @@ std::unique_ptr<AbsGameData> ReadAsset(const Engine::TextAsset& asset,
 }  // namespace
 
 std::unordered_map<std::string, GameDataManager::Factory>& GameDataManager::Factories() {
+  // Constant by design: the data classes the registration names, alike every time.
   static std::unordered_map<std::string, Factory> factories;
   return factories;
 }

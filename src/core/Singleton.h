@@ -71,8 +71,10 @@ class Singleton : public Engine::Behaviour {
 
  private:
   static inline Engine::Ref<T> m_instance;
+  // Kept by design: the stamp only means a search of the world's structure at that stamp, and the
+  // count falls back to 0 as the scenes' reset destroys every object.
   static inline uint64_t missStamp_ = ~uint64_t{0};
-  static inline int existing_ = 0;  // constructed and not yet destroyed, subclasses included
+  static inline int existing_ = 0;  // kept by design: constructed and not yet destroyed, subclasses included
 };
 
 }  // namespace Vantiry

@@ -40,6 +40,7 @@ class StaticInstance {
     OnInstantiated();
   }
 
+  // Kept by design: each subclass's own reset puts its instance's state back.
   static inline std::unique_ptr<T> m_instance;
 };
 

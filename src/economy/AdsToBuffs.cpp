@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "config/MapInfoLoader.h"
-#include "config/Profile.h"
+#include "config/LiveProfile.h"
 #include "control/InputController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kGreen = "[00FF00]";
 constexpr const char* kLogContext = "AdsToBuffs";
-
-Profile& LiveProfile() {
-  Profile* profile = Profile::instance();
-  return profile ? *profile : Profile::Create();
-}
 
 }  // namespace
 

@@ -47,8 +47,6 @@ using Vantiry::TimeSpan;
 constexpr float kCountdownSeconds = 0.2f;
 constexpr int kPremiumCrystalToGold = 15;
 
-Profile* LiveProfile() { return Profile::instance(); }
-
 Reward GoldChestDay() { return {Type::GoldChest, 0, 1}; }
 
 Config::RewardList* MutableWeek(Config& plan, int week) { return const_cast<Config::RewardList*>(plan.GetReward(week)); }
@@ -121,21 +119,21 @@ void UnlockedPopup(const std::string& text, const HeroStats& hero, int skinIndex
 // ---- plan and progress
 
 int NGDailyRewardPopup::weekProgress() {
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   return profile ? profile->RestoreInt(PP_WEEKPROGRESS_KEY) : 0;
 }
 
 void NGDailyRewardPopup::SetWeekProgress(int value) {
-  if (Profile* profile = LiveProfile()) profile->Save(PP_WEEKPROGRESS_KEY, value, true);
+  if (Profile* profile = Profile::instance()) profile->Save(PP_WEEKPROGRESS_KEY, value, true);
 }
 
 uint8_t NGDailyRewardPopup::dayProgress() {
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   return static_cast<uint8_t>(std::clamp(profile ? profile->RestoreInt(PP_DAYPROGRESS_KEY) : 0, 0, 255));
 }
 
 void NGDailyRewardPopup::SetDayProgress(uint8_t value) {
-  if (Profile* profile = LiveProfile()) profile->Save(PP_DAYPROGRESS_KEY, static_cast<int>(value), true);
+  if (Profile* profile = Profile::instance()) profile->Save(PP_DAYPROGRESS_KEY, static_cast<int>(value), true);
 }
 
 const Config* NGDailyRewardPopup::cachedConfigs() {
@@ -166,7 +164,7 @@ void NGDailyRewardPopup::SetCachedConfigs(const std::optional<Config>& value) {
 bool NGDailyRewardPopup::isValid() {
   if (!DateTimeLogic::instance().synced()) return false;
   const Config* plan = cachedConfigs();
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   return plan && profile && profile->RestoreInt(SaveKey::GAMEFLOW_UNLOCKED_LEVELS) >= plan->showAfter;
 }
 
@@ -243,7 +241,7 @@ DateTime NGDailyRewardPopup::Today() {
 }
 
 std::optional<int> NGDailyRewardPopup::DaysSinceLastClaim() {
-  const Profile* profile = LiveProfile();
+  const Profile* profile = Profile::instance();
   if (!profile) return std::nullopt;
   const std::string text = profile->RestoreString(PP_LASTDATE_KEY);
   int64_t binary = 0;
@@ -465,15 +463,14 @@ void NGDailyRewardPopup::Claim() {
   Vantiry::CoroutineHelper::StartCoroutine(ClaimRoutine(Engine::Ref<NGDailyRewardPopup>(this)), "dailyRewardClaim", nullptr);
 }
 
-std::function<void()> NGDailyRewardPopup::Grant(const Reward& reward, uint8_t day, bool forcedOpen) {
-  Profile* profile = LiveProfile();
+std::function<void()> NGDailyRewardPopup::Grant(Profile& profile, const Reward& reward, uint8_t day, bool forcedOpen) {
   // "r" reads as -1; a grant is never negative, so it gives one.
   const int amount = reward.amount < 1 ? 1 : reward.amount;
   const int param = reward.param < 0 && reward.type != Type::Skin ? getCachedId(day).value_or(0) : reward.param;
   switch (reward.type) {
     case Type::Currency: {
-      if (reward.param == 1) profile->AddCrystals(amount, true);
-      else profile->AddGold(amount, true);
+      if (reward.param == 1) profile.AddCrystals(amount, true);
+      else profile.AddGold(amount, true);
       const std::string what = StoreText::Number(amount) + " [00FF00]" +
                                (reward.param == 1 ? Strings::CRYSTALS.str() : Strings::GOLD.str()) + "[FFFFFF] ";
       return [what] {
@@ -507,7 +504,7 @@ std::function<void()> NGDailyRewardPopup::Grant(const Reward& reward, uint8_t da
       HeroStats* hero = Hero(heroId);
       const HeroStats::SkinEntry* skin = hero ? hero->GetSkin(skinIndex) : nullptr;
       if (!skin) return nullptr;
-      profile->Save(skin->skinID, 1, true);
+      profile.Save(skin->skinID, 1, true);
       const int shownIndex = skin->intIndex;
       return [heroId, shownIndex] {
         if (HeroStats* owner = Hero(heroId)) UnlockedPopup(Strings::MENU_SKIN_UNLOCKED.str(), *owner, shownIndex);
@@ -527,7 +524,7 @@ std::function<void()> NGDailyRewardPopup::Grant(const Reward& reward, uint8_t da
     }
     case Type::GoldChest:
       // Owed from this commit until the opening's own commit clears it.
-      profile->Save(kOwedChestKey, 1, true);
+      profile.Save(kOwedChestKey, 1, true);
       return [] {
         if (ChestUI* screen = StoreHooks::menus().chestScreen()) OpenOwedChest(*screen);
       };
@@ -539,7 +536,7 @@ std::function<void()> NGDailyRewardPopup::Grant(const Reward& reward, uint8_t da
 }
 
 void NGDailyRewardPopup::OpenOwedChest(ChestUI& screen) {
-  Profile* profile = LiveProfile();
+  Profile* profile = Profile::instance();
   if (!profile || profile->RestoreInt(kOwedChestKey) != 1) return;
   screen.OpenChest(ChestUI::Chest(kGoldChestId, 4, ""), false, [profile] {
     profile->Save(kOwedChestKey, 0, true);
@@ -551,15 +548,16 @@ std::function<void()> NGDailyRewardPopup::CommitClaim(bool forcedOpen) {
   const Config* plan = cachedConfigs();
   const Config::RewardList* week = plan ? plan->GetReward(weekProgress()) : nullptr;
   const uint8_t day = dayProgress();
-  if (!week || day >= week->Length() || !LiveProfile()) return nullptr;
+  Profile* profile = Profile::instance();
+  if (!week || day >= week->Length() || !profile) return nullptr;
   const Reward reward = (*week)[day];
   std::function<void()> followUp;
   {
     Profile::SaveScope commit;
     const BinaryDateTime date{Today().ticks(), BinaryDateTime::Kind::Local};
-    LiveProfile()->Save(PP_LASTDATE_KEY, std::to_string(date.ToBinary()), true);
+    profile->Save(PP_LASTDATE_KEY, std::to_string(date.ToBinary()), true);
     SetDayProgress(static_cast<uint8_t>(day + 1));
-    followUp = Grant(reward, day, forcedOpen);
+    followUp = Grant(*profile, reward, day, forcedOpen);
   }
   Engine::Debug::Log("Daily reward claimed: week " + std::to_string(weekProgress()) + " day " + std::to_string(day) +
                          " " + reward.ToString(),

@@ -20,6 +20,7 @@ class UILabel;
 }  // namespace Engine
 
 class ChestUI;
+class Profile;
 class NGDailyRewardItem;
 
 // The daily-reward popup: the week in progress, one card per day, the claim of today's day once a
@@ -93,7 +94,7 @@ class NGDailyRewardPopup : public Engine::Behaviour {
   static Reward PickedReward(uint8_t day, const Reward& reward, bool bigCard);
   static void WeekRoll();
   // The claim's commit; the follow-up shown after the animation.
-  static std::function<void()> Grant(const Reward& reward, uint8_t day, bool forcedOpen);
+  static std::function<void()> Grant(Profile& profile, const Reward& reward, uint8_t day, bool forcedOpen);
 
   static Engine::Routine ClaimRoutine(Engine::Ref<NGDailyRewardPopup> self);
   void UpdateCountdown(bool ready);

@@ -7,7 +7,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "flow/BtnStoreGlowEffect.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/MatchSceneServices.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"

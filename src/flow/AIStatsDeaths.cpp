@@ -7,7 +7,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/MatchSceneServices.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"

@@ -11,7 +11,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "platform/base/Log.h"
 

@@ -6,6 +6,7 @@
 #include "flow/FlowHooks.h"
 #include "flow/LoadingManager.h"
 #include "flow/MatchSceneServices.h"
+#include "flow/PostMatch.h"
 #include "flow/SplashScreen.h"
 #include "flow/StartupSettings.h"
 #include "flow/TimeManager.h"
@@ -14,7 +15,8 @@ namespace {
 
 const auto kStart = Engine::ProcessResets::StartValues()
                         .Keep(LoadingManager::deviceSleepTimeout)
-                        .Keep(SplashScreen::dlTime);
+                        .Keep(SplashScreen::dlTime)
+                        .Keep(PostMatch::inScreen);
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void RegisterFlowResets(Engine::ProcessResets& resets) {
       .Register("Flow.Autoplay", &Autoplay::Forget)
       .Register("Flow.LastSleep", &LoadingManager::ForgetLastSleep)
       .Register("Flow.StartupSettings", &StartupSettings::Forget)
+      .Register("Flow.ClockSubscription", &SplashScreen::ForgetClockSubscription)
       .Register("Flow.TimeManager", &TimeManager::Forget)
       .Register("Flow.Statics", [] { kStart.Restore(); });
 }

@@ -5,7 +5,7 @@
 
 #include "config/Constants.h"
 #include "config/Profile.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "config/SaveKey.h"
 #include "core/DebugU.h"
 #include "platform/storage/PlayerPrefs.h"

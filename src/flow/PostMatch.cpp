@@ -9,7 +9,7 @@
 #include "flow/AIStats.h"
 #include "flow/FlowHooks.h"
 #include "flow/IconAnimation.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
 #include "items/ItemManager.h"

@@ -2,7 +2,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/MatchAchievements.h"
 #include "flow/PostMatch.h"
 #include "services/GameCenter.h"

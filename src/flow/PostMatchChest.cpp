@@ -11,7 +11,7 @@
 #include "economy/LootDropData.h"
 #include "economy/NGBadge.h"
 #include "economy/NGChest.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "localization/Strings.h"
 #include "localization/TextFormat.h"

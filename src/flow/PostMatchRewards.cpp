@@ -11,7 +11,7 @@
 #include "core/DebugU.h"
 #include "flow/AIStats.h"
 #include "flow/FlowHooks.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "localization/Strings.h"

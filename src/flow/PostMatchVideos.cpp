@@ -11,7 +11,7 @@
 #include "economy/ChestUI.h"
 #include "flow/AIStats.h"
 #include "flow/FlowHooks.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "localization/Strings.h"
 #include "platform/base/Log.h"

@@ -304,6 +304,6 @@ void SceneInitializer::CleanScene() {
 void SceneInitializer::Abort(const std::string& missing) {
   if (aborted_) return;
   aborted_ = true;
-  Engine::Debug::LogError("The match cannot start without " + missing + "; back to " + kMainMenu, kLogContext);
-  LoadingManager::Ensure().SetLoadingLevel(kMainMenu);
+  Engine::Debug::LogError("The match cannot start without " + missing + "; back to " + Constants::LEVEL_MENU, kLogContext);
+  LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU);
 }

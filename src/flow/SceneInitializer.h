@@ -40,7 +40,6 @@ class SceneInitializer : public Engine::Behaviour {
  public:
   static constexpr float scaleModifier = 1.21f;
   static constexpr float kDismissDelay = 0.42f;
-  static constexpr const char* kMainMenu = "MainMenu_03";
   static inline const Engine::Vector3 kBlueCreation{0, 0, -80};
   static inline const Engine::Vector3 kRedCreation{0, 0, -20};
   static inline const Engine::Vector3 kMinionPark{10000, -10000, 10000};

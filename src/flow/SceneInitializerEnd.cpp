@@ -1,6 +1,7 @@
 // How a match ends: the rules by which a fallen base or the clock decides it, the camera's flight
 // to the fallen base, the objectives saved in a victory, and quitting back to the menu.
 #include "ai/Nexus.h"
+#include "config/Constants.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
@@ -9,7 +10,7 @@
 #include "core/DebugU.h"
 #include "flow/AIStats.h"
 #include "flow/Autoplay.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
@@ -215,7 +216,7 @@ void SceneInitializer::QuitMatchLogic() {
   RecordMatchEnd();
   if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
   Engine::AudioListener::SetVolume(0);
-  LoadingManager::Ensure().SetLoadingLevel(kMainMenu, false, true, true, false);
+  LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, true, true, false);
 }
 
 // The match's records, its origin flag and the leaderboards: one commit, so a stop in between

@@ -11,17 +11,18 @@
 #include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
 #include "config/Profile.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "config/SaveKey.h"
+#include "control/BackButtonManager.h"
 #include "core/CoroutineHelper.h"
 #include "core/DateTimeServerU.h"
 #include "core/DebugU.h"
 #include "core/GameDataManager.h"
 #include "core/GameTimerManager.h"
+#include "economy/LootConfig.h"
 #include "flow/AdsServiceHost.h"
 #include "flow/ConsoleText.h"
 #include "flow/DeveloperMatch.h"
-#include "flow/FlowHooks.h"
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
 #include "flow/OldUserMigrations.h"
@@ -46,6 +47,8 @@
 #include "services/Notification.h"
 #include "services/PushController.h"
 #include "services/SecurePreferences.h"
+#include "units/DamageTableData.h"
+#include "units/DataTableAsset.h"
 
 namespace {
 
@@ -143,11 +146,7 @@ Engine::Routine SplashScreen::StartRoutine() {
   co_await Engine::EndOfFrame{};
 
   Guarded("card timers", StartupTimers::CreateCardTimers);
-  if (FlowHooks::damageTable().initDamageTable) {
-    Guarded("damage table", [] { FlowHooks::damageTable().initDamageTable(); });
-  } else {
-    Engine::Debug::LogWarning("no damage table loader is installed; hero damage stays unmodified", kLogContext);
-  }
+  Guarded("damage table", [] { DamageTableData::Init(DataTableAsset::FromResource("Tables/damageTable")); });
   ClearCameFromFlags();
 
   while (dlTime > 0 && !Constants::remoteTaskFinished) {
@@ -177,6 +176,8 @@ Engine::Routine SplashScreen::StartRoutine() {
 Engine::Routine SplashScreen::LoadFirstLanguage() {
   if (SplashLoadLanguage* language = SplashLoadLanguage::instance()) co_await language->FirstLoad();
 }
+
+void SplashScreen::ForgetClockSubscription() { SyncSubscription() = 0; }
 
 void SplashScreen::SyncClock() {
   // One retry loop per process, also when the scene is visited again.
@@ -263,7 +264,7 @@ void SplashScreen::OnLoaded() {
         freeChest->SetInterval(Vantiry::TimeSpan::FromSeconds(Constants::FREE_CHEST_SPAN));
     }
   }
-  Guarded("loot configuration", [] { FlowHooks::loot().applyLootConfig(); });
+  Guarded("loot configuration", Loot::ApplyLootConfig);
   dlTime = 0;
 }
 
@@ -296,12 +297,12 @@ Engine::Routine SplashScreen::StartGame() {
   if (LoadLevel()) co_return;
   // Nothing is left to try but the menu scene itself.
   Engine::Debug::LogError("the loading manager could not start; loading the menu directly", kLogContext);
-  Engine::SceneManager::LoadScene(LoadingManager::kMenuScene);
+  Engine::SceneManager::LoadScene(Constants::LEVEL_MENU);
 }
 
 bool SplashScreen::LoadTutorial() {
   try {
-    FlowHooks::backButton().resetBackButtonFunction();
+    BackButtonManager::Ensure().ResetButtonFunction();
     const MapInformation::StagePtr* stage = MapInformation::campaining.Find(kTutorialStageId);
     if (!stage || !*stage) throw std::runtime_error("the stage table has no tutorial stage");
     MapInfoLoader::hint = Strings::PAUSE_TUTORIAL_HINT.str();
@@ -324,7 +325,7 @@ bool SplashScreen::LoadTutorial() {
 
 bool SplashScreen::LoadLevel() {
   try {
-    FlowHooks::backButton().resetBackButtonFunction();
+    BackButtonManager::Ensure().ResetButtonFunction();
     LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, false, false, false);
     return true;
   } catch (const std::exception& error) {

@@ -28,6 +28,8 @@ class SplashScreen : public Engine::Behaviour {
 
   // Seconds left to wait for the remote configuration; 0 ends the wait.
   static inline float dlTime = 0;
+  // Drops the id of the clock's subscription: a reset clock numbers its subscribers anew.
+  static void ForgetClockSubscription();
 
   void Reflect(Engine::Reflector& reflector) override;
   void Awake() override;

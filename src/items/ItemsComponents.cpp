@@ -25,8 +25,6 @@
 #include "items/ItemTeleportHeroBuffPassive.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "units/AttributesController.h"
-#include "units/UnitServices.h"
 
 namespace {
 // The named methods of an active item script.
@@ -169,27 +167,4 @@ void RegisterItemsComponents(Engine::ComponentRegistry& registry) {
   RegisterHealsAndBuffs(registry);
   RegisterMovesAndBlasts(registry);
   RegisterStore(registry);
-}
-
-void InstallItemsServices() {
-  ItemServices services;
-  services.checkDeadHeroes = [] {
-    if (ItemManager* items = ItemManager::instance()) items->CheckDeadHeros();
-  };
-  services.passiveItems = [](int heroIndex, bool active) {
-    ItemManager* items = ItemManager::instance();
-    if (!items) return;
-    if (active) items->ActivateAllPassives(heroIndex);
-    else items->DeactivateAllPassives(heroIndex);
-  };
-  services.useItem = [](int slot, Engine::GameObject* hero, bool tutorial) {
-    if (ItemManager* items = ItemManager::instance()) items->UseItem(slot, hero, tutorial);
-  };
-  services.failedItem = [](int slot) {
-    if (ItemManager* items = ItemManager::instance()) items->FailedItem(slot);
-  };
-  services.setPlayerHero = [](AttributesController* unit) {
-    if (ItemManager* items = ItemManager::instance()) items->playerHero = unit;
-  };
-  UnitServices::Install(std::move(services));
 }

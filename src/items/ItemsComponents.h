@@ -6,5 +6,3 @@ class ComponentRegistry;
 
 // Every component type of the in-match items, with the methods callable by name.
 void RegisterItemsComponents(Engine::ComponentRegistry& registry);
-// The item hooks the units and the player control ask of the item slots.
-void InstallItemsServices();

@@ -15,7 +15,7 @@ class LanguageListConfirm : public Engine::Behaviour {
   // Bound to the button.
   void Confirm() { pending_ = true; }
 
-  std::string scene = LanguageSwitch::kMenuScene;
+  std::string scene = kMenuSceneName;
 
  private:
   bool pending_ = false;

@@ -11,7 +11,7 @@
 #include "config/SaveKey.h"
 #include "core/CoroutineHelper.h"
 #include "core/DateTimeServerU.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/ArenaPVPDraw.h"
 #include "menus/RandomNameGen.h"
 #include "menus/NGArenaPVPUI.h"

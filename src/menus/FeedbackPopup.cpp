@@ -9,7 +9,7 @@
 #include "core/DebugU.h"
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "localization/SystemLanguage.h"
 #include "localization/TextFormat.h"

@@ -56,7 +56,7 @@ class ItemTemplate : public Engine::Behaviour {
   void WriteLevelOrStock();
   void ShowPrice();
 
-  static inline std::map<const MenuItem*, Engine::Ref<ItemTemplate>> cards_;
+  static inline std::map<const MenuItem*, Engine::Ref<ItemTemplate>> cards_;  // kept by design: a card leaves as it is destroyed
 };
 
 // A pack card: several items for one crystal price.

@@ -1,8 +1,5 @@
 #include "menus/MenusComponents.h"
 
-#include "config/Constants.h"
-#include "flow/FlowHooks.h"
-#include "localization/LanguageLoader.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/BackgroundResize.h"
 #include "menus/DeviceVariants.h"
@@ -104,6 +101,7 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("Resume", &Options::Resume)
       .Method("HideHUD", &Options::HideHUD)
       .Method("ShowHUD", &Options::ShowHUD)
+      .Method("ShowHUD_Network", &Options::ShowHUD_Network)
       .Method("ShowGameStats", &Options::ShowGameStats)
       .Method("ShowCharacterStats", &Options::ShowCharacterStats)
       .Method("AskToMainMenu", &Options::AskToMainMenu)
@@ -233,12 +231,3 @@ void RegisterOlderSpriteControls(Engine::ComponentRegistry& registry) {
 }
 
 }  // namespace
-
-void InstallMenusServices() {
-  FlowHooks::Install(ArenaLadderServices{&ArenaPVPManager::OnMatchFinish});
-  FlowHooks::Install(PopupMessageServices{&PopUpManager::ShowSceneMessage});
-  FlowHooks::Install(LegacyPopupServices{&PopUpManager::DismissSceneFrame});
-  LanguageLoader::SetLanguageListener([](Language language) {
-    Constants::LANGUAGE = static_cast<Constants::LANGUAGES>(static_cast<int>(language));
-  });
-}

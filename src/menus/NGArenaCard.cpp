@@ -6,7 +6,7 @@
 
 #include "config/Constants.h"
 #include "core/UIPopup.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
 #include "menus/SetUpMatch.h"

@@ -11,7 +11,7 @@
 #include "core/DebugU.h"
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
 #include "menus/NGArenaCard.h"

@@ -2,7 +2,7 @@
 
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMapBasedStageIcon.h"
 #include "menus/NGMapPathLine.h"

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "config/Constants.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "localization/Language.h"
 #include "localization/LanguageLoader.h"
@@ -207,7 +208,7 @@ bool NGOptions::SwitchToListPosition(int position) {
   const Language language = LanguageOption::kListOrder[static_cast<size_t>(position)];
   Engine::Debug::Log("Language switched to " + std::string(InfoOf(language).name), kLogContext);
   LanguageLoader::SwitchLanguage(language);
-  LoadingManager::Ensure().SetLoadingLevel(LanguageSwitch::kMenuScene, false, false, true, false);
+  LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, false, true, false);
   return true;
 }
 

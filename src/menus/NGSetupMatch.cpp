@@ -12,7 +12,7 @@
 #include "economy/NGChest.h"
 #include "economy/NGFreeChest.h"
 #include "economy/NGStore.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
 #include "menus/NGArenaPVPUI.h"

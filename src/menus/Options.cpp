@@ -10,7 +10,7 @@
 #include "economy/ChestUI.h"
 #include "economy/NGStore.h"
 #include "flow/TimeManager.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/LanguageOption.h"
 #include "localization/Strings.h"
 #include "menus/ConfirmationAction.h"
@@ -206,7 +206,7 @@ bool Options::SetNotification() {
   return on;
 }
 
-bool Options::inGame() const { return Engine::SceneManager::GetActiveScene().name() != kMenuScene; }
+bool Options::inGame() const { return Engine::SceneManager::GetActiveScene().name() != Constants::LEVEL_MENU; }
 
 void Options::PlayClip(const std::string& clip) {
   if (clip.empty()) return;

@@ -25,7 +25,6 @@ class PauseCharacterStats;
 class Options : public Engine::Behaviour {
  public:
   static constexpr int kStoreTab = 2;
-  static constexpr const char* kMenuScene = "MainMenu_03";
   static constexpr const char* kPushTopic = "/topics/qz";
   static constexpr const char* kSilentSignInKey = "PP_attemptSilent";
 
@@ -45,6 +44,7 @@ class Options : public Engine::Behaviour {
   void Resume();
   void HideHUD();
   void ShowHUD();
+  void ShowHUD_Network();
   void ShowGameStats();
   void ShowCharacterStats();
   void AskToMainMenu();

@@ -11,7 +11,7 @@
 #include "control/NGHealthBar.h"
 #include "core/UIPopup.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
@@ -168,6 +168,16 @@ void Options::ShowHUD() {
   HideInterface = false;
 }
 
+// The networked match's HUD back: its own item slots and joystick stay as they are.
+void Options::ShowHUD_Network() {
+  HealthBar::deactiveBar = false;
+  NGHealthBar::deactiveBar = false;
+  SetActive(miniMapCam, true);
+  SetActive(HUDPanel, true);
+  SetActive(HUDPanelWidget, true);
+  HideInterface = false;
+}
+
 void Options::ShowGameStats() {
   ShowPausePanel();
   if (aiStats) {
@@ -224,7 +234,7 @@ void Options::CallMainMenu() {
   }
   Engine::Debug::Log("Back to the menu from the match", kLogContext);
   Engine::AudioListener::SetVolume(0);
-  LoadingManager::Ensure().SetLoadingLevel(kMenuScene, false, true, true, false);
+  LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU, false, true, true, false);
 }
 
 void Options::OnApplicationPause(bool toBackground) {

@@ -8,7 +8,7 @@
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
 #include "economy/NGStore.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
 #include "menus/NGSetupMatch.h"

@@ -5,7 +5,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
 #include "flow/KeepOnScene.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "menus/GUIButtonState.h"
 #include "menus/ItemTemplate.h"

@@ -8,7 +8,7 @@
 #include "config/SaveKey.h"
 #include "core/DebugU.h"
 #include "core/UIPopup.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/NGArenaCard.h"
 #include "menus/NGArenaPVPUI.h"

@@ -10,7 +10,7 @@
 #include "core/GameTimerManager.h"
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/FeedbackSettings.h"

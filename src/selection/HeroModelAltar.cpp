@@ -28,6 +28,7 @@ const Engine::Vector3 kCameraPosition{0, 0.85f, -4.6f};
 constexpr float kFieldOfView = 30;
 constexpr float kModelTurn = 160;  // degrees: facing the camera, a little to the side
 
+// Kept by design: an altar gives its slot back as it is destroyed.
 std::vector<bool>& TakenSlots() {
   static std::vector<bool> taken;
   return taken;

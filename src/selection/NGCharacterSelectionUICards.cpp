@@ -7,7 +7,7 @@
 #include "config/BinaryDateTime.h"
 #include "config/Constants.h"
 #include "config/HeroSelectionTemplate.h"
-#include "config/Profile.h"
+#include "config/LiveProfile.h"
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
 #include "localization/Strings.h"
@@ -31,11 +31,6 @@ constexpr Engine::Color kGreen{0, 1, 0, 1};
 
 void Show(Engine::GameObject* object, bool visible) {
   if (object) object->SetActive(visible);
-}
-
-Profile& LiveProfile() {
-  Profile* profile = Profile::instance();
-  return profile ? *profile : Profile::Create();
 }
 
 // A free charge armed for a call that ends up charging nothing must not pay a later purchase.

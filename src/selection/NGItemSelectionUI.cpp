@@ -5,7 +5,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/MapInfoLoader.h"
-#include "config/Profile.h"
+#include "config/LiveProfile.h"
 #include "config/SaveKey.h"
 #include "core/DebugU.h"
 #include "core/UIPopup.h"
@@ -38,11 +38,6 @@ constexpr float kSpringStrength = 8;
 constexpr int64_t kFreeItemCooldownSeconds = 2 * 60;
 constexpr float kCaptionStep = 0.5f;  // real seconds between two rewrites of a countdown
 constexpr const char* kLogContext = "NGItemSelectionUI";
-
-Profile& LiveProfile() {
-  Profile* profile = Profile::instance();
-  return profile ? *profile : Profile::Create();
-}
 
 std::string SlotKey(int slot) { return std::string(SaveKey::PLAYER_TAKEN_ITEM_PREFIX) + std::to_string(slot); }
 

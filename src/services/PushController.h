@@ -4,5 +4,9 @@
 class PushController {
  public:
   static void Init();
-  static int initCalls();
+  static int initCalls() { return initCalls_; }
+  static void Forget() { initCalls_ = 0; }
+
+ private:
+  static inline int initCalls_ = 0;
 };

@@ -23,6 +23,9 @@ Vantiry::Event<>& MarEvent(int which) {
 Vantiry::Event<>& MarAds::onRewardedClosed() { return MarEvent(0); }
 Vantiry::Event<>& MarAds::onRewarded() { return MarEvent(1); }
 Vantiry::Event<>& MarAds::onAdFailed() { return MarEvent(2); }
+void MarAds::ClearEvents() {
+  for (int which = 0; which < 3; ++which) MarEvent(which) = {};
+}
 
 void VirtualCurrencyAds::Awake() { Engine::Object::DontDestroyOnLoad(gameObject()); }
 

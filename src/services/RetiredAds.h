@@ -19,6 +19,7 @@ class MarAds : public Engine::Behaviour {
   static Vantiry::Event<>& onRewardedClosed();
   static Vantiry::Event<>& onRewarded();
   static Vantiry::Event<>& onAdFailed();
+  static void ClearEvents();
   static bool isRewardedReady() { return false; }
   void ShowSplash() {}
   void ShowRewarded() {}

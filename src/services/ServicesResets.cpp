@@ -5,6 +5,8 @@
 #include "services/FirebaseController.h"
 #include "services/Notification.h"
 #include "services/PlayEvents.h"
+#include "services/PushController.h"
+#include "services/RetiredAds.h"
 #include "services/ServicesHooks.h"
 #include "services/ServicesSettings.h"
 #include "services/SecurePreferences.h"
@@ -27,6 +29,8 @@ void RegisterServicesResets(Engine::ProcessResets& resets) {
       .Register("Services.Analytics", &AnalyticsController::Reset)
       .Register("Services.PlayEvents", &PlayEvents::Reset)
       .Register("Services.Notifications", &Notification::Reset)
+      .Register("Services.Push", &PushController::Forget)
+      .Register("Services.RetiredAds", &MarAds::ClearEvents)
       .Register("Services.Settings", &ServicesSettings::Forget)
       .Register("Services.Hooks", &ServicesHooks::Clear)
       .Register("Services.Statics", [] { kStart.Restore(); });

@@ -35,7 +35,8 @@ void MindEaterBrain::Take() {
     if (auto* renderer = rays_->GetComponent<Engine::RenderComponent>(); renderer && raysMaterial) {
       renderer->SetMaterial(raysMaterial);
     }
-    rays_->SendMessage("SetMaterial", Engine::MessageArg::Record(raysMaterial), kOptional);
+    // The rays' flip-book animates the material the renderer now wears.
+    rays_->SendMessage("SetMaterial", Engine::MessageArg::Record(raysMaterial.get()), kOptional);
     rays_->SendMessage("Activate", kOptional);
   }
   if (brainRenderer_) {

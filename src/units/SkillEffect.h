@@ -74,7 +74,7 @@ class SkillEffect : public Engine::Behaviour {
   int casterLayer() const;
   EffectReach reach() const;
   int levelIndex() const;
-  static inline int global_effect_index = 0;
+  static inline int global_effect_index = 0;  // kept by design: an effect's id is never given twice
 };
 
 // Lists the SkillEffects below it, for scripts that address their effects one by one.

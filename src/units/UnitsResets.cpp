@@ -3,6 +3,7 @@
 #include "units/AudioManager.h"
 #include "units/DamageTableData.h"
 #include "units/HealthBar.h"
+#include "units/TutorialHintServices.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -15,6 +16,7 @@ const auto kStart = Engine::ProcessResets::StartValues()
 
 void RegisterUnitsResets(Engine::ProcessResets& resets) {
   resets.Register("Units.UnitServices", &UnitServices::Reset)
+      .Register("Units.TutorialHints", &TutorialHints::Clear)
       .Register("Units.DamageTable", &DamageTableData::ResetForTests)
       .Register("Units.Statics", [] { kStart.Restore(); });
 }

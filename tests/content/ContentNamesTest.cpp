@@ -1,5 +1,6 @@
-// Every file under content/ loaded with the game's full registration: a component, field, graph
-// action or method name that nothing answers is a call that does nothing, silently, at run time.
+// Every file under content/ loaded with the game's full registration, and every name the game's
+// code calls by name: a component, field, graph action or method name that nothing answers, or an
+// argument the method cannot read, is a call that does nothing, silently, at run time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CodeSends.h"
 #include "GameRegistration.h"
 #include "GameResets.h"
 #include "TouchMover.h"
@@ -21,6 +23,8 @@
 #include "core/SceneLoader.h"
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
+#include "network/LobbyGameServer.h"
+#include "network/NetSceneInitializer.h"
 #include "platform/base/Application.h"
 #include "platform/base/Json.h"
 #include "platform/engine/AppOptions.h"
@@ -53,6 +57,16 @@ const std::map<std::string, std::string> kTestComponents = {
 const std::map<std::string, std::string> kTestMethods = {
     {"Count", "ClickCounter of tests/platform/ui"},
     {"OnAttack", "GraphTestViewRelay of tests/platform/graph"},
+};
+
+// Names the code sends where this game has no receiver, each with the reason; an entry leaves the
+// list once a type answers it (the test below says when).
+const std::map<std::string, std::string> kSentToNoReceiver = {
+    {"ActivateMovementParticles", "the Ghost Emperor's Spirit Form tells its hero; no hero carries movement particles"},
+    {"DeactivateMovementParticles", "the Ghost Emperor's Spirit Form tells its hero; no hero carries movement particles"},
+    {"RemovePillbugCard",
+     "a bought Pill Bug tells the older hero list (\"HeroScrollList\"), which the older sprite menus have and this game's "
+     "scenes do not"},
 };
 
 // Broken on purpose: the test named here checks how the engine reports it.
@@ -242,6 +256,60 @@ TEST_F(ContentNamesTest, GraphsNameOnlyKnownActionsAndMethods) {
   }
 }
 
+bool Takes(Engine::MessageArgKind taken, Engine::MessageArgKind sent) {
+  using Kind = Engine::MessageArgKind;
+  return sent == Kind::None || taken == sent || (taken == Kind::Float && sent == Kind::Int);
+}
+
+// What the code sends by name (messages, delayed calls) reaches a method that reads its argument; a
+// message's argument that the method cannot read is dropped (it takes nothing) or refused.
+TEST_F(ContentNamesTest, CodeSendsOnlyNamesThatAMethodAnswersWithItsArgument) {
+  const std::vector<CodeSend> sends = ReadCodeSends(fs::path(BRIGHTMARCH_SOURCE_DIR) / "src");
+  ASSERT_GT(sends.size(), 200u) << "the sources were not read";
+  const auto& registry = Engine::ComponentRegistry::instance();
+  std::set<std::string> unanswered;
+  for (const CodeSend& send : sends) {
+    const std::string what = send.where + ": " + send.call + " \"" + send.method + "\"";
+    if (send.delayed) {
+      // The sender's type, or the type of a class derived from it, runs the call.
+      std::vector<const Engine::ComponentType*> types;
+      for (const std::string& cls : send.senderClasses) {
+        if (const Engine::ComponentType* type = registry.Find(cls)) types.push_back(type);
+      }
+      const std::string& sender = send.senderClasses.front();
+      if (types.empty()) {
+        problems_.push_back(what + " from " + (sender.empty() ? "a function of no class" : sender) +
+                            ", which no registered type is or derives from");
+      } else if (std::none_of(types.begin(), types.end(), [&](const auto* type) { return type->FindMethod(send.method); })) {
+        problems_.push_back(what + ": " + sender + " offers no such method");
+      }
+      continue;
+    }
+    std::vector<Engine::MessageArgKind> taken;
+    for (const Engine::ComponentType* type : registry.types()) {
+      if (auto kind = type->ParameterOf(send.method)) taken.push_back(*kind);
+    }
+    if (taken.empty() && kSentToNoReceiver.count(send.method)) {
+      unanswered.insert(send.method);
+    } else if (taken.empty()) {
+      problems_.push_back(what + " is offered by no registered type");
+    } else if (!send.kind) {
+      problems_.push_back(what + ": the kind of its argument (" + send.argument +
+                          ") is not plain from the code; send a literal or a variable of a declared type");
+    } else if (std::none_of(taken.begin(), taken.end(), [&](Engine::MessageArgKind kind) { return Takes(kind, *send.kind); })) {
+      std::string kinds;
+      for (Engine::MessageArgKind kind : std::set<Engine::MessageArgKind>(taken.begin(), taken.end()))
+        kinds += std::string(kinds.empty() ? "" : " or ") + KindName(kind);
+      problems_.push_back(what + " sends " + KindName(*send.kind) + "; the methods of that name take " + kinds);
+    }
+  }
+  ExpectNoProblems();
+  for (const auto& [method, reason] : kSentToNoReceiver) {
+    EXPECT_TRUE(unanswered.count(method)) << "\"" << method
+                                          << "\" is answered now or no longer sent: remove it from the names sent to no receiver";
+  }
+}
+
 // The build list is the one place that says which scenes are the game's: every scene the code or
 // the stage and arena tables load by name is on it, and every name on it has its file.
 TEST_F(ContentNamesTest, EveryGameSceneIsOnTheBuildList) {
@@ -250,12 +318,17 @@ TEST_F(ContentNamesTest, EveryGameSceneIsOnTheBuildList) {
       {LoadSplash::kSplashScene, "LoadSplash"},
       {LoadingManager::kLoadingScene, "LoadingManager"},
       {LoadingManager::kEmptyScene, "LoadingManager"},
-      {LoadingManager::kMenuScene, "LoadingManager"},
-      {std::string(LoadingManager::kMenuScene) + LoadingManager::kMenuWidgetSuffix, "LoadingManager (menu widgets)"},
+      {std::string(Constants::LEVEL_MENU) + LoadingManager::kMenuWidgetSuffix, "LoadingManager (menu widgets)"},
       {LoadingManager::kMatchScene, "LoadingManager"},
-      {Constants::LEVEL_MENU, "SplashScreen"},
+      {Constants::LEVEL_MENU, "SplashScreen and LoadingManager"},
       {Constants::LEVEL_INITIAL_SCENE, "SplashScreen"},
       {Vantiry::SceneLoader::LOADERLEVEL, "SceneLoader"},
+      {LoadingManager::kLoadingSceneMultiplayer, "LoadingManager (networked)"},
+      {NetSceneInitializer::kClientScene, "NetSceneInitializer"},
+      {NetSceneInitializer::kServerScene, "NetSceneInitializer"},
+      {LobbyGameServer::kServerScene, "LobbyGameServer"},
+      {LobbyGameServer::kSplashScene, "LobbyGameServer"},
+      {"NetworkTestMatch", "the networked match's test run"},
   };
   // The stage and arena tables, read by the game's own readers.
   for (const std::string& file : FilesUnder("resources/Stages", ".xml")) {

@@ -8,7 +8,6 @@
 
 #include "control/BackButtonManager.h"
 #include "core/UIPopup.h"
-#include "flow/FlowHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -127,7 +126,7 @@ TEST_F(BackButtonManagerTest, TutorialBusyScreensLegacyPopupAndChestComeBeforeTh
 TEST_F(BackButtonManagerTest, EscapeActsOnlyOnceTheLoadingFlowEnablesItAndItOutlivesTheScene) {
   PressEscape();
   EXPECT_EQ(screenBacks_, 0) << "starts disabled";
-  FlowHooks::backButton().setBackKeyEnabled(true);
+  BackButtonManager::Ensure().SetEnabled(true);
   PressEscape();
   EXPECT_EQ(screenBacks_, 1);
 
@@ -135,8 +134,8 @@ TEST_F(BackButtonManagerTest, EscapeActsOnlyOnceTheLoadingFlowEnablesItAndItOutl
   Frames(2);
   ASSERT_TRUE(BackButtonManager::hasInstance());
   EXPECT_EQ(BackButtonManager::instance(), manager_) << "kept across scenes";
-  FlowHooks::backButton().resetBackButtonFunction();
-  FlowHooks::backButton().setBackKeyEnabled(false);
+  BackButtonManager::Ensure().ResetButtonFunction();
+  BackButtonManager::Ensure().SetEnabled(false);
   PressEscape();
   EXPECT_EQ(screenBacks_, 1);
 

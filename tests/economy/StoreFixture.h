@@ -14,7 +14,7 @@
 #include "core/UIPopup.h"
 #include "economy/NGStore.h"
 #include "economy/NGStoreTabPanel.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/MenuFixture.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"

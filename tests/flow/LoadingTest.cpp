@@ -5,7 +5,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "flow/KeepOnScene.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "flow/TimeManager.h"
 #include "localization/LanguageLoader.h"

@@ -15,7 +15,7 @@
 #include "control/InputController.h"
 #include "control/NGInGameHeroIcon.h"
 #include "flow/Autoplay.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/MatchScriptSteps.h"
 #include "platform/base/Json.h"
 #include "platform/script/ScriptSteps.h"

@@ -5,7 +5,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "flow/LoadingManager.h"
 #include "flow/SceneInitializer.h"

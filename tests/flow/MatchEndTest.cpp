@@ -7,7 +7,7 @@
 #include "control/InputController.h"
 #include "control/SmoothFollow.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "platform/engine/Transform.h"

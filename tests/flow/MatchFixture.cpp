@@ -4,7 +4,7 @@
 #include "config/MapInformation.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/SceneInitializer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

@@ -9,7 +9,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "flow/DeveloperMatch.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/script/ScriptedRun.h"

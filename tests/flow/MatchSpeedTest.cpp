@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "MatchFixture.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/TimeManager.h"
 #include "platform/engine/Time.h"
 

@@ -13,7 +13,7 @@
 #include "economy/NGChest.h"
 #include "config/HeroStats.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"

@@ -15,7 +15,7 @@
 #include "core/DateTimeServerU.h"
 #include "core/GameTimer.h"
 #include "flow/KeepOnScene.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/OldUserMigrations.h"
 #include "flow/SplashScreen.h"
 #include "flow/StartupSettings.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a temporary prefix, then starts the installed game headless from
 # elsewhere, without the environment's content folder: it must find its content under the prefix,
-# reach the loading screen and stop cleanly. The desktop entry and the icon must be in place, and
-# the installed game stripped.
+# reach the loading screen and stop cleanly. The desktop entry and the icon must be in place, the
+# installed game stripped, the installed scenes those of the build list, and no test content installed.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -18,6 +18,17 @@ if readelf -S "$prefix/bin/brightmarch" | grep -qE '\.(debug_info|symtab)'; then
   echo "the installed game is not stripped"; exit 1
 fi
 if ldd "$prefix/bin/brightmarch" | grep -vF "$prefix/" | grep -F "$build"; then echo "the installed game links into the build tree"; exit 1; fi
+
+content=$prefix/share/brightmarch/content
+listed=$(python3 -c 'import json, sys; print("\n".join(sorted(n + ".json" for n in json.load(open(sys.argv[1]))["scenes"]) + ["build.json"]))' \
+         "$content/scenes/build.json" | sort)
+installed=$(cd "$content/scenes" && ls | sort)
+if [ "$listed" != "$installed" ]; then
+  echo "the installed scenes are not the build list's:"; diff <(echo "$listed") <(echo "$installed"); exit 1
+fi
+for test_only in resources/Test resources/RenderTest graphs/TestChase.json graphs/TestBrokenAction.json; do
+  [ ! -e "$content/$test_only" ] || { echo "test content installed: $test_only"; exit 1; }
+done
 
 cd "$work"
 env -u BRIGHTMARCH_CONTENT_DIR "$prefix/bin/brightmarch" --headless --frames 1500 --seed 1 --data-dir "$work/data" \

@@ -7,7 +7,7 @@
 #include "config/Profile.h"
 #include "control/InputController.h"
 #include "economy/AdsToBuffs.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/TimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UILabel.h"

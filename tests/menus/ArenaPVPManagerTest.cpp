@@ -8,7 +8,7 @@
 #include "config/SaveKey.h"
 #include "core/DateTimeServerU.h"
 #include "flow/FlowHooks.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/ArenaPVPManager.h"
 #include "platform/base/Json.h"
 

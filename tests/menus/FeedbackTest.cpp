@@ -9,7 +9,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "economy/ChestUI.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/LanguageLoader.h"
 #include "localization/Strings.h"
 #include "menus/FeedbackPopup.h"

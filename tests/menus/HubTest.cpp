@@ -12,7 +12,7 @@
 #include "core/GameTimerManager.h"
 #include "economy/ChestUI.h"
 #include "economy/NGChest.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/StartupTimers.h"
 #include "localization/Strings.h"
 #include "menus/NGMainMenu.h"

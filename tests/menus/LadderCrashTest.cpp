@@ -4,7 +4,7 @@
 #include "LadderFixture.h"
 #include "config/Constants.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/ArenaPVPManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ChildProcess.h"

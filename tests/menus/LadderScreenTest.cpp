@@ -10,7 +10,7 @@
 #include "config/SaveKey.h"
 #include "core/DateTimeServerU.h"
 #include "core/UIPopup.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/NGArenaPVPRankingRewardItem.h"
 #include "menus/NGArenaPVPUI.h"

@@ -1,9 +1,10 @@
 #include "MenuFixture.h"
 
 #include "config/ArenaInfoLoader.h"
+#include "config/Constants.h"
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/LoadingManager.h"
 #include "localization/LanguageLoader.h"
 #include "menus/NGSetupMatch.h"
@@ -40,7 +41,7 @@ void MenuFixture::TearDown() {
 
 void MenuFixture::EnterMenu() {
   log_ = std::make_unique<Engine::LogCapture>();
-  LoadingManager::Ensure().SetLoadingLevel(LoadingManager::kMenuScene);
+  LoadingManager::Ensure().SetLoadingLevel(Constants::LEVEL_MENU);
   ASSERT_TRUE(FramesUntil([this] { return Logged("Menu entry: "); }, 600)) << log_->text();
   Frames(5);
 }

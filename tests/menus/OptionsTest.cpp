@@ -6,7 +6,7 @@
 #include "config/Constants.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/Language.h"
 #include "localization/LanguageLoader.h"
 #include "menus/NGMainMenu.h"

@@ -9,7 +9,7 @@
 #include "config/SaveKey.h"
 #include "control/InputController.h"
 #include "flow/AIStats.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/TimeManager.h"
 #include "localization/LanguageLoader.h"
 #include "menus/Options.h"

@@ -7,7 +7,7 @@
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/SetUpMatch.h"
 

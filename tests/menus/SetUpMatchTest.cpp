@@ -6,7 +6,7 @@
 #include "config/SaveKey.h"
 #include "core/DebugU.h"
 #include "core/UIPopup.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"

@@ -5,7 +5,7 @@
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/NGArenaCard.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGMapBased.h"

@@ -6,6 +6,7 @@
 #include "GameRegistration.h"
 #include "config/Constants.h"
 #include "config/MapInfoLoader.h"
+#include "control/NGHealthBar.h"
 #include "core/CoroutineHelper.h"
 #include "core/ObjectExtensions.h"
 #include "core/VantiryClass.h"
@@ -44,8 +45,9 @@ TEST_F(GameRegistrationTest, ARestartPutsEveryLayerBackAndInstallsTheServicesAga
   MapInfoLoader::enemyHeroes->push_back(nullptr);
   Strings::ABOUT = Text("about");
   LanguageOption::changedLanguage = true;
+  NGHealthBar::deactiveBar = true;  // a match quit from its pause menu left the bars hidden
   UnitServices::Install(HudServices{[](const std::string&) {}});
-  FlowHooks::Install(DamageTableServices{});
+  FlowHooks::Install(ArenaLadderServices{});
   Engine::PlayerPrefs::SetInt("left behind", 1);
   Engine::GameObject::Create("Left behind");
 
@@ -56,8 +58,9 @@ TEST_F(GameRegistrationTest, ARestartPutsEveryLayerBackAndInstallsTheServicesAga
   EXPECT_EQ(MapInfoLoader::enemyHeroes->size(), enemies);
   EXPECT_TRUE(Strings::ABOUT.isNull());
   EXPECT_FALSE(LanguageOption::changedLanguage);
+  EXPECT_FALSE(NGHealthBar::deactiveBar);
   EXPECT_FALSE(UnitServices::hud().showMessage);
-  EXPECT_TRUE(FlowHooks::damageTable().initDamageTable);
+  EXPECT_TRUE(FlowHooks::arenaLadder().onMatchFinish);
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("left behind"));
   EXPECT_EQ(Engine::GameObject::Find("Left behind"), nullptr);
 }

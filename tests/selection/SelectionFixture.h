@@ -8,7 +8,7 @@
 #include "config/HeroStats.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "selection/NGCharacterSelectionUI.h"

@@ -2,7 +2,7 @@
 
 #include "config/Constants.h"
 #include "core/UIPopup.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "localization/tables/StringsEN.h"
 #include "flow/TimeManager.h"
 #include "platform/audio/AudioListener.h"

@@ -7,7 +7,7 @@
 
 #include "config/Constants.h"
 #include "core/DebugU.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "platform/base/Log.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetworkReachability.h"

@@ -4,7 +4,7 @@
 #include "config/Constants.h"
 #include "core/DebugU.h"
 #include "core/GameServices.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

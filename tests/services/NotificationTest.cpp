@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/Notification.h"

@@ -6,7 +6,7 @@
 #include "ai/AiHooks.h"
 #include "config/Profile.h"
 #include "control/InGameTextBox.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "platform/engine/GameObject.h"
 #include "tutorial/PosTutorialManager.h"
 #include "units/UnitServices.h"

@@ -23,7 +23,7 @@
 #include "flow/StartupTimers.h"
 #include "platform/net/Http.h"
 #include "support/LocalHttpServer.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGArenaSelectionUI.h"
 #include "menus/NGSetupMatch.h"

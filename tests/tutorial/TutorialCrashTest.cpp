@@ -3,7 +3,7 @@
 #include "TutorialFixture.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ChildProcess.h"

@@ -11,7 +11,7 @@
 #include "platform/physics/PhysicsSubsystem.h"
 #include "config/ArenaInfoLoader.h"
 #include "config/MapInformation.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "services/FirebaseController.h"
 #include "tutorial/TutorialManager.h"
 

@@ -3,7 +3,7 @@
 #include "TutorialFixture.h"
 #include "config/SaveKey.h"
 #include "control/InputController.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "flow/SceneInitializer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"

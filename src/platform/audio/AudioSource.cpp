@@ -36,6 +36,7 @@ std::shared_ptr<AudioClip> MakeTone(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioSource::LoadClip(const std::string& name) {
+  // Constant by design: the clips of the content folder, which a run only reads.
   static std::map<std::string, std::shared_ptr<AudioClip>> cache;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
   std::shared_ptr<AudioClip> clip;

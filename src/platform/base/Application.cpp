@@ -14,6 +14,7 @@ namespace Engine {
 
 namespace {
 struct ApplicationState {
+  std::vector<std::string> arguments;
   std::string dataPath;
   std::string contentPath;
   bool headless = false;
@@ -26,6 +27,7 @@ struct ApplicationState {
   std::string lastUrl;
 };
 
+// Kept by design: a signal to stop holds until the process ends.
 volatile std::sig_atomic_t quitSignal_ = 0;
 
 // An installed game keeps its content in PREFIX/share/brightmarch/content beside PREFIX/bin.
@@ -67,6 +69,9 @@ void Application::SetPersistentDataPath(std::string path) { State().dataPath = s
 const std::string& Application::contentPath() { return State().contentPath; }
 void Application::SetContentPath(std::string path) { State().contentPath = std::move(path); }
 std::string Application::DefaultContentPath() { return FindContent(); }
+const std::vector<std::string>& Application::commandLineArgs() { return State().arguments; }
+void Application::SetCommandLineArgs(std::vector<std::string> arguments) { State().arguments = std::move(arguments); }
+
 bool Application::isHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
 

@@ -13,6 +13,8 @@ struct Generator {
   Generator() : seed(std::random_device{}()), engine(seed) {}
 };
 
+// Kept by design: a process starts the generator from entropy, so the point it has reached is as
+// good a start as a new one; a seeded run seeds it (InitState).
 Generator& State() {
   static Generator generator;
   return generator;

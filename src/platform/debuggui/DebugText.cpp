@@ -5,6 +5,7 @@
 namespace Engine {
 
 namespace {
+// Kept by design: an item leaves with the display that shows it, as the scenes' reset disables it.
 std::vector<DebugText::Item>& Items() {
   static std::vector<DebugText::Item> items;
   return items;

@@ -9,6 +9,7 @@
 namespace Engine {
 namespace {
 
+// Constant by design: one entry per C++ type, which answers for it the same in every run.
 std::unordered_map<std::type_index, std::unique_ptr<ComponentKind>>& Kinds() {
   static std::unordered_map<std::type_index, std::unique_ptr<ComponentKind>> kinds;
   return kinds;
@@ -24,7 +25,7 @@ ComponentKind& ComponentKind::Lookup(const Component& component) {
 }
 
 size_t ComponentKind::NextQuery() {
-  static size_t next = 0;
+  static size_t next = 0;  // kept by design: a query's number is never given twice
   return next++;
 }
 

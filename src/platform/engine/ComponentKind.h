@@ -78,7 +78,7 @@ class ComponentKind {
   mutable uint8_t contacts_ = AllContacts;
   mutable uint8_t passes_ = AllPasses;
   mutable uint64_t resolvedAt_ = 0;  // the registrations counted when the entry was looked up
-  static inline uint64_t registrations_ = 1;
+  static inline uint64_t registrations_ = 1;  // kept by design: a count that only grows
 };
 
 // The contact calls T overrides, read from the types of its member pointers: where neither T nor

@@ -14,7 +14,15 @@ const ComponentType::Method* ComponentType::FindMethod(std::string_view method) 
   return nullptr;
 }
 
+std::optional<MessageArgKind> ComponentType::ParameterOf(std::string_view method) const {
+  for (const ComponentType* type = this; type; type = type->base) {
+    if (auto it = type->parameters.find(method); it != type->parameters.end()) return it->second;
+  }
+  return std::nullopt;
+}
+
 ComponentRegistry& ComponentRegistry::instance() {
+  // Constant by design: the registration fills it alike every time, and registering again replaces.
   static ComponentRegistry registry;
   return registry;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -47,6 +48,9 @@ struct ComponentType {
   const ComponentType* base = nullptr;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods;
+  // The kind of argument each method takes (None for a method without a parameter): for checks of
+  // the names and arguments that files and code send, not for the calls themselves.
+  std::unordered_map<std::string, MessageArgKind, NameHash, std::equal_to<>> parameters;
   // Bit (length % 64) set for each method's name: most types a message meets lack the method,
   // and most are told so without hashing the name.
   uint64_t methodLengths = 0;
@@ -55,6 +59,8 @@ struct ComponentType {
 
   // This type's method or the nearest base type's.
   const Method* FindMethod(std::string_view method) const;
+  // The kind that method takes, found as FindMethod finds it; empty when no type offers it.
+  std::optional<MessageArgKind> ParameterOf(std::string_view method) const;
   static uint64_t LengthBit(size_t length) { return uint64_t{1} << (length % 64); }
 };
 
@@ -71,11 +77,24 @@ class ComponentRegistry {
     template <typename F>
     Builder& Method(std::string name, F function) {
       type_.methodLengths |= ComponentType::LengthBit(name.size());
+      type_.parameters[name] = ParameterKind(function);
       type_.methods[std::move(name)] = Adapt(function);
       return *this;
     }
 
    private:
+    template <typename R, typename C>
+    static MessageArgKind ParameterKind(R (C::*)()) {
+      return MessageArgKind::None;
+    }
+    template <typename R, typename C>
+    static MessageArgKind ParameterKind(R (C::*)() const) {
+      return MessageArgKind::None;
+    }
+    template <typename R, typename C, typename P>
+    static MessageArgKind ParameterKind(R (C::*)(P)) {
+      return MessageArgKindOf<std::remove_cvref_t<P>>();
+    }
     template <typename R, typename C>
     static ComponentType::Method Adapt(R (C::*function)()) {
       return [function](Component& c, const MessageArg&) { return Finish<R>(c, [&] { return (static_cast<T&>(c).*function)(); }); };

@@ -41,6 +41,7 @@ struct LayerTable {
   bool loaded = false;
 };
 
+// Constant by design: the layer names of the content folder, which a run only reads.
 LayerTable& Table() {
   static LayerTable table;
   if (!table.loaded) {

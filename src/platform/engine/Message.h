@@ -12,6 +12,9 @@ namespace Engine {
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+// The kind of value a message carries, or that a named method takes: what TryGet tells apart.
+enum class MessageArgKind { None, Bool, Int, Float, Text, Vector2, Vector3, Object, Record };
+
 // The one optional argument of a message, a delayed call or a graph action. Records that are
 // none of the plain kinds travel as std::any.
 class MessageArg {
@@ -47,6 +50,22 @@ class MessageArg {
  private:
   Value value_;
 };
+
+// The kind a parameter of type P reads: an int reads as a float too, and a type that is none of the
+// plain kinds takes only a record of that type.
+template <typename P>
+constexpr MessageArgKind MessageArgKindOf() {
+  if constexpr (std::is_same_v<P, bool>) return MessageArgKind::Bool;
+  else if constexpr (std::is_same_v<P, int>) return MessageArgKind::Int;
+  else if constexpr (std::is_same_v<P, float>) return MessageArgKind::Float;
+  else if constexpr (std::is_same_v<P, std::string>) return MessageArgKind::Text;
+  else if constexpr (std::is_same_v<P, Vector2>) return MessageArgKind::Vector2;
+  else if constexpr (std::is_same_v<P, Vector3>) return MessageArgKind::Vector3;
+  else if constexpr (std::is_same_v<P, ObjectRef> || IsRefType<P>::value ||
+                     (std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>))
+    return MessageArgKind::Object;
+  else return MessageArgKind::Record;
+}
 
 template <typename P>
 bool MessageArg::TryGet(P& out) const {

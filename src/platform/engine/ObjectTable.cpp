@@ -3,12 +3,14 @@
 namespace Engine {
 
 namespace {
+// Kept by design, as the whole table: a handle outlives every reset and must read empty after it,
+// so slots and their generations are never put back.
 std::vector<uint32_t>& FreeSlots() {
   static std::vector<uint32_t> free;
   return free;
 }
 size_t& LiveCount() {
-  static size_t count = 0;
+  static size_t count = 0;  // kept by design, as the slots
   return count;
 }
 }  // namespace

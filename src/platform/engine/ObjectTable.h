@@ -37,7 +37,9 @@ class ObjectTable {
     uint32_t generation = 1;
   };
   static std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is the null handle
+    // Kept by design: a handle outlives every reset and must read empty after it. Slot 0 is the
+    // null handle.
+    static std::vector<Slot> slots(1);
     return slots;
   }
   // Where Slots() keeps them, updated as it grows: every handle's read goes through Get, and
@@ -46,8 +48,9 @@ class ObjectTable {
     const Slot* slots;
     size_t size;
   };
+  // Kept by design, as the slots.
   static constinit inline View view_{nullptr, 0};
-  static constinit inline uint64_t releases_ = 0;
+  static constinit inline uint64_t releases_ = 0;  // kept by design, as the slots
 };
 
 }  // namespace Engine

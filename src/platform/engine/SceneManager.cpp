@@ -27,6 +27,8 @@ struct Listeners {
   std::map<int, SceneManager::ActiveChangedListener> activeChanged;
 };
 
+// Kept by design: a listener leaves as the object that added it is destroyed, which the scenes'
+// reset does to every object; ids only grow.
 Listeners& Events() {
   static Listeners listeners;
   return listeners;

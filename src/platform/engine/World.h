@@ -59,7 +59,7 @@ class World {
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
 
  private:
-  static inline uint64_t structureStamp_ = 0;
+  static inline uint64_t structureStamp_ = 0;  // kept by design: stamps only grow, so none is met twice
   World() = default;
   void Activate(Component* component);
   void Deactivate(Behaviour* behaviour);

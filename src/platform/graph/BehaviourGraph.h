@@ -155,7 +155,7 @@ class BehaviourGraph : public Behaviour {
   bool started_ = false;
   int active_ = -1;
   uint64_t statesStamp_ = 0;
-  static inline uint64_t lastStatesStamp_ = 0;
+  static inline uint64_t lastStatesStamp_ = 0;  // kept by design: stamps only grow, so none is met twice
   size_t nextEnter_ = 0;
   bool finishedQueued_ = false;
   bool processing_ = false;

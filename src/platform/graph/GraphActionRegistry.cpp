@@ -24,6 +24,7 @@ class CallbackAction final : public GraphAction {
 }  // namespace
 
 GraphActionRegistry& GraphActionRegistry::instance() {
+  // Constant by design: the registration fills it alike every time, and registering again replaces.
   static GraphActionRegistry registry;
   return registry;
 }

@@ -22,6 +22,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 void InitialiseCurlOnce() {
+  // Kept by design: the library is set up once per process.
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }

@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 uint32_t NextContextId() {
-  static uint32_t next = 0;
+  static uint32_t next = 0;  // kept by design: a context's number is never given twice
   return ++next;
 }
 

@@ -8,12 +8,14 @@ namespace Engine {
 namespace {
 
 // Never destroyed: shared meshes and textures die during static destruction and still push here.
+// Kept by design, as the queue: what is queued belongs to the renderer's context, which frees it.
 std::mutex& QueueMutex() {
   static auto* mutex = new std::mutex();
   return *mutex;
 }
 
 std::vector<GpuReleaseQueue::Entry>& Queue() {
+  // Kept by design, as the lock above.
   static auto* entries = new std::vector<GpuReleaseQueue::Entry>();
   return *entries;
 }
@@ -21,7 +23,7 @@ std::vector<GpuReleaseQueue::Entry>& Queue() {
 }  // namespace
 
 uint64_t NextRenderResourceId() {
-  static std::atomic<uint64_t> next{1};
+  static std::atomic<uint64_t> next{1};  // kept by design: a resource's number is never given twice
   return next++;
 }
 

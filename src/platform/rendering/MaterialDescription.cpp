@@ -26,6 +26,8 @@ struct LibraryState {
   std::map<std::string, TexturePtr> textures;
 };
 
+// Constant by design: a material made from one description is shared by the renderers naming it,
+// and a renderer that changes its material changes a copy of its own.
 LibraryState& State() {
   static LibraryState state;
   return state;

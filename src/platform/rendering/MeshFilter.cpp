@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 const MeshPtr& FlatShadedPrimitive(PrimitiveType type) {
-  static std::array<MeshPtr, 8> meshes;
+  static std::array<MeshPtr, 8> meshes;  // constant by design: made alike on first use
   MeshPtr& mesh = meshes[static_cast<size_t>(type)];
   if (!mesh) mesh = ProceduralMesh::FlatShaded(*ProceduralMesh::Shared(type));
   return mesh;

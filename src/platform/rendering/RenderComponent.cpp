@@ -98,7 +98,8 @@ void RenderComponent::OnDisable() {
 namespace {
 
 // Materials handed to renderers in code, by id, so that a copy of a live object draws with the same
-// ones as the original; files have no way to name them.
+// ones as the original; files have no way to name them. Kept by design: an id is never given twice,
+// and an entry reads empty once its material is gone.
 std::map<uint64_t, std::weak_ptr<Material>>& LiveMaterials() {
   static std::map<uint64_t, std::weak_ptr<Material>> materials;
   return materials;

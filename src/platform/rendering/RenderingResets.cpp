@@ -2,6 +2,7 @@
 
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/RenderSettings.h"
+#include "platform/rendering/SceneFrameBuilder.h"
 
 namespace Engine {
 namespace {
@@ -12,7 +13,8 @@ const Vector2Int kStartScreenSize = Camera::screenSize();
 
 void RegisterRenderingResets(ProcessResets& resets) {
   resets.Register("Rendering.Lighting", &RenderSettings::Reset)
-      .Register("Rendering.ScreenSize", [] { Camera::SetScreenSize(kStartScreenSize); });
+      .Register("Rendering.ScreenSize", [] { Camera::SetScreenSize(kStartScreenSize); })
+      .Register("Rendering.FrameContributors", &SceneFrameBuilder::ClearContributors);
 }
 
 }  // namespace Engine

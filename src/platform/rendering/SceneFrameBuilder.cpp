@@ -41,6 +41,8 @@ int SceneFrameBuilder::AddContributor(Contributor contributor, Undrawn undrawn) 
 
 void SceneFrameBuilder::RemoveContributor(int id) { ContributorState().byId.erase(id); }
 
+void SceneFrameBuilder::ClearContributors() { ContributorState().byId.clear(); }
+
 std::vector<SceneFrameBuilder::OrderedCamera> SceneFrameBuilder::OrderedCameras() {
   const std::vector<Camera*>& cameras = Camera::allCameras();
   auto enabled = [&](const Camera* camera) {

@@ -29,6 +29,8 @@ class SceneFrameBuilder {
   // `undrawn`, if given, runs instead on a skipped frame.
   static int AddContributor(Contributor contributor, Undrawn undrawn = {});
   static void RemoveContributor(int id);
+  // Every contributor gone (ids go on counting), as a new start of the engine finds them.
+  static void ClearContributors();
 
   // Whether the last frame was skipped, so that a renderer's visibility is worked out on demand.
   static bool visibilityDeferred() { return deferred_; }
@@ -60,7 +62,7 @@ class SceneFrameBuilder {
   void AddRenderers(RenderFrame& frame);
 
   std::vector<Matrix4x4> viewProjections_;
-  static inline bool deferred_ = false;
+  static inline bool deferred_ = false;  // kept by design: every frame sets it before it is read
 };
 
 }  // namespace Engine

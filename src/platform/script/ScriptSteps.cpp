@@ -5,8 +5,11 @@
 namespace Engine {
 
 std::vector<ScriptSteps::Kind>& ScriptSteps::kinds() {
+  // Constant by design: the engine's kinds and the game's registration fill it alike every time,
+  // and registering a kind again replaces it.
   static std::vector<Kind> all;
   // Set before the engine's kinds register, so that their Register calls find the list ready.
+  // Constant by design, as the list.
   static bool builtIn = false;
   if (!builtIn) {
     builtIn = true;

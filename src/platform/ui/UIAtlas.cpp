@@ -11,11 +11,14 @@
 namespace Engine {
 namespace {
 
+// Constant by design: the atlases of the content folder, which a run only reads (a test that
+// registers its own gives it a name of its own).
 std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> cache;
   return cache;
 }
 
+// Kept by design: a missing atlas is reported once per process.
 std::set<std::string>& ReportedMissing() {
   static std::set<std::string> reported;
   return reported;

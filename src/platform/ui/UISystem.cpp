@@ -139,13 +139,14 @@ class LayoutList {
   bool ordered_ = true;
 };
 
+// A root leaves as it is disabled, which the scenes' reset does to every object.
 LayoutList<UIRoot>& Roots() {
-  static LayoutList<UIRoot> roots;
+  static LayoutList<UIRoot> roots;  // kept by design
   return roots;
 }
 
 LayoutList<UIAnchor>& Anchors() {
-  static LayoutList<UIAnchor> anchors;
+  static LayoutList<UIAnchor> anchors;  // kept by design, as the roots are
   return anchors;
 }
 

@@ -8,6 +8,7 @@
 namespace Engine {
 namespace {
 std::vector<UIToggle*>& Toggles() {
+  // Kept by design: a toggle leaves as it is destroyed, which the scenes' reset does to every object.
   static std::vector<UIToggle*> toggles;
   return toggles;
 }

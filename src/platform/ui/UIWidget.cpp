@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 std::vector<UIWidget*>& WidgetList() {
+  // Kept by design: a widget leaves as it is destroyed, which the scenes' reset does to every object.
   static std::vector<UIWidget*> widgets;
   return widgets;
 }

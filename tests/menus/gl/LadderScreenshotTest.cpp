@@ -9,7 +9,7 @@
 #include "LadderFixture.h"
 #include "config/Constants.h"
 #include "config/SaveKey.h"
-#include "flow/LiveProfile.h"
+#include "config/LiveProfile.h"
 #include "menus/ArenaPVPManager.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGSetupMatch.h"

@@ -1,0 +1,5 @@
+#include "services/ServicesRegistration.h"
+
+#include "services/GameServicesPanel.h"
+
+void InstallOutsideServices() { GameServicesPanel::Install(); }
