@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
-#include "platform/rendering/Camera.h"
+#include "skills/FlameOfHopeBirds.h"
 #include "skills/PhoenixSkinMaterial.h"
 #include "units/AttributesController.h"
 #include "units/HealthManager.h"
@@ -65,35 +65,13 @@ void PhoenixFlameOfHope::SetTarget(Engine::Transform* unit) {
   if (!isUsed || !unit || !hero || unit == hero->transform()) return;
   if (unit->gameObject()->layer() != hero->layer() || Listed(unit)) return;
   lstHeroes.emplace_back(unit);
-  if (FXTargets.empty()) return;
   auto* attributes = unit->GetComponent<AttributesController>();
   Engine::Transform* pivot = attributes && attributes->PivotTop ? attributes->PivotTop.get() : unit;
-  const size_t i = static_cast<size_t>(fxIndex) % FXTargets.size();
-  Engine::Camera* camera = Engine::Camera::main();
-  if (Engine::Transform* fx = FXTargets[i].get()) {
-    fx->SetParent(pivot);
-    fx->SetLocalPosition({});
-    if (camera) fx->LookAt(camera->transform()->position());
-    if (auto* animation = fx->GetComponent<Engine::Animation>()) animation->Play();
-  }
-  if (Engine::Transform* fx = i < FX2Targets.size() ? FX2Targets[i].get() : nullptr) {
-    fx->SetParent(pivot);
-    fx->SetLocalPosition({});
-    ShowEffect(fx->gameObject(), true);
-    if (auto* animation = fx->GetComponent<Engine::Animation>()) animation->Play();
-  }
-  fxIndex = static_cast<int>((i + 1) % FXTargets.size());
+  fxIndex = FlameOfHopeBirds::Hang(FXTargets, FX2Targets, fxIndex, pivot);
 }
 
 void PhoenixFlameOfHope::ReturnPairs(const Engine::Transform* from) {
-  for (const auto* list : {&FXTargets, &FX2Targets}) {
-    for (const auto& fx : *list) {
-      if (!fx || fx->parent() == transform()) continue;
-      if (from && fx->parent() != from) continue;
-      ReattachToSkill(fx.get());
-      HideEffect(fx->gameObject());
-    }
-  }
+  FlameOfHopeBirds::SendHome(FXTargets, FX2Targets, transform(), from);
 }
 
 void PhoenixFlameOfHope::UnsetTarget(Engine::Transform* unit) {
@@ -114,10 +92,7 @@ void PhoenixFlameOfHope::Cap(AttributesController* unit) {
 }
 
 void PhoenixFlameOfHope::Debuff() {
-  for (const auto& fx : FX2Targets) {
-    if (!fx || fx->parent() == transform()) continue;
-    if (auto* animation = fx->GetComponent<Engine::Animation>()) animation->Play("flame_of_hope_deactive1");
-  }
+  FlameOfHopeBirds::FadeFlames(FX2Targets, transform());
   for (const auto& unit : lstHeroes) {
     if (unit) Cap(unit->GetComponent<AttributesController>());
   }

@@ -12,18 +12,6 @@
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
 
-namespace {
-Engine::Animation* AnimationAt(Engine::Transform* root, const char* path) {
-  Engine::Transform* found = root ? root->Find(path) : nullptr;
-  return found ? found->GetComponent<Engine::Animation>() : nullptr;
-}
-void PlayAll(std::initializer_list<Engine::Animation*> animations) {
-  for (Engine::Animation* animation : animations) {
-    if (animation) animation->Play();
-  }
-}
-}  // namespace
-
 void PhoenixRebirth::Reflect(Engine::Reflector& r) {
   SkillScript::Reflect(r);
   r.Field("buffDuration", buffDuration);
@@ -38,31 +26,12 @@ void PhoenixRebirth::OnStartMe() {
     originalPosition = model->transform()->localPosition();
   }
   standardMaterial = PhoenixSkinMaterial::Standard(heroAttributes.get());
-  Engine::Transform* heroRoot = hero ? hero->transform() : nullptr;
-  effect = heroRoot ? heroRoot->Find("Graphics/Rebirth/selfExplosion") : nullptr;
-  yellowPhoenix = heroRoot ? heroRoot->Find("Graphics/Rebirth/rebirth_yellowphoenix/phoenix/sparckles") : nullptr;
-  rebirthFireBall = heroRoot ? heroRoot->Find("Graphics/Rebirth/rebirth_fireball") : nullptr;
-  if (Engine::Transform* egg = transform()->Find("rebirth_egg")) rebirthEgg = egg->gameObject();
-  fireUp = AnimationAt(transform(), "rebirth_egg/fireeffect");
-  explosion1 = AnimationAt(transform(), "TargetsPosition/Explosions/rebirth_explosion1");
-  explosion2 = AnimationAt(transform(), "TargetsPosition/Explosions/rebirth_explosion2");
-  explosion3 = AnimationAt(transform(), "TargetsPosition/Explosions/rebirth_explosion3");
-  rebirthEggHit = AnimationAt(transform(), "HitPivot");
+  FindParts(hero ? hero->transform() : nullptr, transform());
   for (Engine::Transform* part : {effect.get(), rebirthFireBall.get()}) {
     if (part) HideEffect(part->gameObject());
   }
   if (rebirthEgg) HideEffect(rebirthEgg.get());
   ShowEgg(false);
-}
-
-Engine::GameObject* PhoenixRebirth::hitPivot() const {
-  Engine::Transform* pivot = transform()->Find("HitPivot");
-  return pivot ? pivot->gameObject() : nullptr;
-}
-
-void PhoenixRebirth::ShowEgg(bool shown) {
-  if (rebirthEgg) rebirthEgg->SetActive(shown);
-  if (Engine::GameObject* pivot = hitPivot()) pivot->SetActive(shown);
 }
 
 void PhoenixRebirth::OnActivate() {
@@ -109,10 +78,7 @@ void PhoenixRebirth::SkillPass4() {
   }
   RestoreModel();
   timerCounter = 0;
-  ShowEgg(true);
-  if (rebirthEggHit) rebirthEggHit->Play();
-  if (rebirthEgg) ShowEffect(rebirthEgg.get(), true);
-  if (fireUp) fireUp->transform()->SetLocalScale({1, 1, 1});
+  LayEgg();
   isEgg = true;
   if (skillPosition) skillPosition->SetPositions();
 }
@@ -120,11 +86,7 @@ void PhoenixRebirth::SkillPass4() {
 void PhoenixRebirth::SkillPass5() {
   StopTargetsSource();
   PlaySound(4, SoundSource::TargetsChild);
-  PlayAll({fireUp.get(), explosion1.get(), explosion2.get(), explosion3.get()});
-  if (rebirthFireBall) {
-    rebirthFireBall->SetLocalPosition({0, 0.6f, 0});
-    ShowEffect(rebirthFireBall->gameObject(), true);
-  }
+  Burst();
   if (heroAnimation) heroAnimation->Play("idle");
   skill->ApplyEffectCurrent();
   RestoreModel();
@@ -152,7 +114,7 @@ void PhoenixRebirth::Finished() {
 }
 
 void PhoenixRebirth::DisableHit() {
-  if (Engine::GameObject* pivot = hitPivot()) pivot->SetActive(false);
+  if (hitPivot) hitPivot->SetActive(false);
 }
 
 void PhoenixRebirth::RestoreModel() {

@@ -5,11 +5,12 @@
 #include "platform/base/Vector.h"
 #include "platform/render/Material.h"
 #include "platform/rendering/MaterialDescription.h"
+#include "skills/RebirthParts.h"
 #include "skills/SkillScript.h"
 
 // The hero turns invincible into an egg for `buffDuration` and hatches in an explosion that
 // hits and heals through the framework; the skill ends 2 s after the hatch.
-class PhoenixRebirth : public SkillScript {
+class PhoenixRebirth : public SkillScript, public RebirthParts {
  public:
   static constexpr const char* ACTIVATE = "Activate";
   static constexpr const char* DEACTIVATE = "Deactivate";
@@ -33,9 +34,6 @@ class PhoenixRebirth : public SkillScript {
   float buffDuration = 5;
   std::vector<Engine::MaterialPtr> effectMaterial;
   Engine::MaterialPtr standardMaterial;
-  Engine::Ref<Engine::Transform> effect, yellowPhoenix, rebirthFireBall;
-  Engine::Ref<Engine::GameObject> rebirthEgg;
-  Engine::Ref<Engine::Animation> fireUp, explosion1, explosion2, explosion3, rebirthEggHit;
   Engine::Vector3 originalScale{1, 1, 1}, originalPosition;
   bool didIt = false;
   bool isEgg = false;
@@ -57,7 +55,5 @@ class PhoenixRebirth : public SkillScript {
  private:
   void RestoreModel();
   void StopTargetsSource();
-  void ShowEgg(bool shown);
-  Engine::GameObject* hitPivot() const;
   std::vector<Engine::MaterialDescription> effectMaterialDescriptions_;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
 #include "platform/rendering/RenderComponent.h"
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
@@ -36,13 +37,7 @@ void PillbugBurrow::OnStartMe() {
   avalanche = ComponentAt<Engine::RenderComponent>(heroRoot, "Graphics/burrow_pile_pivot/burrow_pile/avalanche");
   stones = ComponentAt<Engine::RenderComponent>(heroRoot, "Graphics/burrow_pile_pivot/burrow_pile/pedras");
   explosion = heroRoot ? heroRoot->Find("Graphics/burrow_explosion") : nullptr;
-  hole = ComponentAt<Engine::Animation>(heroRoot, "Graphics/burrow_hole");
-  if (hole) {
-    holeRenderer = hole->GetComponent<Engine::RenderComponent>();
-    holeParent = hole->transform()->parent();
-    holeScale_ = hole->transform()->localScale();
-    if (Engine::AnimationState* in = hole->GetState("burrow_in")) in->speed = 2;
-  }
+  FindHole(heroRoot);
   if (pileParent) pileParent->gameObject()->SetActive(false);
 }
 
@@ -65,7 +60,7 @@ void PillbugBurrow::OnRunning() {
 void PillbugBurrow::SkillPass1() {
   if (explosion) ShowEffect(explosion->gameObject());
   if (heroAttributes) heroAttributes->isInvisible = heroAttributes->cannotAttack = true;
-  ShowHole("burrow_in");
+  OpenHole("burrow_in");
 }
 
 void PillbugBurrow::PlaySound() { SkillScript::PlaySound(0, SoundSource::PlacementChild); }
@@ -77,33 +72,18 @@ void PillbugBurrow::SkillPass2() {
   if (explosion) HideEffect(explosion->gameObject());
 }
 
-void PillbugBurrow::ShowHole(const char* clip) {
-  if (!hole) return;
-  hole->transform()->SetLocalScale(holeScale_);  // the hole's clip grows it from nothing
-  if (holeRenderer) holeRenderer->SetEnabled(true);
-  hole->Play(clip);
-}
-
 // The hole stays in the world where it opened and fades out over 2 s.
 void PillbugBurrow::FadeHole() {
-  if (hole) hole->transform()->SetParent(nullptr);
+  LeaveHoleBehind();
   Engine::ValueTween::ValueTo(gameObject(), 0.5f, 0.0f, Engine::TweenPlan::Over(2).Updating("UpdateAlpha").Completing("AttachHole"));
 }
 
 void PillbugBurrow::UpdateAlpha(float alpha) {
-  if (hole) Tint(hole->gameObject(), alpha);
-}
-
-void PillbugBurrow::ResetHole() {
-  if (!hole) return;
-  hole->transform()->SetLocalScale({});
-  hole->transform()->SetParent(holeParent.get());
-  hole->transform()->SetLocalPosition({0, 0.01f, 0});
-  Tint(hole->gameObject(), 1);
+  TintHole(alpha, Engine::Material::kColor);
 }
 
 void PillbugBurrow::AttachHole() {
-  ResetHole();
+  PutHoleBack(Engine::Material::kColor);
   if (holeRenderer) holeRenderer->SetEnabled(false);
 }
 
@@ -163,7 +143,7 @@ void PillbugBurrow::ArmorDown() {
 void PillbugBurrow::OpenHoleOut() {
   if (!isUsed) return;
   if (explosion) ShowEffect(explosion->gameObject());
-  ShowHole("burrow_out");
+  OpenHole("burrow_out");
 }
 
 void PillbugBurrow::BringPillbugBack() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "skills/BurrowHole.h"
 #include "skills/PillbugScript.h"
 
 namespace Engine {
@@ -12,7 +13,7 @@ class Interaction_Chase;
 
 // The hero digs in, moves hidden and invincible under a pile of earth with a buff for the level's
 // duration, and digs out again; the hole it leaves fades out each time.
-class PillbugBurrow : public PillbugScript {
+class PillbugBurrow : public PillbugScript, public BurrowHole {
  public:
 
   void Reflect(Engine::Reflector& r) override;
@@ -36,9 +37,6 @@ class PillbugBurrow : public PillbugScript {
   Engine::Ref<Engine::Animation> pile, pileMoving;
   Engine::Ref<Engine::RenderComponent> avalanche, stones;
   Engine::Ref<Engine::Transform> explosion;
-  Engine::Ref<Engine::Animation> hole;
-  Engine::Ref<Engine::RenderComponent> holeRenderer;
-  Engine::Ref<Engine::Transform> holeParent;
   bool isUnder = false;
   bool didBurrow = false;
   float timeToPass1 = 0.01f;
@@ -58,9 +56,6 @@ class PillbugBurrow : public PillbugScript {
 
  private:
   void FollowChase();
-  void ShowHole(const char* clip);
   void FadeHole();
-  void ResetHole();
   void StopHeroSound(bool clearClip);
-  Engine::Vector3 holeScale_{1, 1, 1};
 };

@@ -28,16 +28,8 @@ void PillbugChakram::Reflect(Engine::Reflector& r) {
 
 void PillbugChakram::OnStartMe() {
   SetUpPillbug();
-  if (hero) {
-    heroAnimation = hero->GetComponentInChildren<Engine::Animation>(true);
-    holdingChakram = ComponentAt<Engine::RenderComponent>(hero->transform(), kHandPath);
-  }
-  chakram = transform()->Find("pill_rang_pivot");
-  chakramRenderer = ComponentAt<Engine::RenderComponent>(transform(), "pill_rang_pivot/pill_rangAnimation/pill_Rang");
-  trail = transform()->Find("pill_rang_pivot/trail");
-  static constexpr std::array<const char*, 4> kHits{"pill_rang_pivot/chakram_hit1", "pill_rang_pivot/chakram_hit2",
-                                                    "pill_rang_pivot/chakram_hit3", "pill_rang_pivot/chakram_hit4"};
-  for (size_t i = 0; i < kHits.size(); ++i) chakramHit[i] = transform()->Find(kHits[i]);
+  if (hero) heroAnimation = hero->GetComponentInChildren<Engine::Animation>(true);
+  FindRing(hero ? hero->transform() : nullptr, transform());
   if (trail) HideEffect(trail->gameObject());
   if (chakramRenderer) chakramRenderer->SetEnabled(false);
   if (chakram) chakram->SetPosition(disposePosition);
@@ -127,25 +119,14 @@ void PillbugChakram::Fly() {
     NextTarget();
     return;
   }
-  const float stride = speed * Engine::Time::smoothDeltaTime();
-  const Engine::Vector3 goal = currTarget->position();
-  if (Engine::Vector3::Distance(chakram->position(), goal) <= 2 * stride) {
-    Hit();
-    return;
-  }
-  chakram->LookAt(goal);
-  chakram->SetPosition(chakram->position() + chakram->forward() * stride);
+  if (FlyTowards(currTarget->position(), speed)) Hit();
 }
 
 void PillbugChakram::Hit() {
   Engine::GameObject* enemy = currTarget->gameObject();
   if (auto* attributes = enemy->GetComponent<AttributesController>()) PlaySoundOn(2, attributes->soundEffect.get());
   skill->ApplyEffectCurrentAgent(enemy);
-  if (Engine::Transform* hit = chakramHit[static_cast<size_t>(hitIndex) % chakramHit.size()].get()) {
-    const Engine::Vector3 at = chakram->position();
-    hit->SetPosition({at.x, 0.3f, at.z});
-    ShowEffect(hit->gameObject());
-  }
+  if (Engine::Transform* hit = PlaceHit(hitIndex)) ShowEffect(hit->gameObject());
   NextTarget();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "skills/ChakramRing.h"
 #include "skills/PillbugScript.h"
 
 namespace Engine {
@@ -11,12 +12,8 @@ class RenderComponent;
 
 // A chakram thrown at the aimed enemy that bounces on through the enemies its area lists, up to
 // `numberOfTargets` hits, each hit applied to that enemy alone.
-class PillbugChakram : public PillbugScript {
+class PillbugChakram : public PillbugScript, public ChakramRing {
  public:
-  static constexpr const char* kHandPath =
-      "Graphics/PillbugPelvis/PillbugSpine1/PillbugSpine2/PillbugSpine3/PillbugRibcage/PillbugRCollarbone/"
-      "PillbugRUpperarm/PillbugRForearm/PillbugRPalm/pill_rang";
-
   void Reflect(Engine::Reflector& r) override;
   void Update() override;
 
@@ -28,11 +25,6 @@ class PillbugChakram : public PillbugScript {
   void SetTarget(Engine::Transform* unit);
   void UnsetTarget(Engine::Transform* unit);
 
-  Engine::Ref<Engine::RenderComponent> holdingChakram;
-  Engine::Ref<Engine::Transform> chakram;
-  Engine::Ref<Engine::RenderComponent> chakramRenderer;
-  Engine::Ref<Engine::Transform> trail;
-  std::array<Engine::Ref<Engine::Transform>, 4> chakramHit;
   int hitIndex = 0;
   bool chakramMoving = false;
   float speed = 14;

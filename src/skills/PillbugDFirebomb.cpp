@@ -6,6 +6,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
 #include "platform/rendering/RenderComponent.h"
 #include "platform/rendering/TrailRenderer.h"
 #include "skills/PillbugLob.h"
@@ -29,28 +30,9 @@ void PillbugDFirebomb::OnStartMe() {
   if (Engine::GameObject* placement = placementChild()) positionOriginalScale = placement->transform()->localScale().x;
   Engine::Transform* heroRoot = hero ? hero->transform() : nullptr;
   if (hero) heroCollider = hero->GetComponent<Engine::Collider>();
-  ultimatePivot = heroRoot ? heroRoot->Find("Graphics/ultimate_ball") : nullptr;
+  FindBall(heroRoot);
   if (ultimatePivot) pivotLocalPosition_ = ultimatePivot->localPosition();
-  yellowBall = ComponentAt<Engine::RenderComponent>(heroRoot, "Graphics/ultimate_ball/Pillbug_UltimateBall");
-  ballTrail = ComponentAt<Engine::RenderComponent>(heroRoot, "Graphics/ultimate_ball/Ultimate_BallTrail");
-  arcBall = ComponentAt<Engine::Animation>(heroRoot, "Graphics/ultimate_ball/Plane001");
-  if (arcBall) arcBallOriginalScale = arcBall->transform()->localScale();
-  explosionSpriteSheet = heroRoot ? heroRoot->Find("Graphics/ultimate_ball/explosion") : nullptr;
-  trail = ComponentAt<Engine::TrailRenderer>(heroRoot, "Graphics/pillbug_trail");
   if (Engine::GameObject* model = heroGraphics()) modelLocalPosition_ = model->transform()->localPosition();
-  if (trail) trail->SetEnabled(false);
-  ShowBall(false);
-  if (Engine::RenderComponent* arc = arcRenderer()) arc->SetEnabled(false);
-}
-
-Engine::RenderComponent* PillbugDFirebomb::arcRenderer() const {
-  return arcBall ? arcBall->GetComponent<Engine::RenderComponent>() : nullptr;
-}
-
-void PillbugDFirebomb::ShowBall(bool shown) {
-  for (Engine::RenderComponent* renderer : {yellowBall.get(), ballTrail.get()}) {
-    if (renderer) renderer->SetEnabled(shown);
-  }
 }
 
 void PillbugDFirebomb::OnActivate() {
@@ -91,9 +73,7 @@ void PillbugDFirebomb::SkillPass1() {
 }
 
 void PillbugDFirebomb::UpdateAlpha(float alpha) {
-  for (Engine::RenderComponent* renderer : {yellowBall.get(), ballTrail.get(), arcRenderer()}) {
-    if (renderer) Tint(renderer->gameObject(), alpha);
-  }
+  TintBall(alpha, Engine::Material::kColor);
 }
 
 void PillbugDFirebomb::SetTarget(Engine::Transform* unit) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Vector.h"
+#include "skills/FirebombBall.h"
 #include "skills/PillbugScript.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ class SkillEffect;
 
 // The hero rolls as a burning ball on the skill's wave to the aim point, hurting what it meets,
 // explodes there and hops back to where it started.
-class PillbugDFirebomb : public PillbugScript {
+class PillbugDFirebomb : public PillbugScript, public FirebombBall {
  public:
 
   void Reflect(Engine::Reflector& r) override;
@@ -31,12 +32,6 @@ class PillbugDFirebomb : public PillbugScript {
   float explosionArea = 4;
   float positionOriginalScale = 1;
   Engine::Ref<Engine::Collider> heroCollider;
-  Engine::Ref<Engine::Transform> ultimatePivot;
-  Engine::Ref<Engine::RenderComponent> yellowBall, ballTrail;
-  Engine::Ref<Engine::Animation> arcBall;
-  Engine::Vector3 arcBallOriginalScale{1, 1, 1};
-  Engine::Ref<Engine::Transform> explosionSpriteSheet;
-  Engine::Ref<Engine::TrailRenderer> trail;
   Engine::Vector3 initialPosition;
   Engine::Vector3 target;
   bool isChasing = false;
@@ -57,8 +52,6 @@ class PillbugDFirebomb : public PillbugScript {
 
  private:
   void Explode();
-  void ShowBall(bool shown);
-  Engine::RenderComponent* arcRenderer() const;
   void StopPlacementSource();
   Engine::Vector3 pivotLocalPosition_;
   Engine::Vector3 modelLocalPosition_;

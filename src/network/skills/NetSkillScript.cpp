@@ -118,6 +118,14 @@ Engine::AudioSource* NetSkillScript::AimSource() const {
 
 Engine::AudioSource* NetSkillScript::OwnSource() const { return GetComponent<Engine::AudioSource>(); }
 
+void NetSkillScript::HearAimSourceNear() const {
+  Engine::AudioSource* source = AimSource();
+  if (!source) return;
+  source->dopplerLevel = 1;
+  source->minDistance = 3;
+  source->maxDistance = 22;
+}
+
 // Delayed calls.
 
 void NetSkillScript::Later(const std::string& method, float seconds) {

@@ -131,6 +131,8 @@ class NetSkillScript : public Engine::Behaviour, protected EffectKit {
   Engine::AudioSource* HeroSource() const;
   Engine::AudioSource* AimSource() const;
   Engine::AudioSource* OwnSource() const;
+  // The aiming object's source heard near the action: Doppler 1, distances 3 to 22.
+  void HearAimSourceNear() const;
 
   // Delayed calls of this script's methods by name.
   void Later(const std::string& method, float seconds);

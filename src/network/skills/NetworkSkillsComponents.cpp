@@ -28,6 +28,12 @@
 #include "network/skills/NetPaladinLayOnHands.h"
 #include "network/skills/NetPaladinSweep.h"
 #include "network/skills/NetPhoenixEnflame.h"
+#include "network/skills/NetPhoenixFlameOfHope.h"
+#include "network/skills/NetPhoenixRebirth.h"
+#include "network/skills/NetPillbugBurrow.h"
+#include "network/skills/NetPillbugChakram.h"
+#include "network/skills/NetPillbugDFirebomb.h"
+#include "network/skills/NetPillbugFlashBomb.h"
 #include "network/skills/NetPhoenixFirewall.h"
 #include "network/skills/NetRedStormCaladbolg.h"
 #include "network/skills/NetRedStormCharge.h"
@@ -165,6 +171,54 @@ void RegisterRavagerCrusaderSunbird(Engine::ComponentRegistry& registry) {
       .Method("DismissEffect", &NetPhoenixEnflame::DismissEffect)
       .Method("DismissTrail", &NetPhoenixEnflame::DismissTrail)
       .Method("Finished", &NetPhoenixEnflame::Finished);
+  RegisterScript<NetPhoenixFlameOfHope>(registry, "NetPhoenixFlameOfHope")
+      .Method("SkillPass1", &NetPhoenixFlameOfHope::SkillPass1)
+      .Method("SetTarget", &NetPhoenixFlameOfHope::SetTarget)
+      .Method("UnsetTarget", &NetPhoenixFlameOfHope::UnsetTarget)
+      .Method("SetTargetClient", &NetPhoenixFlameOfHope::SetTargetClient)
+      .Method("UnsetTargetClient", &NetPhoenixFlameOfHope::UnsetTargetClient)
+      .Method("Debuff", &NetPhoenixFlameOfHope::Debuff)
+      .Method("DeactiveBirds", &NetPhoenixFlameOfHope::DeactiveBirds);
+  RegisterScript<NetPhoenixRebirth>(registry, "NetPhoenixRebirth")
+      .Method("SkillPass1", &NetPhoenixRebirth::SkillPass1)
+      .Method("SkillPass3", &NetPhoenixRebirth::SkillPass3)
+      .Method("SkillPass4", &NetPhoenixRebirth::SkillPass4)
+      .Method("SkillPass5", &NetPhoenixRebirth::SkillPass5)
+      .Method("SkillPass6", &NetPhoenixRebirth::SkillPass6)
+      .Method("Finished", &NetPhoenixRebirth::Finished)
+      .Method("DisableHit", &NetPhoenixRebirth::DisableHit);
+  RegisterScript<NetPillbugBurrow>(registry, "NetPillbugBurrow")
+      .Method("SkillPass1", &NetPillbugBurrow::SkillPass1)
+      .Method("PlaySound", &NetPillbugBurrow::PlaySound)
+      .Method("SkillPass2", &NetPillbugBurrow::SkillPass2)
+      .Method("BringArmor", &NetPillbugBurrow::BringArmor)
+      .Method("StartArmorAnimation", &NetPillbugBurrow::StartArmorAnimation)
+      .Method("ArmorDown", &NetPillbugBurrow::ArmorDown)
+      .Method("OpenHoleOut", &NetPillbugBurrow::OpenHoleOut)
+      .Method("BringPillbugBack", &NetPillbugBurrow::BringPillbugBack)
+      .Method("UpdateAlpha", &NetPillbugBurrow::UpdateAlpha)
+      .Method("AttachHole", &NetPillbugBurrow::AttachHole)
+      .Method("Finished", &NetPillbugBurrow::Finished);
+  RegisterScript<NetPillbugChakram>(registry, "NetPillbugChakram")
+      .Method("SkillPass1", &NetPillbugChakram::SkillPass1)
+      .Method("SkillPass2", &NetPillbugChakram::SkillPass2)
+      .Method("Finished", &NetPillbugChakram::Finished)
+      .Method("NextTarget", &NetPillbugChakram::NextTarget)
+      .Method("FinishedSkill", &NetPillbugChakram::FinishedSkill);
+  RegisterScript<NetPillbugDFirebomb>(registry, "NetPillbugDFirebomb")
+      .Method("SetTarget", &NetPillbugDFirebomb::SetTarget)
+      .Method("SkillPass1", &NetPillbugDFirebomb::SkillPass1)
+      .Method("MovePillBugBack", &NetPillbugDFirebomb::MovePillBugBack)
+      .Method("UpdatePosition", &NetPillbugDFirebomb::UpdatePosition)
+      .Method("FinishSkill", &NetPillbugDFirebomb::FinishSkill)
+      .Method("UpdateAlpha", &NetPillbugDFirebomb::UpdateAlpha)
+      .Method("Finished", &NetPillbugDFirebomb::Finished);
+  RegisterScript<NetPillbugFlashBomb>(registry, "NetPillbugFlashBomb")
+      .Method("SkillPass1", &NetPillbugFlashBomb::SkillPass1)
+      .Method("SkillPass2", &NetPillbugFlashBomb::SkillPass2)
+      .Method("UpdatePosition", &NetPillbugFlashBomb::UpdatePosition)
+      .Method("Explode", &NetPillbugFlashBomb::Explode)
+      .Method("Finished", &NetPillbugFlashBomb::Finished);
   RegisterScript<NetPhoenixFirewall>(registry, "NetPhoenixFirewall")
       .Method("SkillPass1", &NetPhoenixFirewall::SkillPass1)
       .Method("DoShot", &NetPhoenixFirewall::DoShot)
