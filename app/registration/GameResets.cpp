@@ -8,6 +8,7 @@
 #include "items/ItemsResets.h"
 #include "localization/LocalizationResets.h"
 #include "menus/MenusResets.h"
+#include "platform/animation/AnimationResets.h"
 #include "platform/audio/AudioResets.h"
 #include "platform/engine/ProcessResets.h"
 #include "platform/graph/GraphResets.h"
@@ -58,6 +59,7 @@ void RegisterGameResets() {
   Engine::RegisterUIResets(resets);
   Engine::RegisterGraphResets(resets);
   Engine::RegisterRenderingResets(resets);
+  Engine::RegisterAnimationResets(resets);
   Engine::RegisterAudioResets(resets);
   RegisterStoreAndInputResets(resets);
 }

@@ -1,0 +1,192 @@
+#include "platform/render/PartMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
+
+namespace Engine {
+
+namespace {
+
+// A flat face of a solid in its unit space, and a point inside the solid near it: the face is wound
+// so that its front looks away from that point.
+struct Face {
+  std::vector<Vector3> corners;
+  Vector3 inside;
+};
+
+using Faces = std::vector<Face>;
+
+// The sides and caps between a bottom outline at y = -0.5 and the same outline, scaled by `taper`
+// and moved by `shear`, at y = +0.5 (outline points in x, z from -0.5 to 0.5).
+// `shear` here is in the unit space (the part's shear divided by its size).
+void Extrude(const std::vector<Vector2>& outline, Vector2 taper, Vector2 shear, Faces& faces) {
+  const size_t n = outline.size();
+  std::vector<Vector3> bottom, top;
+  for (const Vector2& p : outline) {
+    bottom.push_back({p.x, -0.5f, p.y});
+    top.push_back({p.x * taper.x + shear.x, 0.5f, p.y * taper.y + shear.y});
+  }
+  const Vector3 inside{shear.x * 0.5f, 0, shear.y * 0.5f};
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    // Two triangles: a side whose top narrows unevenly is not flat.
+    faces.push_back({{bottom[i], bottom[j], top[j]}, inside});
+    faces.push_back({{bottom[i], top[j], top[i]}, inside});
+  }
+  faces.push_back({bottom, inside});
+  faces.push_back({top, inside});
+}
+
+std::vector<Vector2> Polygon(int sides) {
+  std::vector<Vector2> outline;
+  for (int i = 0; i < sides; ++i) {
+    const float angle = 2 * Mathf::PI * (i + 0.5f) / sides;
+    outline.push_back({0.5f * std::cos(angle), 0.5f * std::sin(angle)});
+  }
+  return outline;
+}
+
+// Latitude rings from `fromLat` to `toLat` (radians), `rings` bands, on a sphere of diameter 1.
+void Sphere(int segments, int rings, float fromLat, float toLat, float yOffset, Faces& faces) {
+  auto point = [&](int ring, int segment) {
+    const float lat = fromLat + (toLat - fromLat) * ring / rings;
+    const float lon = 2 * Mathf::PI * segment / segments;
+    return Vector3{0.5f * std::cos(lat) * std::cos(lon), 0.5f * std::sin(lat) + yOffset,
+                   0.5f * std::cos(lat) * std::sin(lon)};
+  };
+  const Vector3 inside{0, yOffset, 0};
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s)
+      faces.push_back({{point(r, s), point(r, s + 1), point(r + 1, s + 1), point(r + 1, s)}, inside});
+}
+
+void Torus(int segments, Faces& faces) {
+  constexpr int kTube = 4;
+  // Outer diameter 1, tube radius 0.5 in y (scaled by size.y) and 0.15 across in the plane.
+  const float ringRadius = 0.35f, tubeAcross = 0.15f;
+  auto point = [&](int segment, int tube) {
+    const float around = 2 * Mathf::PI * segment / segments;
+    const float turn = 2 * Mathf::PI * tube / kTube;
+    const float r = ringRadius + tubeAcross * std::cos(turn);
+    return Vector3{r * std::cos(around), 0.5f * std::sin(turn), r * std::sin(around)};
+  };
+  for (int s = 0; s < segments; ++s) {
+    const float middle = 2 * Mathf::PI * (s + 0.5f) / segments;
+    const Vector3 inside{ringRadius * std::cos(middle), 0, ringRadius * std::sin(middle)};
+    for (int t = 0; t < kTube; ++t)
+      faces.push_back({{point(s, t), point(s + 1, t), point(s + 1, t + 1), point(s, t + 1)}, inside});
+  }
+}
+
+Vector2 UnitShear(const PartShape& shape) {
+  auto over = [](float shear, float size) { return std::fabs(size) > 1e-6f ? shear / size : 0.0f; };
+  return {over(shape.shear.x, shape.size.x), over(shape.shear.y, shape.size.z)};
+}
+
+Faces UnitFaces(const PartShape& shape) {
+  Faces faces;
+  const int sides = std::clamp(shape.sides, 3, 32);
+  switch (shape.kind) {
+    case PartKind::Box:
+      Extrude({{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}, shape.taper, UnitShear(shape), faces);
+      break;
+    case PartKind::Prism:
+      Extrude(Polygon(sides), shape.taper, UnitShear(shape), faces);
+      break;
+    case PartKind::Sphere:
+      Sphere(sides, std::max(2, sides / 2), -0.5f * Mathf::PI, 0.5f * Mathf::PI, 0, faces);
+      break;
+    case PartKind::Dome: {
+      // The upper half of a sphere of height 2, moved down so that it stands from -0.5 to 0.5.
+      Faces half;
+      Sphere(sides, std::max(1, sides / 4), 0, 0.5f * Mathf::PI, 0, half);
+      std::vector<Vector3> base;
+      for (int s = 0; s < sides; ++s) {
+        const float lon = 2 * Mathf::PI * s / sides;
+        base.push_back({0.5f * std::cos(lon), 0, 0.5f * std::sin(lon)});
+      }
+      half.push_back({base, {0, 0.1f, 0}});
+      for (Face& face : half) {
+        for (Vector3& p : face.corners) p.y = p.y * 2 - 0.5f;
+        face.inside.y = face.inside.y * 2 - 0.5f;
+        faces.push_back(std::move(face));
+      }
+      break;
+    }
+    case PartKind::Torus:
+      Torus(sides, faces);
+      break;
+  }
+  return faces;
+}
+
+void AddShape(const PartShape& shape, bool mirrored, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+  const Quaternion turn = Quaternion::Euler(shape.rotation);
+  auto place = [&](Vector3 p) {
+    Vector3 world = turn * Vector3::Scale(p, shape.size) + shape.position;
+    if (mirrored) world.x = -world.x;
+    return world;
+  };
+  const Vector2 uv = PartMesh::PaletteUv(shape.color);
+  for (const Face& face : UnitFaces(shape)) {
+    std::vector<Vector3> corners;
+    for (const Vector3& p : face.corners) corners.push_back(place(p));
+    const Vector3 inside = place(face.inside);
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+      Vector3 a = corners[0], b = corners[i], c = corners[i + 1];
+      Vector3 normal = Vector3::Cross(b - a, c - a);
+      if (normal.sqrMagnitude() < 1e-12f) continue;  // a side narrowed to a point
+      // Front faces wind clockwise seen from outside: their cross product points away from inside.
+      if (Vector3::Dot(normal, (a + b + c) / 3 - inside) < 0) {
+        std::swap(b, c);
+        normal = -normal;
+      }
+      normal = normal.normalized();
+      const uint32_t first = static_cast<uint32_t>(vertices.size());
+      for (const Vector3& p : {a, b, c}) vertices.push_back({p, normal, uv});
+      indices.insert(indices.end(), {first, first + 1, first + 2});
+    }
+  }
+}
+
+template <typename T>
+void Append(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+Vector2 PartMesh::PaletteUv(int index) {
+  const int cell = std::clamp(index, 0, kPaletteCells - 1);
+  return {(cell + 0.5f) / kPaletteCells, 0.5f};
+}
+
+std::shared_ptr<Mesh> PartMesh::Build(const std::vector<PartShape>& shapes, std::string name) {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  for (const PartShape& shape : shapes) {
+    AddShape(shape, false, vertices, indices);
+    if (shape.mirror) AddShape(shape, true, vertices, indices);
+  }
+  return std::make_shared<Mesh>(std::move(name), std::move(vertices), std::move(indices));
+}
+
+std::string PartMesh::Key(const std::vector<PartShape>& shapes) {
+  std::string key;
+  for (const PartShape& s : shapes) {
+    Append(key, static_cast<int>(s.kind));
+    for (const float v : {s.size.x, s.size.y, s.size.z, s.position.x, s.position.y, s.position.z, s.rotation.x,
+                          s.rotation.y, s.rotation.z, s.taper.x, s.taper.y, s.shear.x, s.shear.y})
+      Append(key, v);
+    Append(key, s.sides);
+    Append(key, s.color);
+    Append(key, s.mirror);
+  }
+  return key;
+}
+
+}  // namespace Engine
