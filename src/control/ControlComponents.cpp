@@ -8,9 +8,11 @@
 #include "control/NGInGameHeroIcon.h"
 #include "control/ParticleSystemsController.h"
 #include "control/SceneHeroTeams.h"
+#include "control/SideMarker.h"
 #include "control/SimpleSpriteAnimator.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
+#include "control/UnitClipDriver.h"
 #include "units/AttributesController.h"
 #include "units/UnitServices.h"
 
@@ -30,6 +32,8 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
       .Method("ToggleAutoMode", &InputController::ToggleAutoMode)
       .Method("NearDeath", &InputController::NearDeath);
   registry.Register<SmoothFollow>("SmoothFollow");
+  registry.Register<SideMarker>("SideMarker");
+  registry.Register<UnitClipDriver>("UnitClipDriver");
   registry.Register<BackButtonManager>("BackButtonManager");
   registry.Register<InGamePause>("InGamePause");
   RegisterHudComponents(registry);

@@ -156,6 +156,13 @@ bool Animation::isPlaying() const {
   return std::any_of(states_.begin(), states_.end(), [](const auto& state) { return state->enabled_; });
 }
 
+std::vector<const AnimationState*> Animation::playingStates() const {
+  std::vector<const AnimationState*> playing;
+  for (const auto& state : states_)
+    if (state->enabled_) playing.push_back(state.get());
+  return playing;
+}
+
 bool Animation::IsPlaying(const std::string& name) const {
   for (const auto& state : states_) {
     if (state->name() == name) return state->enabled_;

@@ -41,6 +41,8 @@ class Animation : public Behaviour {
 
   bool isPlaying() const;
   bool IsPlaying(const std::string& name) const;
+  // The clips playing now (fading ones too), in the order they were added.
+  std::vector<const AnimationState*> playingStates() const;
   AnimationState* GetState(const std::string& name);
   AnimationState* operator[](const std::string& name) { return GetState(name); }
   const AnimationClip* GetClip(const std::string& name) const;
