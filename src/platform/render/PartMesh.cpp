@@ -64,10 +64,12 @@ void Sphere(int segments, int rings, float fromLat, float toLat, float yOffset, 
       faces.push_back({{point(r, s), point(r, s + 1), point(r + 1, s + 1), point(r + 1, s)}, inside});
 }
 
-void Torus(int segments, Faces& faces) {
+// Outer diameter 1; the tube is as thick across the ring as it is high (size.y), in unit space a
+// fraction of the ring's size.
+void Torus(int segments, Vector3 size, Faces& faces) {
   constexpr int kTube = 4;
-  // Outer diameter 1, tube radius 0.5 in y (scaled by size.y) and 0.15 across in the plane.
-  const float ringRadius = 0.35f, tubeAcross = 0.15f;
+  const float tubeAcross = std::clamp(0.5f * size.y / std::max({size.x, size.z, 1e-6f}), 0.005f, 0.25f);
+  const float ringRadius = 0.5f - tubeAcross;
   auto point = [&](int segment, int tube) {
     const float around = 2 * Mathf::PI * segment / segments;
     const float turn = 2 * Mathf::PI * tube / kTube;
@@ -118,7 +120,7 @@ Faces UnitFaces(const PartShape& shape) {
       break;
     }
     case PartKind::Torus:
-      Torus(sides, faces);
+      Torus(sides, shape.size, faces);
       break;
   }
   return faces;

@@ -14,7 +14,7 @@ enum class PartKind { Box, Prism, Sphere, Dome, Torus };
 // One solid of a model made of parts, placed in the model's space. `size` is its full extent before
 // it is turned: a box; a prism of `sides` (a cylinder, or a cone once its top narrows to nothing); a
 // low-poly sphere of `sides` segments; a half sphere standing on its flat base; a torus lying flat
-// (`size.y` its tube's thickness). The top face (+y) of a box or prism is scaled by `taper` and
+// (`size.y` its tube's thickness, across as much as it is high). The top face (+y) of a box or prism is scaled by `taper` and
 // moved by `shear` (x, z, in model units), which makes wedges, blades, horns and frusta. `color`
 // picks a cell of the material's palette; `mirror` adds a copy mirrored across x = 0 (pairs of
 // shoulders, horns, boots).

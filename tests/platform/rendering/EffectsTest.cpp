@@ -2,6 +2,7 @@
 #include "RenderingTestSupport.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/rendering/EffectParticles.h"
 #include "platform/rendering/LineRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
 
@@ -175,6 +176,38 @@ TEST_F(EffectsTest, LocalParticlesMoveWithTheirEmitter) {
   std::sort(xs.begin(), xs.end());
   EXPECT_NEAR(xs[0], 0, 1e-4f);
   EXPECT_NEAR(xs[1], 3, 1e-4f);
+}
+
+// An effect's particles follow its mesh: however the mesh is shown, the particles play; hidden, they
+// stop and run out.
+TEST_F(EffectsTest, EffectParticlesPlayWhileTheirEffectIsShown) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Engine::MeshRenderer* effect = MakeBox("Flash", {0, 0, 0});
+  effect->SetEnabled(false);
+  Engine::GameObject* sparks = Engine::GameObject::Create("Particles");
+  sparks->transform()->SetParent(effect->transform(), false);
+  auto* system = sparks->AddComponent<ParticleSystem>();
+  system->Stop(true);
+  system->SetEnabled(false);
+  system->emissionRate = 60;
+  system->startLifetime = 0.25f;
+  sparks->AddComponent<Engine::EffectParticles>();
+  Step(5);
+  EXPECT_EQ(system->particleCount(), 0) << "a hidden effect shows no particles";
+  effect->SetEnabled(true);
+  Step(10);
+  EXPECT_TRUE(system->enabled());
+  EXPECT_TRUE(system->isPlaying());
+  EXPECT_GT(system->particleCount(), 3);
+  effect->SetEnabled(false);
+  Step(2);
+  EXPECT_FALSE(system->isEmitting());
+  Step(30);
+  EXPECT_EQ(system->particleCount(), 0);
+  effect->gameObject()->SetActive(false);
+  effect->SetEnabled(true);
+  Step(5);
+  EXPECT_FALSE(system->isPlaying()) << "nor does an effect whose object is off";
 }
 
 }  // namespace
