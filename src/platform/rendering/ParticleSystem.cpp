@@ -111,7 +111,7 @@ void ParticleSystem::EmitOne() {
   particle.lifetime = std::max(startLifetime * Spread(lifetimeVariation), 1e-3f);
   particle.rotation = NextRandom() * 360;
   particle.spin = rotationSpeed * (NextRandom() < 0.5f ? -1 : 1);
-  particle.size = Spread(sizeVariation) * scale;
+  particle.size = Spread(sizeVariation);
   particles_.push_back(particle);
 }
 

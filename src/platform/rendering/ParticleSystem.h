@@ -23,8 +23,8 @@ enum class EmitterShape { Cone, Ring, Disc };
 // a ring from the circle of `shapeRadius` around its up axis, a disc from inside it, both pushed out
 // by `radialSpeed` too (shockwaves, auras that show an area). Particles live in world space, so
 // they stay behind a moving emitter, unless `localSpace` carries them with it; `scaleWithObject`
-// multiplies sizes, radii and speeds by the object's scale, so an effect scaled to an area fills
-// it. Drawn in one batch; without a material they glow additively.
+// multiplies the emitter's radius and the speeds by the object's scale, so an effect scaled to an
+// area fills it with particles of their own size. Drawn in one batch; without a material they glow additively.
 class ParticleSystem : public RenderComponent {
  public:
   float duration = 5;  // seconds of one emission cycle

@@ -148,7 +148,7 @@ TEST_F(EffectsTest, RingsShowTheirRadiusAndParticlesFollowTheirKeysOverLife) {
   Step(29);  // half-way through life: the middle key, the size half-way
   for (const Engine::Particle& particle : frame().particles[0].particles) {
     EXPECT_GT(particle.color.g, 0.9f);
-    EXPECT_NEAR(particle.size, 0.6f * 1.5f, 0.02f);
+    EXPECT_NEAR(particle.size, 0.6f, 0.02f);  // their own size, whatever the emitter's scale
     // Pushed outwards at the scaled speed for half a second.
     EXPECT_NEAR(Engine::Vector2(particle.position.x, particle.position.z).magnitude(), 3.75f, 0.05f);
   }
