@@ -10,6 +10,7 @@
 
 #include "GameRegistration.h"
 #include "PlatformSubsystems.h"
+#include "StateDigest.h"
 #include "TouchMover.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
@@ -142,6 +143,10 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
         if (!options.screenshotPath.empty() && !Brightmarch::SaveScreenshot(loop, options.screenshotPath) &&
             exitCode == 0)
           exitCode = kStartupFailureExit;
+        if (!options.stateDigestPath.empty() && !Brightmarch::WriteStateDigest(options.stateDigestPath)) {
+          Engine::Debug::LogError("The state digest could not be written to " + options.stateDigestPath);
+          if (exitCode == 0) exitCode = kStartupFailureExit;
+        }
       }
     }
     if (const int signal = Engine::Application::quitSignal())

@@ -61,6 +61,7 @@
 #include "menus/NGSetupMatch.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGMainMenu.h"
+#include "network/NetworkComponents.h"
 #include "selection/NGItemSelectionUI.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UIButton.h"
@@ -115,6 +116,7 @@ void RegisterGameComponents() {
   RegisterSelectionComponents(registry);
   RegisterEconomyComponents(registry);
   RegisterMenusComponents(registry);
+  RegisterNetworkComponents(registry);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "items/ItemsResets.h"
 #include "localization/LocalizationResets.h"
 #include "menus/MenusResets.h"
+#include "network/NetworkResets.h"
 #include "platform/animation/AnimationResets.h"
 #include "platform/audio/AudioResets.h"
 #include "platform/engine/ProcessResets.h"
@@ -28,7 +29,7 @@ namespace Brightmarch {
 namespace {
 
 // The platform modules below the engine layer cannot see its reset list, so the game lists them.
-void RegisterNetworkResets(Engine::ProcessResets& resets) {
+void RegisterPlatformNetResets(Engine::ProcessResets& resets) {
   resets.Register("Net.Requests", &Engine::Http::Shutdown)
       .Register("Net.Reachability", [] { Engine::Network::OverrideReachability(std::nullopt); })
       .Register("RemoteConfig.Service", &Engine::RemoteConfigService::ResetInstance);
@@ -44,6 +45,7 @@ void RegisterGameResets() {
   Engine::ProcessResets& resets = Engine::ProcessResets::instance();
   // After the scenes: outside requests stop first, so that no answer lands in state already put back;
   // then the layers from the top down; the store closes last, after everything that saves into it.
+  RegisterPlatformNetResets(resets);
   RegisterNetworkResets(resets);
   RegisterMenusResets(resets);
   RegisterEconomyResets(resets);

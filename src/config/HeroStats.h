@@ -87,6 +87,26 @@ class HeroStats {
 
   // Names the fields a record file may set.
   void Reflect(Engine::Reflector& reflector);
+  // The stats a match unit takes from its record, as every kind of unit component names them.
+  template <typename Unit>
+  void CopyStatsTo(Unit& unit) const {
+    unit.sName = sName;
+    unit.hpMax = hpMax;
+    unit.hpMaxIncreasePerLevel = hpMaxIncreasePerLevel;
+    unit.xpNextLevel = xpNextLevel;
+    unit.abilityRegeneration = abilityRegeneration;
+    unit.abilityRegenerationIncreasePerLevel = abilityRegenerationIncreasePerLevel;
+    unit.damage = damage;
+    unit.damageIncreasePerLevel = damageIncreasePerLevel;
+    unit.movement = movement;
+    unit.movementIncreasePerLevel = movementIncreasePerLevel;
+    unit.armor = armor;
+    unit.armorIncreasePerLevel = armorIncreasePerLevel;
+    unit.attackRange = attackRange;
+    unit.viewRange = viewRange;
+    unit.chaseRange = chaseRange;
+    unit.attackIncreasePerLevel = attackRangeIncreasePerLevel;
+  }
   // Null, with the reason logged, when the file is missing or has an unknown or mistyped field.
   static std::shared_ptr<HeroStats> FromJson(const std::string& json, const std::string& source);
   // "HeroesStats/..." loaded once and kept; later calls return the same record.

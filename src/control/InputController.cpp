@@ -12,6 +12,7 @@
 #include "ai/TriggerPlayer.h"
 #include "config/Constants.h"
 #include "config/SaveKey.h"
+#include "control/HudLookup.h"
 #include "control/NGHealthBar.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
@@ -114,15 +115,7 @@ void InputController::OnDestroy() {
 // The names below are the HUD's contract with this code: a missing one is reported once and its
 // step skipped, so a scene short of a widget still plays.
 Engine::Transform* InputController::Require(const std::string& path, Engine::Transform* under) {
-  Engine::Transform* found = nullptr;
-  if (under) {
-    found = under->Find(path);
-  } else {
-    // The first name anywhere in the scene, the rest below it: the HUD is not a scene root.
-    const size_t slash = path.find('/');
-    Engine::GameObject* first = Engine::GameObject::Find(path.substr(0, slash));
-    if (first) found = slash == std::string::npos ? first->transform() : first->transform()->Find(path.substr(slash + 1));
-  }
+  Engine::Transform* found = HudLookup::Find(path, under);
   if (!found && std::find(missingLogged_.begin(), missingLogged_.end(), path) == missingLogged_.end()) {
     missingLogged_.push_back(path);
     Engine::Debug::LogError("no HUD object \"" + path + "\": its part of the controls is off", kLogContext);

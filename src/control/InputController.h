@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/HeroGraphNames.h"
 #include "core/Event.h"
 #include "core/Singleton.h"
 #include "platform/base/Color.h"
@@ -48,20 +49,10 @@ struct ControlTutorialServices {
 // and buttons into orders for the controlled hero of the blue team, binds that hero to the player's
 // graph, and drives the follow camera's zoom. Two schemes, chosen once from the stored
 // "controlScheme": 1 the joystick, anything else tapping the ground and enemies.
-class InputController : public Vantiry::Singleton<InputController> {
+class InputController : public Vantiry::Singleton<InputController>, public HeroGraphNames {
  public:
   enum class TargetPriority { Structure = 0, MinionLowestHealth = 1, HeroLowestHealth = 2 };
 
-  static constexpr const char* IS_VALID = "isValid";
-  static constexpr const char* OPPONENT = "Opponent";
-  static constexpr const char* SET_CHASE = "SetChase";
-  static constexpr const char* TARGET = "target";
-  static constexpr const char* PLAYER_HERO = "PlayerHero";
-  static constexpr const char* SKILL = "Skill";
-  static constexpr const char* MOVE_TO_TARGET = "Move To Target";
-  static constexpr const char* TARGET_SET = "Target Set";
-  static constexpr const char* USE_SKILL = "UseSkill";
-  static constexpr const char* LEVELUP_SKILL = "IncreaseSkillLevel";
   static constexpr int kTeamSize = 3;  // the HUD's portraits and overlays
 
   static void Install(ControlTutorialServices services) { tutorial_ = std::move(services); }

@@ -4,6 +4,7 @@
 
 #include "ai/Interaction_Chase.h"
 #include "control/InputController.h"
+#include "control/TouchQueries.h"
 #include "control/UICircleSlider.h"
 #include "core/DebugU.h"
 #include "platform/animation/Animation.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
-#include "platform/input/Input.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UISystem.h"
 #include "units/AttributesController.h"
+#include "units/TargetSearch.h"
 
 namespace {
 
@@ -50,28 +51,11 @@ Engine::Ray WorldRay(Engine::Vector2 screen) {
 
 }  // namespace
 
-bool InputController::TouchStart() const {
-  if (Engine::Input::touchSupported()) {
-    return Engine::Input::touchCount() == 1 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began;
-  }
-  return Engine::Input::GetMouseButtonDown(0);
-}
+bool InputController::TouchStart() const { return TouchQueries::Started(); }
 
-bool InputController::TouchEnd() const {
-  if (Engine::Input::touchSupported()) {
-    return Engine::Input::touchCount() == 1 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Ended;
-  }
-  return Engine::Input::GetMouseButtonUp(0);
-}
+bool InputController::TouchEnd() const { return TouchQueries::Ended(); }
 
-Engine::Vector2 InputController::TouchPosition() {
-  if (Engine::Input::touchSupported()) {
-    if (Engine::Input::touchCount() == 1) tapPos = Engine::Input::GetTouch(0).position;
-    return tapPos;
-  }
-  const Engine::Vector3 mouse = Engine::Input::mousePosition();
-  return {mouse.x, mouse.y};
-}
+Engine::Vector2 InputController::TouchPosition() { return TouchQueries::Position(tapPos); }
 
 bool InputController::WasGUI(const Engine::GameObject* object) {
   if (!object) return false;
@@ -141,18 +125,14 @@ bool InputController::CheckOpponentTap() {
   Engine::RaycastHit hit;
   // A ray that meets no ground gives no order at all: there is no point to walk to.
   if (!Engine::Physics::Raycast(ray, 1000, movementMask, hit)) return false;
-  const bool blue = hero->layer() == blueSideLayer;
-  unitLayer = blue ? redSideLayer : blueSideLayer;
-  structureLayer = blue ? redStructuresLayer : blueStructuresLayer;
-  float best = 100000;
-  for (Engine::Collider* candidate : Engine::Physics::OverlapSphere(hit.point, kPickRadius)) {
-    if (!IsEnemyCandidate(candidate)) continue;
-    const float distance = Engine::Vector3::Distance(candidate->transform()->position(), hit.point);
-    if (distance < best) {
-      best = distance;
-      m_myOpponent = candidate->gameObject();
-    }
-  }
+  const TargetSearch::EnemyLayers enemies =
+      TargetSearch::EnemiesOf(hero->layer(), blueSideLayer, redSideLayer, blueStructuresLayer, redStructuresLayer);
+  unitLayer = enemies.units;
+  structureLayer = enemies.structures;
+  const Engine::Collider* picked = TargetSearch::Nearest(
+      Engine::Physics::OverlapSphere(hit.point, kPickRadius), hit.point,
+      [this](const Engine::Collider& candidate) { return IsEnemyCandidate(&candidate); });
+  if (picked) m_myOpponent = picked->gameObject();
   heroGraph->SetObject(OPPONENT, m_myOpponent.get());
   if (m_myOpponent && !IsOnMorto(m_myOpponent.get())) {
     if (m_myOpponent.get() != myLastOpponent.get()) {

@@ -1,12 +1,11 @@
 // The follow camera's zoom in the tap scheme: a pinch on touch screens, minus / equals and the wheel
 // on the desktop.
 #include <algorithm>
-#include <cmath>
 
+#include "control/CameraZoom.h"
 #include "control/InputController.h"
 #include "control/SmoothFollow.h"
 #include "platform/input/Input.h"
-#include "platform/rendering/Camera.h"
 
 void InputController::UpdateZoom() {
   if (m_joystickInput || !cam) return;
@@ -25,7 +24,7 @@ void InputController::UpdateZoom() {
   ApplyZoom(true);
   const float wheel = Engine::Input::GetAxis("Mouse ScrollWheel");
   if (wheel != 0) {
-    currentZoom = std::clamp(currentZoom - 0.25f * wheel, 0.01f, 1.0f);
+    currentZoom = CameraZoom::Wheeled(currentZoom, wheel);
     ApplyZoom(false);
   }
 }
@@ -37,10 +36,7 @@ void InputController::PinchStep(int touches, Engine::Vector2 touch1, Engine::Vec
       bStartedZoom = true;
       fTouchDistance = spread;
     }
-    if (spread > 0) {
-      const float ratio = fTouchDistance / spread;
-      currentZoom = std::clamp(currentZoom * std::pow(ratio, 4.0f), 0.01f, 1.0f);
-    }
+    currentZoom = CameraZoom::Pinched(currentZoom, fTouchDistance, spread);
     fTouchDistance = spread;
   } else if (bStartedZoom) {
     bStartedZoom = false;
@@ -49,14 +45,5 @@ void InputController::PinchStep(int touches, Engine::Vector2 touch1, Engine::Vec
 }
 
 void InputController::ApplyZoom(bool boundTest) {
-  if (!cam) return;
-  const float height = (maxHeight - minHeight) * currentZoom;
-  const float distance = currentZoom * (maxDistance - minDistance);
-  if (Engine::Camera* camera = cam->GetComponent<Engine::Camera>(); camera && !camera->enabled()) camera->SetEnabled(true);
-  const float newDistance = minDistance + distance;
-  const float newHeight = minHeight + height;
-  if (boundTest && !(minHeight <= newHeight && newHeight <= maxHeight && minDistance <= newDistance && newDistance <= maxDistance))
-    return;
-  cam->distance = newDistance;
-  cam->height = newHeight;
+  if (cam) CameraZoom{minDistance, maxDistance, minHeight, maxHeight}.Apply(*cam, currentZoom, boundTest);
 }

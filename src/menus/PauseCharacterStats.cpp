@@ -176,7 +176,11 @@ void PauseCharacterStats::ShowIcon(const Engine::Ref<Engine::UITexture>& icon, c
   icon->SetEnabled(!material.empty());
   if (material.empty()) return;
   icon->SetTexturePath(material);
-  const Engine::Texture* texture = icon->mainTexture();
+  ShowPixels(icon, pixels);
+}
+
+void PauseCharacterStats::ShowPixels(const Engine::Ref<Engine::UITexture>& icon, Engine::Rect pixels) {
+  const Engine::Texture* texture = icon ? icon->mainTexture() : nullptr;
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
   const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
   icon->uvRect = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};

@@ -92,6 +92,8 @@ class PauseCharacterStats : public Engine::Behaviour {
 
   // One icon of a hero's icon picture: the rectangle is in the picture's pixels.
   static void ShowIcon(const Engine::Ref<Engine::UITexture>& icon, const std::string& material, Engine::Rect pixels);
+  // The rectangle `pixels` of the texture the icon already shows.
+  static void ShowPixels(const Engine::Ref<Engine::UITexture>& icon, Engine::Rect pixels);
 
  private:
   void PlaceMark(const Engine::Ref<Engine::UIScreenPlacement>& mark, const std::vector<Engine::Ref<Engine::Transform>>& borders,

@@ -7,16 +7,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
-#include "platform/physics/Collider.h"
 #include "units/AttributesController.h"
+#include "units/ProjectileFlight.h"
 
-void Ammunition::Reflect(Engine::Reflector& r) {
-  r.Field("speed", speed);
-  r.Field("hit", hit);
-  r.Field("shot", shot);
-  r.Field("BeginShotForward", BeginShotForward);
-  r.Field("NumberOfMovesForward", NumberOfMovesForward);
-}
+void Ammunition::Reflect(Engine::Reflector& r) { ReflectProjectile(r); }
 
 void Ammunition::Awake() { myTransform = transform(); }
 
@@ -30,13 +24,9 @@ bool Ammunition::Shoot(AttributesController* shooter, Engine::Vector3 shootPosit
   if (const auto* unit = newTarget->GetComponent<AttributesController>(); unit && unit->isInvisible) return false;
   if (shot) shot->SetActive(true);
   if (hit) hit->SetActive(false);
-  transform()->SetPosition(shootPosition);
+  ProjectileFlight::Launch(*transform(), shootPosition, newTarget->position(), BeginShotForward, NumberOfMovesForward);
   target = newTarget;
   activated = true;
-  if (BeginShotForward) {
-    transform()->LookAt(newTarget->position());
-    transform()->Translate(Engine::Vector3::forward() * (NumberOfMovesForward / 10.0f));
-  }
   const int graphDamage = shooter->behavior() ? shooter->behavior()->GetInt("damage") : 0;
   damage = -AttributesController::ClampBasicAttack(graphDamage);
   return true;
@@ -51,12 +41,7 @@ void Ammunition::Update() {
     Invoke("FinishShot", 0.0f);
     return;
   }
-  const Engine::Vector3 goal = target->position();
-  const float step = speed * Engine::Time::smoothDeltaTime();
-  Engine::Transform* self = transform();
-  if ((goal - self->position()).magnitude() > 0.0001f) self->LookAt(goal);
-  self->Translate(Engine::Vector3::forward() * step);
-  if ((goal - self->position()).magnitude() <= 2.0f * step) HitEvent();
+  if (ProjectileFlight::Step(*transform(), target->position(), speed)) HitEvent();
 }
 
 void Ammunition::HitEvent() {
@@ -71,9 +56,7 @@ void Ammunition::HitEvent() {
   activated = false;
   if (hit && victim) {
     hit->SetActive(true);
-    const auto* collider = victim->GetComponent<Engine::Collider>();
-    hit->transform()->SetPosition(collider ? collider->bounds().center : victim->position());
-    hit->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    PlaceImpact(*victim);
   }
   Invoke("FinishShot", 3.0f);
 }

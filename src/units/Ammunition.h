@@ -3,6 +3,7 @@
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "units/ProjectileFlight.h"
 
 namespace Engine {
 class GameObject;
@@ -12,7 +13,7 @@ class AttributesController;
 
 // One homing projectile of a ranged unit's pool: flies to its target every frame and applies the
 // damage fixed when it was fired. A target destroyed in flight ends the flight without a hit.
-class Ammunition : public Engine::Behaviour {
+class Ammunition : public Engine::Behaviour, public ProjectileState {
  public:
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
@@ -24,14 +25,5 @@ class Ammunition : public Engine::Behaviour {
   void HitEvent();
   void FinishShot();
 
-  bool activated = false;
-  Engine::Ref<Engine::Transform> target;
-  float speed = 12;
-  int damage = 0;
-  Engine::Ref<Engine::GameObject> hit;
-  Engine::Ref<Engine::GameObject> shot;
   Engine::Ref<AttributesController> origin;
-  Engine::Ref<Engine::Transform> myTransform;
-  bool BeginShotForward = false;
-  float NumberOfMovesForward = 0;
 };

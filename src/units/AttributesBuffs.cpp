@@ -1,69 +1,33 @@
-#include <algorithm>
-
 #include "platform/engine/Time.h"
 #include "units/AttributesController.h"
-
-namespace {
-
-template <typename Entry>
-void DropExpired(std::vector<Entry>& list, std::vector<Entry>& scratch) {
-  scratch.clear();
-  for (auto& entry : list) {
-    if (!entry.expired) scratch.push_back(std::move(entry));
-  }
-  list.swap(scratch);
-  scratch.clear();
-}
-
-}  // namespace
+#include "units/TimedEffectLists.h"
+#include "units/UnitRules.h"
 
 void AttributesController::SetBuff(int ID, Engine::GameObject* buffer, BuffType buffType,
                                    BuffCalculationType calculationType, float buffValue,
                                    EffectManagement buffManagement, float buffDuration, int applicationTimes,
                                    float applicationInterval, bool applyBeforeFirstInterval, bool isStackable) {
-  for (auto& entry : listBuffAttributes) {
-    if (entry.ID != ID) continue;
-    if (entry.buffManagement == EffectManagement::Duration && !entry.isStackable) {
-      entry.expired = true;
-      refreshBuffs = refreshBuffList = true;
-    } else if (entry.buffManagement == EffectManagement::Aura) {
-      entry.outrangedAura = false;
-      entry.expired = false;
-      entry.buffDurationTimer = 0;
-      return;
-    }
-  }
+  bool superseded = false;
+  const bool renewed = TimedEffectLists::RenewBuffEntries(listBuffAttributes, ID, superseded);
+  if (superseded) refreshBuffs = refreshBuffList = true;
+  if (renewed) return;
   BuffAttributes entry;
-  entry.ID = ID;
+  static_cast<BuffEntry&>(entry) = TimedEffectLists::NewBuffEntry(ID, buffType, buffValue, buffManagement, buffDuration,
+                                                                   applicationTimes, applicationInterval,
+                                                                   applyBeforeFirstInterval, isStackable);
   entry.buffer = buffer;
-  entry.buffType = buffType;
   entry.calculationType = calculationType;
-  entry.buffValue = buffValue;
-  entry.buffManagement = buffManagement;
-  entry.buffDuration = buffDuration;
-  entry.applicationTimes = applicationTimes;
-  entry.applicationInterval = applicationInterval;
-  entry.isStackable = isStackable;
-  entry.applicationTimesCounter = applyBeforeFirstInterval ? 1 : 0;
   listBuffAttributes.push_back(entry);
   RefreshBuffValues();
 }
 
 void AttributesController::OutOfEffectRange(int ID) {
-  for (auto& entry : listBuffAttributes) {
-    if (entry.ID == ID) entry.outrangedAura = true;
-  }
-  for (auto& entry : listHealthOverTime) {
-    if (entry.ID == ID) entry.outrangedAura = true;
-  }
+  TimedEffectLists::MarkOutOfRange(listBuffAttributes, ID);
+  TimedEffectLists::MarkOutOfRange(listHealthOverTime, ID);
 }
 
 void AttributesController::RemoveBuff(int ID) {
-  const auto it = std::find_if(listBuffAttributes.begin(), listBuffAttributes.end(),
-                               [ID](const BuffAttributes& entry) { return entry.ID == ID; });
-  if (it == listBuffAttributes.end()) return;
-  listBuffAttributes.erase(it);
-  RefreshBuffValues();
+  if (TimedEffectLists::RemoveFirst(listBuffAttributes, ID)) RefreshBuffValues();
 }
 
 void AttributesController::DebuffAll() {
@@ -76,11 +40,10 @@ void AttributesController::DebuffAll() {
   RefreshBuffValues();
 }
 
-void AttributesController::RefreshBuffList() { DropExpired(listBuffAttributes, tmpListBuffAttributes); }
+void AttributesController::RefreshBuffList() { TimedEffectLists::DropExpired(listBuffAttributes, tmpListBuffAttributes); }
 
 void AttributesController::RefreshBuffValues() {
-  hpMaxBuff = armorBuff = damageBuff = 0;
-  movementBuff = abilityRegenerationBuff = attackRangeBuff = 0;
+  TimedEffectLists::BuffTotals flat;
   std::vector<const BuffAttributes*> fromBase, fromTotal;
   for (const auto& entry : listBuffAttributes) {
     if (entry.calculationType == BuffCalculationType::PercentFromBase) {
@@ -91,17 +54,15 @@ void AttributesController::RefreshBuffValues() {
       fromTotal.push_back(&entry);
       continue;
     }
-    const float amount = entry.buffValue * static_cast<float>(entry.applicationTimesCounter);
-    switch (entry.buffType) {
-      case BuffType::HealthBuff: hpMaxBuff += static_cast<int>(amount); break;
-      case BuffType::ArmorBuff: armorBuff += static_cast<int>(amount); break;
-      case BuffType::DamageBuff: damageBuff += static_cast<int>(amount); break;
-      case BuffType::MovementBuff: movementBuff += amount; break;
-      case BuffType::AbilityRegenerationBuff: abilityRegenerationBuff += amount; break;
-      case BuffType::AttackRangeBuff: attackRangeBuff += amount; break;
-      case BuffType::None: break;
-    }
+    flat.Add(entry.buffType, entry.buffValue * static_cast<float>(entry.applicationTimesCounter));
   }
+  // The percentages come after the flat bonuses: one of the total counts them.
+  hpMaxBuff = flat.hpMax;
+  armorBuff = flat.armor;
+  damageBuff = flat.damage;
+  movementBuff = flat.movement;
+  abilityRegenerationBuff = flat.abilityRegeneration;
+  attackRangeBuff = flat.attackRange;
   for (const auto* entry : fromBase) {
     const float share = entry->buffValue * static_cast<float>(entry->applicationTimesCounter);
     switch (entry->buffType) {
@@ -132,12 +93,7 @@ void AttributesController::RefreshBuffValues() {
 }
 
 void AttributesController::RefreshBuffs() {
-  RefreshViewAndChaseRange();
-  RefreshAttackRange();
-  RefreshHpMax();
-  RefreshDamage();
-  RefreshMovement();
-  RefreshLevelLabel();
+  UnitRules::RefreshStats(*this);
 }
 
 void AttributesController::BuffBehaviour() {
@@ -186,44 +142,25 @@ void AttributesController::SetHealthOverTime(int ID, AttributesController* caste
                                              float applicationInterval, float effectDuration, bool ignoreArmor,
                                              bool ignoreInvincibility, bool applyBeforeFirstInterval,
                                              bool isStackable) {
-  for (auto& entry : listHealthOverTime) {
-    if (entry.ID != ID) continue;
-    if (entry.effectManagement == EffectManagement::Aura) {
-      entry.effectDurationTimer = 0;
-      entry.outrangedAura = false;
-      return;
-    }
-    if (entry.effectManagement == EffectManagement::Duration && !entry.isStackable) {
-      entry.expired = true;
-      refreshHealthOverTimeList = true;
-    }
-  }
+  bool superseded = false;
+  const bool renewed = TimedEffectLists::RenewHealthOverTimeEntries(listHealthOverTime, ID, superseded);
+  if (superseded) refreshHealthOverTimeList = true;
+  if (renewed) return;
   EffectHealthOverTime entry;
-  entry.ID = ID;
+  static_cast<OverTimeEntry&>(entry) =
+      TimedEffectLists::NewOverTimeEntry(ID, effectManagement, effectValue, effectIncrease, applicationTimes,
+                                         applicationInterval, effectDuration, ignoreArmor, ignoreInvincibility,
+                                         applyBeforeFirstInterval, isStackable);
   entry.caster = caster;
-  entry.effectManagement = effectManagement;
-  entry.effectValue = effectValue;
-  entry.effectIncrease = effectIncrease;
-  entry.applicationTimes = applicationTimes;
-  entry.applicationInterval = applicationInterval;
-  entry.effectDuration = effectDuration;
-  entry.ignoreArmor = ignoreArmor;
-  entry.ignoreInvincibility = ignoreInvincibility;
-  entry.isStackable = isStackable;
-  if (applyBeforeFirstInterval) {
-    entry.applicationTimesCounter = 1;
-    SetCurrentHealth(static_cast<int>(effectValue), ignoreArmor, ignoreInvincibility, caster);
-  }
+  if (applyBeforeFirstInterval) SetCurrentHealth(static_cast<int>(effectValue), ignoreArmor, ignoreInvincibility, caster);
   listHealthOverTime.push_back(entry);
 }
 
-void AttributesController::RemoveHealthOverTime(int ID) {
-  const auto it = std::find_if(listHealthOverTime.begin(), listHealthOverTime.end(),
-                               [ID](const EffectHealthOverTime& entry) { return entry.ID == ID; });
-  if (it != listHealthOverTime.end()) listHealthOverTime.erase(it);
-}
+void AttributesController::RemoveHealthOverTime(int ID) { TimedEffectLists::RemoveFirst(listHealthOverTime, ID); }
 
-void AttributesController::RefreshHealthOverTimeList() { DropExpired(listHealthOverTime, tmpListHealthOverTime); }
+void AttributesController::RefreshHealthOverTimeList() {
+  TimedEffectLists::DropExpired(listHealthOverTime, tmpListHealthOverTime);
+}
 
 void AttributesController::HealthOverTimeBehaviour() {
   const float dt = Engine::Time::fixedDeltaTime();

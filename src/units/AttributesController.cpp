@@ -20,12 +20,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "units/Ammunition.h"
-#include "units/AnchorPivot.h"
 #include "units/GameRandom.h"
 #include "units/HealthManager.h"
 #include "units/SkillSlots.h"
 #include "units/SkinAttributes.h"
 #include "units/UnitServices.h"
+#include "units/UnitRules.h"
 
 void AttributesController::Reflect(Engine::Reflector& r) {
   r.Field("sName", sName);
@@ -89,31 +89,9 @@ void AttributesController::Awake() {
   if (Engine::Transform* skinsRoot = transform()->Find("Skins")) {
     for (auto* skin : skinsRoot->gameObject()->GetComponentsInChildren<SkinAttributes>(true)) skinsList.push_back(skin);
   }
-  FindAnchors();
+  FindAnchors(*gameObject(), true);
   if (fxDeathTemplate) {
-    Engine::Transform* parent = PivotHead ? PivotHead.get() : transform();
-    if (Engine::GameObject* instance = Engine::Object::Instantiate(fxDeathTemplate.get(), parent)) {
-      instance->transform()->SetLocalPosition({});
-      fxDeath = instance;
-    }
-  }
-}
-
-void AttributesController::FindAnchors() {
-  for (auto* anchor : gameObject()->GetComponentsInChildren<AnchorPivot>(true)) {
-    Engine::Transform* t = anchor->transform();
-    switch (anchor->pivotPosition) {
-      case AnchorPivot::Position::top: PivotTop = t; break;
-      case AnchorPivot::Position::head: PivotHead = t; break;
-      case AnchorPivot::Position::rip: PivotRip = t; break;
-      case AnchorPivot::Position::feet: PivotFeet = t; break;
-      case AnchorPivot::Position::cameraTarget: cameraTarget = t; break;
-      case AnchorPivot::Position::cameraPivot:
-        t->SetLocalPosition(Engine::Vector3::forward() * 1.5f);
-        PivotCamera = t;
-        break;
-      case AnchorPivot::Position::offsetPivot: break;
-    }
+    if (Engine::GameObject* copy = CopyAtHead(fxDeathTemplate.get(), *transform())) fxDeath = copy;
   }
 }
 
@@ -183,12 +161,7 @@ void AttributesController::AwakeCharacter() {
       PlaceTargetOnLaneStart(LaneNumber);
       if (onRedLayer()) SpendRedSkillPoints();
     }
-    RefreshViewAndChaseRange();
-    RefreshAttackRange();
-    RefreshHpMax();
-    RefreshDamage();
-    RefreshMovement();
-    RefreshLevelLabel();
+    UnitRules::RefreshStats(*this);
     if (characterType == CharacterType::Minion) {
       const int side = minionSide == 1 ? redLayer : blueLayer;
       if (behavior_) behavior_->SetInt("myLayer", side);
@@ -287,25 +260,9 @@ void AttributesController::LoadHeroStats(bool player) {
     Engine::Debug::LogError("Missing HeroStats Prefab", gameObject()->name());
     return;
   }
-  const HeroStats& record = *heroStats;
-  sName = record.sName;
-  hpMax = record.hpMax;
-  hpMaxIncreasePerLevel = record.hpMaxIncreasePerLevel;
+  heroStats->CopyStatsTo(*this);
   hpCurrent = hpMax;
-  xpNextLevel = record.xpNextLevel;
-  xpPowerPerLevel = record.xpPowerPerLevel;
-  abilityRegeneration = record.abilityRegeneration;
-  abilityRegenerationIncreasePerLevel = record.abilityRegenerationIncreasePerLevel;
-  damage = record.damage;
-  damageIncreasePerLevel = record.damageIncreasePerLevel;
-  movement = record.movement;
-  movementIncreasePerLevel = record.movementIncreasePerLevel;
-  armor = record.armor;
-  armorIncreasePerLevel = record.armorIncreasePerLevel;
-  attackRange = record.attackRange;
-  viewRange = record.viewRange;
-  chaseRange = record.chaseRange;
-  attackIncreasePerLevel = record.attackRangeIncreasePerLevel;
+  xpPowerPerLevel = heroStats->xpPowerPerLevel;
   Profile* profile = Profile::instance();
   xpCurrent = 0;
   if (player && !Constants::CARDS_SYSTEM && profile) {

@@ -13,6 +13,7 @@
 #include "platform/engine/TemplateRef.h"
 #include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariableCache.h"
+#include "units/UnitAnchors.h"
 #include "units/UnitTypes.h"
 
 namespace Engine {
@@ -34,7 +35,7 @@ class SteeringAgentComponent;
 // The component of every match unit: heroes, minions, towers and bases. Holds kind and side,
 // stats with their growth and buffs, hit points, experience and level, cooldowns, and links to
 // the unit's behaviour graph. Every change of hit points goes through SetCurrentHealth.
-class AttributesController : public Engine::Behaviour {
+class AttributesController : public Engine::Behaviour, public UnitAnchors {
  public:
   static constexpr const char* TAG_MINION = "Minion";
   static constexpr const char* TAG_HERO = "Hero";
@@ -260,9 +261,8 @@ class AttributesController : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> stunEffect;
   Engine::Ref<Engine::GameObject> selection;
 
-  // Pivots.
+  // Pivots (with the anchors).
   Engine::Ref<Engine::Transform> myTransform;
-  Engine::Ref<Engine::Transform> PivotTop, PivotHead, PivotRip, PivotFeet, PivotCamera, cameraTarget;
   Engine::Ref<Engine::Transform> ancora1;
 
   // Basic attack.
@@ -287,7 +287,6 @@ class AttributesController : public Engine::Behaviour {
   Vantiry::Event<> onOpponentDeath;
 
  private:
-  void FindAnchors();
   void BuildAmmunitionPool();
   void CollectGraphs();
   void BindGraphVariables();

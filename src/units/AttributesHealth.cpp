@@ -21,6 +21,7 @@
 #include "units/SkillSlots.h"
 #include "units/SkinAttributes.h"
 #include "units/SteeringAgentComponent.h"
+#include "units/UnitRules.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -38,11 +39,7 @@ void AttributesController::SetCurrentHealth(int hpValue, bool ignoreArmor, bool 
                                             AttributesController* origin) {
   int h = hpValue;
   if (h == 0 || (h < 0 && isInvincible && !ignoreInvincibility) || hpCurrent < 1 || onMortoLayer()) return;
-  if (h < 0 && !ignoreArmor) {
-    const int r = h + static_cast<int>(std::floor(armor)) + armorBuff;
-    if (r >= h) h = std::min(r, 0);
-    if (h >= 0) h = -1;
-  }
+  if (h < 0 && !ignoreArmor) h = UnitRules::ThroughArmour(h, armor, armorBuff);
   float factor = 1.0f;
   if (h < 0 && origin && origin != this && isHero() && origin->isHero()) {
     factor = DamageTableData::GetModifier(origin->characterRole(), characterRole());

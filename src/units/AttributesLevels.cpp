@@ -19,15 +19,10 @@
 #include "units/HealthManager.h"
 #include "units/SkillSlots.h"
 #include "units/SteeringAgentComponent.h"
+#include "units/UnitRules.h"
 #include "units/UnitServices.h"
 
 namespace {
-
-// The graph states in which skill buttons stay grey. Graphs name the dying state both ways.
-bool BlocksSkills(const std::string& state) {
-  return state == "Skill" || state == "Skill Anticipation" || state == "Dead" || state == "ZeroHP" ||
-         state == "Zero HP" || state == "Stun";
-}
 
 float LevelFill(const SkillSlots& slots, int slot) {
   const int maximum = slots.maxLevel(slot);
@@ -152,7 +147,7 @@ void AttributesController::RefreshMovement() {
   const float m = movement + movementBuff;
   float speed = 0;
   if (m > 0) {
-    movementTotal = m > movementCap ? movementCap + (m - movementCap) * 0.5f : m;
+    movementTotal = UnitRules::CappedMovement(m, movementCap);
     speed = movementTotal / 70.0f;
   }
   if (steeringAgent) steeringAgent->m_maxSpeed = speed;
@@ -236,18 +231,15 @@ void AttributesController::SetCooldown(int indexSkill, float coollingTime) {
 }
 
 bool AttributesController::GetCanUseSkill(int skill) const {
-  const std::string state = activeStateName();
-  if (isControlled()) {
-    if (!skillController || skill < 0 || skill >= SkillSlots::kSlots) return false;
-    return skillController->state(skill) == SkillSlotState::Ready && state != "Skill" && state != "Skill Anticipation";
-  }
-  if (state == "Skill" || state == "Attack" || state == "Skill Anticipation") return false;
-  if (!skillController) return true;
-  for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
+  const bool player = isControlled();
+  if (player && (!skillController || skill < 0 || skill >= SkillSlots::kSlots)) return false;
+  const bool ready = player && skillController->state(skill) == SkillSlotState::Ready;
+  bool busy = false;
+  for (int slot = 0; !player && skillController && slot < SkillSlots::kSlots; ++slot) {
     const SkillSlotState s = skillController->state(slot);
-    if (s == SkillSlotState::Anticipation || s == SkillSlotState::Using) return false;
+    busy = busy || s == SkillSlotState::Anticipation || s == SkillSlotState::Using;
   }
-  return true;
+  return UnitRules::CanUseSkill(player, activeStateName(), ready, busy);
 }
 
 void AttributesController::SkillSlotUpkeep() {
@@ -264,11 +256,11 @@ void AttributesController::SkillSlotUpkeep() {
       skillController->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (BlocksSkills(state) && !skillController->inGray(i)) {
+    if (UnitRules::BlocksSkills(state) && !skillController->inGray(i)) {
       skillController->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (!BlocksSkills(state) && skillController->level(i) >= 1 && skillController->state(i) == SkillSlotState::Ready &&
+    if (!UnitRules::BlocksSkills(state) && skillController->level(i) >= 1 && skillController->state(i) == SkillSlotState::Ready &&
         skillController->inGray(i)) {
       skillController->Grayscale(i, false);
       if (joystick) bar(i, 0);
@@ -277,13 +269,13 @@ void AttributesController::SkillSlotUpkeep() {
       UnitServices::playerControl().setSkillCancelIcon(i, skillController->state(i) == SkillSlotState::Anticipation);
     }
     if (skillController->state(i) != SkillSlotState::InCooldown) continue;
-    if (cooldownSkills[i] >= cooldownToCast[i]) {
-      cooldownSkills[i] = 0;
+    const UnitRules::CooldownStep step =
+        UnitRules::AdvanceCooldown(cooldownSkills[i], cooldownToCast[i], abilityRegeneration + abilityRegenerationBuff, dt);
+    if (step.done) {
       skillController->SetState(i, SkillSlotState::Ready);
       bar(i, 1);
-    } else if (abilityRegeneration + abilityRegenerationBuff > 0) {
-      cooldownSkills[i] += dt * (abilityRegeneration + abilityRegenerationBuff);
-      bar(i, cooldownToCast[i] > 0 ? cooldownSkills[i] / cooldownToCast[i] : 1.0f);
+    } else if (step.advanced) {
+      bar(i, step.fill);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/RenderComponent.h"
+#include "units/HealthBarPlacement.h"
 
 void HealthBar::Reflect(Engine::Reflector& r) {
   r.Field("offSetY", offSetY);
@@ -19,8 +20,7 @@ void HealthBar::Awake() { myTransform = transform(); }
 void HealthBar::AwakeHealth() {
   bAwaked = true;
   if (!myTransform) myTransform = transform();
-  const Engine::Camera* main = Engine::Camera::main();
-  if (main && main->pixelWidth() <= kNarrowScreen) transform()->SetLocalScale(Engine::Vector3::one() * 0.8f);
+  HealthBarPlacement::ScaleForScreen(*transform());
   gameObject()->SetLayer(Engine::LayerMask::NameToLayer("GUI"));
   gameObject()->SetLayerRecursively(Engine::LayerMask::NameToLayer("TransparentFX"));
   if (Engine::GameObject* guiCamera = Engine::GameObject::Find("GUICamera")) {
@@ -38,32 +38,18 @@ void HealthBar::AwakeHealth() {
   look = true;
 }
 
-bool HealthBar::firstRendererEnabled() const {
-  return !renderers.empty() && renderers.front() && renderers.front()->enabled();
-}
+bool HealthBar::firstRendererEnabled() const { return HealthBarPlacement::FirstShown(renderers); }
 
-void HealthBar::SetRenderersEnabled(bool enabled) {
-  for (const auto& renderer : renderers) {
-    if (renderer) renderer->SetEnabled(enabled);
-  }
-}
+void HealthBar::SetRenderersEnabled(bool enabled) { HealthBarPlacement::SetShown(renderers, enabled); }
 
 void HealthBar::LateUpdate() {
   if (!bAwaked) return;
-  if (!dead) {
-    if (deactiveBar && firstRendererEnabled()) SetRenderersEnabled(false);
-    if (!deactiveBar && !renderers.empty() && !firstRendererEnabled()) SetRenderersEnabled(true);
-  }
+  if (!dead) HealthBarPlacement::ShowOrHide(renderers, !deactiveBar);
   Engine::Camera* main = Engine::Camera::main();
   if (!look || !main) return;
   if (!myParent) {
     Engine::Object::Destroy(gameObject());
     return;
   }
-  screenpos = main->WorldToScreenPoint(myParent->position() + Engine::Vector3::up() * offSetY);
-  if (GUICam) {
-    transform()->SetPosition(GUICam->ScreenToWorldPoint(screenpos));
-    transform()->SetLocalPosition(transform()->localPosition() + ZAdjustment);
-    transform()->SetRotation(GUICam->transform()->rotation());
-  }
+  HangOver(*transform(), *main);
 }

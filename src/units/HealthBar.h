@@ -6,6 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
+#include "units/HealthBarPlacement.h"
 
 namespace Engine {
 class Camera;
@@ -15,10 +16,9 @@ class Transform;
 
 // The world-space bar above a unit: after every frame it hangs offSetY above the unit, seen
 // through the GUI camera, and it removes itself once its unit is gone.
-class HealthBar : public Engine::Behaviour {
+class HealthBar : public Engine::Behaviour, public FloatingBarState {
  public:
   static inline bool deactiveBar = false;
-  static constexpr int kNarrowScreen = 600;
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
@@ -28,15 +28,6 @@ class HealthBar : public Engine::Behaviour {
   bool firstRendererEnabled() const;
 
   float value = 1;  // the fill shown
-  float offSetY = 1;
-  Engine::Ref<Engine::Camera> GUICam;
   Engine::Ref<Engine::Transform> myTransform;
-  Engine::Ref<Engine::Transform> myParent;
   Engine::MaterialPtr redMaterial;
-  bool look = false;
-  Engine::Vector3 screenpos;
-  Engine::Vector3 ZAdjustment{0, 0, 200};
-  std::vector<Engine::Ref<Engine::RenderComponent>> renderers;
-  bool bAwaked = false;
-  bool dead = false;
 };

@@ -17,10 +17,6 @@
 
 namespace {
 constexpr Engine::SendMessageOptions kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-
-void SetVisible(const Engine::Ref<Engine::GameObject>& part, bool visible) {
-  if (part) part->SetActive(visible);
-}
 }  // namespace
 
 void Skill::Reflect(Engine::Reflector& r) {
@@ -36,9 +32,7 @@ void Skill::Reflect(Engine::Reflector& r) {
   r.Field("isPassive", isPassive);
   r.Field("isActive", isActive);
   r.Field("isQuickCastable", isQuickCastable);
-  r.Field("feedbackArea", feedbackArea);
-  r.Field("feedbackRange", feedbackRange);
-  r.Field("feedbackLine", feedbackLine);
+  ReflectFeedbackObjects(r);
   r.Field("positionType", positionType);
   r.Field("skillType", skillType);
   r.Field("waveSpeed", waveSpeed);
@@ -66,42 +60,21 @@ void Skill::Awake() {
   skillPosition = GetComponentInChildren<SkillPosition>(true);
   Engine::Transform* aim = skillPosition ? skillPosition->transform() : nullptr;
   if (skillPosition) skillPosition->positionType = positionType;
-  if (aim) {
-    effectPosition = aim->localPosition();
-    if (positionType == typePosition::Rotation) effectPosition.z = aim->localPosition().z - 0.5f * aim->localScale().z;
-  }
+  if (aim) effectPosition = RestingFeedbackPosition(positionType, *aim);
   waveMinDistance = waveSpeed * 1.1f * Engine::Time::smoothDeltaTime();
   if (skillTargets) skillTargets->skillType = skillType;
   effects.clear();
   if (Engine::Transform* holder = transform()->Find(EFFECTS)) {
     for (SkillEffect* effect : holder->gameObject()->GetComponentsInChildren<SkillEffect>(true)) effects.emplace_back(effect);
   }
-  if (!customRange) {
-    switch (positionType) {
-      case typePosition::Opponent:
-      case typePosition::Local:
-      case typePosition::WaveOpponent:
-      case typePosition::WaveLocal:
-        skillRange = 4;
-        break;
-      default:
-        skillRange = aim ? 0.5f * aim->localScale().z + aim->localPosition().z : 0.0f;
-    }
-  }
+  if (!customRange) skillRange = DefaultRange(positionType, aim);
 }
 
 void Skill::Start() { indexSkill = -1; }
 
 Engine::GameObject* Skill::aimingObject() const { return skillPosition ? skillPosition->gameObject() : nullptr; }
 
-Engine::Transform* Skill::InstanceOf(Engine::Ref<Engine::Transform>& templ) {
-  if (!templ) return nullptr;
-  if (!feedbackInstanced_) {
-    Engine::GameObject* copy = Engine::Object::Instantiate(templ->gameObject());
-    if (copy) templ = copy->transform();
-  }
-  return templ.get();
-}
+Engine::Transform* Skill::heroTransform() const { return hero ? hero->transform() : nullptr; }
 
 void Skill::StartMe() {
   didStartAnticipation = didFinishAnticipation = false;
@@ -110,27 +83,8 @@ void Skill::StartMe() {
     if (heroAttributes) isPlayer = heroAttributes->isPlayer;
   }
   myTransform = transform();
-  if (Engine::Transform* range = InstanceOf(feedbackRange)) {
-    if (range->childCount() > 0) feedbackRangeEffect = range->GetChild(0)->gameObject();
-    SetVisible(feedbackRangeEffect, false);
-    range->SetLocalScale(Engine::Vector3::one() * (2 * skillRange));
-  }
-  if (Engine::Transform* area = InstanceOf(feedbackArea)) {
-    area->SetParent(transform(), false);
-    if (positionType != typePosition::Opponent && skillPosition) area->SetLocalScale(skillPosition->transform()->localScale());
-    area->SetLocalPosition(effectPosition);
-    if (auto* marker = area->GetComponent<SkillFeedback>()) feedbackEffect = marker->GetEffect();
-    SetVisible(feedbackEffect, false);
-    area->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
-  }
-  if (Engine::Transform* line = InstanceOf(feedbackLine)) {
-    line->SetParent(transform(), false);
-    line->SetLocalPosition(Engine::Vector3::zero());
-    if (auto* marker = line->GetComponent<SkillFeedback>()) feedbackEffectLine = marker->GetEffect();
-    SetVisible(feedbackEffectLine, false);
-    line->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
-  }
-  feedbackInstanced_ = true;
+  StartFeedbackObjects(*transform(), positionType, skillRange, skillPosition ? skillPosition->transform() : nullptr,
+                       PartOf<SkillFeedback>());
   bStarted = true;
 }
 
@@ -139,7 +93,7 @@ void Skill::SetHero(Engine::GameObject* newHero) {
   if (!newHero) return;
   heroAttributes = newHero->GetComponent<AttributesController>();
   if (heroAttributes) isPlayer = heroAttributes->isPlayer;
-  if (feedbackArea) feedbackArea->gameObject()->SendMessage(UPDATE_FEEDBACK, newHero->layer(), kOptional);
+  TellAreaTheHeroLayer(newHero->layer());
 }
 
 bool Skill::ownerIsPlayer() const { return heroAttributes && heroAttributes->isPlayer; }
@@ -152,34 +106,6 @@ int Skill::SlotState() const {
 void Skill::SetSlotState(int s) {
   if (heroAttributes && heroAttributes->skillController && !isItem) {
     heroAttributes->skillController->SetState(indexSkill, static_cast<SkillSlotState>(s));
-  }
-}
-
-void Skill::ShowFeedbackFor(bool withLine) {
-  switch (positionType) {
-    case typePosition::Rotation:
-      SetRotationFeedback();
-      break;
-    case typePosition::Opponent:
-    case typePosition::Local:
-      SetLocalFeedback();
-      SetRangeFeedback();
-      break;
-    case typePosition::WaveOpponent:
-    case typePosition::WaveLocal:
-      if (!withLine) break;
-      SetLocalFeedback();
-      SetRangeFeedback();
-      SetLineFeedback();
-      break;
-    case typePosition::WaveRotation:
-      if (!withLine) break;
-      if (limitedWaveRange) SetRangeFeedback();
-      else SetRotationFeedback();
-      SetLineFeedback();
-      break;
-    default:
-      break;
   }
 }
 
@@ -198,7 +124,7 @@ void Skill::UseSkill(std::pair<Engine::GameObject*, int> args) {
   didStartAnticipation = true;
   indexSkill = args.second;
   if (ownerIsPlayer()) SetSlotState(static_cast<int>(SkillSlotState::Anticipation));
-  if (isPlayer) ShowFeedbackFor(true);
+  if (isPlayer) ShowFeedbackFor(positionType, limitedWaveRange, heroTransform(), true);
   if (!isPlayer && isInstantCast()) didFinishAnticipation = true;
   target = UnitServices::playerControl().attackTarget();
   if (!isPlayer) AimLikeBrain();
@@ -225,7 +151,7 @@ void Skill::UseItem(int team, int itemIndex, Engine::GameObject* userHero) {
   hero = userHero;
   if (skillTargets) skillTargets->SetTargets(target.get(), userHero);
   if (feedbackArea) feedbackArea->gameObject()->SendMessage(START_FEEDBACK, {}, kOptional);
-  if (isPlayer) ShowFeedbackFor(false);
+  if (isPlayer) ShowFeedbackFor(positionType, limitedWaveRange, heroTransform(), false);
   if (isInstantCast()) didFinishAnticipation = true;
   target = UnitServices::playerControl().attackTarget();
   if (!ownerIsPlayer()) AimLikeBrain();
@@ -304,80 +230,21 @@ void Skill::FailSKill() {
   ResetScriptz();
 }
 
-void Skill::ResetScriptz() {
-  didStartAnticipation = didFinishAnticipation = false;
-  if (skillPosition) skillPosition->ResetScript();
-  if (skillTargets) skillTargets->ResetScript();
-  target = nullptr;
-  redTeam->clear();
-  blueTeam->clear();
-  HideFeedback();
-}
+void Skill::ResetScriptz() { ResetSkillUse(*this); }
 
-void Skill::SetRotationFeedback() {
-  if (!feedbackArea || !hero) return;
-  feedbackArea->SetParent(hero->transform(), false);
-  feedbackArea->SetLocalPosition(effectPosition);
-  feedbackArea->SetLocalRotation(Engine::Quaternion::identity());
-  SetVisible(feedbackEffect, true);
-  feedbackArea->gameObject()->SendMessage("ActivateFeedback", {}, kOptional);
-}
+void Skill::SetRotationFeedback() { ShowRotationFeedback(heroTransform()); }
 
-void Skill::SetLocalFeedback() {
-  showFeedback = true;
-  touchStart = false;
-  if (!feedbackArea) return;
-  SetVisible(feedbackEffect, true);
-  feedbackArea->gameObject()->SendMessage("ActivateFeedback", {}, kOptional);
-}
+void Skill::SetLocalFeedback() { ShowLocalFeedback(); }
 
-void Skill::SetLineFeedback() {
-  if (!feedbackLine || !hero) return;
-  feedbackLine->SetParent(hero->transform(), false);
-  feedbackLine->SetLocalPosition(Engine::Vector3::zero());
-  showFeedback = true;
-  feedbackLine->gameObject()->SendMessage("ActivateFeedback", {}, kOptional);
-}
+void Skill::SetLineFeedback() { ShowLineFeedback(heroTransform()); }
 
-void Skill::SetRangeFeedback() {
-  if (!feedbackRange || !hero) return;
-  feedbackRange->SetParent(hero->transform(), false);
-  feedbackRange->SetLocalPosition(Engine::Vector3::zero());
-  feedbackRange->SetLocalRotation(Engine::Quaternion::identity());
-  SetVisible(feedbackRangeEffect, true);
-}
+void Skill::SetRangeFeedback() { ShowRangeFeedback(heroTransform()); }
 
-void Skill::HideFeedback() {
-  showFeedback = false;
-  if (feedbackArea) {
-    feedbackArea->SetParent(transform(), false);
-    feedbackArea->SetLocalPosition(effectPosition);
-    feedbackArea->SetRotation(Engine::Quaternion::identity());
-    SetVisible(feedbackEffect, false);
-    feedbackArea->gameObject()->SendMessage("DeactivateFeedback", {}, kOptional);
-  }
-  if (feedbackRange) {
-    feedbackRange->SetParent(transform(), false);
-    feedbackRange->SetLocalPosition(Engine::Vector3::zero());
-    feedbackRange->SetLocalRotation(Engine::Quaternion::identity());
-    SetVisible(feedbackRangeEffect, false);
-  }
-  if (feedbackLine) {
-    feedbackLine->SetParent(transform(), false);
-    feedbackLine->SetLocalPosition(Engine::Vector3::zero());
-    feedbackLine->SetRotation(Engine::Quaternion::identity());
-    SetVisible(feedbackEffectLine, false);
-    feedbackLine->gameObject()->SendMessage("DeactivateFeedback", {}, kOptional);
-  }
-}
+void Skill::HideFeedback() { HideFeedbackObjects(*transform()); }
 
-void Skill::ChangeRange() {
-  if (feedbackRange) feedbackRange->SetLocalScale(Engine::Vector3::one() * (2 * skillRange));
-}
+void Skill::ChangeRange() { ScaleRangeFeedback(skillRange); }
 
-void Skill::ChangeArea() {
-  if (feedbackArea && skillPosition) feedbackArea->SetLocalScale(skillPosition->transform()->localScale());
-}
+void Skill::ChangeArea() { ScaleAreaFeedback(skillPosition ? skillPosition->transform() : nullptr); }
 
 void Skill::ApplyToEffects(const std::function<void(SkillEffect&)>& call) {
   const auto snapshot = effects;

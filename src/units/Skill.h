@@ -11,6 +11,7 @@
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "units/SkillFeedbackObjects.h"
 
 namespace Engine {
 class GameObject;
@@ -23,22 +24,15 @@ class SkillTargets;
 
 // One usable ability in a match, a hero skill or an in-match item: the hub between the slot, the
 // aiming object, the target collection, the effects and the skill script on the same object.
-class Skill : public Engine::Behaviour {
+class Skill : public Engine::Behaviour, public SkillFeedbackObjects {
  public:
   using UnitList = std::vector<Engine::Ref<Engine::GameObject>>;
-  enum class typePosition {
-    Rotation = 0, Opponent = 1, HeroLocal = 2, HeroStay = 3, Local = 4, WaveOpponent = 5, WaveRotation = 6,
-    WaveLocal = 7
-  };
-  enum class typeSkill { Start = 0, Stay = 1 };
 
   static constexpr const char* INDEX_SKILL = "indexSkill";
   static constexpr const char* TARGET = "target";
   static constexpr const char* ON_TAP_SKILL = "OnTapSkill";
   static constexpr const char* EFFECTS = "Effects";
   static constexpr const char* ON_FAIL_SKILL = "OnFailSkill";
-  static constexpr const char* UPDATE_FEEDBACK = "UpdateFeedback";
-  static constexpr const char* START_FEEDBACK = "StartFeedback";
   static constexpr float kStallSeconds = 1.0f;
 
   void Reflect(Engine::Reflector& r) override;
@@ -80,9 +74,7 @@ class Skill : public Engine::Behaviour {
   void UpgradeItem();
 
   bool isAimable() const { return !isInstantCast(); }
-  bool isInstantCast() const {
-    return positionType == typePosition::HeroLocal || positionType == typePosition::HeroStay;
-  }
+  bool isInstantCast() const { return IsInstantCast(positionType); }
   std::string widgetSpriteName() const;
   std::string widgetGreySpriteName() const { return widgetSpriteName() + "_grey"; }
   std::string ToString() const;
@@ -102,11 +94,7 @@ class Skill : public Engine::Behaviour {
   std::shared_ptr<UnitList> redTeam = std::make_shared<UnitList>(), blueTeam = std::make_shared<UnitList>();
   bool isFrequent = false, isAssassinate = false, isMovement = false, isHealing = false, isDefensive = false;
   bool isItem = false, isPassive = false, isActive = true, isQuickCastable = false;
-  Engine::Ref<Engine::Transform> feedbackArea, feedbackRange, feedbackLine;
   Engine::Ref<Engine::Transform> myTransform;
-  Engine::Ref<Engine::GameObject> feedbackEffect, feedbackEffectLine, feedbackRangeEffect;
-  Engine::Vector3 effectPosition;
-  bool showFeedback = false;
   bool isPlayer = false;
   typePosition positionType = typePosition::Rotation;
   typeSkill skillType = typeSkill::Start;
@@ -128,17 +116,14 @@ class Skill : public Engine::Behaviour {
   bool dontResetOnNextExit = false;
   int indexLevel = 0;
   int activationLevel = 1;
-  bool touchStart = false;
   float timeToFail = 0;
   bool bStarted = false;
 
  private:
-  void ShowFeedbackFor(bool withLine);
   void AimLikeBrain();
-  Engine::Transform* InstanceOf(Engine::Ref<Engine::Transform>& templ);
+  Engine::Transform* heroTransform() const;
   void ApplyToEffects(const std::function<void(SkillEffect&)>& call);
   bool ownerIsPlayer() const;
   void SetSlotState(int state);
   int SlotState() const;
-  bool feedbackInstanced_ = false;
 };

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "localization/Strings.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
+#include "units/SkillLearning.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -54,15 +54,9 @@ AttributesController* SkillController::unit() const {
   return attributes ? attributes.get() : GetComponent<AttributesController>();
 }
 
-bool SkillController::LearningRuleAllows(int slot, int learned, int heroLevel) {
-  if (slot == kSlots - 1) return learned <= 5 && heroLevel >= 5 * learned + 5;
-  return learned <= 7 && heroLevel >= 2 * learned + 1;
-}
-
 bool SkillController::CheckLevelUp(int slot) const {
   const AttributesController* owner = unit();
-  if (!valid(slot) || !owner || owner->skillPoints < 1) return false;
-  return LearningRuleAllows(slot, skillLevels[slot], owner->levelCurrent);
+  return valid(slot) && owner && SkillLearning::CanLearn(slot, skillLevels[slot], owner->levelCurrent, owner->skillPoints);
 }
 
 void SkillController::LevelUpSkill(int slot) {
@@ -70,13 +64,11 @@ void SkillController::LevelUpSkill(int slot) {
   attributes = unit();
   const int points = attributes->skillPoints;
   attributes->skillPoints = points - 1;
-  if (points > 1 && attributes->isPlayer) {
-    UnitServices::hud().showMessage(std::to_string(points - 1) + Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str());
-  }
+  if (points > 1 && attributes->isPlayer) UnitServices::hud().showMessage(SkillLearning::PointsLeftMessage(points - 1));
   const int learned = skillLevels[slot];
   skillLevels[slot] = learned + 1;
   if (skillScripts[slot]) skillScripts[slot]->indexLevel = learned;
-  if (slot == kSlots - 1) attributes->nextUltimateSkill += 5;
+  if (slot == SkillLearning::kUltimateSlot) attributes->nextUltimateSkill += SkillLearning::kUltimateLevelStep;
 }
 
 Engine::GameObject* SkillController::skill(int slot) const {
@@ -94,10 +86,10 @@ void SkillController::StartSkillController() {
       continue;
     }
     const int learned = skillLevels[i];
-    script->indexLevel = learned < 2 ? 0 : learned - 1;
+    script->indexLevel = SkillLearning::IndexLevelFor(learned);
     skillObjects[i] = script->gameObject();
     script->hero = gameObject();
-    maxSkillLevels[i] = i == kSlots - 1 ? kUltimateMaxLevel : kBasicMaxLevel;
+    maxSkillLevels[i] = SkillLearning::MaxLevel(i);
   }
 }
 
@@ -114,7 +106,7 @@ void SkillController::UpdateSkillController() {
   for (int i = 0; i < kSlots; ++i) {
     if (skillScripts[i]) skillObjects[i] = skillScripts[i]->gameObject();
     UnitServices::playerControl().setSkillCastIcon(i, false, true);
-    maxSkillLevels[i] = i == kSlots - 1 ? kUltimateMaxLevel : kBasicMaxLevel;
+    maxSkillLevels[i] = SkillLearning::MaxLevel(i);
   }
 }
 

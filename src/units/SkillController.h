@@ -5,6 +5,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
+#include "units/SkillLearning.h"
 #include "units/SkillSlots.h"
 
 namespace Engine {
@@ -20,8 +21,8 @@ class SkillController : public SkillSlots {
  public:
   static constexpr const char* SKILL = "Skill";
   static constexpr const char* USE_SKILL = "UseSkill";
-  static constexpr int kBasicMaxLevel = 8;
-  static constexpr int kUltimateMaxLevel = 6;
+  static constexpr int kBasicMaxLevel = SkillLearning::kBasicMaxLevel;
+  static constexpr int kUltimateMaxLevel = SkillLearning::kUltimateMaxLevel;
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
@@ -48,8 +49,6 @@ class SkillController : public SkillSlots {
   void ForceHideCancel();
   void CheckDoubleTap();
   void ResetSkills();
-  // The learning rule alone: may a slot at `learned` go one level up on a hero of `heroLevel`?
-  static bool LearningRuleAllows(int slot, int learned, int heroLevel);
 
   std::array<Engine::TemplateRef, kSlots> skillTemplates;
   std::array<Engine::Ref<Engine::GameObject>, kSlots> skillObjects;

@@ -70,6 +70,10 @@ int SkillEffect::casterLayer() const {
   return c ? c->layer() : 0;
 }
 
+EffectReach SkillEffect::reach() const {
+  return {targetType, ignoreCaster, affectHeroes, affectMinions, affectStructures};
+}
+
 int SkillEffect::levelIndex() const { return skill ? skill->indexLevel : 0; }
 
 void SkillEffect::ApplyEffectCurrent(AttributesController* origin) {
@@ -88,11 +92,8 @@ void SkillEffect::ApplyToList(Form form, AttributesController* origin) {
     return;
   }
   if (skill) {
-    const bool casterBlue = casterLayer() == blueSideLayer;
-    const auto& allies = casterBlue ? skill->blueTeam : skill->redTeam;
-    const auto& enemies = casterBlue ? skill->redTeam : skill->blueTeam;
-    if (targetType == typeTarget::AllyTeam && allies) team = *allies;
-    if (targetType == typeTarget::EnemyTeam && enemies) team = *enemies;
+    const auto* list = reach().Team(casterLayer(), blueSideLayer, skill->blueTeam.get(), skill->redTeam.get());
+    if (list) team = *list;
   }
   if (form == Form::Instant && team.empty()) return;
   const auto units = team;
@@ -112,20 +113,11 @@ AttributesController* SkillEffect::Filter(Form form, Engine::GameObject* unit, i
   if (form == Form::Instant && isHealthOverTime) return nullptr;
   if (form == Form::OverTime && !isHealthOverTime) return nullptr;
   if (form == Form::Buff && buffType == BuffType::None) return nullptr;
-  Engine::GameObject* self = caster();
-  if (ignoreCaster && unit == self) return nullptr;
-  if (targetType == typeTarget::CasterOnly && unit != self) return nullptr;
-  if (unit->CompareTag("Hero") && !affectHeroes) return nullptr;
-  if (unit->CompareTag("Minion") && !affectMinions) return nullptr;
-  if ((unit->CompareTag("Tower") || unit->CompareTag("Nexus")) && !affectStructures) return nullptr;
-  int side;
-  if (targetType == typeTarget::EnemyTeam) {
-    side = casterLayer() == blueSideLayer ? redSideLayer : blueSideLayer;
-  } else if (form == Form::Buff) {
-    side = layerArg >= 0 ? layerArg : casterLayer();
-  } else {
-    side = casterLayer();
-  }
+  const EffectReach rule = reach();
+  if (!rule.Admits(*unit, caster())) return nullptr;
+  int side = rule.Side(casterLayer(), blueSideLayer, redSideLayer);
+  // A buff handed a side (an item's) reaches that side instead of its caster's.
+  if (targetType != typeTarget::EnemyTeam && form == Form::Buff && layerArg >= 0) side = layerArg;
   if (form == Form::Instant) layer = side;
   agentAttributes = unit->GetComponent<AttributesController>();
   if (!agentAttributes) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "units/EffectReach.h"
 #include "units/UnitTypes.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ class Skill;
 // optional stun, a buff, or a heal or damage over time, with values per skill level.
 class SkillEffect : public Engine::Behaviour {
  public:
-  enum class typeTarget { CasterOnly = 0, AllyTeam = 1, EnemyTeam = 2 };
+  using typeTarget = EffectTarget;
   static constexpr const char* TAG_HERO = "Hero";
 
   static int nextEffectIndex() { return global_effect_index; }
@@ -71,6 +72,7 @@ class SkillEffect : public Engine::Behaviour {
   AttributesController* Filter(Form form, Engine::GameObject* unit, int layerArg);
   Engine::GameObject* caster() const;
   int casterLayer() const;
+  EffectReach reach() const;
   int levelIndex() const;
   static inline int global_effect_index = 0;
 };

@@ -11,6 +11,7 @@
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillEffect.h"
+#include "units/SelectionRings.h"
 
 void SkillFeedback::Reflect(Engine::Reflector& r) {
   r.Field("opponentFeedback", opponentFeedback);
@@ -39,28 +40,14 @@ void SkillFeedback::ReadEffects() {
   if (!skillObject) return;
   for (SkillEffect* effect : skillObject->GetComponentsInChildren<SkillEffect>(true)) {
     effects.emplace_back(effect);
-    const bool blueOwner = myLayer == blueLayer;
-    const bool redOwner = myLayer == redLayer;
-    if (effect->targetType == SkillEffect::typeTarget::AllyTeam) {
-      if (blueOwner) enableBlue = true;
-      if (redOwner) enableRed = true;
-    } else if (effect->targetType == SkillEffect::typeTarget::EnemyTeam) {
-      if (blueOwner) enableRed = true;
-      if (redOwner) enableBlue = true;
-    }
+    SelectionRings::EnableSides(effect->targetType, myLayer, blueLayer, redLayer, enableBlue, enableRed);
   }
 }
 
 void SkillFeedback::CollectRings() {
   lstRedFeedback.clear();
   lstBlueFeedback.clear();
-  if (!m_skill) return;
-  Engine::Transform* skillObject = m_skill->transform();
-  for (int i = 0; i < skillObject->childCount(); ++i) {
-    Engine::Transform* child = skillObject->GetChild(i);
-    if (child->gameObject()->name() == BLUE_FEEDBACK_NAME) lstBlueFeedback.emplace_back(child);
-    if (child->gameObject()->name() == RED_FEEDBACK_NAME) lstRedFeedback.emplace_back(child);
-  }
+  if (m_skill) SelectionRings::Collect(*m_skill->transform(), lstBlueFeedback, lstRedFeedback);
 }
 
 void SkillFeedback::StartFeedback() {
@@ -105,30 +92,11 @@ void SkillFeedback::StretchLineTo(Engine::Vector3 point, float range) {
   transform()->SetLocalScale({1, 1, distance});
 }
 
-void SkillFeedback::Ring(std::vector<Engine::Ref<Engine::Transform>>& rings, int& index, Engine::Transform* unit) {
-  if (rings.empty() || !unit) return;
-  Engine::Transform* ring = rings[index % rings.size()].get();
-  if (ring) {
-    ring->SetParent(unit, false);
-    ring->SetLocalPosition(Engine::Vector3::zero());
-    ring->SetLocalScale(Engine::Vector3::one());
-  }
-  index = (index + 1) % static_cast<int>(rings.size());
-}
-
 void SkillFeedback::ParkRings(std::vector<Engine::Ref<Engine::Transform>>& rings,
                               const std::vector<Engine::Ref<Engine::GameObject>>& affected, bool all) {
-  for (const auto& ring : rings) {
-    if (!ring) continue;
-    Engine::Transform* holder = ring->parent();
-    if (holder == transform()) continue;
-    const bool stillInside = holder && std::any_of(affected.begin(), affected.end(),
-                                                   [&](const auto& unit) { return unit.get() == holder->gameObject(); });
-    if (!all && stillInside) continue;
-    ring->SetParent(transform(), false);
-    ring->SetPosition(disabled);
-    ring->SetLocalScale(Engine::Vector3::one());
-  }
+  SelectionRings::Park(rings, *transform(), disabled, all, [&](const Engine::Transform& unit) {
+    return std::any_of(affected.begin(), affected.end(), [&](const auto& marked) { return marked.get() == unit.gameObject(); });
+  });
 }
 
 void SkillFeedback::OnTriggerEnter(Engine::Collider* other) {
@@ -137,10 +105,10 @@ void SkillFeedback::OnTriggerEnter(Engine::Collider* other) {
   otherLayer = unit->layer();
   if (otherLayer == redLayer && enableRed && !lstRedFeedback.empty()) {
     lstRedAffected.emplace_back(unit);
-    Ring(lstRedFeedback, indexRed, unit->transform());
+    SelectionRings::Hang(lstRedFeedback, indexRed, unit->transform());
   } else if (otherLayer == blueLayer && enableBlue && !lstBlueFeedback.empty()) {
     lstBlueAffected.emplace_back(unit);
-    Ring(lstBlueFeedback, indexBlue, unit->transform());
+    SelectionRings::Hang(lstBlueFeedback, indexBlue, unit->transform());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "units/SelectionRings.h"
 
 namespace Engine {
 class Collider;
@@ -18,8 +19,8 @@ class SkillEffect;
 // marker. Puts selection rings on the units its area would affect while it is active.
 class SkillFeedback : public Engine::Behaviour {
  public:
-  static constexpr const char* BLUE_FEEDBACK_NAME = "SelectionBlue";
-  static constexpr const char* RED_FEEDBACK_NAME = "SelectionRed";
+  static constexpr const char* BLUE_FEEDBACK_NAME = SelectionRings::kBlueRing;
+  static constexpr const char* RED_FEEDBACK_NAME = SelectionRings::kRedRing;
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
@@ -51,7 +52,6 @@ class SkillFeedback : public Engine::Behaviour {
  private:
   void ReadEffects();
   void CollectRings();
-  void Ring(std::vector<Engine::Ref<Engine::Transform>>& rings, int& index, Engine::Transform* unit);
   void ParkRings(std::vector<Engine::Ref<Engine::Transform>>& rings,
                  const std::vector<Engine::Ref<Engine::GameObject>>& affected, bool all);
 };

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "units/AttributesController.h"
 #include "units/SkillTargets.h"
+#include "units/TargetSearch.h"
 #include "units/UnitServices.h"
 
 namespace {
@@ -164,14 +165,7 @@ void SkillPosition::Follow() {
 }
 
 void SkillPosition::Travel() {
-  if (positionType == Skill::typePosition::WaveRotation || positionType == Skill::typePosition::WaveLocal) {
-    Engine::Transform* area = mover();
-    area->SetPosition(area->position() + area->forward() * (skill->waveSpeed * Engine::Time::smoothDeltaTime()));
-    waveTimer += Engine::Time::deltaTime();
-    if (waveTimer > skill->waveDuration) StopWave();
-  } else if (!isParent) {
-    isWaveMoving = false;
-  }
+  isWaveMoving = Skill::TravelWave(positionType, *mover(), skill->waveSpeed, skill->waveDuration, waveTimer, isParent);
 }
 
 void SkillPosition::Update() {
@@ -292,16 +286,15 @@ void SkillPosition::SetOpponentTarget() {
   if (!hit) return;
   tmpLayer = oppositeSide();
   myOpponent = nullptr;
-  distance = 100000;
-  for (Engine::Collider* collider : Engine::Physics::OverlapSphere(*hit, kTouchPickRadius)) {
-    Engine::GameObject* candidate = collider->gameObject();
-    if (candidate->layer() != tmpLayer || !GraphValid(candidate)) continue;
-    tmpDist = Engine::Vector3::Distance(candidate->transform()->position(), *hit);
-    if (tmpDist < distance) {
-      distance = tmpDist;
-      myOpponent = candidate;
-    }
-  }
+  distance = TargetSearch::kNoCandidate;
+  const Engine::Collider* picked = TargetSearch::Nearest(
+      Engine::Physics::OverlapSphere(*hit, kTouchPickRadius), *hit,
+      [this](const Engine::Collider& collider) {
+        Engine::GameObject* candidate = collider.gameObject();
+        return candidate->layer() == tmpLayer && GraphValid(candidate);
+      },
+      [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
+  if (picked) myOpponent = picked->gameObject();
   if (myOpponent) {
     auto* unit = myOpponent->GetComponent<AttributesController>();
     if (myOpponent->layer() == Engine::LayerMask::NameToLayer("Morto") || (unit && (unit->isInvisible || unit->isInvincible))) {

@@ -1,7 +1,5 @@
 #include "units/SkillTargets.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
@@ -9,19 +7,10 @@
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/physics/Collider.h"
 #include "units/AttributesController.h"
+#include "units/SideLists.h"
 
 namespace {
 constexpr float kRestartTimerSeconds = 0.5f;
-
-// By handle: a live object has one handle, and a handle left by a destroyed object names none.
-bool Holds(const SkillTargets::UnitList& list, const Engine::GameObject* object) {
-  const Engine::ObjectId id = object->objectId();
-  return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.id() == id; });
-}
-
-void Remove(SkillTargets::UnitList& list, const Engine::GameObject* object) {
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == object; }), list.end());
-}
 
 bool IsValidUnit(Engine::GameObject* object) {
   auto* unit = object->GetComponent<AttributesController>();
@@ -79,11 +68,11 @@ void SkillTargets::ResetScript() {
 }
 
 SkillTargets::UnitList& SkillTargets::GetEnemyTargets(int requesterLayer) {
-  return requesterLayer == blueSideLayer ? *redTeam : *blueTeam;
+  return SideLists::Enemies(requesterLayer, blueSideLayer, *blueTeam, *redTeam);
 }
 SkillTargets::UnitList& SkillTargets::GetEnemyTargets() { return GetEnemyTargets(heroLayer()); }
 SkillTargets::UnitList& SkillTargets::GetAllyTargets(int requesterLayer) {
-  return requesterLayer == redSideLayer ? *redTeam : *blueTeam;
+  return SideLists::Allies(requesterLayer, redSideLayer, *blueTeam, *redTeam);
 }
 SkillTargets::UnitList& SkillTargets::GetAllyTargets() { return GetAllyTargets(heroLayer()); }
 
@@ -100,10 +89,8 @@ void SkillTargets::Update() {
 
 void SkillTargets::OnTriggerStay(Engine::Collider* other) {
   Engine::GameObject* object = other->gameObject();
-  UnitList* list = object->layer() == blueSideLayer ? blueTeam.get()
-                   : object->layer() == redSideLayer ? redTeam.get()
-                                                     : nullptr;
-  if (!list || Holds(*list, object) || !IsValidUnit(object)) return;
+  UnitList* list = SideLists::ListOfSide(object->layer(), blueSideLayer, redSideLayer, *blueTeam, *redTeam);
+  if (!list || SideLists::Holds(*list, object) || !IsValidUnit(object)) return;
   list->emplace_back(object);
 }
 
@@ -117,8 +104,7 @@ void SkillTargets::OnTriggerExit(Engine::Collider* other) {
   if (skillType != Skill::typeSkill::Stay) return;
   Engine::GameObject* object = other->gameObject();
   otherObject = object;
-  if (skill && Holds(*skill->redTeam, object)) Remove(*redTeam, object);
-  else if (skill && Holds(*skill->blueTeam, object)) Remove(*blueTeam, object);
+  if (skill) SideLists::RemoveLeaving(object, *skill->redTeam, *skill->blueTeam, *redTeam, *blueTeam);
   if (skill) {
     skill->OutOfRadius(object);
     skill->gameObject()->SendMessage(UNSET_TARGET_IN_AREA, other->transform(), Engine::SendMessageOptions::DontRequireReceiver);

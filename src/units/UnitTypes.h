@@ -24,12 +24,11 @@ enum class BuffType {
 enum class BuffCalculationType { RawBonus = 0, PercentFromBase = 1, PercentFromTotal = 2 };
 enum class EffectManagement { Aura = 0, Duration = 1, Permanent = 2 };
 
-// One timed stat change, keyed by the ID of the effect that made it.
-struct BuffAttributes {
+// What every buff entry holds, whichever unit keeps the list: the effect that made it, how it ends,
+// the stat it changes, and how far it has run.
+struct BuffEntry {
   int ID = 0;
-  Engine::Ref<Engine::GameObject> buffer;
   EffectManagement buffManagement = EffectManagement::Aura;
-  BuffCalculationType calculationType = BuffCalculationType::RawBonus;
   BuffType buffType = BuffType::None;
   bool isStackable = false;
   float buffValue = 0;
@@ -40,10 +39,16 @@ struct BuffAttributes {
   bool expired = false;
 };
 
-// One heal or damage over time; tick n (from 0) changes hit points by effectValue + effectIncrease * n.
-struct EffectHealthOverTime {
+// One timed stat change of a match unit, keyed by the ID of the effect that made it.
+struct BuffAttributes : BuffEntry {
+  Engine::Ref<Engine::GameObject> buffer;
+  BuffCalculationType calculationType = BuffCalculationType::RawBonus;
+};
+
+// What every heal or damage over time holds: application n (from 0) changes hit points by
+// effectValue + effectIncrease * n.
+struct OverTimeEntry {
   int ID = 0;
-  Engine::Ref<AttributesController> caster;
   bool isStackable = false;
   float effectValue = 0, effectIncrease = 0;
   EffectManagement effectManagement = EffectManagement::Aura;
@@ -53,6 +58,11 @@ struct EffectHealthOverTime {
   bool ignoreArmor = false, ignoreInvincibility = false;
   bool outrangedAura = false;
   bool expired = false;
+};
+
+// One heal or damage over time of a match unit, from its caster.
+struct EffectHealthOverTime : OverTimeEntry {
+  Engine::Ref<AttributesController> caster;
 };
 
 template <>

@@ -38,7 +38,7 @@ TEST_F(SkillFrameworkTest, LearningRuleFollowsHeroLevel) {
   } cases[] = {{0, 0, 1, true},  {0, 1, 2, false}, {0, 1, 3, true},  {2, 7, 15, true}, {1, 8, 40, false},
                {3, 0, 4, false}, {3, 0, 5, true},  {3, 5, 29, false}, {3, 5, 30, true}, {3, 6, 40, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(SkillController::LearningRuleAllows(c.slot, c.learned, c.heroLevel), c.allowed)
+    EXPECT_EQ(SkillLearning::RuleAllows(c.slot, c.learned, c.heroLevel), c.allowed)
         << "slot " << c.slot << " level " << c.learned << " hero " << c.heroLevel;
   }
 }

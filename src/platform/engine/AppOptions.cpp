@@ -75,6 +75,8 @@ std::string AppOptions::Usage() {
          "  --fullscreen        open the window full screen\n"
          "  --window-size WxH   the window's size in pixels; headless, the screen size (default: 1280x720)\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
+         "  --state-digest FILE when the run ends, write every object's state (name, activity, layer,\n"
+         "                      position, rotation, a unit's hit points) as text, to compare runs\n"
          "  --input-script FILE play a scripted run (JSON): input events by frame, named steps,\n"
          "                      waits and screenshots (see the README)\n"
          "  --match-script FILE the same script, started once InitialScene is loaded\n"
@@ -109,6 +111,7 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
       {"--time-scale", [&](const std::string& v) { return ParseFloat(v, options.timeScale) && options.timeScale >= 0; }},
       {"--screenshot", [&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }},
+      {"--state-digest", [&](const std::string& v) { options.stateDigestPath = v; return !v.empty(); }},
       {"--input-script", [&](const std::string& v) { return SetScript(options, v, ""); }},
       {"--match-script", [&](const std::string& v) { return SetScript(options, v, kMatchScriptScene); }},
       {"--menu-script", [&](const std::string& v) { return SetScript(options, v, kMenuScriptScene); }},

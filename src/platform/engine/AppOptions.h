@@ -20,6 +20,7 @@ struct AppOptions {
   int windowWidth = 0;
   int windowHeight = 0;
   std::string screenshotPath;   // the last frame as PNG, written at exit
+  std::string stateDigestPath;  // every object's state as text, written at exit
   // A scripted run (--input-script, or its other names --match-script and --menu-script, which
   // start the script once their scene is loaded).
   std::string inputScriptPath;

@@ -12,7 +12,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--data-dir", "/tmp/x", "--frames=600", "--seed", "42", "--scene",
                                  "Map1", "--time-scale", "0.5", "--fullscreen", "--screenshot", "shot.png",
                                  "--input-script=touch.json", "--screenshot-dir", "shots", "--remote-config", "remote.json",
-                                 "--debug", "--window-size", "540x960", "--autoplay"},
+                                 "--debug", "--window-size", "540x960", "--autoplay", "--state-digest", "digest.txt"},
                                 options, error))
       << error;
   EXPECT_TRUE(options.headless);
@@ -23,6 +23,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(options.timeScale, 0.5f);
   EXPECT_TRUE(options.fullscreen);
   EXPECT_EQ(options.screenshotPath, "shot.png");
+  EXPECT_EQ(options.stateDigestPath, "digest.txt");
   EXPECT_EQ(options.inputScriptPath, "touch.json");
   EXPECT_EQ(options.scriptStartScene, "");
   EXPECT_EQ(options.screenshotDir, "shots");
