@@ -90,6 +90,14 @@ TexturePtr MaterialLibrary::LoadTexture(const std::string& path) {
   return texture;
 }
 
+TexturePtr MaterialLibrary::Generate(GeneratedTexture kind, Color a, Color b) {
+  MaterialDescription description;
+  description.generated = kind;
+  description.colorA = a;
+  description.colorB = b;
+  return Generate(description);
+}
+
 TexturePtr MaterialLibrary::Generate(const MaterialDescription& description) {
   const Color a = description.colorA, b = description.colorB;
   switch (description.generated) {

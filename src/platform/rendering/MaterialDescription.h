@@ -48,6 +48,8 @@ class MaterialLibrary {
   // unsafe, missing or not a PNG.
   static TexturePtr LoadTexture(const std::string& path);
   static TexturePtr Generate(const MaterialDescription& description);
+  // A two-colour texture (every kind but the palette, which needs its cells).
+  static TexturePtr Generate(GeneratedTexture kind, Color a, Color b);
   static void Clear();
 };
 
