@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The generated content in the tree is what its generators make of the tree: the unit models and
-the maps (scripts/make-unit-models, then scripts/make-match-content) and the painted art (the
+the skills' effect particles and the maps (scripts/make-unit-models, scripts/make-skill-effects,
+then scripts/make-match-content) and the painted art (the
 atlases and the heroes' icon pictures, by generate_ui_atlases). Each generator runs on a copy of
 the content folder; a file it writes differently, or a new file, fails the test with its name.
 
@@ -35,6 +36,7 @@ def main():
         copy = os.path.join(scratch, "content")
         shutil.copytree(content, copy)
         steps = [[sys.executable, os.path.join(source, "scripts", "make-unit-models"), copy],
+                 [sys.executable, os.path.join(source, "scripts", "make-skill-effects"), copy],
                  [sys.executable, os.path.join(source, "scripts", "make-match-content"), copy],
                  [atlases_tool, copy]]
         for step in steps:
