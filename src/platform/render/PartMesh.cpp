@@ -20,6 +20,14 @@ struct Face {
 
 using Faces = std::vector<Face>;
 
+// Whether d lies in the plane of a, b, c (or they leave no plane: a side narrowed to a point).
+bool Coplanar(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+  const Vector3 normal = Vector3::Cross(b - a, c - a);
+  const float area = normal.magnitude();
+  if (area < 1e-9f) return true;
+  return std::fabs(Vector3::Dot(normal, d - a)) / area < 1e-5f;
+}
+
 // The sides and caps between a bottom outline at y = -0.5 and the same outline, scaled by `taper`
 // and moved by `shear`, at y = +0.5 (outline points in x, z from -0.5 to 0.5).
 // `shear` here is in the unit space (the part's shear divided by its size).
@@ -33,9 +41,13 @@ void Extrude(const std::vector<Vector2>& outline, Vector2 taper, Vector2 shear, 
   const Vector3 inside{shear.x * 0.5f, 0, shear.y * 0.5f};
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
-    // Two triangles: a side whose top narrows unevenly is not flat.
-    faces.push_back({{bottom[i], bottom[j], top[j]}, inside});
-    faces.push_back({{bottom[i], top[j], top[i]}, inside});
+    // A flat side is one face; one whose top narrows unevenly is not flat, and takes two triangles.
+    if (Coplanar(bottom[i], bottom[j], top[j], top[i])) {
+      faces.push_back({{bottom[i], bottom[j], top[j], top[i]}, inside});
+    } else {
+      faces.push_back({{bottom[i], bottom[j], top[j]}, inside});
+      faces.push_back({{bottom[i], top[j], top[i]}, inside});
+    }
   }
   faces.push_back({bottom, inside});
   faces.push_back({top, inside});
@@ -126,6 +138,20 @@ Faces UnitFaces(const PartShape& shape) {
   return faces;
 }
 
+// The normal of a flat (or nearly flat) polygon, by Newell's sum: the direction its corners wind
+// around, as the cross product of its first triangle would give for a convex face.
+Vector3 FaceNormal(const std::vector<Vector3>& corners) {
+  Vector3 n;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector3& a = corners[i];
+    const Vector3& b = corners[(i + 1) % corners.size()];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
+  }
+  return n;
+}
+
 void AddShape(const PartShape& shape, bool mirrored, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
   const Quaternion turn = Quaternion::Euler(shape.rotation);
   auto place = [&](Vector3 p) {
@@ -136,22 +162,29 @@ void AddShape(const PartShape& shape, bool mirrored, std::vector<MeshVertex>& ve
   const Vector2 uv = PartMesh::PaletteUv(shape.color);
   for (const Face& face : UnitFaces(shape)) {
     std::vector<Vector3> corners;
-    for (const Vector3& p : face.corners) corners.push_back(place(p));
-    const Vector3 inside = place(face.inside);
-    for (size_t i = 1; i + 1 < corners.size(); ++i) {
-      Vector3 a = corners[0], b = corners[i], c = corners[i + 1];
-      Vector3 normal = Vector3::Cross(b - a, c - a);
-      if (normal.sqrMagnitude() < 1e-12f) continue;  // a side narrowed to a point
-      // Front faces wind clockwise seen from outside: their cross product points away from inside.
-      if (Vector3::Dot(normal, (a + b + c) / 3 - inside) < 0) {
-        std::swap(b, c);
-        normal = -normal;
-      }
-      normal = normal.normalized();
-      const uint32_t first = static_cast<uint32_t>(vertices.size());
-      for (const Vector3& p : {a, b, c}) vertices.push_back({p, normal, uv});
-      indices.insert(indices.end(), {first, first + 1, first + 2});
+    for (const Vector3& p : face.corners) {
+      const Vector3 at = place(p);
+      // A side narrowed to a point repeats a corner.
+      if (corners.empty() || (at - corners.back()).sqrMagnitude() > 1e-12f) corners.push_back(at);
     }
+    while (corners.size() > 1 && (corners.back() - corners.front()).sqrMagnitude() <= 1e-12f) corners.pop_back();
+    if (corners.size() < 3) continue;
+    Vector3 normal = FaceNormal(corners);
+    if (normal.sqrMagnitude() < 1e-12f) continue;
+    Vector3 centre;
+    for (const Vector3& p : corners) centre = centre + p;
+    centre = centre / static_cast<float>(corners.size());
+    // Front faces wind clockwise seen from outside: their normal points away from inside.
+    if (Vector3::Dot(normal, centre - place(face.inside)) < 0) {
+      std::reverse(corners.begin(), corners.end());
+      normal = -normal;
+    }
+    normal = normal.normalized();
+    // The corners of a face are shared by its triangles: a quad is four vertices, not six, which is
+    // what the vertex stage pays for.
+    const uint32_t first = static_cast<uint32_t>(vertices.size());
+    for (const Vector3& p : corners) vertices.push_back({p, normal, uv});
+    for (uint32_t i = 1; i + 1 < corners.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
   }
 }
 

@@ -110,7 +110,7 @@ TEST(PartMesh, PartsTakeTheirPaletteCellAndEqualPartsGiveEqualKeys) {
     onLast += vertex.uv == lastUv;
   }
   EXPECT_EQ(onHead + onLast, mesh->vertices().size());
-  EXPECT_EQ(onLast, 36u);
+  EXPECT_EQ(onLast, 24u);  // six faces, each of four corners shared by its two triangles
 
   EXPECT_EQ(PartMesh::Key({head, body}), PartMesh::Key({head, body}));
   PartShape moved = body;
