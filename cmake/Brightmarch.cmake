@@ -35,18 +35,37 @@ function(brightmarch_module name)
   brightmarch_warnings(${name})
 endfunction()
 
-# brightmarch_tests(NAME [LIBS lib...]) builds every .cpp under the calling folder into one
-# GoogleTest program registered with CTest.
+# brightmarch_tests(NAME [LIBS lib...] [SHARDS N]) builds every .cpp under the calling folder into
+# one GoogleTest program registered with CTest (in N shares with SHARDS, see brightmarch_add_test).
 function(brightmarch_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   brightmarch_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
-           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  brightmarch_test_environment(${name})
+  brightmarch_add_test(${name} SHARDS ${ARG_SHARDS} COMMAND ${name} --gtest_brief=1)
+endfunction()
+
+# brightmarch_add_test(NAME [SHARDS N] [ENVIRONMENT VAR=VALUE...] COMMAND command...) registers a
+# GoogleTest program's run with the environment of brightmarch_test_environment. With SHARDS it is
+# N tests NAME_1ofN .. NAME_NofN, each running every Nth case (GoogleTest's sharding) with a
+# temporary folder of its own, so that ctest runs the shares of a long program side by side.
+function(brightmarch_add_test name)
+  cmake_parse_arguments(ARG "" "SHARDS" "ENVIRONMENT;COMMAND" ${ARGN})
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    brightmarch_test_environment(${name} ${ARG_ENVIRONMENT})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}_${number}of${ARG_SHARDS})
+    add_test(NAME ${test} COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    brightmarch_test_environment(${test} ${ARG_ENVIRONMENT} "GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
+                                 "GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # brightmarch_test_environment(TEST [VAR=VALUE...]) gives a registered test the folders it reads and

@@ -12,6 +12,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+# Unicode case mapping (upper-cased banners in every language).
+pkg_check_modules(ICU_UC REQUIRED IMPORTED_TARGET icu-uc)
 # Desktop notifications; without the library they are only written to the log.
 pkg_check_modules(LIBNOTIFY IMPORTED_TARGET libnotify)
 

@@ -35,8 +35,15 @@ void RegisterPlatformNetResets(Engine::ProcessResets& resets) {
       .Register("RemoteConfig.Service", &Engine::RemoteConfigService::ResetInstance);
 }
 
+// The screen size the input reports is kept by Input::Reset (a window's resize set it); a test that
+// changed it must not hand it to the next one.
+const int kStartScreenWidth = Engine::Input::screenWidth();
+const int kStartScreenHeight = Engine::Input::screenHeight();
+
 void RegisterStoreAndInputResets(Engine::ProcessResets& resets) {
-  resets.Register("Storage.PlayerPrefs", &Engine::PlayerPrefs::Close).Register("Input.State", &Engine::Input::Reset);
+  resets.Register("Storage.PlayerPrefs", &Engine::PlayerPrefs::Close)
+      .Register("Input.State", &Engine::Input::Reset)
+      .Register("Input.ScreenSize", [] { Engine::Input::SetScreenSize(kStartScreenWidth, kStartScreenHeight); });
 }
 
 }  // namespace

@@ -211,8 +211,7 @@ void ApplyRewardedVideo(const std::string& key, Record defaults, std::optional<R
 
 void LogDailyRewards() {
   if (!DebugU::enabled()) return;
-  DebugU::LogWarning(Constants::dailyRewardConfig ? Constants::dailyRewardConfig->ToString()
-                                                  : "DailyRewardsNull");
+  DebugU::Log(Constants::dailyRewardConfig ? Constants::dailyRewardConfig->ToString() : "DailyRewardsNull");
 }
 
 void ApplyDailyRewards() {
@@ -315,13 +314,13 @@ void ApplyAllSteps() {
 void Constants::ApplyConfigs(std::function<void()> onLoaded) {
   if (applyingConfigs) return;
   applyingConfigs = true;
-  if (DebugU::enabled()) DebugU::LogError("[RemoteConfig] applying configs");
+  if (DebugU::enabled()) DebugU::Log("[RemoteConfig] applying configs");
   try {
     ApplyAllSteps();
   } catch (const std::exception& error) {
     LogException(std::string("Main catch: e?") + error.what());
   }
-  if (DebugU::enabled()) DebugU::LogError("[RemoteConfig] Configs applied");
+  if (DebugU::enabled()) DebugU::Log("[RemoteConfig] Configs applied");
   PlayerPrefs::Save();
   // Cleared after the callback, so that a call from it returns at once, even if it throws.
   struct ClearWhenDone {

@@ -58,7 +58,7 @@ void ApplyFirstHero() {
 }  // namespace
 
 void Constants::LoadRemoteConfig(std::function<void()> onLoaded) {
-  if (DebugU::enabled()) DebugU::LogError("[RemoteConfig] Loading...");
+  if (DebugU::enabled()) DebugU::Log("[RemoteConfig] Loading...");
   Vantiry::CoroutineHelper::StartCoroutine(LoadRemoteConfigRoutine(std::move(onLoaded)), kRoutineTag, false);
 }
 
@@ -73,7 +73,7 @@ Engine::Routine Constants::LoadRemoteConfigRoutine(std::function<void()> onLoade
     LogFetchStatus(RemoteConfigService::instance());
     co_await Engine::WaitForEndOfFrame();
   } else {
-    if (DebugU::enabled()) DebugU::LogError("[RemoteConfig] the remote service is not initialised");
+    if (DebugU::enabled()) DebugU::Log("[RemoteConfig] the remote service is not initialised");
     co_await Engine::WaitForEndOfFrame();
   }
 
@@ -91,7 +91,7 @@ Engine::Routine Constants::LoadRemoteConfigRoutine(std::function<void()> onLoade
     if (activate.isSuccess()) {
       try {
         remoteFetched = true;
-        if (DebugU::enabled()) DebugU::LogError("[RemoteConfig] Loaded(True)");
+        if (DebugU::enabled()) DebugU::Log("[RemoteConfig] Loaded(True)");
         ApplyFirstHero();
       } catch (const std::exception& error) {
         LogException(error);
@@ -100,7 +100,7 @@ Engine::Routine Constants::LoadRemoteConfigRoutine(std::function<void()> onLoade
     remoteTaskFinished = true;
     ApplyConfigs(onLoaded);
   } else {
-    if (DebugU::enabled()) DebugU::LogError("[RemoteConfig] Not Loaded: no internet");
+    if (DebugU::enabled()) DebugU::Log("[RemoteConfig] Not Loaded: no internet");
     ApplyConfigs(onLoaded);
   }
 }

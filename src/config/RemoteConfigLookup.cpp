@@ -41,7 +41,7 @@ std::optional<std::string> StoredCopy(const std::string& key) {
 void Trace(const std::string& key, const char* source, const std::string& value) {
   Constants::SetStep(key + ":" + value);
   if (Vantiry::DebugU::enabled())
-    Vantiry::DebugU::LogWarning("getRemote[" + key + ", from " + source + "]:" + value);
+    Vantiry::DebugU::Log("getRemote[" + key + ", from " + source + "]:" + value);
 }
 
 void ReportMissing(const std::string& key) {

@@ -54,11 +54,11 @@ void ApplyHeroPriceEntry(size_t entry, const std::string& text) {
   Constants::SetStep("heroPricesConfig[" + std::to_string(entry) + "]");
   const auto parts = TextParse::Split(text, "|");
   if (DebugU::enabled())
-    DebugU::LogWarning(std::to_string(entry) + " " + std::to_string(parts.size()) + " " + text);
+    DebugU::Log(std::to_string(entry) + " " + std::to_string(parts.size()) + " " + text);
   try {
     const auto config = ReadHeroPrices(entry, parts);
     Constants::heroPrices[static_cast<int>(entry)] = config;
-    if (DebugU::enabled()) DebugU::LogWarning("   added " + parts[0] + " " + config.ToString());
+    if (DebugU::enabled()) DebugU::Log("   added " + parts[0] + " " + config.ToString());
   } catch (const std::exception& error) {
     Constants::LogException("Hero prices config exception: index?" + std::to_string(entry) + " e?" +
                             error.what());

@@ -2,6 +2,7 @@
 
 #include "core/CrossInputHandler.h"
 #include "core/DateTimeServerU.h"
+#include "core/DebugU.h"
 #include "core/GameAchievements.h"
 #include "core/GameDataManager.h"
 #include "core/GameServices.h"
@@ -34,5 +35,6 @@ void RegisterCoreResets(Engine::ProcessResets& resets) {
       .Register("Core.SceneLoader", &Vantiry::SceneLoader::ResetState)
       .Register("Core.PopupServices", [] { Vantiry::UIPopup::services() = {}; })
       .Register("Core.OrientationSource", [] { Vantiry::OrientationManager::source() = Vantiry::OrientationSource::Desktop(); })
+      .Register("Core.WarningsSaid", &Vantiry::DebugU::ForgetWarnings)
       .Register("Core.Statics", [] { kStart.Restore(); });
 }

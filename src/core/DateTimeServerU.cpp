@@ -47,10 +47,13 @@ void DateTimeServerU::SyncTime(const std::vector<std::string>& urls) {
     if (DebugU::enabled()) DebugU::LogWarning("[DateTimeServerU] already in sync;");
     return;
   }
-  std::vector<std::string> endpoints = urls;
-  if (endpoints.empty()) endpoints = {TimeU::googleURL(), TimeU::baiduURL()};
   clock.syncing = true;
-  TimeU::GetServerTime(OnSyncFinished, std::move(endpoints));
+  TimeU::GetServerTime(OnSyncFinished, Servers(urls));
+}
+
+std::vector<std::string> DateTimeServerU::Servers(const std::vector<std::string>& urls) {
+  if (!urls.empty()) return urls;
+  return {TimeU::googleURL(), TimeU::baiduURL()};
 }
 
 bool DateTimeServerU::synced() { return state().synced; }

@@ -19,6 +19,8 @@ class DateTimeServerU {
   // Refused (with a debug warning) while a request is under way; an empty list asks the two
   // default endpoints.
   static void SyncTime(const std::vector<std::string>& urls = {});
+  // The servers a sync with `urls` asks, in order: those given, else the server-time settings' two.
+  static std::vector<std::string> Servers(const std::vector<std::string>& urls);
   // The component is not used; kept for callers that pass their own.
   static void SyncTime(const Engine::Component*, const std::vector<std::string>& urls) { SyncTime(urls); }
 

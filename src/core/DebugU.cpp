@@ -1,5 +1,6 @@
 #include "core/DebugU.h"
 
+#include <set>
 #include <string>
 
 #include "core/VantiryClass.h"
@@ -15,6 +16,11 @@ bool& StoredSwitch() {
   return enabled;
 }
 
+std::set<std::string, std::less<>>& WarningsSaid() {
+  static std::set<std::string, std::less<>> said;
+  return said;
+}
+
 std::string_view ContextName(const Engine::Object* context) {
   return context ? std::string_view(context->name()) : std::string_view();
 }
@@ -26,7 +32,7 @@ bool DebugU::enabled() { return Engine::Application::isEditor() || StoredSwitch(
 void DebugU::SetEnabled(bool value) {
   StoredSwitch() = value;
   const std::string prefix = Internal::ObjectExtensions::GetClassLogPrefix(typeid(DebugU), EnclosingType::Brackets);
-  Engine::Debug::LogWarning(prefix + " DebugU " + (value ? "enabled;" : "disabled;"));
+  Engine::Debug::Log(prefix + " DebugU " + (value ? "enabled;" : "disabled;"));
 }
 
 void DebugU::Log(std::string_view message, const Engine::Object* context) {
@@ -40,6 +46,13 @@ void DebugU::LogWarning(std::string_view message, const Engine::Object* context)
 void DebugU::LogError(std::string_view message, const Engine::Object* context) {
   Engine::Debug::LogError(message, ContextName(context));
 }
+
+void DebugU::LogWarningOnce(std::string_view key, std::string_view message) {
+  if (!WarningsSaid().emplace(key).second) return;
+  Engine::Debug::LogWarning(message);
+}
+
+void DebugU::ForgetWarnings() { WarningsSaid().clear(); }
 
 void DebugU::Test() {
   Engine::Debug::Log("NO DEBUGU");

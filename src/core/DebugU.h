@@ -20,6 +20,10 @@ class DebugU {
   static void Log(std::string_view message, const Engine::Object* context = nullptr);
   static void LogWarning(std::string_view message, const Engine::Object* context = nullptr);
   static void LogError(std::string_view message, const Engine::Object* context = nullptr);
+  // Logs the warning the first time `key` comes, and never again in this process (for what is asked
+  // every frame); ForgetWarnings puts the record back.
+  static void LogWarningOnce(std::string_view key, std::string_view message);
+  static void ForgetWarnings();
 
   // Build-configuration probes.
   static void Test();

@@ -27,8 +27,11 @@ class Singleton : public Engine::Behaviour {
       m_instance = existing_ > 0 ? Engine::GameObject::FindObjectOfType<T>() : nullptr;
       if (!m_instance) missStamp_ = Engine::World::structureStamp();
     }
-    if (!m_instance && DebugU::enabled())
-      DebugU::LogWarning(LogPrefix() + " An instance of " + TypeName<T>() + " is needed in the scene, but there is none.");
+    // Asked every frame by some callers: said once for each type.
+    if (!m_instance && DebugU::enabled()) {
+      DebugU::LogWarningOnce("Singleton missing " + TypeName<T>(),
+                             LogPrefix() + " An instance of " + TypeName<T>() + " is needed in the scene, but there is none.");
+    }
     return m_instance.get();
   }
   static bool hasInstance() { return static_cast<bool>(m_instance); }

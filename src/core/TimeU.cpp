@@ -79,7 +79,9 @@ Engine::Routine TimeU::RequestServerTime(Callback callback, std::vector<std::str
         }
       }
     } else if (DebugU::enabled()) {
-      DebugU::LogWarning("GetServerTime: " + url + " \"DATE\" header was not found;");
+      // No answer is the usual offline case; an answer without the header is a server at fault.
+      if (request->isNetworkError()) DebugU::Log("GetServerTime: " + url + " gave no answer: " + request->error());
+      else DebugU::LogWarning("GetServerTime: " + url + " \"DATE\" header was not found;");
     }
   }
   if (callback) callback(ServerTimeResponse(found.has_value(), found));

@@ -17,6 +17,7 @@
 #include "localization/TextFormat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/AdsManager.h"
@@ -45,11 +46,6 @@ void Flush() {
 }
 
 bool Premium() { return Constants::VERSION == Constants::VERSIONS::PREMIUM; }
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -311,7 +307,7 @@ void ChestUI::ChestSlot::SetState(ChestUIState state, uint8_t chestId) {
   if (m_bgSprite) m_bgSprite->SetColor({0, 0, 0, 128.0f / 255.0f});
   text(1, "");
   text(2, "");
-  const std::string unlock = Upper(Strings::MENU_UNLOCK.str()) + "!";
+  const std::string unlock = Engine::CaseMapping::Upper(Strings::MENU_UNLOCK.str()) + "!";
   switch (state) {
     case ChestUIState::None:
       shown(0, true);

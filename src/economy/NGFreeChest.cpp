@@ -1,7 +1,6 @@
 #include "economy/NGFreeChest.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "config/DateTimeLogic.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "services/AdsManager.h"
@@ -31,11 +31,6 @@ constexpr float kTickSeconds = 0.9f;
 constexpr int kDebugSpanSeconds = 120;
 
 bool Synced() { return DateTimeLogic::instance().synced(); }
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void NGFreeChest::SetLabel(size_t index, const std::string& text) {
 
 void NGFreeChest::FreeChest(bool withoutAdForce) {
   if (Vantiry::DebugU::enabled())
-    Vantiry::DebugU::LogError(std::string("FREE CHEST VideoToOpen force:") + (withoutAdForce ? "True" : "False"));
+    Vantiry::DebugU::Log(std::string("FREE CHEST VideoToOpen force:") + (withoutAdForce ? "True" : "False"));
   if (!timer() || !Synced()) return;
   RefreshInterval();
   if (withoutAdForce) {
@@ -175,7 +170,7 @@ void NGFreeChest::OnTimerUpdate(const std::string& id) {
   if (m_videoFreeChest) m_videoFreeChest->SetActive(true);
   if (free_button) free_button->SetIsEnabled(true);
   SetLabel(1, "");
-  SetLabel(0, Upper(Strings::MENU_OPEN_EXCLAMATION.str()) +
+  SetLabel(0, Engine::CaseMapping::Upper(Strings::MENU_OPEN_EXCLAMATION.str()) +
                   (free->value() >= 2 ? "[" + std::to_string(free->value()) + "]" : std::string()));
   SetLabel(2, Strings::MENU_FREE_CHEST.str());
   SetLabel(3, "");

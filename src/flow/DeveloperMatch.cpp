@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ int FirstHeroNotIn(const std::vector<int>& team) {
   int number = 0;
   while (taken(number)) ++number;
   return number;
+}
+
+// The tables' own form of an id: a signed byte, or none for an id no table can hold.
+std::optional<int8_t> TableId(long long id) {
+  if (id < std::numeric_limits<int8_t>::min() || id > std::numeric_limits<int8_t>::max()) return std::nullopt;
+  return static_cast<int8_t>(id);
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ void DeveloperMatch::CompleteTeam() {
   Engine::Debug::Log("Developer match: blue team " + listed, kLogContext);
 }
 
-void DeveloperMatch::Request(std::optional<int> stageId, std::optional<int> arenaId) {
+void DeveloperMatch::Request(std::optional<long long> stageId, std::optional<long long> arenaId) {
   stageId_ = stageId;
   arenaId_ = arenaId;
 }
@@ -64,14 +72,16 @@ void DeveloperMatch::Forget() { Request(std::nullopt, std::nullopt); }
 
 bool DeveloperMatch::Start() {
   if (stageId_) {
-    const MapInformation::StagePtr* stage = MapInformation::campaining.Find(static_cast<int8_t>(*stageId_));
+    const auto id = TableId(*stageId_);
+    const MapInformation::StagePtr* stage = id ? MapInformation::campaining.Find(*id) : nullptr;
     if (!stage || !*stage) {
       Engine::Debug::LogError("--stage " + std::to_string(*stageId_) + ": the stage table has no such stage", kLogContext);
       return false;
     }
     (*stage)->LoadMap();
   } else if (arenaId_) {
-    const MapInformation::ArenaPtr* arena = MapInformation::arenas.Find(static_cast<int8_t>(*arenaId_));
+    const auto id = TableId(*arenaId_);
+    const MapInformation::ArenaPtr* arena = id ? MapInformation::arenas.Find(*id) : nullptr;
     if (!arena || !*arena) {
       Engine::Debug::LogError("--arena " + std::to_string(*arenaId_) + ": the arena table has no such arena", kLogContext);
       return false;

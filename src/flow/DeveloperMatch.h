@@ -6,7 +6,8 @@
 // the stage's record and the loading screen, in place of the tutorial or the menu.
 class DeveloperMatch {
  public:
-  static void Request(std::optional<int> stageId, std::optional<int> arenaId);
+  // Any whole number: an id the tables cannot hold (they keep signed bytes) is reported at Start.
+  static void Request(std::optional<long long> stageId, std::optional<long long> arenaId);
   static bool requested() { return stageId_.has_value() || arenaId_.has_value(); }
   // Loads the requested match; false, logged, when the tables hold no such stage or arena.
   static bool Start();
@@ -14,5 +15,5 @@ class DeveloperMatch {
 
  private:
   static void CompleteTeam();
-  static inline std::optional<int> stageId_, arenaId_;
+  static inline std::optional<long long> stageId_, arenaId_;
 };

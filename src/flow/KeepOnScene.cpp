@@ -1,7 +1,6 @@
 #include "flow/KeepOnScene.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 
@@ -27,11 +27,6 @@ using Secondary = MapInfoLoader::SecondaryObjective;
 Engine::Ref<KeepOnScene>& Registered() {
   static Engine::Ref<KeepOnScene> registered;
   return registered;
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
 }
 
 std::string OrEmpty(const std::optional<std::string>& text) { return text.value_or(""); }
@@ -131,8 +126,8 @@ void KeepOnScene::SetUpTexts() {
   Show(loadingText, true);
   SetText(tapText, Strings::LOADING_TAPTOCONTINUE.str());
   Show(tapText, false);
-  SetText(itemTitle, Upper(Strings::LOADING_ITEMS_TITLE.str()));
-  SetText(itemsTitle, Upper(Strings::LOADING_ITEMS_TITLE.str()));
+  SetText(itemTitle, Engine::CaseMapping::Upper(Strings::LOADING_ITEMS_TITLE.str()));
+  SetText(itemsTitle, Engine::CaseMapping::Upper(Strings::LOADING_ITEMS_TITLE.str()));
   SetText(hintTitle, Strings::PAUSE_HINT.str());
   SetText(yourMissionTitle, Strings::PAUSE_YOUR_MISSION.str());
 }
@@ -172,8 +167,9 @@ void KeepOnScene::SetUpItems() {
   }
   const Profile* profile = Profile::instance();
   const bool lost = profile && profile->RestoreInt(SaveKey::GAMEFLOW_LOSE_LASTBATTLE) != 0;
-  SetText(itemName1, Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName1 : MapInfoLoader::itemWinName1)));
-  SetText(itemName2, Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName2 : MapInfoLoader::itemWinName2)));
+  using Engine::CaseMapping;
+  SetText(itemName1, CaseMapping::Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName1 : MapInfoLoader::itemWinName1)));
+  SetText(itemName2, CaseMapping::Upper(OrEmpty(lost ? MapInfoLoader::itemLoseName2 : MapInfoLoader::itemWinName2)));
   SetText(itemDesc1, OrEmpty(lost ? MapInfoLoader::itemLoseDesc1 : MapInfoLoader::itemWinDesc1));
   SetText(itemDesc2, OrEmpty(lost ? MapInfoLoader::itemLoseDesc2 : MapInfoLoader::itemWinDesc2));
 }
@@ -208,7 +204,7 @@ void KeepOnScene::OnSceneLoaded() {
   TimeManager::Pause();
   LoadingManager::ResumeGameTime();
   if (Vantiry::DebugU::enabled()) {
-    Vantiry::DebugU::LogError("LOADED SCENE " + sceneName_ + " " + std::to_string(Engine::Time::timeScale()) + " " +
+    Vantiry::DebugU::Log("LOADED SCENE " + sceneName_ + " " + std::to_string(Engine::Time::timeScale()) + " " +
                               Engine::SceneManager::GetActiveScene().name());
   }
 }

@@ -84,13 +84,17 @@ void QualitySettings::ApplyIllumination(std::string& prefix) {
 }
 
 void QualitySettings::ApplyLightmap() {
+  // A map without baked light names no lightmap folder: nothing to apply, nothing wrong.
+  if (lightmapsFolder.empty()) return;
   const std::string path = lightmapsFolder + qualityStr;
   const bool exists = Engine::Resources::IsSafePath(path) &&
                       std::filesystem::exists(Engine::Resources::resourcesPath() + "/" + path + ".png");
   std::vector<Engine::TexturePtr> lightmaps = Engine::LightmapSettings::lightmaps();
   Engine::TexturePtr texture = exists ? Engine::MaterialLibrary::LoadTexture(path) : nullptr;
   if (!texture || lightmaps.empty()) {
-    Engine::Debug::LogWarning("LIGHTMAP ERROR", "QualitySettings");
+    Engine::Debug::LogWarning("LIGHTMAP ERROR: " + (texture ? "the scene has no lightmap to replace with " + path
+                                                            : "no lightmap " + path + ".png under the resources"),
+                              "QualitySettings");
     return;
   }
   lightmaps[0] = texture;

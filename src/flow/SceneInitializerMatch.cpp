@@ -1,7 +1,6 @@
 // What the bootstrap offers the running match: the banner, the ends of the match and the hooks
 // through which the clock and the structures reach it.
 #include <algorithm>
-#include <cctype>
 
 #include "ai/AiHooks.h"
 #include "ai/Nexus.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/SpriteText.h"
 #include "units/AttributesController.h"
 #include "units/UnitServices.h"
@@ -23,11 +23,6 @@ std::vector<Engine::GameObject*> Objects(const std::vector<Engine::Ref<Engine::G
   std::vector<Engine::GameObject*> objects;
   for (const auto& hero : heroes) objects.push_back(hero.get());
   return objects;
-}
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ void SceneInitializer::ShowMessage(const std::string& text, Engine::Color colour
   feedbackMessagesLabel->SetColor(colour);
   label->SetLocalScale(*originalMessageScale * scale);
   messageAlpha = 1;
-  feedbackMessagesLabel->SetText(UpperCase(text));
+  feedbackMessagesLabel->SetText(Engine::CaseMapping::Upper(text));
   Invoke("HideMessage", seconds);
 }
 

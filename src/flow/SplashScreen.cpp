@@ -187,16 +187,20 @@ void SplashScreen::SyncClock() {
   SyncWithConfiguredServer();
 }
 
-// The retry asks the same server as the first try: never the built-in ones behind a configured one.
+// The retry asks the same servers as the first try: never the built-in ones behind a configured one.
+// It waits a second of the machine's clock for each server it asks, so that a machine without network
+// sees at most one lookup a second (a headless run's simulated clock would ask many times a second).
 Engine::Routine SplashScreen::RecheckSync() {
-  co_await Engine::WaitForSecondsRealtime{1.0f};
+  co_await Engine::WaitForSecondsWallClock{static_cast<float>(ClockServers().size())};
   SyncWithConfiguredServer();
 }
 
-void SplashScreen::SyncWithConfiguredServer() {
+std::vector<std::string> SplashScreen::ClockServers() {
   const std::string& url = StartupSettings::current().serverTimeUrl;
-  Vantiry::DateTimeServerU::SyncTime(url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
+  return Vantiry::DateTimeServerU::Servers(url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
 }
+
+void SplashScreen::SyncWithConfiguredServer() { Vantiry::DateTimeServerU::SyncTime(ClockServers()); }
 
 void SplashScreen::StartRemoteServices() {
   m_firebaseInit = false;
@@ -252,7 +256,7 @@ void SplashScreen::ClearCameFromFlags() {
 }
 
 void SplashScreen::OnLoaded() {
-  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::LogError("[Splash] OnLoaded");
+  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::Log("[Splash] OnLoaded");
   if (Constants::FREE_CHEST_SPAN > 0) {
     if (auto* timers = Vantiry::Game::GameTimerManager::instance()) {
       if (auto* freeChest = timers->GetTimer(StartupTimers::kFreeChest))
@@ -330,8 +334,8 @@ bool SplashScreen::LoadLevel() {
 }
 
 void SplashScreen::LogDeviceReport() {
-  Vantiry::DebugU::LogWarning("System language: " + AnalyticsController::SystemLanguageName() + "\n" +
-                              AnalyticsController::HardwareDescription());
+  Vantiry::DebugU::Log("System language: " + AnalyticsController::SystemLanguageName() + "\n" +
+                       AnalyticsController::HardwareDescription());
 }
 
 std::string SplashScreen::ParsePublicAddress(std::string_view page) {

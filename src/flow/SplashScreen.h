@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -61,6 +62,7 @@ class SplashScreen : public Engine::Behaviour {
   static void LogDeviceReport();
   static Engine::Routine RecheckSync();
   static void SyncWithConfiguredServer();
+  static std::vector<std::string> ClockServers();
   static Engine::Routine GetIpRoutine(std::string url);
   // Runs one start-up step; a failure is reported and the start-up goes on.
   static void Guarded(const char* step, const std::function<void()>& action);

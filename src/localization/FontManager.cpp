@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kContext = "FontManager";
 constexpr int kStyleCount = 8;
 
 bool IsKnownLanguage(Language language) {
@@ -115,12 +114,7 @@ void FontManager::SwitchFontsForCurrentLanguage() {
     manager->SetWidgetFont();
     return;
   }
-  static bool warned = false;
-  if (!warned) {
-    Engine::Debug::LogWarning("no FontManager in the scene: the widget labels take the font table's fonts",
-                              kContext);
-    warned = true;
-  }
+  // The usual case: the scenes carry no FontManager, and the labels take the font table's fonts.
   ApplyTableWidgetFonts(LanguageLoader::language());
 }
 

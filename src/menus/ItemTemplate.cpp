@@ -1,7 +1,6 @@
 #include "menus/ItemTemplate.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "config/Constants.h"
 #include "config/Profile.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UISprite.h"
 #include "units/Skill.h"
@@ -180,9 +180,7 @@ void ItemPackage::InitializePack(ItemInformation& itemInfo, int packIndex) {
   const Text* name = packKind == Kind::HEALER     ? &Strings::ITEMPACKAGE_HEALERS_KIT
                      : packKind == Kind::ATTACKER ? &Strings::ITEMPACKAGE_ATTACKERS_PACK
                                                   : &Strings::ITEMPACKAGE_LEADER_REGALIA;
-  std::string upper = name->str();
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  Write(title, upper);
+  Write(title, Engine::CaseMapping::Upper(name->str()));
   Write(text, Strings::MENU_BUY.str());
   itemInPackTemplates.clear();
   totalCrystals = 0;

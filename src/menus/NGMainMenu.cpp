@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
@@ -22,11 +23,6 @@ namespace {
 using Mode = Constants::GameModes;
 
 bool HasMode(Mode mode) { return (static_cast<int>(Constants::GAME_MODES) & static_cast<int>(mode)) != 0; }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void Shown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -70,7 +66,8 @@ void NGMainMenu::SetLabels() {
       Strings::MENU_OPTIONS.str(),
       Strings::MENU_QUIT.str(),
       Strings::COMPLETE_STAGE.str() + std::to_string(Constants::ARENA_UNLOCK_IN_STAGE),
-      Constants::ZEMBRALCROSSPROMOTION ? Strings::MENU_DOWNLOAD_IT.str() : Upper(Strings::MENU_MORE_GAMES.str()),
+      Constants::ZEMBRALCROSSPROMOTION ? Strings::MENU_DOWNLOAD_IT.str()
+                                       : Engine::CaseMapping::Upper(Strings::MENU_MORE_GAMES.str()),
       Constants::arenaPVPConfig ? Strings::COMPLETE_STAGE.str() + std::to_string(Constants::arenaPVPConfig->unlockedAt)
                                 : std::string()};
   for (int i = 0; i < kLabels && i < static_cast<int>(m_labels.size()); ++i) {

@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Resources.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
@@ -50,11 +51,6 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 template <typename C>
 void ShowOwner(const Engine::Ref<C>& component, bool shown) {
   if (component && component->gameObject()->activeSelf() != shown) component->gameObject()->SetActive(shown);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 std::string BadgeChestName() {
@@ -314,7 +310,8 @@ void NGSetupMatch::OnTimerUpdate(const std::string& id) {
     if (m_badgeChest) m_badgeChest->SetIsEnabled(false);
     return;
   }
-  SetLabel(kBadgeTitle, badges < kBadgeChestCost ? BadgeChestName() : Upper(Strings::MENU_OPEN_EXCLAMATION.str()));
+  SetLabel(kBadgeTitle,
+           badges < kBadgeChestCost ? BadgeChestName() : Engine::CaseMapping::Upper(Strings::MENU_OPEN_EXCLAMATION.str()));
   ShowBadgeGroup(true);
   SetLabel(kBadgeStatus, "");
   if (m_badgeChest) m_badgeChest->SetIsEnabled(true);

@@ -1,7 +1,6 @@
 #include "menus/PauseCharacterStats.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "config/Constants.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UIScreenPlacement.h"
@@ -42,11 +42,6 @@ void ShowWidget(const Engine::Ref<Engine::UIWidget>& widget, bool shown) {
 template <typename T>
 const Engine::Ref<T>* At(const std::vector<Engine::Ref<T>>& list, size_t index) {
   return index < list.size() && list[index] ? &list[index] : nullptr;
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
 }
 
 void HideBanner() {
@@ -269,7 +264,7 @@ void PauseCharacterStats::RefreshSkillPanel() {
   if (skillPointsLeft) {
     skillPointsLeft->gameObject()->SetActive(canRaise);
     if (canRaise)
-      skillPointsLeft->SetText(Upper(Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str()) + ": " +
+      skillPointsLeft->SetText(Engine::CaseMapping::Upper(Strings::EVENT_FEEDBACK_INCREASE_SKILL_LEVEL.str()) + ": " +
                                std::to_string(unit->skillPoints));
   }
   SetBar(skillLevelBar, maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f);

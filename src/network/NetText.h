@@ -1,18 +1,15 @@
 #pragma once
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
+
+#include "platform/text/CaseMapping.h"
 
 // How the networked mode writes its texts.
 namespace NetText {
 
-// Latin letters in upper case, as the HUD's older labels show names and messages.
-inline std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
+// Names and messages in upper case, as the HUD's older labels show them: by letter, in every language.
+inline std::string Upper(const std::string& text) { return Engine::CaseMapping::Upper(text); }
 
 // A float in its shortest usual form: whole numbers without a point, others with up to seven
 // significant digits ("300", "12.5").

@@ -464,7 +464,7 @@ void NGItemSelectionUI::DrawLoadingTips() {
     name = texts && !texts->ItemName.isNull() ? texts->ItemName.str() : "Missing string";
     hint = texts && !texts->ItemHint.isNull() ? texts->ItemHint.str() : "Missing string";
     if (Vantiry::DebugU::enabled())
-      Vantiry::DebugU::LogError("Loading tip " + std::to_string(position) + ": " + *name + " - " + *hint);
+      Vantiry::DebugU::Log("Loading tip " + std::to_string(position) + ": " + *name + " - " + *hint);
   };
   tip(drawn[0], MapInfoLoader::itemWinName1, MapInfoLoader::itemWinDesc1);
   tip(drawn[1], MapInfoLoader::itemWinName2, MapInfoLoader::itemWinDesc2);

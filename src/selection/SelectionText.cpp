@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/engine/EnumNames.h"
+#include "platform/text/CaseMapping.h"
 
 std::string SelectionText::TwoDigits(int value) {
   char text[16];
@@ -28,9 +29,7 @@ std::string SelectionText::Format(std::string_view pattern, long long value) {
 }
 
 std::string SelectionText::Upper(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
+  return Engine::CaseMapping::Upper(text);
 }
 
 std::string SelectionText::RoleSprite(CharacterSynergy role) {

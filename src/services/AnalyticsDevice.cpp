@@ -52,7 +52,7 @@ void AnalyticsController::SendCriticalForm(const std::string& issue) {
   if (Engine::Network::reachability() != Engine::NetworkReachability::ReachableViaLocalAreaNetwork) return;
   const std::string text = CriticalFormText(issue);
   if (Vantiry::DebugU::enabled()) {
-    Vantiry::DebugU::LogWarning("Form:\n" + text);
+    Vantiry::DebugU::Log("Form:\n" + text);
     return;
   }
   const ServicesSettings& settings = ServicesSettings::current();

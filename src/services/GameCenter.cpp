@@ -1,7 +1,6 @@
 #include "services/GameCenter.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/DebugU.h"
 #include "localization/Strings.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/SpriteText.h"
 #include "services/PlayGameServices.h"
 #include "services/ServicesHooks.h"
@@ -19,11 +19,6 @@ namespace {
 constexpr const char* kLogContext = "GameCenter";
 
 bool Completed(const GameCenterAchievementData& data) { return data._curAmount / data._achievAmount >= 1.0f; }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 }  // namespace
 
@@ -85,7 +80,7 @@ void GameCenter::GetLeaderBoards() {
 }
 
 void GameCenter::LogAvailability(const std::string& what) const {
-  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::LogWarning(what + (isAvailable ? "True" : "False"));
+  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::Log(what + (isAvailable ? "True" : "False"));
 }
 
 void GameCenter::OpenScreen(void (*show)()) {
@@ -106,7 +101,7 @@ bool GameCenter::isPlayerAuthenticated() const { return PlayGameServices::isSign
 void GameCenter::ShowPopUp(const std::string& title) {
   if (!achievementPopUp) return;
   if (originalY == 0) originalY = achievementPopUp->localPosition().y;
-  if (achievTitle) achievTitle->SetText(Upper(Strings::ACHIEVEMENT.str() + title));
+  if (achievTitle) achievTitle->SetText(Engine::CaseMapping::Upper(Strings::ACHIEVEMENT.str() + title));
   StopAllCoroutines();
   StartCoroutine(MoveBanner(originalY - kBannerDrop, 0, true));
 }

@@ -8,7 +8,7 @@ int s_initCalls = 0;
 
 void PushController::Init() {
   ++s_initCalls;
-  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::LogError("[PushController] Init: push start-up (retired; nothing behind it)");
+  if (Vantiry::DebugU::enabled()) Vantiry::DebugU::Log("[PushController] Init: push start-up (retired; nothing behind it)");
 }
 
 int PushController::initCalls() { return s_initCalls; }

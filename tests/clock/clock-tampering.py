@@ -18,8 +18,9 @@ scripts on one save:
     UTC day offers it;
   - the daily reward claimed today does not advance to the next day on a clock moved a day on;
     the server's next UTC day gives the next day's reward, once.
-Usage: tests/clock/clock-tampering.py [BUILD_DIR]   (BRIGHTMARCH_BIN_DIR and BRIGHTMARCH_CONTENT_DIR
-otherwise; needs Debian's faketime package).
+Usage: tests/clock/clock-tampering.py [BUILD_DIR] [--shard K/N]   (BRIGHTMARCH_BIN_DIR and
+BRIGHTMARCH_CONTENT_DIR otherwise; needs Debian's faketime package). With --shard, only every Nth
+case from the Kth (from 1) runs, so that ctest runs the shares side by side.
 """
 import os
 import shutil
@@ -188,14 +189,32 @@ class ClockTamperingTest(unittest.TestCase):
         self.assertNotIn("Chest opened:", log)
 
 
+def shard_of(suite, shard):
+    """The cases of `suite` in the share "K/N": the Kth of every N, in name order."""
+    number, count = (int(part) for part in shard.split("/"))
+    if not 1 <= number <= count:
+        sys.exit("clock-tampering: bad shard %s" % shard)
+    return unittest.TestSuite(case for index, case in enumerate(suite) if index % count == number - 1)
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.environ.get("BRIGHTMARCH_BIN_DIR", os.path.join(ROOT, "build", "debug"))
+    arguments = sys.argv[1:]
+    shard = None
+    if "--shard" in arguments:
+        at = arguments.index("--shard")
+        shard = arguments[at + 1]
+        del arguments[at:at + 2]
+    build = arguments[0] if arguments else os.environ.get("BRIGHTMARCH_BIN_DIR", os.path.join(ROOT, "build", "debug"))
     ClockTamperingTest.game = os.path.join(build, "app", "brightmarch")
     ClockTamperingTest.content = os.environ.get("BRIGHTMARCH_CONTENT_DIR", os.path.join(ROOT, "content"))
     ClockTamperingTest.faketime = next((lib for lib in FAKETIME_LIBS if os.path.exists(lib)), None)
     if ClockTamperingTest.faketime is None:
         sys.exit("clock-tampering: libfaketime not found (Debian package faketime)")
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(ClockTamperingTest)
+    if shard:
+        suite = shard_of(suite, shard)
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ TEST(HudNumbersScreenshotTest, AltarHealsFloatOverThePlayersHero) {
   {"wait": 1.0, "tap": true},
   {"wait": 4.0, "screenshot": "altar-heal"}
 ])";
-  ASSERT_TRUE(run.Run("--fixed-step --seed 1 --stage 1 --frames 1500 --match-script '" + script.string() +
+  ASSERT_TRUE(run.Run("--fixed-step --seed 1 --stage 1 --frames 900 --match-script '" + script.string() +
                       "' --screenshot-dir '" + run.dir.string() + "'"))
       << "see " << run.log();
   std::string error;

@@ -20,6 +20,7 @@ using Vantiry::EnclosingType;
 using Vantiry::Internal::ObjectExtensions;
 
 class Manager : public Vantiry::Singleton<Manager> {};
+class Keeper : public Vantiry::Singleton<Keeper> {};
 class Helper : public Vantiry::AutoSingleton<Helper> {};
 
 class Registry : public Vantiry::StaticInstance<Registry> {
@@ -82,12 +83,19 @@ TEST_F(SingletonTest, DestroyingTheRegisteredOneEmptiesTheSlotButADuplicateDoesN
   EXPECT_FALSE(Manager::hasInstance());
 }
 
-TEST_F(SingletonTest, NoneInTheSceneWarnsOnEveryCallAndALateOneIsFound) {
+// Some callers ask every frame: the missing one is said once for its type, not once a call.
+TEST_F(SingletonTest, NoneInTheSceneWarnsOnceForTheTypeAndALateOneIsFound) {
   Vantiry::DebugU::SetEnabled(true);
   Engine::LogCapture log;
+  for (int call = 0; call < 3; ++call) {
+    EXPECT_EQ(Manager::instance(), nullptr);
+    EXPECT_EQ(Keeper::instance(), nullptr);
+  }
+  EXPECT_EQ(log.Count("[Singleton<Manager>] An instance of Manager is needed in the scene, but there is none."), 1);
+  EXPECT_EQ(log.Count("An instance of Keeper is needed"), 1);
+  Frames(1);
   EXPECT_EQ(Manager::instance(), nullptr);
-  EXPECT_EQ(Manager::instance(), nullptr);
-  EXPECT_EQ(log.Count("[Singleton<Manager>] An instance of Manager is needed in the scene, but there is none."), 2);
+  EXPECT_EQ(log.Count("An instance of Manager is needed"), 1);
   Manager* late = Engine::GameObject::Create("Late")->AddComponent<Manager>();
   EXPECT_EQ(Manager::instance(), late);
   Vantiry::DebugU::SetEnabled(false);

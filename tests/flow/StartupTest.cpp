@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -202,10 +203,18 @@ TEST_F(StartupTest, RemoteServicesThatNeverReportDelayButDoNotBlockTheStart) {
 }
 
 // A configured time server that fails is asked again, a second later: the retry must not fall back
-// to the built-in servers, which a player (or a test) pointed the game away from.
-TEST_F(StartupTest, AFailedClockSyncIsRetriedAtTheConfiguredServer) {
+// to the built-in servers, which a player (or a test) pointed the game away from. The second is the
+// machine's, though the headless clock runs far ahead of it (a retry a simulated second later asked
+// the resolver many times a second).
+TEST_F(StartupTest, AFailedClockSyncIsRetriedAtTheConfiguredServerARealSecondLater) {
   TestSupport::LocalHttpServer server;
-  server.On("/date", [](const TestSupport::LocalHttpServer::Request&) {
+  std::mutex mutex;
+  std::vector<std::chrono::steady_clock::time_point> asked;
+  server.On("/date", [&](const TestSupport::LocalHttpServer::Request&) {
+    {
+      std::lock_guard lock(mutex);
+      asked.push_back(std::chrono::steady_clock::now());
+    }
     TestSupport::LocalHttpServer::Reply reply;
     reply.status = 503;
     reply.reason = "Service Unavailable";
@@ -220,6 +229,8 @@ TEST_F(StartupTest, AFailedClockSyncIsRetriedAtTheConfiguredServer) {
   }
   ASSERT_GE(server.requests().size(), 2u);
   EXPECT_FALSE(Vantiry::DateTimeServerU::synced());
+  std::lock_guard lock(mutex);
+  EXPECT_GE(asked[1] - asked[0], std::chrono::milliseconds(950));
 }
 
 TEST_F(StartupTest, MissingTutorialStageFallsBackToTheMenu) {

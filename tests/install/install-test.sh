@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a temporary prefix, then starts the installed game headless from
 # elsewhere, without the environment's content folder: it must find its content under the prefix,
-# reach the loading screen and stop cleanly. The desktop entry and the icon must be in place.
+# reach the loading screen and stop cleanly. The desktop entry and the icon must be in place, and
+# the installed game stripped.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -13,6 +14,9 @@ for file in bin/brightmarch share/applications/brightmarch.desktop \
             share/icons/hicolor/scalable/apps/brightmarch.svg share/brightmarch/content/scenes/build.json; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+if readelf -S "$prefix/bin/brightmarch" | grep -qE '\.(debug_info|symtab)'; then
+  echo "the installed game is not stripped"; exit 1
+fi
 if ldd "$prefix/bin/brightmarch" | grep -vF "$prefix/" | grep -F "$build"; then echo "the installed game links into the build tree"; exit 1; fi
 
 cd "$work"

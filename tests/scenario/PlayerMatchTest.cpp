@@ -46,9 +46,11 @@ void SeedPlayer(const ScenarioRun& run) {
 }
 
 // Headless, or in a window with the script's screenshots written to `shots`. At twice the speed the
-// taps end well inside the arena's five minutes.
+// taps end well inside the arena's five minutes. The window's script (player-window.json) is the
+// same game up to the match's screenshot; then the blue base falls, for the results of a defeat
+// without the rest of the five minutes drawn.
 bool Play(ScenarioRun& run, const std::string& shots = "") {
-  const std::string script = (ScenarioRun::ScriptsDir() / "player-match.json").string();
+  const std::string script = (ScenarioRun::ScriptsDir() / (shots.empty() ? "player-match.json" : "player-window.json")).string();
   const std::string display = shots.empty() ? "--headless" : "--window-size 1280x720 --screenshot-dir '" + shots + "'";
   return run.PlayUntil(display + " --seed 5 --fixed-step --time-scale 2 --input-script '" + script + "'",
                        {"Match over: ", "Scene loaded: MainMenu_03UI"}, 1200);

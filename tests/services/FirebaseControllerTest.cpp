@@ -50,9 +50,11 @@ TEST_F(FirebaseControllerTest, FailedCheckIsReportedLeavesEverythingOffAndMayBeR
   EXPECT_EQ(reports, (std::vector<bool>{false, false}));
   EXPECT_TRUE(log.Contains("Form:\nIssue: no backend\n"));
 
+  // The retired push start-up says so under --debug, as a plain line: nothing is wrong.
   const int errors = log.CountAtLevel(Engine::LogLevel::Error);
   PushController::Init();
-  EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), errors + 1);
+  EXPECT_TRUE(log.Contains("[PushController] Init: push start-up (retired; nothing behind it)"));
+  EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), errors);
   Vantiry::DebugU::SetEnabled(false);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -62,7 +63,12 @@ void Debug::SetLogFile(const std::string& path) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   if (state.file) std::fclose(state.file);
-  state.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  state.file = nullptr;
+  if (path.empty()) return;
+  // One run, one log: the previous run's stays beside it, the one before that is dropped.
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) std::filesystem::rename(path, path + ".1", error);
+  state.file = std::fopen(path.c_str(), "w");
 }
 
 void Debug::SetEchoToStderr(bool echo) {

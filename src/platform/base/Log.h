@@ -9,7 +9,8 @@ namespace Engine {
 enum class LogLevel { Log, Warning, Error };
 
 // The engine's log: every line goes to standard error and, once a data folder is known, to
-// "brightmarch.log" there. Listeners see each line too (tests use them to check a report).
+// "brightmarch.log" there (the previous run's log kept as "brightmarch.log.1"). Listeners see each
+// line too (tests use them to check a report).
 class Debug {
  public:
   static void Log(std::string_view message, std::string_view context = {});
@@ -17,7 +18,8 @@ class Debug {
   static void LogError(std::string_view message, std::string_view context = {});
   static void Write(LogLevel level, std::string_view message, std::string_view context = {});
 
-  // Opens (appends to) the log file; an empty path closes it.
+  // Starts a new log file at `path`, the file there before moved to `path` + ".1"; an empty path
+  // closes it.
   static void SetLogFile(const std::string& path);
   static void SetEchoToStderr(bool echo);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace Engine {
@@ -16,17 +17,19 @@ bool ParseInt(const std::string& text, long long min, long long max, long long& 
   return error == std::errc() && at == end && out >= min && out <= max;
 }
 
-bool ParseFloat(const std::string& text, float& out) {
+bool ParseFloat(const std::string& text, float min, float max, float& out) {
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= min && out <= max;
 }
 
-// Stage and arena ids are the files' signed bytes.
-bool ParseId(const std::string& text, std::optional<int>& out) {
+// Any whole number: an id the stage or arena table does not hold is the game's to report, at the
+// start of the match.
+bool ParseId(const std::string& text, std::optional<long long>& out) {
   long long value = 0;
-  if (!ParseInt(text, -128, 127, value)) return false;
-  out = static_cast<int>(value);
+  using Limits = std::numeric_limits<long long>;
+  if (!ParseInt(text, Limits::min(), Limits::max(), value)) return false;
+  out = value;
   return true;
 }
 
@@ -40,16 +43,17 @@ bool SetScript(AppOptions& options, const std::string& path, const char* startSc
   return !path.empty();
 }
 
-// "WxH", both whole numbers from 1 to 16384.
+// "WxH", whole numbers, no larger than the largest screens made (a window's buffers grow with it).
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
   const auto part = [](const std::string& digits, int& out) {
     if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
     out = std::stoi(digits);
-    return out >= 1 && out <= 16384;
+    return out >= 1 && out <= AppOptions::kMaxWindowSide;
   };
-  return part(text.substr(0, x), width) && part(text.substr(x + 1), height);
+  return part(text.substr(0, x), width) && part(text.substr(x + 1), height) &&
+         static_cast<long long>(width) * height <= AppOptions::kMaxWindowPixels;
 }
 
 }  // namespace
@@ -67,13 +71,15 @@ std::string AppOptions::Usage() {
          "  --frames N          quit after N frames\n"
          "  --seed N            seed the random generator (default: from entropy)\n"
          "  --scene NAME        first scene (default: LogoScene)\n"
-         "  --time-scale X      game time scale, 0 or more (default: 1)\n"
-         "  --stage ID          after start-up play that stage, not the tutorial or the menu\n"
-         "  --arena ID          after start-up play that arena, not the tutorial or the menu\n"
+         "  --time-scale X      game time scale, from 0 to 1000 (default: 1)\n"
+         "  --stage ID          after start-up play that stage, not the tutorial or the menu (an id\n"
+         "                      the stage table does not hold is logged and the start goes on)\n"
+         "  --arena ID          the same with an arena of the arena table\n"
          "  --autoplay          every hero computer-controlled, blue hero 0 too; one summary line\n"
          "                      when the match (or the run) ends\n"
          "  --fullscreen        open the window full screen\n"
-         "  --window-size WxH   the window's size in pixels; headless, the screen size (default: 1280x720)\n"
+         "  --window-size WxH   the window's size in pixels, each side up to 7680 and 7680x4320 in all;\n"
+         "                      headless, the screen size (default: 1280x720)\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
          "  --state-digest FILE when the run ends, write every object's state (name, activity, layer,\n"
          "                      position, rotation, a unit's hit points) as text, to compare runs\n"
@@ -92,35 +98,43 @@ std::string AppOptions::Usage() {
 
 bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& options, std::string& error) {
   using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> valued = {
-      {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
-      {"--frames", [&](const std::string& v) {
-         long long n = 0;
-         if (!ParseInt(v, 1, 1'000'000'000, n)) return false;
-         options.frames = static_cast<int>(n);
-         return true;
-       }},
-      {"--seed", [&](const std::string& v) {
-         uint64_t n = 0;
-         const char* end = v.data() + v.size();
-         auto [at, e] = std::from_chars(v.data(), end, n);
-         if (e != std::errc() || at != end) return false;
-         options.seed = n;
-         return true;
-       }},
-      {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
-      {"--time-scale", [&](const std::string& v) { return ParseFloat(v, options.timeScale) && options.timeScale >= 0; }},
-      {"--screenshot", [&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }},
-      {"--state-digest", [&](const std::string& v) { options.stateDigestPath = v; return !v.empty(); }},
-      {"--input-script", [&](const std::string& v) { return SetScript(options, v, ""); }},
-      {"--match-script", [&](const std::string& v) { return SetScript(options, v, kMatchScriptScene); }},
-      {"--menu-script", [&](const std::string& v) { return SetScript(options, v, kMenuScriptScene); }},
-      {"--screenshot-dir", [&](const std::string& v) { options.screenshotDir = v; return !v.empty(); }},
-      {"--remote-config", [&](const std::string& v) { options.remoteConfigPath = v; return !v.empty(); }},
-      {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
-      {"--stage", [&](const std::string& v) { return ParseId(v, options.stageId); }},
-      {"--arena", [&](const std::string& v) { return ParseId(v, options.arenaId); }},
-      {"--window-size", [&](const std::string& v) { return ParseSize(v, options.windowWidth, options.windowHeight); }},
+  struct Valued {
+    Setter set;
+    const char* takes;  // for the error on a bad value
+  };
+  const std::map<std::string, Valued> valued = {
+      {"--data-dir", {[&](const std::string& v) { options.dataDir = v; return !v.empty(); }, "a folder"}},
+      {"--frames", {[&](const std::string& v) {
+                      long long n = 0;
+                      if (!ParseInt(v, 1, 1'000'000'000, n)) return false;
+                      options.frames = static_cast<int>(n);
+                      return true;
+                    },
+                    "a whole number from 1 to 1000000000"}},
+      {"--seed", {[&](const std::string& v) {
+                    uint64_t n = 0;
+                    const char* end = v.data() + v.size();
+                    auto [at, e] = std::from_chars(v.data(), end, n);
+                    if (e != std::errc() || at != end) return false;
+                    options.seed = n;
+                    return true;
+                  },
+                  "a whole number, 0 or more"}},
+      {"--scene", {[&](const std::string& v) { options.scene = v; return !v.empty(); }, "a scene name"}},
+      {"--time-scale", {[&](const std::string& v) { return ParseFloat(v, 0, kMaxTimeScale, options.timeScale); },
+                        "a number from 0 to 1000"}},
+      {"--screenshot", {[&](const std::string& v) { options.screenshotPath = v; return !v.empty(); }, "a file"}},
+      {"--state-digest", {[&](const std::string& v) { options.stateDigestPath = v; return !v.empty(); }, "a file"}},
+      {"--input-script", {[&](const std::string& v) { return SetScript(options, v, ""); }, "a file"}},
+      {"--match-script", {[&](const std::string& v) { return SetScript(options, v, kMatchScriptScene); }, "a file"}},
+      {"--menu-script", {[&](const std::string& v) { return SetScript(options, v, kMenuScriptScene); }, "a file"}},
+      {"--screenshot-dir", {[&](const std::string& v) { options.screenshotDir = v; return !v.empty(); }, "a folder"}},
+      {"--remote-config", {[&](const std::string& v) { options.remoteConfigPath = v; return !v.empty(); }, "a file"}},
+      {"--language", {[&](const std::string& v) { options.language = v; return !v.empty(); }, "a language name"}},
+      {"--stage", {[&](const std::string& v) { return ParseId(v, options.stageId); }, "a whole number"}},
+      {"--arena", {[&](const std::string& v) { return ParseId(v, options.arenaId); }, "a whole number"}},
+      {"--window-size", {[&](const std::string& v) { return ParseSize(v, options.windowWidth, options.windowHeight); },
+                         "WxH, each side from 1 to 7680 pixels and at most 7680x4320 in all"}},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--help", &options.help}, {"-h", &options.help},
@@ -162,8 +176,8 @@ bool AppOptions::Parse(const std::vector<std::string>& arguments, AppOptions& op
       }
       scriptOption = name;
     }
-    if (!setter->second(*value)) {
-      error = "bad value '" + *value + "' for option " + name;
+    if (!setter->second.set(*value)) {
+      error = "bad value '" + *value + "' for option " + name + ": " + setter->second.takes;
       return false;
     }
   }

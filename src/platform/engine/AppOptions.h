@@ -9,6 +9,12 @@ namespace Engine {
 
 // The game executable's command line.
 struct AppOptions {
+  // The fastest game time a run may ask for: a thousand seconds of game a second.
+  static constexpr float kMaxTimeScale = 1000;
+  // The largest screens made (8K): each side, and the pixels in all.
+  static constexpr int kMaxWindowSide = 7680;
+  static constexpr long long kMaxWindowPixels = 7680LL * 4320;
+
   bool headless = false;
   std::string dataDir;  // empty: the default data folder
   int frames = 0;       // 0: until quit
@@ -33,9 +39,9 @@ struct AppOptions {
   bool fixedStep = false;
   std::string language;         // a text language by name, switched to before the first scene
   // A match played straight after start-up instead of the tutorial or the menu: a stage or an
-  // arena by id.
-  std::optional<int> stageId;
-  std::optional<int> arenaId;
+  // arena by id (any whole number; the tables are asked at the start).
+  std::optional<long long> stageId;
+  std::optional<long long> arenaId;
   bool autoplay = false;  // every hero computer-controlled, with a summary line at the match's end
   bool help = false;
   bool version = false;

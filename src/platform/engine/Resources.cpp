@@ -30,26 +30,14 @@ ResourceCache& Cache() {
   return cache;
 }
 
-// Our largest text resource is a few hundred kilobytes; a file far above that is refused by its
-// size, before any of it is read.
-constexpr std::uintmax_t kMaxTextBytes = 8u * 1024 * 1024;
-
 bool ReadFile(const std::string& path, std::string& out) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  if (size > kMaxTextBytes) {
-    Debug::LogError(path + " is " + std::to_string(size) + " bytes, above the " + std::to_string(kMaxTextBytes) +
-                        " a resource may have; refused unread",
+  const Resources::ReadResult result = Resources::ReadContentFile(path, out);
+  if (result == Resources::ReadResult::TooLarge) {
+    Debug::LogError(path + " is " + Resources::FileSizeText(path) + " bytes, above the " +
+                        std::to_string(Resources::kMaxFileBytes) + " a resource may have; refused unread",
                     "Resources");
-    return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.resize(static_cast<std::size_t>(size));
-  in.read(out.data(), static_cast<std::streamsize>(size));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  return result == Resources::ReadResult::Read;
 }
 
 std::string FileName(const std::string& path) {
@@ -89,6 +77,25 @@ std::vector<std::string> PathsUnder(const std::string& folder, std::initializer_
 }  // namespace
 
 std::string Resources::resourcesPath() { return Application::contentPath() + "/resources"; }
+
+Resources::ReadResult Resources::ReadContentFile(const std::string& path, std::string& out) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return ReadResult::Missing;
+  if (size > kMaxFileBytes) return ReadResult::TooLarge;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadResult::Missing;
+  out.resize(static_cast<std::size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return ReadResult::Read;
+}
+
+std::string Resources::FileSizeText(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? "?" : std::to_string(size);
+}
 
 bool Resources::IsSafePath(const std::string& path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||

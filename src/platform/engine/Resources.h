@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ class Resources {
 
   // Refuses paths that could leave the resources folder.
   static bool IsSafePath(const std::string& path);
+
+  // Content files (resources, scenes) are read whole: ours are a few hundred kilobytes, so a file
+  // above this is refused by its size, before any of it is read.
+  static constexpr std::uintmax_t kMaxFileBytes = 8u * 1024 * 1024;
+  enum class ReadResult { Read, Missing, TooLarge };
+  static ReadResult ReadContentFile(const std::string& path, std::string& out);
+  static std::string FileSizeText(const std::string& path);  // in bytes, for the refusal's message
 };
 
 }  // namespace Engine

@@ -15,8 +15,8 @@ namespace Engine {
 // What a suspended routine waits for. Filled by the awaitables below; the routine runner stamps
 // the moment of suspension and decides when the wait is over.
 struct RoutineWait {
-  enum class Kind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedStep, Until, While,
-                    Operation, Coroutine, Nested };
+  enum class Kind { None, NextFrame, Seconds, SecondsRealtime, SecondsWallClock, EndOfFrame, FixedStep, Until,
+                    While, Operation, Coroutine, Nested };
   Kind kind = Kind::None;
   double seconds = 0;
   std::function<bool()> predicate;
@@ -111,6 +111,17 @@ struct WaitForSecondsRealtime {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const {
     RoutineDetail::Suspend(handle, RoutineWait::Kind::SecondsRealtime, seconds);
+  }
+  void await_resume() const noexcept {}
+};
+
+// The machine's own clock, headless too: for what waits on the outside world (a network retry), which
+// a simulated second does not give time to answer.
+struct WaitForSecondsWallClock {
+  float seconds = 0;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const {
+    RoutineDetail::Suspend(handle, RoutineWait::Kind::SecondsWallClock, seconds);
   }
   void await_resume() const noexcept {}
 };

@@ -122,6 +122,7 @@ void RoutineRunner::Stamp(RoutineWait& wait) const {
   switch (wait.kind) {
     case RoutineWait::Kind::Seconds: wait.until = Time::timeAsDouble() + wait.seconds; break;
     case RoutineWait::Kind::SecondsRealtime: wait.until = Time::realtimeAsDouble() + wait.seconds; break;
+    case RoutineWait::Kind::SecondsWallClock: wait.until = Time::wallClockAsDouble() + wait.seconds; break;
     case RoutineWait::Kind::FixedStep: wait.pass = fixedPasses_; break;
     case RoutineWait::Kind::EndOfFrame: wait.pass = endOfFramePasses_; break;
     default: break;
@@ -142,6 +143,7 @@ bool RoutineRunner::Ready(const RoutineWait& wait, Phase phase) const {
     // The tolerance keeps a wait of whole frames from ending a frame late by rounding.
     case Kind::Seconds: return laterFrame && Time::timeAsDouble() >= wait.until - 1e-6;
     case Kind::SecondsRealtime: return laterFrame && Time::realtimeAsDouble() >= wait.until - 1e-6;
+    case Kind::SecondsWallClock: return laterFrame && Time::wallClockAsDouble() >= wait.until;
     case Kind::Until: return laterFrame && (!wait.predicate || wait.predicate());
     case Kind::While: return laterFrame && (!wait.predicate || !wait.predicate());
     case Kind::Operation: return !wait.operation || wait.operation->isDone();

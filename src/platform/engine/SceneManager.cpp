@@ -102,12 +102,20 @@ std::shared_ptr<Json> ReadSceneFile(const std::string& name) {
     return nullptr;
   }
   const std::string path = SceneFile(name);
-  std::ifstream in(path);
-  if (!in) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " does not exist", "SceneManager");
-    return nullptr;
+  std::string text;
+  switch (Resources::ReadContentFile(path, text)) {
+    case Resources::ReadResult::Missing:
+      Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " does not exist", "SceneManager");
+      return nullptr;
+    case Resources::ReadResult::TooLarge:
+      Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " is " + Resources::FileSizeText(path) +
+                          " bytes, above the " + std::to_string(Resources::kMaxFileBytes) +
+                          " a scene file may have; refused unread",
+                      "SceneManager");
+      return nullptr;
+    case Resources::ReadResult::Read: break;
   }
-  auto document = std::make_shared<Json>(ParseJson(in, path));
+  auto document = std::make_shared<Json>(ParseJson(text, path));
   if (document->is_discarded()) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " is not valid JSON", "SceneManager");
     return nullptr;

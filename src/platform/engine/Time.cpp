@@ -58,8 +58,9 @@ float Time::realtimeSinceStartup() { return static_cast<float>(realtimeAsDouble(
 double Time::realtimeAsDouble() {
   const TimeState& s = State();
   if (!s.wallClock) return s.simulatedRealtime;
-  return std::chrono::duration<double>(Clock::now() - s.start).count();
+  return wallClockAsDouble();
 }
+double Time::wallClockAsDouble() { return std::chrono::duration<double>(Clock::now() - State().start).count(); }
 float Time::timeSinceLevelLoad() { return static_cast<float>(State().time - State().levelLoadTime); }
 int Time::frameCount() { return State().frameCount; }
 int Time::targetFrameRate() { return State().targetFrameRate; }

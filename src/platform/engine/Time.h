@@ -23,6 +23,9 @@ class Time {
   static float unscaledTime();
   static float realtimeSinceStartup();
   static double realtimeAsDouble();
+  // The machine's monotonic clock since start-up, headless too: what waits on the outside world
+  // (a network retry) counts, since the simulated clock can run far ahead of it.
+  static double wallClockAsDouble();
   static float timeSinceLevelLoad();
   static int frameCount();
   static int targetFrameRate();

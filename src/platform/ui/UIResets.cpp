@@ -5,6 +5,7 @@
 #include "platform/ui/UIFontSystem.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UIToggle.h"
 #include "platform/ui/UITweener.h"
 
@@ -19,6 +20,7 @@ const auto kStart = ProcessResets::StartValues()
                         .Keep(UICamera::mouseClickThreshold)
                         .Keep(UICamera::touchClickThreshold)
                         .Keep(UILabel::iconAtlas);
+const Vector2Int kStartScreenSize = UIRoot::screenSize();
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void RegisterUIResets(ProcessResets& resets) {
                   UITweener::current = nullptr;
                 })
       .Register("UI.FontReplacements", [] { UIFontSystem::instance().ClearReplacements(); })
+      .Register("UI.ScreenSize", [] { UIRoot::SetScreenSize(kStartScreenSize); })
       .Register("UI.Statics", [] { kStart.Restore(); });
 }
 

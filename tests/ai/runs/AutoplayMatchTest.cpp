@@ -16,14 +16,16 @@ TEST(AutoplayMatchTest, TheMatchAtMinuteTwo) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto script = dir / "minute2.json";
-  // Two minutes of the match clock after its start, then the picture; the script has no step that
-  // quits, so a last wait for a line nobody logs ends the run a moment later.
-  std::ofstream(script) << R"([{"waitLog": "Match started:", "timeout": 120},
-                               {"wait": 120}, {"screenshot": "minute2"},
+  // Two minutes of the match clock after its start, then the picture: at ten times the speed, with
+  // every frame a sixtieth of a second (--fixed-step), 720 frames after "Match started:" are 120 s of
+  // the match. The script has no step that quits, so a last wait for a line nobody logs ends the run
+  // a moment later.
+  std::ofstream(script) << R"([{"after": "Match started:", "timeout": 120},
+                               {"frame": 720, "screenshot": "minute2"},
                                {"waitLog": "the end of this test", "timeout": 0.5}])";
-  const std::string log =
-      GameRun::Run("autoplay", "--seed 7 --stage -2 --autoplay --match-script \"" + script.string() +
-                                   "\" --screenshot-dir \"" + dir.string() + "\" --frames 30000");
+  const std::string log = GameRun::Run(
+      "autoplay", "--seed 7 --stage -2 --autoplay --fixed-step --time-scale 10 --match-script \"" +
+                      script.string() + "\" --screenshot-dir \"" + dir.string() + "\" --frames 30000");
   std::string error;
   const auto image = Engine::ReadPng((dir / "minute2.png").string(), &error);
   ASSERT_TRUE(image) << error << "\n" << log;

@@ -48,17 +48,46 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(defaults.autoplay);
 }
 
+// Any whole number is an id: one the tables cannot hold is the game's to report at the start.
 TEST(AppOptionsTest, AMatchByStageOrArenaId) {
-  AppOptions stage, arena;
+  AppOptions stage, arena, farArena, farStage;
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--stage", "-1"}, stage, error)) << error;
   EXPECT_EQ(stage.stageId, -1);
   EXPECT_FALSE(stage.arenaId.has_value());
   ASSERT_TRUE(AppOptions::Parse({"--arena=3"}, arena, error)) << error;
   EXPECT_EQ(arena.arenaId, 3);
+  ASSERT_TRUE(AppOptions::Parse({"--arena", "200"}, farArena, error)) << error;
+  EXPECT_EQ(farArena.arenaId, 200);
+  ASSERT_TRUE(AppOptions::Parse({"--stage=-99999999999"}, farStage, error)) << error;
+  EXPECT_EQ(farStage.stageId, -99999999999LL);
+}
+
+// The limits' edges are taken: the slowest and fastest time scale, the largest screens made.
+TEST(AppOptionsTest, TimeScaleAndWindowSizeUpToTheirLimits) {
+  const struct {
+    std::vector<std::string> arguments;
+    float timeScale;
+    int width, height;
+  } cases[] = {
+      {{"--time-scale", "0"}, 0, 0, 0},
+      {{"--time-scale", "1000"}, 1000, 0, 0},
+      {{"--window-size", "7680x4320"}, 1, 7680, 4320},
+      {{"--window-size", "4320x7680"}, 1, 4320, 7680},
+      {{"--window-size", "1x7680"}, 1, 1, 7680},
+  };
+  for (const auto& c : cases) {
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(AppOptions::Parse(c.arguments, options, error)) << c.arguments[1] << ": " << error;
+    EXPECT_FLOAT_EQ(options.timeScale, c.timeScale);
+    EXPECT_EQ(options.windowWidth, c.width);
+    EXPECT_EQ(options.windowHeight, c.height);
+  }
 }
 
 TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
+  constexpr const char* kSizes = "WxH, each side from 1 to 7680 pixels and at most 7680x4320 in all";
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -66,24 +95,30 @@ TEST(AppOptionsTest, BadOptionsSayWhatIsWrong) {
   const std::vector<Case> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--frames"}, "option --frames needs a value"},
-      {{"--frames", "ten"}, "bad value 'ten' for option --frames"},
-      {{"--frames", "0"}, "bad value '0' for option --frames"},
-      {{"--seed", "-1"}, "bad value '-1' for option --seed"},
-      {{"--time-scale", "-2"}, "bad value '-2' for option --time-scale"},
-      {{"--time-scale", "nan"}, "bad value 'nan' for option --time-scale"},
+      {{"--frames", "ten"}, "bad value 'ten' for option --frames: a whole number from 1 to 1000000000"},
+      {{"--frames", "0"}, "bad value '0' for option --frames: a whole number from 1 to 1000000000"},
+      {{"--seed", "-1"}, "bad value '-1' for option --seed: a whole number, 0 or more"},
+      {{"--time-scale", "-2"}, "bad value '-2' for option --time-scale: a number from 0 to 1000"},
+      {{"--time-scale", "nan"}, "bad value 'nan' for option --time-scale: a number from 0 to 1000"},
+      {{"--time-scale", "1000.5"}, "bad value '1000.5' for option --time-scale: a number from 0 to 1000"},
+      {{"--time-scale", "1e30"}, "bad value '1e30' for option --time-scale: a number from 0 to 1000"},
+      {{"--time-scale", "inf"}, "bad value 'inf' for option --time-scale: a number from 0 to 1000"},
       {{"--headless=yes"}, "option --headless takes no value"},
-      {{"--data-dir="}, "bad value '' for option --data-dir"},
+      {{"--data-dir="}, "bad value '' for option --data-dir: a folder"},
       {{"--screenshot"}, "option --screenshot needs a value"},
       {{"--remote-config"}, "option --remote-config needs a value"},
       {{"--debug=yes"}, "option --debug takes no value"},
       {{"--fullscreen=1"}, "option --fullscreen takes no value"},
       {{"--input-script", "a.json", "--match-script", "b.json"},
        "options --input-script and --match-script both give a script; give one"},
-      {{"--stage", "16x"}, "bad value '16x' for option --stage"},
-      {{"--arena", "200"}, "bad value '200' for option --arena"},
-      {{"--window-size", "1280"}, "bad value '1280' for option --window-size"},
-      {{"--window-size", "0x720"}, "bad value '0x720' for option --window-size"},
-      {{"--window-size", "1280x-7"}, "bad value '1280x-7' for option --window-size"},
+      {{"--stage", "16x"}, "bad value '16x' for option --stage: a whole number"},
+      {{"--arena", "99999999999999999999"}, "bad value '99999999999999999999' for option --arena: a whole number"},
+      {{"--window-size", "1280"}, "bad value '1280' for option --window-size: " + std::string(kSizes)},
+      {{"--window-size", "0x720"}, "bad value '0x720' for option --window-size: " + std::string(kSizes)},
+      {{"--window-size", "1280x-7"}, "bad value '1280x-7' for option --window-size: " + std::string(kSizes)},
+      {{"--window-size", "7681x100"}, "bad value '7681x100' for option --window-size: " + std::string(kSizes)},
+      {{"--window-size", "7680x7680"}, "bad value '7680x7680' for option --window-size: " + std::string(kSizes)},
+      {{"--window-size", "16384x16384"}, "bad value '16384x16384' for option --window-size: " + std::string(kSizes)},
       {{"--stage", "16", "--arena", "2"}, "options --stage and --arena both give a match; give one"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "EngineTestSupport.h"
 #include "platform/base/Application.h"
+#include "platform/base/Log.h"
 #include "platform/engine/SceneManager.h"
 
 namespace EngineTest {
@@ -156,6 +160,23 @@ TEST_F(BrokenSceneTest, MissingOrUnreadableFileKeepsTheCurrentScene) {
     EXPECT_TRUE(log.Contains("Scene '" + name + "' couldn't be loaded")) << name;
     EXPECT_NE(Engine::GameObject::Find("Current"), nullptr) << name;
   }
+}
+
+// A scene file far above any of ours is refused by its size, as a resource is, before it is read.
+TEST_F(BrokenSceneTest, AnOversizedSceneFileIsRefusedUnread) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "oversized-scene";
+  std::filesystem::create_directories(folder / "scenes");
+  { std::ofstream(folder / "scenes" / "Huge.json") << "{"; }
+  std::filesystem::resize_file(folder / "scenes" / "Huge.json", 60u * 1024 * 1024);  // sparse: nothing written
+  Engine::Application::SetContentPath(folder.string());
+  Engine::GameObject::Create("Current");
+  Engine::LogCapture log;
+  SceneManager::LoadScene("Huge");
+  EXPECT_TRUE(log.Contains("Scene 'Huge' couldn't be loaded: " + (folder / "scenes" / "Huge.json").string() +
+                           " is 62914560 bytes, above the 8388608 a scene file may have; refused unread"))
+      << log.text();
+  EXPECT_NE(Engine::GameObject::Find("Current"), nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -209,6 +209,44 @@ TEST_F(AppRunTest, RunsThatCannotDoWhatWasAskedSaySoAndFail) {
   EXPECT_NE(Log().find("running headless"), std::string::npos) << Log();
 }
 
+// Values past an option's limits are a bad command line, refused before anything starts with what
+// the option takes; a stage id no table holds is the game's to report, and the start goes on.
+TEST_F(AppRunTest, ValuesPastTheLimitsAreRefusedAndAStageIdNoTableHoldsIsPlayedPast) {
+  const struct {
+    std::string arguments;
+    std::string said;
+  } refused[] = {
+      {"--time-scale 1e30", "bad value '1e30' for option --time-scale: a number from 0 to 1000"},
+      {"--window-size 16384x16384", "bad value '16384x16384' for option --window-size: WxH, each side from 1 to 7680"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(Run("--headless --frames 3 " + c.arguments), 2) << c.arguments;
+    EXPECT_NE(Output().find(c.said), std::string::npos) << Output();
+  }
+  EXPECT_EQ(Run("--headless --frames 1500 --stage 300"), 0) << Log();
+  EXPECT_NE(Log().find("--stage 300: the stage table has no such stage"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("Scene loaded: InitialScene"), std::string::npos) << "the start went on to the tutorial\n" << Log();
+}
+
+// One run, one log: each run starts the data folder's log anew and keeps the one before beside it.
+TEST_F(AppRunTest, EachRunStartsItsOwnLogAndKeepsThePreviousRunsBesideIt) {
+  const auto read = [this](const std::string& name) {
+    std::ifstream file(dataDir_ / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  for (const std::string scene : {"LogoScene", "Sandbox", "RenderTestScene"})
+    ASSERT_EQ(Run("--headless --frames 3 --scene " + scene), 0) << Log();
+  const std::string last = Log(), before = read("brightmarch.log.1");
+  EXPECT_NE(last.find("Scene loaded: RenderTestScene"), std::string::npos) << last;
+  EXPECT_EQ(last.find("Scene loaded: Sandbox"), std::string::npos) << last;
+  EXPECT_EQ(last.find("starting"), last.rfind("starting")) << "one run's start in the log:\n" << last;
+  EXPECT_NE(before.find("Scene loaded: Sandbox"), std::string::npos) << before;
+  EXPECT_EQ(before.find("Scene loaded: LogoScene"), std::string::npos) << before;
+  EXPECT_FALSE(fs::exists(dataDir_ / "brightmarch.log.2"));
+}
+
 // Ctrl-C or a stop request in the middle of a match ends the game through its shut-down: exit 0,
 // the log closed with its last line, and a store that opens with the starting purse in it.
 TEST_F(AppRunTest, InterruptAndTerminateEndAMatchCleanly) {
