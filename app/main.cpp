@@ -164,6 +164,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  Engine::Application::SetCommandLineArgs(arguments);
   Engine::AppOptions options;
   std::string error;
   if (!Engine::AppOptions::Parse(arguments, options, error)) {

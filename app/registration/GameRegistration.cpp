@@ -33,6 +33,7 @@
 #include "flow/PostMatch.h"
 #include "flow/TimeManager.h"
 #include "menus/Options.h"
+#include "network/NetworkServices.h"
 #include "platform/engine/Layers.h"
 #include "items/InGameStoreManager.h"
 #include "items/ItemsComponents.h"
@@ -554,6 +555,7 @@ void InstallGameServices() {
   InstallStoreServices();
   InstallEventsServices();
   RegisterMatchScriptSteps();
+  InstallNetworkServices();
 }
 
 }  // namespace Brightmarch

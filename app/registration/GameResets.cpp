@@ -11,6 +11,8 @@
 #include "network/NetworkResets.h"
 #include "platform/animation/AnimationResets.h"
 #include "platform/audio/AudioResets.h"
+#include "platform/base/Application.h"
+#include "platform/debuggui/GuiPanels.h"
 #include "platform/engine/ProcessResets.h"
 #include "platform/graph/GraphResets.h"
 #include "platform/input/Input.h"
@@ -44,6 +46,8 @@ void RegisterStoreAndInputResets(Engine::ProcessResets& resets) {
   resets.Register("Storage.PlayerPrefs", &Engine::PlayerPrefs::Close)
       .Register("Input.State", &Engine::Input::Reset)
       .Register("Input.ScreenSize", [] { Engine::Input::SetScreenSize(kStartScreenWidth, kStartScreenHeight); });
+  resets.Register("Application.CommandLine", [] { Engine::Application::SetCommandLineArgs({}); });
+  resets.Register("DebugGui.Panels", &Engine::GuiPanels::Clear);
 }
 
 }  // namespace

@@ -21,22 +21,22 @@ Engine::GameObject* DirectChild(const Engine::Transform* parent, const std::stri
 
 }  // namespace
 
-std::vector<Engine::GameObject*> LaneWaypointController::NumberedChildren() const {
-  const size_t count = GetComponentsInChildren<LaneWaypoint>().size();
+std::vector<Engine::GameObject*> LaneWaypointController::NumberedChildren(const Engine::Transform* lane, size_t count) {
   std::vector<Engine::GameObject*> children;
   for (size_t i = 0; i < count; ++i) {
     const std::string name = "waypoint" + std::to_string(i);
-    if (Engine::GameObject* child = DirectChild(transform(), name)) {
+    if (Engine::GameObject* child = DirectChild(lane, name)) {
       children.push_back(child);
     } else {
-      Engine::Debug::LogError("lane " + gameObject()->name() + " has no child " + name + ": left out", kLogContext);
+      Engine::Debug::LogError("lane " + lane->name() + " has no child " + name + ": left out", kLogContext);
     }
   }
   return children;
 }
 
 void LaneWaypointController::Awake() {
-  const std::vector<Engine::GameObject*> children = NumberedChildren();
+  const std::vector<Engine::GameObject*> children =
+      NumberedChildren(transform(), GetComponentsInChildren<LaneWaypoint>().size());
   const int n = static_cast<int>(children.size());
   redWaypoints.assign(children.begin(), children.end());
   blueWaypoints.assign(children.rbegin(), children.rend());

@@ -86,16 +86,15 @@ void Nexus::PlayDestruction() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play(sound);
   }
   if (Engine::Camera* camera = Engine::Camera::main()) camera->Shake(kShakeHeight, kShakeSeconds);
-  SwapToRuin();
+  SwapToRuin(sourceStatic.get(), sourceAnim.get());
 }
 
-void Nexus::SwapToRuin() {
-  if (Engine::GameObject* intact = sourceStatic.get()) {
+void Nexus::SwapToRuin(Engine::GameObject* intact, Engine::GameObject* ruin) {
+  if (intact) {
     Engine::Transform* node = intact->transform();
     for (int i = 0; i < node->childCount(); ++i) node->GetChild(i)->gameObject()->SetActive(false);
     ShowRenderers(intact, false);
   }
-  Engine::GameObject* ruin = sourceAnim.get();
   if (!ruin) return;
   ShowRenderers(ruin, true);
   for (auto* animation : ruin->GetComponentsInChildren<Engine::Animation>(true)) animation->Play();

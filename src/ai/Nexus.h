@@ -32,6 +32,9 @@ class Nexus : public Engine::Behaviour {
   int sideLayer() const;
   bool blueBase() const;
   bool destroying() const { return static_cast<bool>(m_animRoutine); }
+  // The intact model's children and renderers off, the ruin's renderers on and its animations
+  // played (the first once more), "Activate" to the ruin; the networked base falls the same way.
+  static void SwapToRuin(Engine::GameObject* intact, Engine::GameObject* ruin);
 
   Engine::Ref<Engine::GameObject> sourceStatic;  // the intact model
   Engine::Ref<Engine::GameObject> sourceAnim;    // the ruin, its renderers hidden until the fall
@@ -41,7 +44,6 @@ class Nexus : public Engine::Behaviour {
  private:
   Engine::Routine DestructionSequence(float delay, std::function<void()> onFinish);
   void PlayDestruction();
-  void SwapToRuin();
   void SaveEnemyNexusDestroyed() const;
 
   Engine::Coroutine m_animRoutine;

@@ -278,12 +278,7 @@ void TowerBehaviour::DestroyTower() {
     if (Engine::RenderComponent* indicator = rangeIndicatorRenderer.get()) indicator->SetEnabled(false);
     if (Engine::Camera* camera = Engine::Camera::main()) camera->Shake(0.5f, 0.5f);
     if (Engine::GameObject* bar = healthBar.get()) bar->SetActive(false);
-    ShowRenderers(towerStatic.get(), false);
-    if (Engine::GameObject* anim = towerAnim.get()) {
-      ShowRenderers(anim, true);
-      for (auto* animation : anim->GetComponentsInChildren<Engine::Animation>(true)) animation->Play();
-      anim->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
-    }
+    ShowRuin(towerStatic.get(), towerAnim.get());
     if (Engine::Collider* collider = m_collider.get()) collider->SetEnabled(false);
     structure->gameObject()->SetLayer(mortoLayer);
     structure->gameObject()->BroadcastMessage("DisableFootprint", Engine::SendMessageOptions::DontRequireReceiver);
@@ -297,6 +292,14 @@ void TowerBehaviour::DestroyTower() {
     AiHooks::tutorial().towerDestroyed();
   }
   m_targetingHero = false;
+}
+
+void TowerBehaviour::ShowRuin(Engine::GameObject* intact, Engine::GameObject* ruin) {
+  ShowRenderers(intact, false);
+  if (!ruin) return;
+  ShowRenderers(ruin, true);
+  for (auto* animation : ruin->GetComponentsInChildren<Engine::Animation>(true)) animation->Play();
+  ruin->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void TowerBehaviour::Finish() { ShowRenderers(towerAnim.get(), false); }

@@ -66,6 +66,10 @@ class TowerBehaviour : public Engine::Behaviour {
   bool isUndestructible = false;
   Engine::Ref<Engine::Collider> m_collider;
 
+  // The intact model's renderers off, the ruin's on with its animations played and "Activate"
+  // sent to it; the networked tower falls the same way.
+  static void ShowRuin(Engine::GameObject* intact, Engine::GameObject* ruin);
+
  private:
   void MakeRangeIndicator();
   void MakeAmmunitionPool();

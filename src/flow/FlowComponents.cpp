@@ -27,7 +27,8 @@ void RegisterFlowComponents(Engine::ComponentRegistry& registry) {
   registry.Register<DebugSpeedControlPanel>("DebugSpeedControlPanel");
   registry.Register<LoadingManager>("LoadingManager")
       .Method("DismissOnClick", &LoadingManager::DismissOnClick)
-      .Method("DismissLoading", &LoadingManager::DismissLoading);
+      .Method("DismissLoading", &LoadingManager::DismissLoading)
+      .Method("OnDisconnectedFromServer", &LoadingManager::OnDisconnectedFromServer);
   registry.Register<KeepOnScene>("KeepOnScene")
       .Method("HideLabels", &KeepOnScene::HideLabels)
       .Method("HideItems", &KeepOnScene::HideItems)

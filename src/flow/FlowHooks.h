@@ -48,6 +48,14 @@ struct PopupMessageServices {
   Engine::Hook<void(const std::string& text)> showMessage{};
 };
 
+// The networked mode's loading overlay ("LoadingSceneMultiplayer"), when only that one exists.
+struct NetworkedLoadingServices {
+  // Hands the target to the networked overlay; false when there is none.
+  Engine::Hook<bool(const std::string& level)> bringInOverlay{};
+  // Destroys the networked overlay's object; false when there is none.
+  Engine::Hook<bool()> destroyOverlay{};
+};
+
 class FlowHooks {
  public:
   static void Install(BackButtonServices services) { backButton_ = std::move(services); }
@@ -57,6 +65,7 @@ class FlowHooks {
   static void Install(LootServices services) { loot_ = std::move(services); }
   static void Install(ArenaLadderServices services) { arenaLadder_ = std::move(services); }
   static void Install(PopupMessageServices services) { popupMessage_ = std::move(services); }
+  static void Install(NetworkedLoadingServices services) { networkedLoading_ = std::move(services); }
 
   static const BackButtonServices& backButton() { return backButton_; }
   static const PlayerInputServices& playerInput() { return playerInput_; }
@@ -65,6 +74,7 @@ class FlowHooks {
   static const LootServices& loot() { return loot_; }
   static const ArenaLadderServices& arenaLadder() { return arenaLadder_; }
   static const PopupMessageServices& popupMessage() { return popupMessage_; }
+  static const NetworkedLoadingServices& networkedLoading() { return networkedLoading_; }
 
   // Every group back to absent.
   static void Clear() {
@@ -75,6 +85,7 @@ class FlowHooks {
     loot_ = {};
     arenaLadder_ = {};
     popupMessage_ = {};
+    networkedLoading_ = {};
   }
 
  private:
@@ -85,4 +96,5 @@ class FlowHooks {
   static inline LootServices loot_;
   static inline ArenaLadderServices arenaLadder_;
   static inline PopupMessageServices popupMessage_;
+  static inline NetworkedLoadingServices networkedLoading_;
 };

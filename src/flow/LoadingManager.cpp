@@ -88,16 +88,20 @@ SceneTransitionEffect& LoadingManager::transition() {
 
 bool LoadingManager::TutorialOrTryHero() { return MapInfoLoader::TutorialOrTryHero(); }
 
+void LoadingManager::BeginLoad(const std::string& level, bool showItemLabels) {
+  alreadyLoading_ = true;
+  showItems_ = showItemLabels;
+  levelToLoad_ = level;
+  ResumeGameTime();
+}
+
 void LoadingManager::SetLoadingLevel(const std::string& level, bool showLoadingLabels, bool showItemLabels,
                                      bool fadeOut, bool tutorial) {
   if (alreadyLoading_) return;
-  alreadyLoading_ = true;
+  BeginLoad(level, showItemLabels);
   showLabels_ = showLoadingLabels;
-  showItems_ = showItemLabels;
   fadeEffect_ = fadeOut;
   tutorial_ = tutorial;
-  levelToLoad_ = level;
-  ResumeGameTime();
 
   if (!LastSleep()) LastSleep() = deviceSleepTimeout;
   deviceSleepTimeout = level == kMatchScene ? kNeverSleep : *LastSleep();
@@ -113,7 +117,21 @@ void LoadingManager::SetLoadingLevel(const std::string& level, bool showLoadingL
   }
 }
 
-void LoadingManager::LoadLoadingScene() { Engine::SceneManager::LoadScene(kLoadingScene); }
+void LoadingManager::LoadLoadingScene(const char* scene) { Engine::SceneManager::LoadScene(scene); }
+
+void LoadingManager::SetLoadingMultiplayerLevel(const std::string& level, bool showHeroes,
+                                                std::vector<std::shared_ptr<PlayerData>> newPlayers) {
+  if (alreadyLoading_) return;
+  BeginLoad(level, showHeroes);
+  players = std::move(newPlayers);
+  SetBackKey(false);
+  Engine::Ref<LoadingManager> self = this;
+  transition().FadeToBlack([self] {
+    if (self) self->LoadLoadingScene(kLoadingSceneMultiplayer);
+  });
+}
+
+void LoadingManager::OnDisconnectedFromServer() { SetLoadingLevel(kMenuScene, false, false, false, false); }
 
 void LoadingManager::SetLoadingLevelTutorial(const std::string& level, bool fadeOut) {
   Profile& profile = LiveProfile();
@@ -150,6 +168,7 @@ Engine::Routine LoadingManager::HandToOverlay() {
     overlay->BringIn(levelToLoad_);
     co_return;
   }
+  if (FlowHooks::networkedLoading().bringInOverlay(levelToLoad_)) co_return;
   // A loading scene without its overlay would never move on: go to the target without it.
   Engine::Debug::LogError("the loading scene has no loading overlay; loading " + levelToLoad_ + " directly",
                           kLogContext);
@@ -215,6 +234,7 @@ Engine::Routine LoadingManager::DismissLoadingRoutine() {
   co_await untilBlack;
 
   if (KeepOnScene* overlay = KeepOnScene::instance()) Engine::Object::Destroy(overlay->gameObject());
+  else FlowHooks::networkedLoading().destroyOverlay();
   if (TutorialOrTryHero()) {
     if (Engine::GameObject* camera = Engine::GameObject::Find("loadingCamera")) Engine::Object::Destroy(camera);
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -9,6 +11,8 @@
 #include "platform/engine/Scene.h"
 
 class SceneTransitionEffect;
+// The networked mode's player record; the manager only keeps the list for the networked overlay.
+class PlayerData;
 
 // The one scene-change service, kept across scenes: it fades to black, loads "LoadingScene",
 // hands the target to the loading overlay there and dismisses the overlay when told.
@@ -45,6 +49,13 @@ class LoadingManager : public Engine::Behaviour {
   void DismissOnClick();
   // Through black; also without an overlay.
   void DismissLoading();
+  // The networked twin of SetLoadingLevel: the players and whether to show their heroes are kept
+  // for the networked overlay of "LoadingSceneMultiplayer"; the sleep time-out is not touched.
+  // Nothing calls it while the networked mode is off.
+  void SetLoadingMultiplayerLevel(const std::string& level, bool showHeroes,
+                                  std::vector<std::shared_ptr<PlayerData>> newPlayers);
+  // The networked client's lost-connection popup sends it: back to the menu at once.
+  void OnDisconnectedFromServer();
   // Game time back after a pause of the loading screen, at the speed the run was started with
   // when that was not 1 (a developer's faster or slower run), else as TimeManager::Resume does.
   static void ResumeGameTime();
@@ -57,6 +68,10 @@ class LoadingManager : public Engine::Behaviour {
   bool showItems() const { return showItems_; }
   bool tutorial() const { return tutorial_; }
 
+  // The players of the networked match being loaded, and the hero and skin the lobby chose.
+  std::vector<std::shared_ptr<PlayerData>> players;
+  std::string multiplayerCharacterChosen, multiplayerSkinChosen;
+
   // The device's screen sleep time-out and the one found before the first load.
   static inline int deviceSleepTimeout = kSystemSetting;
   static std::optional<int> lastSleep();
@@ -64,7 +79,8 @@ class LoadingManager : public Engine::Behaviour {
 
  private:
   void OnSceneLoaded(Engine::Scene scene);
-  void LoadLoadingScene();
+  void LoadLoadingScene(const char* scene = kLoadingScene);
+  void BeginLoad(const std::string& level, bool showItemLabels);
   Engine::Routine AfterLevelLoaded(std::string sceneName);
   Engine::Routine HandToOverlay();
   Engine::Routine ShowMenu(std::string sceneName);

@@ -104,6 +104,7 @@ void RegisterMenusComponents(Engine::ComponentRegistry& registry) {
       .Method("Resume", &Options::Resume)
       .Method("HideHUD", &Options::HideHUD)
       .Method("ShowHUD", &Options::ShowHUD)
+      .Method("ShowHUD_Network", &Options::ShowHUD_Network)
       .Method("ShowGameStats", &Options::ShowGameStats)
       .Method("ShowCharacterStats", &Options::ShowCharacterStats)
       .Method("AskToMainMenu", &Options::AskToMainMenu)

@@ -45,6 +45,7 @@ class Options : public Engine::Behaviour {
   void Resume();
   void HideHUD();
   void ShowHUD();
+  void ShowHUD_Network();
   void ShowGameStats();
   void ShowCharacterStats();
   void AskToMainMenu();

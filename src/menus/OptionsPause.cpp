@@ -168,6 +168,16 @@ void Options::ShowHUD() {
   HideInterface = false;
 }
 
+// The networked match's HUD back: its own item slots and joystick stay as they are.
+void Options::ShowHUD_Network() {
+  HealthBar::deactiveBar = false;
+  NGHealthBar::deactiveBar = false;
+  SetActive(miniMapCam, true);
+  SetActive(HUDPanel, true);
+  SetActive(HUDPanelWidget, true);
+  HideInterface = false;
+}
+
 void Options::ShowGameStats() {
   ShowPausePanel();
   if (aiStats) {

@@ -226,6 +226,16 @@ void PauseCharacterStats::RefreshCharacterStatus() {
   SetLabel(heroLevelNextRange, below ? ShortFloat(unit->attackRange + rangeGrowth) : "");
 }
 
+PauseCharacterStats::StatTexts PauseCharacterStats::SkillStatTexts(const SkillStatsStrings& line, int level, int maxLevel) {
+  const size_t values = line.SkillStatValues ? line.SkillStatValues->size() : 0;
+  const auto value = [&](int index) {
+    return index >= 0 && static_cast<size_t>(index) < values ? (*line.SkillStatValues)[index].str() : std::string();
+  };
+  StatTexts texts{level >= 1 ? value(level - 1) : std::string(), std::nullopt};
+  if (level < maxLevel) texts.next = value(level);
+  return texts;
+}
+
 void PauseCharacterStats::RefreshSkillPanel() {
   const AttributesController* unit = hero();
   if (!unit) return;
@@ -248,13 +258,10 @@ void PauseCharacterStats::RefreshSkillPanel() {
   for (size_t i = 0; i < lines && i < skillAttributesNames.size(); ++i) {
     const SkillStatsStrings& line = (*skill->SkillStats)[i];
     SetLabel(skillAttributesNames[i], line.SkillStatName.str());
-    const size_t values = line.SkillStatValues ? line.SkillStatValues->size() : 0;
-    const auto value = [&](int index) {
-      return index >= 0 && static_cast<size_t>(index) < values ? (*line.SkillStatValues)[index].str() : std::string();
-    };
-    if (const auto* current = At(skillLevelCurrentAttributes, i)) SetLabel(*current, level >= 1 ? value(level - 1) : "");
-    if (level < maxLevel) {
-      if (const auto* next = At(skillLevelNextAttributes, i)) SetLabel(*next, value(level));
+    const StatTexts texts = SkillStatTexts(line, level, maxLevel);
+    if (const auto* current = At(skillLevelCurrentAttributes, i)) SetLabel(*current, texts.current);
+    if (texts.next) {
+      if (const auto* next = At(skillLevelNextAttributes, i)) SetLabel(*next, *texts.next);
       if (const auto* arrow = At(skillNextLevelArrows, i)) ShowWidget(*arrow, true);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class UITexture;
 class UIWidget;
 }  // namespace Engine
 class AttributesController;
+struct SkillStatsStrings;
 class Options;
 
 // The first page of the pause screen: the player's heroes as icons, the chosen hero's stats with
@@ -61,6 +63,13 @@ class PauseCharacterStats : public Engine::Behaviour {
   // The hero level from which skill `skill` at level `level` can be raised: the ultimate every
   // five levels from 5, the others every two from 1.
   static int LevelForNextStep(int skill, int level) { return skill == 3 ? 5 * level + 5 : 2 * level + 1; }
+  // One stat row of a skill at `level`: the current value (empty at level 0) and, while the skill
+  // is below `maxLevel`, the next one.
+  struct StatTexts {
+    std::string current;
+    std::optional<std::string> next;
+  };
+  static StatTexts SkillStatTexts(const SkillStatsStrings& line, int level, int maxLevel);
   // The shortest decimal text of a single-precision number.
   static std::string ShortFloat(float value);
 

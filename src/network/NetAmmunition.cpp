@@ -57,3 +57,17 @@ void NetAmmunition::FinishShot() {
   }
   gameObject()->SetActive(false);
 }
+
+void NetAmmunition::FillPool(std::vector<Engine::Ref<NetAmmunition>>& pool, int total) {
+  if (pool.empty() || !pool.front()) return;
+  constexpr Engine::Vector3 kParking{5000, 5000, 5000};
+  const Engine::GameObject* original = pool.front()->gameObject();
+  auto copy = [&]() -> NetAmmunition* {
+    Engine::GameObject* made = Engine::Object::Instantiate(original, kParking, Engine::Quaternion::identity());
+    if (!made) return nullptr;
+    made->SetActive(false);
+    return made->GetComponent<NetAmmunition>();
+  };
+  for (int i = 0; i < total - 1; ++i) pool.emplace_back(copy());
+  pool.front() = copy();
+}

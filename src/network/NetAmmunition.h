@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -26,4 +28,8 @@ class NetAmmunition : public Engine::Behaviour, public ProjectileState {
   void FinishShot();
 
   int shooterIndex = -1000;
+
+  // A pool whose entry 0 is the template: total - 1 copies parked at (5000, 5000, 5000), switched
+  // off, then one more copy in the template's place, so the template itself is never fired.
+  static void FillPool(std::vector<Engine::Ref<NetAmmunition>>& pool, int total);
 };

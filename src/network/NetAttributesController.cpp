@@ -28,7 +28,6 @@
 namespace {
 
 constexpr const char* kLogContext = "NetAttributesController";
-constexpr Engine::Vector3 kPoolParking{5000, 5000, 5000};
 constexpr Engine::Vector3 kDisconnected{-5000, 2000, 8000};
 constexpr float kPingSeconds = 5;
 constexpr float kFirstPingSeconds = 15;
@@ -246,18 +245,7 @@ void NetAttributesController::FindSelectionMarkers() {
 }
 
 // The pool holds totalAmmunition switched-off copies of the template, and no longer the template.
-void NetAttributesController::BuildAmmunitionPool() {
-  if (lstAmmunition.empty() || !lstAmmunition.front()) return;
-  const Engine::GameObject* original = lstAmmunition.front()->gameObject();
-  auto copy = [&]() -> NetAmmunition* {
-    Engine::GameObject* made = Engine::Object::Instantiate(original, kPoolParking, Engine::Quaternion::identity());
-    if (!made) return nullptr;
-    made->SetActive(false);
-    return made->GetComponent<NetAmmunition>();
-  };
-  for (int i = 0; i < totalAmmunition - 1; ++i) lstAmmunition.emplace_back(copy());
-  lstAmmunition.front() = copy();
-}
+void NetAttributesController::BuildAmmunitionPool() { NetAmmunition::FillPool(lstAmmunition, totalAmmunition); }
 
 void NetAttributesController::ChooseGraph() {
   const auto graphs = gameObject()->GetComponentsInChildren<Engine::BehaviourGraph>(true);

@@ -1,8 +1,10 @@
 #include "network/NetInteraction_Chase.h"
 
 #include "network/NetFSMWrapper.h"
+#include "network/NetNexus.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/nav/PathAgent.h"
 #include "units/SteeringAgentComponent.h"
@@ -21,12 +23,28 @@ void NetInteraction_Chase::Update() {
   if (m_navigationAgent->MoveToGameObject(m_chaseObject.get(), m_replanInterval)) m_bNavRequestCompleted = false;
 }
 
-// A base is chased at its own place: its pivots belong to the networked base, which this build
-// does not have yet.
+// A base is chased at the pivot nearest to the unit when the chase starts (a tie keeps the earlier
+// pivot), so attackers spread round it instead of queueing at its centre.
 void NetInteraction_Chase::SetChaseTarget(Engine::GameObject* go) {
   if (!go) return;
   ClearChaseTarget();
-  m_chaseObject = go;
+  const NetNexus* base = go->CompareTag("Nexus") ? go->GetComponent<NetNexus>() : nullptr;
+  if (!base || base->sourcePivots.empty()) {
+    m_chaseObject = go;
+    return;
+  }
+  const Engine::Vector3 from = transform()->position();
+  Engine::Transform* nearest = nullptr;
+  float best = 0;
+  for (const Engine::Ref<Engine::Transform>& pivot : base->sourcePivots) {
+    if (!pivot) continue;
+    const float distance = Engine::Vector3::Distance(from, pivot->position());
+    if (!nearest || distance < best) {
+      nearest = pivot.get();
+      best = distance;
+    }
+  }
+  m_chaseObject = nearest ? nearest->gameObject() : go;
 }
 
 void NetInteraction_Chase::ClearChaseTarget() {

@@ -10,15 +10,16 @@ class PathAgent;
 }  // namespace Engine
 class NetFSMWrapper;
 
-// Steers a networked unit toward a chased object through the path package: the piece of the
-// networked chase that the units and the player hooks call.
+// Steers a networked unit toward a chased object through the path package, the networked twin of
+// Interaction_Chase: a request whenever none is outstanding, re-planned every m_replanInterval
+// seconds, answered by message; a failed request leaves the chase on, so it is asked again.
 class NetInteraction_Chase : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
   void Update() override;
 
   void StartMe();
-  // A null object is ignored; another replaces the chase.
+  // A null object is ignored; another replaces the chase (a base by its nearest pivot).
   void SetChaseTarget(Engine::GameObject* go);
   void ClearChaseTarget();
   void OnNavigationRequestSucceeded();

@@ -15,6 +15,7 @@
 #include "network/NetInputController.h"
 #include "network/NetInteraction_Chase.h"
 #include "network/NetLaneWaypointController.h"
+#include "network/NetMatchComponents.h"
 #include "network/NetSceneInitializer.h"
 #include "network/NetSkill.h"
 #include "network/NetSkillController.h"
@@ -28,6 +29,7 @@
 #include "network/PlayerOwner.h"
 #include "network/PlayerProxy.h"
 #include "network/PostMatchMP.h"
+#include "network/skills/NetworkSkillsComponents.h"
 
 namespace {
 
@@ -148,4 +150,6 @@ void RegisterNetworkComponents(Engine::ComponentRegistry& registry) {
   RegisterInputAndRelays(registry);
   RegisterSkills(registry);
   RegisterMatchPieces(registry);
+  RegisterNetMatchComponents(registry);
+  RegisterNetworkSkillsComponents(registry);
 }

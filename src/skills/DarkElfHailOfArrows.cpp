@@ -1,6 +1,7 @@
 #include "skills/DarkElfHailOfArrows.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
@@ -12,15 +13,11 @@
 #include "platform/rendering/TrailRenderer.h"
 #include "skills/EffectAlpha.h"
 #include "units/Skill.h"
+#include "skills/HailGroundMarks.h"
 #include "units/SkillTargets.h"
 
 namespace {
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-
-Engine::RenderComponent* RendererOf(Engine::Transform* parent, const char* name) {
-  Engine::Transform* found = parent ? parent->Find(name) : nullptr;
-  return found ? found->GetComponent<Engine::RenderComponent>() : nullptr;
-}
 }  // namespace
 
 DarkElfHailOfArrows::DarkElfHailOfArrows() {
@@ -57,22 +54,13 @@ void DarkElfHailOfArrows::OnStartMe() {
 }
 
 void DarkElfHailOfArrows::FindGroundMarks() {
-  Engine::Transform* effects = pentagramAssets ? pentagramAssets->transform()->Find("Effects") : nullptr;
-  if (!effects) return;
-  pentagram = RendererOf(effects, "pentagrama_darkelf");
-  circle = RendererOf(effects, "circle");
-  arrowTargets.clear();
-  if (Engine::Transform* targets = effects->Find("targets")) {
-    for (auto* renderer : targets->gameObject()->GetComponentsInChildren<Engine::RenderComponent>(true)) {
-      if (renderer->gameObject() != targets->gameObject()) arrowTargets.emplace_back(renderer);
-    }
-  }
-  arrowsFalling.clear();
-  for (Engine::Transform* child : effects->children()) {
-    if (arrowsFalling.size() == totalArrows) break;
-    if (child->gameObject()->name().find("arrow_skill2") == std::string::npos) continue;
-    arrowsFalling.emplace_back(child->GetComponent<Engine::Animation>());
-    child->gameObject()->BroadcastMessage("Deactivate", kOptional);
+  HailGroundMarks marks = HailGroundMarks::Find(pentagramAssets ? pentagramAssets->transform() : nullptr, totalArrows);
+  pentagram = marks.pentagram;
+  circle = marks.circle;
+  arrowTargets = std::move(marks.arrowTargets);
+  arrowsFalling = std::move(marks.arrowsFalling);
+  for (const auto& arrow : arrowsFalling) {
+    if (arrow) arrow->gameObject()->BroadcastMessage("Deactivate", kOptional);
   }
 }
 

@@ -11,12 +11,13 @@ std::vector<Engine::Ref<Engine::RenderComponent>> EffectAlpha::MeshRenderers(Eng
   return renderers;
 }
 
-void EffectAlpha::SetAlpha(const std::vector<Engine::Ref<Engine::RenderComponent>>& renderers, float alpha) {
+void EffectAlpha::SetAlpha(const std::vector<Engine::Ref<Engine::RenderComponent>>& renderers, float alpha,
+                           std::string_view property) {
   for (const auto& renderer : renderers) {
     Engine::Material* material = renderer ? renderer->material() : nullptr;
     if (!material) continue;
-    Engine::Color color = material->color();
+    Engine::Color color = material->GetColor(property);
     color.a = alpha;
-    material->SetColor(color);
+    material->SetColor(property, color);
   }
 }

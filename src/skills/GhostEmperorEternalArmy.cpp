@@ -111,12 +111,7 @@ void GhostEmperorEternalArmy::SkillPass1() {
   PlaySound(1, SoundSource::PlacementChild, true);
 }
 
-void GhostEmperorEternalArmy::UpdateArmyPosition(float height) {
-  if (!leaderArmyTransform) return;
-  Engine::Vector3 local = leaderArmyTransform->localPosition();
-  local.y = height;
-  leaderArmyTransform->SetLocalPosition(local);
-}
+void GhostEmperorEternalArmy::UpdateArmyPosition(float height) { SetLocalHeight(leaderArmyTransform.get(), height); }
 
 void GhostEmperorEternalArmy::March() {
   if (!currTarget) return;

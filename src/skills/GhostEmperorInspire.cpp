@@ -5,6 +5,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/RenderComponent.h"
+#include "skills/InspireFires.h"
 #include "units/BuffComponents.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
@@ -33,12 +34,7 @@ void GhostEmperorInspire::OnStartMe() {
   if (activationEffect) activationAnimation = activationEffect->GetComponentInChildren<Engine::Animation>(true);
 }
 
-void GhostEmperorInspire::FlamesOff() {
-  if (!fireList) return;
-  for (const auto& flame : fireList->fireList) {
-    if (flame) flame->SetEnabled(false);
-  }
-}
+void GhostEmperorInspire::FlamesOff() { InspireFires::PutOut(fireList.get()); }
 
 void GhostEmperorInspire::OnActivate() {
   state = SkillState::Activation;
@@ -56,12 +52,7 @@ void GhostEmperorInspire::OnActivate() {
 }
 
 void GhostEmperorInspire::LightMyFire() {
-  if (!fireList || fireList->fireList.empty()) return;
-  const auto& flames = fireList->fireList;
-  if (fireIndex < static_cast<int>(flames.size()) && flames[fireIndex]) flames[fireIndex]->SetEnabled(true);
-  ++fireIndex;
-  if (fireIndex < static_cast<int>(flames.size())) Invoke("LightMyFire", 0.04f);
-  else fireIndex = 0;
+  if (InspireFires::LightNext(fireList.get(), fireIndex)) Invoke("LightMyFire", 0.04f);
 }
 
 void GhostEmperorInspire::PlaySound() { SkillScript::PlaySound(0, SoundSource::HeroEffect); }

@@ -18,3 +18,14 @@ bool HomingShot::Step(Engine::Transform& shot, Engine::Vector3 goal) const {
   shot.SetPosition(from + (goal - from) * (stride / left));
   return false;
 }
+
+void HomingShot::StepVolley(const std::vector<Engine::Ref<Engine::Transform>>& shots,
+                            const std::vector<Engine::Ref<Engine::Transform>>& goals, std::span<const bool> flying,
+                            const std::function<void(int)>& landed) const {
+  for (size_t i = 0; i < flying.size(); ++i) {
+    Engine::Transform* shot = i < shots.size() ? shots[i].get() : nullptr;
+    Engine::Transform* goal = i < goals.size() ? goals[i].get() : nullptr;
+    if (!flying[i] || !shot || !goal) continue;
+    if (Step(*shot, goal->position())) landed(static_cast<int>(i));
+  }
+}

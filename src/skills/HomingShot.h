@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "platform/base/Vector.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class Transform;
@@ -15,4 +20,9 @@ struct HomingShot {
 
   // One frame's flight of `shot` toward `goal`; true once it is there (then it stands on the goal).
   bool Step(Engine::Transform& shot, Engine::Vector3 goal) const;
+  // One frame of a volley: each shot whose `flying` entry is set flies toward its own goal, in
+  // index order, and `landed(i)` runs for each one that is there.
+  void StepVolley(const std::vector<Engine::Ref<Engine::Transform>>& shots,
+                  const std::vector<Engine::Ref<Engine::Transform>>& goals, std::span<const bool> flying,
+                  const std::function<void(int)>& landed) const;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/rendering/RenderComponent.h"
+#include "skills/EagleLob.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
@@ -76,9 +77,7 @@ void PaladinEagleFlight::OnActivate() {
 }
 
 void PaladinEagleFlight::Lob(float modelRise, Engine::TweenEase ease, float delay) {
-  const auto plan = Engine::TweenPlan::Over(lobTime / 2).After(delay).Eased(ease);
-  if (graphics) Engine::ValueTween::MoveBy(graphics->gameObject(), {0, modelRise, 0}, plan);
-  if (blindingBall) Engine::ValueTween::MoveBy(blindingBall.get(), {0, -modelRise, 0}, plan);
+  EagleLob::Move(graphics.get(), blindingBall.get(), modelRise, lobTime / 2, ease, delay);
 }
 
 void PaladinEagleFlight::FlattenToYaw(Engine::Transform* node) const {
@@ -170,18 +169,6 @@ void PaladinEagleFlight::OnReset() {
   didPass1 = didImpactFX = didPass2 = didPass3 = false;
   if (heroAttributes) heroAttributes->isInvincible = false;
   Invoke("DeactivateSword", 2.0f);
-  if (heroTransform) {
-    const Engine::Vector3 at = heroTransform->position();
-    heroTransform->SetPosition({at.x, 0, at.z});
-  }
-  // A rise or fall cut short would otherwise carry the model on after the end.
-  if (graphics) {
-    Engine::ValueTween::Stop(graphics->gameObject());
-    graphics->SetLocalPosition({});
-  }
-  if (blindingBall) {
-    Engine::ValueTween::Stop(blindingBall.get());
-    blindingBall->transform()->SetLocalPosition({});
-  }
+  EagleLob::Rest(heroTransform.get(), graphics.get(), blindingBall.get());
   if (eagleEffect) EnableRenderer(eagleEffect->gameObject(), false);
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "skills/EnflameFire.h"
 #include "skills/HomingShot.h"
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
@@ -96,24 +97,9 @@ void PhoenixEnflame::SkillPass2() {
   didShot = false;
   if (trail && shot) trail->SetPosition(shot->position());
   ParkShot();
-  HangOnTarget(fireEffect.get(), fireEffectOriginalScale, {});
-  if (fireEffect) {
-    if (auto* animation = fireEffect->GetComponent<Engine::Animation>()) animation->Play();
-  }
-  HangOnTarget(spinningFire.get(), spinningFireOriginalScale, {0, 0.3f, 0});
-  if (spinningFire) {
-    spinningFire->SetLocalScale({});
-    Engine::ValueTween::ScaleTo(spinningFire->gameObject(), spinningFireOriginalScale, Engine::TweenPlan::Over(scaleTweenTime));
-  }
+  EnflameFire::Light(target.get(), fireEffect.get(), fireEffectOriginalScale, spinningFire.get(),
+                     spinningFireOriginalScale, scaleTweenTime);
   Invoke("DismissTrail", 0.5f);
-}
-
-void PhoenixEnflame::HangOnTarget(Engine::Transform* effect, Engine::Vector3 scale, Engine::Vector3 local) {
-  if (!effect || !target) return;
-  effect->SetLocalScale(scale);
-  effect->SetParent(target.get());
-  effect->SetLocalPosition(local);
-  ShowEffect(effect->gameObject(), true);
 }
 
 void PhoenixEnflame::DismissTrail() {

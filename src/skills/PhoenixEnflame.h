@@ -54,6 +54,5 @@ class PhoenixEnflame : public SkillScript {
   void FlyShot();
   void ParkShot();
   void StopBurnSound();
-  void HangOnTarget(Engine::Transform* effect, Engine::Vector3 scale, Engine::Vector3 local);
   void ParkEffect(Engine::Transform* effect);
 };

@@ -84,12 +84,7 @@ void PhoenixFirewall::Update() {
 
 void PhoenixFirewall::FlyShots() {
   const HomingShot flight{speed, minDistance, false};
-  for (int i = 0; i < kShots; ++i) {
-    Engine::Transform* shot = At(shots, i);
-    Engine::Transform* spot = At(targets, i);
-    if (!didShots[i] || !shot || !spot) continue;
-    if (flight.Step(*shot, spot->position())) DeactiveShot(i);
-  }
+  flight.StepVolley(shots, targets, didShots, [this](int i) { DeactiveShot(i); });
 }
 
 void PhoenixFirewall::DeactiveShot(int index) {

@@ -1,16 +1,14 @@
 #include "skills/RageScaling.h"
 
-#include <algorithm>
-
 #include "platform/animation/ValueTween.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/RenderComponent.h"
+#include "skills/SkinLook.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
-#include "units/SkinAttributes.h"
 
 void RageScaling::Reflect(Engine::Reflector& r) {
   SkillScript::Reflect(r);
@@ -19,10 +17,7 @@ void RageScaling::Reflect(Engine::Reflector& r) {
   r.Field("effectScallingTime", effectScallingTime);
   r.Field("effectScallingProportion", effectScallingProportion);
   r.Field("effectTexture", effectTextureDescriptions_);
-  if (r.reading()) {
-    effectTexture.clear();
-    for (const auto& description : effectTextureDescriptions_) effectTexture.push_back(Engine::MaterialLibrary::Get(description));
-  }
+  if (r.reading()) effectTexture = SkinLook::Materials(effectTextureDescriptions_);
 }
 
 void RageScaling::OnStartMe() {
@@ -35,9 +30,7 @@ void RageScaling::OnStartMe() {
     standardScale = heroGraphics->localScale();
   }
   if (heroAttributes && !heroAttributes->skins().empty()) {
-    const auto& skins = heroAttributes->skins();
-    const int index = std::clamp(heroAttributes->skinIndex(), 0, static_cast<int>(skins.size()) - 1);
-    if (skins[index]) standardTexture = skins[index]->skinMaterial;
+    standardTexture = SkinLook::StandardMaterial(heroAttributes->skins(), heroAttributes->skinIndex());
   }
 }
 
@@ -52,10 +45,7 @@ void RageScaling::OnActivate() {
 
 void RageScaling::SkillPass1() {
   if (skillPosition) skillPosition->SetPositions();
-  if (heroAttributes && !effectTexture.empty()) {
-    const int index = std::clamp(heroAttributes->skinIndex(), 0, static_cast<int>(effectTexture.size()) - 1);
-    WearMaterial(effectTexture[index]);
-  }
+  if (heroAttributes && !effectTexture.empty()) WearMaterial(SkinLook::ForSkin(effectTexture, heroAttributes->skinIndex()));
   TweenValue(standardScale, standardScale * effectScallingProportion,
              Engine::TweenPlan::Over(effectScallingTime).Updating("UpdateScale"));
   if (skill) skill->ApplyEffectBuff();
@@ -101,8 +91,5 @@ void RageScaling::OnReset() {
 }
 
 void RageScaling::WearMaterial(const Engine::MaterialPtr& material) {
-  if (!heroAttributes || heroAttributes->skins().empty() || !material) return;
-  const auto& skins = heroAttributes->skins();
-  const int index = std::clamp(heroAttributes->skinIndex(), 0, static_cast<int>(skins.size()) - 1);
-  if (skins[index]) skins[index]->SwitchMaterial(material);
+  if (heroAttributes) SkinLook::Wear(heroAttributes->skins(), heroAttributes->skinIndex(), material);
 }

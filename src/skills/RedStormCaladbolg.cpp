@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/TrailRenderer.h"
+#include "skills/RedStormRules.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillEffect.h"
@@ -93,12 +94,9 @@ void RedStormCaladbolg::Tick() {
   if (!skill) return;
   skill->waveSpeed *= LevelValue(speedFactor);
   const float least = LevelValue(minSpeed);
-  const float span = originalSpeed - least;
-  UpdateAlpha(span > 0 ? 0.5f * (skill->waveSpeed - least) / span : 0.0f);
+  UpdateAlpha(RedStormRules::WaveAlpha(skill->waveSpeed, least, originalSpeed));
   if (Engine::GameObject* placement = placementChild()) {
-    Engine::Vector3 scale = placement->transform()->localScale();
-    const float widen = LevelValue(scaleFactor);
-    placement->transform()->SetLocalScale({scale.x * widen, scale.y, scale.z * widen});
+    placement->transform()->SetLocalScale(RedStormRules::WidenedWave(placement->transform()->localScale(), LevelValue(scaleFactor)));
   }
   if (skill->waveSpeed > least) return;
   skill->waveDuration = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Vector.h"
+#include "skills/RedStormRules.h"
 #include "skills/SkillScript.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class SkillEffect;
 // the end; units already in the area at the launch get the skill's own effects.
 class RedStormCaladbolg : public SkillScript {
  public:
-  static constexpr const char* kWeapon = "Graphics/root/spine1/spine2/torax/r_cravicle/r_forarm/r_arm/r_hand/joint22/";
+  static constexpr const char* kWeapon = RedStormRules::kWeapon;
 
   RedStormCaladbolg() { parking = {0, -5000, 0}; }
   void Reflect(Engine::Reflector& r) override;

@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/rendering/RenderComponent.h"
 #include "skills/RedStormCaladbolg.h"
+#include "skills/RedStormRules.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillEffect.h"
@@ -55,16 +56,14 @@ void RedStormShatterBlow::OnStartMe() {
 
 void RedStormShatterBlow::OnActivate() {
   didSound = didPass1 = didPass2 = false;
-  selfeffetValue = heroAttributes ? -0.15f * static_cast<float>(heroAttributes->hpMax) : 0;
+  selfeffetValue = heroAttributes ? RedStormRules::ShatterCost(heroAttributes->hpMax) : 0;
   SetSelfDamage(selfeffetValue);
   CrossFade("ultimate");
   blade.Glow(true);
 }
 
 void RedStormShatterBlow::SetSelfDamage(float value) {
-  if (!selfEffect || !skill || selfEffect->effectHealthValue.empty()) return;
-  auto& values = selfEffect->effectHealthValue;
-  values[std::clamp(skill->indexLevel, 0, static_cast<int>(values.size()) - 1)] = value;
+  if (selfEffect && skill) SetAtLevel(selfEffect->effectHealthValue, skill->indexLevel, value);
 }
 
 void RedStormShatterBlow::OnRunning() {
@@ -82,8 +81,9 @@ void RedStormShatterBlow::Blow() {
     ultimateObject->SetPosition(hero->transform()->position());
   }
   // The blow never takes the hero below one point.
-  if (heroAttributes && static_cast<float>(heroAttributes->hpCurrent) + selfeffetValue < 1) {
-    SetSelfDamage(static_cast<float>(1 - heroAttributes->hpCurrent));
+  if (heroAttributes) {
+    const float kept = RedStormRules::ShatterCostKept(selfeffetValue, heroAttributes->hpCurrent);
+    if (kept != selfeffetValue) SetSelfDamage(kept);
   }
   if (skill) {
     skill->ApplyEffectBuff();

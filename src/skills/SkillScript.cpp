@@ -1,28 +1,19 @@
 #include "skills/SkillScript.h"
 
-#include <algorithm>
-
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Message.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/rendering/Camera.h"
-#include "platform/rendering/RenderComponent.h"
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
 #include "units/SkillSlots.h"
 #include "units/SkillTargets.h"
-
-namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-}  // namespace
 
 void SkillScript::Reflect(Engine::Reflector& r) { r.Field("cooldown", cooldown); }
 
@@ -67,9 +58,7 @@ void SkillScript::ReleaseHero() {
 }
 
 float SkillScript::LevelValue(const std::vector<float>& perLevel) const {
-  if (perLevel.empty() || !skill) return 0;
-  const int index = std::clamp(skill->indexLevel, 0, static_cast<int>(perLevel.size()) - 1);
-  return perLevel[index];
+  return skill ? AtLevel(perLevel, skill->indexLevel) : 0;
 }
 
 float SkillScript::CurrentCooldown() const { return LevelValue(cooldown); }
@@ -86,19 +75,6 @@ void SkillScript::ResetScript() {
   if (skill) skill->ResetScriptz();
   timeToSkill = 0;
   isUsed = false;
-}
-
-bool SkillScript::Once(bool& done, bool reached) {
-  if (done || !reached) return false;
-  done = true;
-  return true;
-}
-
-bool SkillScript::Every(float& timer, float period) {
-  timer += Engine::Time::deltaTime();
-  if (period <= 0 || timer < period) return false;
-  timer -= period;
-  return true;
 }
 
 Engine::AudioSource* SkillScript::AudioOf(SoundSource source) const {
@@ -118,10 +94,7 @@ void SkillScript::PlaySound(int index, SoundSource source, bool loop, bool ignor
 }
 
 void SkillScript::PlaySoundOn(int index, Engine::AudioSource* audio, bool loop, bool ignoreDistance) {
-  if (!skill || index < 0 || index >= static_cast<int>(skill->sounds.size())) return;
-  const std::string& clip = skill->sounds[index];
-  if (clip.empty() || !audio || !AudioManager::instance) return;
-  AudioManager::instance->Play(audio, AudioManager::LoadClip(clip), loop, ignoreDistance);
+  if (skill) PlayListedSound(skill->sounds, index, audio, loop, ignoreDistance);
 }
 
 void SkillScript::StopSound(SoundSource source) {
@@ -129,42 +102,7 @@ void SkillScript::StopSound(SoundSource source) {
   if (audio && AudioManager::instance) AudioManager::instance->FadeOutSource(audio);
 }
 
-void SkillScript::SetPlacementAudio3D() {
-  Engine::AudioSource* audio = AudioOf(SoundSource::PlacementChild);
-  if (!audio) return;
-  audio->dopplerLevel = 1;
-  audio->minDistance = 3;
-  audio->maxDistance = 22;
-}
-
-void SkillScript::ShowEffect(Engine::GameObject* effect, bool hierarchy) {
-  if (!effect) return;
-  if (!hierarchy) {
-    if (auto* renderer = effect->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(true);
-    effect->SendMessage("Activate", kOptional);
-    return;
-  }
-  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(true);
-  effect->BroadcastMessage("Activate", kOptional);
-}
-
-void SkillScript::HideEffect(Engine::GameObject* effect) {
-  if (!effect) return;
-  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(false);
-  effect->BroadcastMessage("Deactivate", kOptional);
-}
-
-void SkillScript::Tint(Engine::GameObject* effect, float alpha) {
-  if (!effect) return;
-  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) {
-    if (Engine::Material* material = renderer->material()) material->SetColor({0.5f, 0.5f, 0.5f, alpha});
-  }
-}
-
-Engine::GameObject* SkillScript::CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
-                                            Engine::Quaternion rotation) {
-  return original ? Engine::Object::Instantiate(original, position, rotation) : nullptr;
-}
+void SkillScript::SetPlacementAudio3D() { SetAudio3D(AudioOf(SoundSource::PlacementChild)); }
 
 void SkillScript::CrossFade(const std::string& clip, float speed) {
   if (!heroAnimation) return;
@@ -175,12 +113,6 @@ void SkillScript::CrossFade(const std::string& clip, float speed) {
 void SkillScript::SetHeroKinematic(bool kinematic) {
   if (!heroAttributes) return;
   if (Engine::Rigidbody* body = heroAttributes->rigidbody()) body->isKinematic = kinematic;
-}
-
-void SkillScript::ShakeMainCamera(float amount, float seconds, float delay) {
-  Engine::Camera* camera = Engine::Camera::main();
-  if (!camera) return;
-  Engine::ValueTween::ShakeVertical(camera->gameObject(), amount, Engine::TweenPlan::Over(seconds).After(delay));
 }
 
 void SkillScript::TweenValue(Engine::Vector3 from, Engine::Vector3 to, const Engine::TweenPlan& plan) {

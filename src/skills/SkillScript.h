@@ -7,6 +7,7 @@
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "skills/EffectKit.h"
 
 namespace Engine {
 class Animation;
@@ -24,7 +25,7 @@ class SkillTargets;
 // hero's graph through ActivateSkill(indexSkill), timed passes, and a reset that starts the
 // level's cooldown and parks the skill object. Scripts override the hooks and use the kit below,
 // so no script repeats another's timeline plumbing.
-class SkillScript : public Engine::Behaviour {
+class SkillScript : public Engine::Behaviour, protected EffectKit {
  public:
   static constexpr Engine::Vector3 kParking{5000, 0, 0};
 
@@ -77,12 +78,6 @@ class SkillScript : public Engine::Behaviour {
   // Releases the hero's graph from "Skill" (the framework sends "OnFinishedSkill").
   void ReleaseHero();
 
-  // A pass of a frame timer: true once per use, the first frame `reached` holds.
-  static bool Once(bool& done, bool reached);
-  // A repeated pass: `timer` grows by the frame time and is true once per `period` it fills
-  // (a once-a-second tick with the default), keeping the remainder.
-  static bool Every(float& timer, float period = 1.0f);
-
   // Entry `index` of `Skill.sounds` on `source`, when the entry is not empty.
   void PlaySound(int index, SoundSource source, bool loop = false, bool ignoreDistance = false);
   // The same on any source, such as a target unit's own.
@@ -92,20 +87,8 @@ class SkillScript : public Engine::Behaviour {
   // The placement child's source heard in 3D: doppler 1, from 3 to 22 units.
   void SetPlacementAudio3D();
 
-  // Shows an effect object (its renderer on, "Activate" sent), or with `hierarchy` every object
-  // below it too; Hide turns the renderers off and sends "Deactivate".
-  static void ShowEffect(Engine::GameObject* effect, bool hierarchy = false);
-  static void HideEffect(Engine::GameObject* effect);
-  // Fades an effect part: its material colour becomes (0.5, 0.5, 0.5, alpha).
-  static void Tint(Engine::GameObject* effect, float alpha);
-  // A copy of `original` at `position`, made once at set-up; null when there is no original.
-  static Engine::GameObject* CopyEffect(Engine::GameObject* original, Engine::Vector3 position,
-                                        Engine::Quaternion rotation);
-
   void CrossFade(const std::string& clip, float speed = 1.0f);
   void SetHeroKinematic(bool kinematic);
-  // The main camera's vertical shake of `amount` for `seconds`, after `delay`.
-  static void ShakeMainCamera(float amount, float seconds, float delay);
   // A value tween on the skill object calling this script's methods by name.
   void TweenValue(Engine::Vector3 from, Engine::Vector3 to, const Engine::TweenPlan& plan);
   void StopTweens();

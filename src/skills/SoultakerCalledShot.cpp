@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/Collider.h"
+#include "skills/BodyPoints.h"
 #include "units/Skill.h"
 
 namespace {
@@ -24,19 +24,13 @@ void SoultakerCalledShot::OnShotStart() {
   heroAnimation->Play("attack3");
 }
 
-Engine::Vector3 SoultakerCalledShot::HitPoint() const {
-  const auto* body = target->GetComponent<Engine::Collider>();
-  return body ? body->bounds().center : target->position();
-}
+Engine::Vector3 SoultakerCalledShot::HitPoint() const { return BodyPoints::Center(*target); }
 
 void SoultakerCalledShot::OnHit() {
   if (shot) shot->BroadcastMessage("Deactivate", kOptional);
   if (paralyzeEffect) {
     paralyzeEffect->transform()->SetParent(target.get());
-    const auto* body = target->GetComponent<Engine::Collider>();
-    const Engine::Vector3 feet = body ? body->bounds().center - Engine::Vector3{0, body->bounds().extents().y, 0}
-                                      : target->position();
-    paralyzeEffect->transform()->SetPosition(feet);
+    paralyzeEffect->transform()->SetPosition(BodyPoints::Feet(*target));
   }
   if (skill) {
     skill->ApplyEffectBuffAgent(target->gameObject());

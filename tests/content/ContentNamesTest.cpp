@@ -21,6 +21,8 @@
 #include "core/SceneLoader.h"
 #include "flow/LoadSplash.h"
 #include "flow/LoadingManager.h"
+#include "network/LobbyGameServer.h"
+#include "network/NetSceneInitializer.h"
 #include "platform/base/Application.h"
 #include "platform/base/Json.h"
 #include "platform/engine/AppOptions.h"
@@ -256,6 +258,12 @@ TEST_F(ContentNamesTest, EveryGameSceneIsOnTheBuildList) {
       {Constants::LEVEL_MENU, "SplashScreen"},
       {Constants::LEVEL_INITIAL_SCENE, "SplashScreen"},
       {Vantiry::SceneLoader::LOADERLEVEL, "SceneLoader"},
+      {LoadingManager::kLoadingSceneMultiplayer, "LoadingManager (networked)"},
+      {NetSceneInitializer::kClientScene, "NetSceneInitializer"},
+      {NetSceneInitializer::kServerScene, "NetSceneInitializer"},
+      {LobbyGameServer::kServerScene, "LobbyGameServer"},
+      {LobbyGameServer::kSplashScene, "LobbyGameServer"},
+      {"NetworkTestMatch", "the networked match's test run"},
   };
   // The stage and arena tables, read by the game's own readers.
   for (const std::string& file : FilesUnder("resources/Stages", ".xml")) {

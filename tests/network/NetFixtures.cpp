@@ -164,6 +164,7 @@ NetAttributesController* NetworkFixture::MakeUnit(const UnitOptions& options) {
   }
   ChildWith<Engine::AudioSource>(*object, "SoundEffect");
   Child(*object, "Skins");
+  if (options.beforeActive) options.beforeActive(*object);
   object->SetActive(true);
   if (options.awake) {
     unit->AwakeCharacter();
@@ -260,6 +261,8 @@ void NetworkFixture::MakeMatch() {
   auto* scene = Engine::GameObject::Create("NetSceneInitializer");
   scene->SetActive(false);
   scene->AddComponent<NetSceneInitializer>()->feedbackMessagesLabel = ChildWith<Engine::SpriteText>(hud, "FeedbackMessages");
+  // Awake only: the set-up (the role scene's load) is not run around units made in code.
+  scene->GetComponent<NetSceneInitializer>()->SetEnabled(false);
   scene->SetActive(true);
   Engine::GameObject::Create("PostMatchMP")->AddComponent<PostMatchMP>();
   Engine::GameObject::Create("InputManager")->AddComponent<NetInputController>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct UnitOptions {
   int hp = 500;
   // AwakeCharacter is called and the side applied once the unit is made.
   bool awake = true;
+  // What a test adds to the unit's object before it is first activated (its model, its graph).
+  std::function<void(Engine::GameObject&)> beforeActive = nullptr;
 };
 
 struct SkillOptions {

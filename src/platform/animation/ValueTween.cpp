@@ -194,13 +194,18 @@ void ValueTween::StepShake(float progress) {
 
 void ValueTween::Finish() {
   finished_ = true;
-  Call(plan_.onComplete, false, 1.0f);
+  if (plan_.completeParams.empty()) Call(plan_.onComplete, false, 1.0f);
+  else if (GameObject* target = CallbackTarget(); target && !plan_.onComplete.empty()) {
+    target->SendMessage(plan_.onComplete, plan_.completeParams, SendMessageOptions::DontRequireReceiver);
+  }
   Object::Destroy(this);
 }
 
+GameObject* ValueTween::CallbackTarget() const { return plan_.callbackTarget ? plan_.callbackTarget.get() : gameObject(); }
+
 void ValueTween::Call(const std::string& method, bool withValue, float eased) {
   if (method.empty()) return;
-  GameObject* target = plan_.callbackTarget ? plan_.callbackTarget.get() : gameObject();
+  GameObject* target = CallbackTarget();
   if (!target) return;
   MessageArg arg;
   if (withValue && kind_ == Kind::Float) arg = from_.x + (to_.x - from_.x) * eased;

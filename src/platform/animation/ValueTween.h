@@ -4,6 +4,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Message.h"
 #include "platform/engine/Ref.h"
 
 namespace Engine {
@@ -16,13 +17,14 @@ enum class TweenEase { Linear, EaseOutCubic, EaseInCubic, EaseInOutQuad, EaseOut
 
 // How a tween runs: its length and delay in scaled seconds, its curve, and the methods it calls
 // by name on its owner (or on `callbackTarget`): `onUpdate` with the value every frame, and
-// `onComplete` once at the end.
+// `onComplete` once at the end, with `completeParams` as its argument when one is given.
 struct TweenPlan {
   float time = 1.0f;
   float delay = 0.0f;
   TweenEase ease = TweenEase::Linear;
   std::string onUpdate;
   std::string onComplete;
+  MessageArg completeParams;
   Ref<GameObject> callbackTarget;
   std::string name;  // stopped together by Stop(owner, name)
 
@@ -35,6 +37,10 @@ struct TweenPlan {
   TweenPlan& Eased(TweenEase curve) { return ease = curve, *this; }
   TweenPlan& Updating(std::string method) { return onUpdate = std::move(method), *this; }
   TweenPlan& Completing(std::string method) { return onComplete = std::move(method), *this; }
+  TweenPlan& Completing(std::string method, MessageArg params) {
+    completeParams = std::move(params);
+    return Completing(std::move(method));
+  }
   TweenPlan& Named(std::string tweenName) { return name = std::move(tweenName), *this; }
 };
 
@@ -74,6 +80,7 @@ class ValueTween : public Behaviour {
   void Step(float progress);
   void Finish();
   void Call(const std::string& method, bool withValue, float eased);
+  GameObject* CallbackTarget() const;
   void StepShake(float progress);
   void Undo();
 

@@ -14,6 +14,7 @@ namespace Engine {
 
 namespace {
 struct ApplicationState {
+  std::vector<std::string> arguments;
   std::string dataPath;
   std::string contentPath;
   bool headless = false;
@@ -67,6 +68,9 @@ void Application::SetPersistentDataPath(std::string path) { State().dataPath = s
 const std::string& Application::contentPath() { return State().contentPath; }
 void Application::SetContentPath(std::string path) { State().contentPath = std::move(path); }
 std::string Application::DefaultContentPath() { return FindContent(); }
+const std::vector<std::string>& Application::commandLineArgs() { return State().arguments; }
+void Application::SetCommandLineArgs(std::vector<std::string> arguments) { State().arguments = std::move(arguments); }
+
 bool Application::isHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
 

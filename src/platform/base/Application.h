@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -26,6 +27,9 @@ class Application {
   static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
   static bool isMobilePlatform() { return platform() == RuntimePlatform::Android; }
   static std::string version();
+  // The process's arguments after its name, as it was started; a test stands in its own.
+  static const std::vector<std::string>& commandLineArgs();
+  static void SetCommandLineArgs(std::vector<std::string> arguments);
 
   // The window going to the background (minimised) and coming back. Listeners hear it in the
   // order they were added; removing an id that is gone does nothing.

@@ -8,10 +8,75 @@
 #include <cfloat>
 
 #include "platform/debuggui/DebugText.h"
+#include "platform/debuggui/GuiPanels.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/Window.h"
 
 namespace Engine {
+
+namespace {
+
+// The game's immediate panels drawn with ImGui: each in a window of its own, rows as same-line runs.
+class ImGuiPass final : public GuiPass {
+ public:
+  void Label(const std::string& text, Color color) override {
+    Next();
+    ImGui::TextColored(ImVec4(color.r, color.g, color.b, color.a), "%s", text.c_str());
+  }
+  bool Button(const std::string& text, Vector2 size) override {
+    Next();
+    return ImGui::Button(text.c_str(), ImVec2(size.x, size.y)) && enabled_;
+  }
+  std::string TextField(const std::string& id, const std::string& text, float width) override {
+    Next();
+    char buffer[256] = {};
+    text.copy(buffer, sizeof buffer - 1);
+    ImGui::SetNextItemWidth(width);
+    ImGui::InputText(("##" + id).c_str(), buffer, sizeof buffer);
+    return enabled_ ? std::string(buffer) : text;
+  }
+  int Toolbar(const std::string& id, int selected, const std::vector<std::string>& options) override {
+    int chosen = selected;
+    for (size_t i = 0; i < options.size(); ++i) {
+      Next();
+      ImGui::PushID((id + std::to_string(i)).c_str());
+      if (ImGui::RadioButton(options[i].c_str(), selected == static_cast<int>(i)) && enabled_) chosen = static_cast<int>(i);
+      ImGui::PopID();
+    }
+    return chosen;
+  }
+  void Space(float pixels) override { ImGui::Dummy(ImVec2(pixels, pixels)); }
+  void FlexibleSpace() override {}
+  void BeginRow() override {
+    inRow_ = true;
+    firstInRow_ = true;
+  }
+  void EndRow() override { inRow_ = false; }
+  void SetEnabled(bool enabled) override {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    ImGui::GetStyle().Alpha = enabled ? 1.0f : 0.5f;
+  }
+
+ private:
+  void Next() {
+    if (inRow_ && !firstInRow_) ImGui::SameLine();
+    firstInRow_ = false;
+  }
+  bool inRow_ = false, firstInRow_ = false, enabled_ = true;
+};
+
+void DrawGamePanels() {
+  GuiPanels::DrawAll([](const std::string& title, const GuiPanels::Draw& draw) {
+    ImGuiPass pass;
+    ImGui::Begin(title.c_str());
+    draw(pass);
+    pass.SetEnabled(true);
+    ImGui::End();
+  });
+}
+
+}  // namespace
 
 std::unique_ptr<DebugGui> DebugGui::Create(Window& window, std::string* error) {
   if (window.sdlWindow() == nullptr || window.glContext() == nullptr) {
@@ -79,6 +144,7 @@ void DebugGui::NewFrame() {
 void DebugGui::DrawPanels() {
   const std::vector<Entry> panels = panels_;  // a panel may remove itself
   for (const Entry& entry : panels) entry.panel();
+  DrawGamePanels();
   DrawTexts();
 }
 
