@@ -2,8 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 
+#include "HeroModelPicture.h"
+#include "SkillGlyphs.h"
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
+#include "platform/render/Image.h"
 #include "platform/ui/AtlasGenerator.h"
 
 namespace Brightmarch {
@@ -13,9 +19,12 @@ using Engine::AtlasGenerator;
 using Engine::Color;
 using Engine::SpritePainter;
 
-// Hero records in catalogue order; portraits are named by the hero's number.
-constexpr const char* kHeroInitials[] = {"OR", "PA", "SO", "SQ", "ME", "PH", "PB", "RS",
-                                         "GE", "DE", "ED", "GI", "BA", "R7", "AL"};
+// Hero templates in catalogue order; portraits are named by the hero's number.
+constexpr const char* kHeroTemplates[] = {"01Orc",         "02Paladin",      "03Soultaker", "04SandQueen", "05MindEater",
+                                          "06Phoenix",     "07PillBug",      "08RedStorm",  "09GhostEmperor",
+                                          "10DarkElf",     "11ElectricDemon", "12Giant",    "13Barbarian", "14R77",
+                                          "15Alice"};
+constexpr int kHeroCount = 15;
 constexpr int kItemCount = 40;
 constexpr int kChestCount = 8;
 
@@ -103,10 +112,43 @@ void AddSkinAttributes(AtlasGenerator& atlas) {
   }
 }
 
-void AddHeroes(AtlasGenerator& atlas) {
-  for (int id = 0; id < 15; ++id) {
-    atlas.Add("portrait" + Digits(id, 3), 128, 128, Tile(Hsv(id / 15.0f, 0.6f, 0.7f), kHeroInitials[id]));
+// A hero's model in a skin, read from its template once.
+const HeroModelPicture& Model(int hero, int skin = 0) {
+  static std::map<std::pair<int, int>, std::unique_ptr<HeroModelPicture>> models;
+  auto& model = models[{hero, skin}];
+  if (!model) {
+    model = std::make_unique<HeroModelPicture>();
+    model->Load(Engine::Application::contentPath() + "/resources/Heroes/" + kHeroTemplates[hero] + ".json", skin);
   }
+  return *model;
+}
+
+Color MainColour(const HeroModelPicture& model) {
+  return model.palette().size() > 1 ? model.palette()[1] : Color{0.5f, 0.5f, 0.6f, 1};
+}
+
+// A hero's portrait: its model from the chest up on a tile in its main colour.
+void PaintPortrait(Engine::AtlasCanvas& canvas, Engine::Rect area, const HeroModelPicture& model) {
+  const Color main = MainColour(model);
+  const Color light{std::min(1.0f, main.r * 0.55f + 0.42f), std::min(1.0f, main.g * 0.55f + 0.42f),
+                    std::min(1.0f, main.b * 0.55f + 0.42f), 1};
+  const Color deep{main.r * 0.3f, main.g * 0.3f, main.b * 0.3f, 1};
+  const float radius = area.width * 0.14f;
+  canvas.RoundedRect(area.x, area.y, area.width, area.height, radius, light, deep);
+  canvas.Disc(area.x + area.width * 0.5f, area.y + area.height * 0.42f, area.width * 0.4f, Color{1, 1, 1, 0.35f},
+              Color{1, 1, 1, 0});
+  const float inset = std::max(2.0f, area.width * 0.04f);
+  model.Paint(canvas, Engine::Rect{area.x + inset, area.y + inset, area.width - 2 * inset, area.height - 2 * inset},
+              HeroModelPicture::Framing::Portrait);
+  canvas.RoundedFrame(area.x, area.y, area.width, area.height, radius, std::max(2.0f, area.width / 30), kOutline);
+}
+
+AtlasGenerator::Paint Portrait(int hero) {
+  return [hero](SpritePainter& p) { PaintPortrait(p.canvas, Engine::Rect{p.x, p.y, p.width, p.height}, Model(hero)); };
+}
+
+void AddHeroes(AtlasGenerator& atlas) {
+  for (int id = 0; id < kHeroCount; ++id) atlas.Add("portrait" + Digits(id, 3), 128, 128, Portrait(id));
   for (int skin = 1; skin <= 10; ++skin) {
     atlas.Add("skin" + Digits(skin, 2), 128, 128, Tile(Hsv(skin / 10.0f + 0.05f, 0.45f, 0.75f), "S" + std::to_string(skin)));
   }
@@ -137,13 +179,127 @@ void AddSkills(AtlasGenerator& atlas) {
   }
 }
 
+// Item pictures: a shape that says what the item is, in the item's colour.
+enum class ItemShape { Potion, Boot, Blade, Amulet, Staff, Bomb, Armour, Gate };
+
+struct ItemLook {
+  ItemShape shape;
+  Color colour;
+};
+
+// By item id (1 to 25, as the item records number them); ids past them are plain amulets.
+ItemLook LookOf(int item) {
+  static const ItemLook looks[] = {
+      {ItemShape::Blade, {0.55f, 0.8f, 1.0f, 1}},    // 1 Nexus Sword
+      {ItemShape::Blade, {0.85f, 0.85f, 0.9f, 1}},   // 2 Fine Weapon
+      {ItemShape::Amulet, {0.7f, 0.7f, 0.75f, 1}},   // 3
+      {ItemShape::Boot, {0.3f, 0.75f, 1.0f, 1}},     // 4 Boots of Speed
+      {ItemShape::Boot, {0.7f, 0.5f, 0.3f, 1}},      // 5 Fine Boots
+      {ItemShape::Amulet, {0.95f, 0.85f, 0.3f, 1}},  // 6 Symbol of Caution
+      {ItemShape::Amulet, {0.9f, 0.15f, 0.2f, 1}},   // 7 Blood Amulet
+      {ItemShape::Potion, {0.95f, 0.25f, 0.3f, 1}},  // 8 Minor Healing Potion
+      {ItemShape::Amulet, {0.35f, 0.9f, 0.4f, 1}},   // 9 Symbol of Life
+      {ItemShape::Amulet, {0.75f, 0.45f, 1.0f, 1}},  // 10 Many-Pointed Charm
+      {ItemShape::Armour, {0.6f, 0.45f, 0.3f, 1}},   // 11 Fine Armor
+      {ItemShape::Amulet, {1.0f, 0.45f, 0.15f, 1}},  // 12 Symbol of Wrath
+      {ItemShape::Armour, {0.8f, 0.85f, 0.92f, 1}},  // 13 Silver Mail
+      {ItemShape::Potion, {0.3f, 0.55f, 1.0f, 1}},   // 14 Minor Focus Potion
+      {ItemShape::Amulet, {0.3f, 0.85f, 0.95f, 1}},  // 15 Symbol of Speed
+      {ItemShape::Armour, {0.55f, 0.6f, 0.7f, 1}},   // 16 Plate Mail
+      {ItemShape::Staff, {0.4f, 0.95f, 0.9f, 1}},    // 17 Teleport Engine
+      {ItemShape::Amulet, {0.55f, 0.4f, 0.95f, 1}},  // 18 Symbol of Focus
+      {ItemShape::Bomb, {0.95f, 0.75f, 0.2f, 1}},    // 19 Concussion Bomb
+      {ItemShape::Bomb, {1.0f, 0.45f, 0.15f, 1}},    // 20 Concussion Bomb, second level
+      {ItemShape::Staff, {0.7f, 0.5f, 0.3f, 1}},     // 21 Earthquake
+      {ItemShape::Staff, {0.85f, 0.4f, 0.2f, 1}},    // 22 Earthquake, second level
+      {ItemShape::Potion, {0.55f, 0.95f, 0.25f, 1}}, // 23 Acid
+      {ItemShape::Potion, {0.75f, 1.0f, 0.2f, 1}},   // 24 Acid, second level
+      {ItemShape::Gate, {0.4f, 0.7f, 1.0f, 1}},      // 25 Towngate
+  };
+  return item >= 1 && item <= 25 ? looks[item - 1] : ItemLook{ItemShape::Amulet, Hsv(item * 0.137f, 0.55f, 0.85f)};
+}
+
+Color Scaled(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
+
+void PaintItemShape(Engine::AtlasCanvas& canvas, float x, float y, float s, ItemLook look) {
+  const Color c = look.colour, hi = Scaled(c, 1.35f), lo = Scaled(c, 0.55f), dark{0.12f, 0.1f, 0.14f, 1};
+  const Color metal{0.85f, 0.86f, 0.9f, 1}, wood{0.55f, 0.36f, 0.18f, 1};
+  auto at = [&](float u, float v) { return Engine::Vector2{x + u * s, y + v * s}; };  // u, v from 0 to 1, top-left
+  switch (look.shape) {
+    case ItemShape::Potion:
+      canvas.Disc(x + 0.5f * s, y + 0.64f * s, 0.3f * s, hi, lo);
+      canvas.RoundedRect(x + 0.4f * s, y + 0.16f * s, 0.2f * s, 0.26f * s, 0.04f * s, Color{0.85f, 0.9f, 0.95f, 0.9f},
+                         Color{0.6f, 0.65f, 0.75f, 0.9f});
+      canvas.RoundedRect(x + 0.37f * s, y + 0.1f * s, 0.26f * s, 0.1f * s, 0.03f * s, wood, Scaled(wood, 0.7f));
+      canvas.Disc(x + 0.4f * s, y + 0.56f * s, 0.07f * s, Color{1, 1, 1, 0.8f}, Color{1, 1, 1, 0.2f});
+      break;
+    case ItemShape::Boot:
+      canvas.Polygon({at(0.32f, 0.12f), at(0.62f, 0.12f), at(0.62f, 0.6f), at(0.88f, 0.72f), at(0.88f, 0.88f),
+                      at(0.22f, 0.88f), at(0.26f, 0.55f)}, hi, lo);
+      canvas.Polygon({at(0.28f, 0.12f), at(0.66f, 0.12f), at(0.66f, 0.24f), at(0.28f, 0.24f)}, Scaled(c, 0.8f), Scaled(c, 0.6f));
+      canvas.Polygon({at(0.2f, 0.84f), at(0.9f, 0.84f), at(0.9f, 0.92f), at(0.2f, 0.92f)}, dark, dark);
+      canvas.Line(at(0.12f, 0.35f), at(0.22f, 0.42f), 0.05f * s, Color{1, 1, 1, 0.7f});
+      canvas.Line(at(0.08f, 0.5f), at(0.2f, 0.55f), 0.05f * s, Color{1, 1, 1, 0.7f});
+      break;
+    case ItemShape::Blade:
+      canvas.Polygon({at(0.8f, 0.1f), at(0.9f, 0.2f), at(0.42f, 0.68f), at(0.32f, 0.58f)}, metal, Scaled(metal, 0.7f));
+      canvas.Line(at(0.83f, 0.16f), at(0.4f, 0.6f), 0.035f * s, hi);
+      canvas.Polygon({at(0.22f, 0.56f), at(0.32f, 0.5f), at(0.5f, 0.68f), at(0.44f, 0.78f)}, hi, lo);
+      canvas.Line(at(0.36f, 0.64f), at(0.18f, 0.82f), 0.09f * s, wood);
+      canvas.Disc(x + 0.15f * s, y + 0.85f * s, 0.07f * s, hi, lo);
+      break;
+    case ItemShape::Amulet:
+      canvas.Line(at(0.25f, 0.1f), at(0.5f, 0.42f), 0.04f * s, Color{0.9f, 0.75f, 0.3f, 1});
+      canvas.Line(at(0.75f, 0.1f), at(0.5f, 0.42f), 0.04f * s, Color{0.9f, 0.75f, 0.3f, 1});
+      canvas.Disc(x + 0.5f * s, y + 0.63f * s, 0.27f * s, Color{1.0f, 0.85f, 0.4f, 1}, Color{0.7f, 0.5f, 0.15f, 1});
+      canvas.Diamond(x + 0.5f * s, y + 0.63f * s, 0.16f * s, 0.2f * s, hi, lo);
+      canvas.Disc(x + 0.45f * s, y + 0.57f * s, 0.04f * s, Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0.3f});
+      break;
+    case ItemShape::Staff:
+      canvas.Line(at(0.28f, 0.9f), at(0.62f, 0.3f), 0.08f * s, wood);
+      canvas.Disc(x + 0.68f * s, y + 0.24f * s, 0.17f * s, hi, lo);
+      canvas.Disc(x + 0.64f * s, y + 0.2f * s, 0.05f * s, Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0.3f});
+      canvas.Line(at(0.5f, 0.45f), at(0.6f, 0.52f), 0.05f * s, Color{0.9f, 0.75f, 0.3f, 1});
+      break;
+    case ItemShape::Bomb:
+      canvas.Disc(x + 0.46f * s, y + 0.6f * s, 0.3f * s, Color{0.35f, 0.35f, 0.42f, 1}, dark);
+      canvas.Disc(x + 0.37f * s, y + 0.5f * s, 0.07f * s, Color{1, 1, 1, 0.7f}, Color{1, 1, 1, 0.1f});
+      canvas.Line(at(0.62f, 0.36f), at(0.74f, 0.2f), 0.05f * s, wood);
+      canvas.Disc(x + 0.78f * s, y + 0.15f * s, 0.12f * s, Color{1, 1, 0.8f, 1}, c);
+      break;
+    case ItemShape::Armour:
+      canvas.Polygon({at(0.2f, 0.18f), at(0.38f, 0.12f), at(0.5f, 0.2f), at(0.62f, 0.12f), at(0.8f, 0.18f), at(0.86f, 0.42f),
+                      at(0.74f, 0.46f), at(0.72f, 0.88f), at(0.28f, 0.88f), at(0.26f, 0.46f), at(0.14f, 0.42f)}, hi, lo);
+      canvas.Line(at(0.5f, 0.24f), at(0.5f, 0.84f), 0.04f * s, Scaled(c, 0.6f));
+      canvas.Line(at(0.3f, 0.62f), at(0.7f, 0.62f), 0.04f * s, Scaled(c, 0.6f));
+      break;
+    case ItemShape::Gate:
+      canvas.Polygon({at(0.2f, 0.9f), at(0.2f, 0.35f), at(0.35f, 0.16f), at(0.65f, 0.16f), at(0.8f, 0.35f), at(0.8f, 0.9f)},
+                     Color{0.7f, 0.68f, 0.62f, 1}, Color{0.45f, 0.43f, 0.4f, 1});
+      canvas.Polygon({at(0.32f, 0.9f), at(0.32f, 0.42f), at(0.42f, 0.3f), at(0.58f, 0.3f), at(0.68f, 0.42f), at(0.68f, 0.9f)}, hi, lo);
+      canvas.Disc(x + 0.5f * s, y + 0.58f * s, 0.12f * s, Color{1, 1, 1, 0.8f}, Color{1, 1, 1, 0});
+      break;
+  }
+}
+
+AtlasGenerator::Paint ItemPicture(int item, bool grey) {
+  return [item, grey](SpritePainter& p) {
+    const ItemLook look = LookOf(item);
+    const Color back = Scaled(look.colour, 0.35f);
+    p.canvas.RoundedRect(p.x, p.y, p.width, p.height, p.width * 0.16f, Scaled(back, 1.6f), back);
+    p.canvas.Disc(p.x + p.width / 2, p.y + p.height / 2, p.width * 0.42f, Color{1, 1, 1, 0.18f}, Color{1, 1, 1, 0});
+    PaintItemShape(p.canvas, p.x + p.width * 0.08f, p.y + p.height * 0.08f, p.width * 0.84f, look);
+    p.canvas.RoundedFrame(p.x, p.y, p.width, p.height, p.width * 0.16f, std::max(2.0f, p.width / 24), kOutline);
+    if (grey) p.canvas.Greyscale(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width), static_cast<int>(p.height));
+  };
+}
+
 void AddItems(AtlasGenerator& atlas) {
   for (int item = 1; item <= kItemCount; ++item) {
-    const Color colour = Hsv(item * 0.137f, 0.55f, 0.75f);
     const std::string number = Digits(item, 2);
-    atlas.Add("itemIcon_" + number, 64, 64, Tile(colour, number));
-    atlas.Add("itemIcon_" + number + "_grey", 64, 64, Tile(colour, number, true));
-    atlas.Add("item" + number, 64, 64, Tile(colour, number));
+    atlas.Add("itemIcon_" + number, 64, 64, ItemPicture(item, false));
+    atlas.Add("itemIcon_" + number + "_grey", 64, 64, ItemPicture(item, true));
+    atlas.Add("item" + number, 64, 64, ItemPicture(item, false));
   }
   for (int slot = 1; slot <= 5; ++slot) {
     const std::string name = "itemIcon" + Digits(slot, 2);
@@ -287,10 +443,47 @@ void AddMenus(AtlasGenerator& atlas) {
 }  // namespace
 
 std::vector<std::string> GameAtlases::Names() {
-  return {"Heroes", "Skills", "Items", "Chests", "Common", "Icons", "Menus"};
+  return {"Heroes", "Skills", "Items", "Chests", "Common", "Icons", "Menus", "HeroIcons"};
+}
+
+// One hero's icon picture, resources/HeroIcons/<template>.png, 786 x 384. It serves two readers:
+// the skill buttons' eight sprites in the layout of the Skills atlas fill the top 100 rows
+// ("skill1", "skill1b" ... "skill4b", 96 x 96 from the top-left, the "b" forms in sepia); below
+// them the older rectangles counted from the bottom-left: the portrait at (0, 74) 74 x 74 and the
+// skill icons and their sepia forms at 70 x 70 where Constants places them.
+bool GameAtlases::WriteHeroIcons(const std::string& folder) {
+  constexpr int kWidth = 786, kHeight = 384, kSprite = 96, kStep = 98, kTop = 2, kOld = 70, kPortrait = 74;
+  const float skillIcons[4][2] = {{75, 70}, {0, 144.5f}, {139.5f, 144.5f}, {70, 214}};
+  const float sepiaIcons[4][2] = {{144.5f, 70}, {70, 144.5f}, {0, 214}, {139.5f, 214}};
+  auto fromBottom = [](float x, float y, float size) {
+    return Engine::Rect{std::round(x), static_cast<float>(kHeight) - std::round(y) - size, size, size};
+  };
+  bool written = true;
+  for (int hero = 0; hero < kHeroCount; ++hero) {
+    Engine::AtlasCanvas canvas(kWidth, kHeight);
+    PaintPortrait(canvas, fromBottom(0, 74, kPortrait), Model(hero));
+    const Color colour = MainColour(Model(hero));
+    for (int slot = 0; slot < 4; ++slot) {
+      const Engine::Rect sprite{static_cast<float>(kTop + kStep * 2 * slot), kTop, kSprite, kSprite};
+      const Engine::Rect sepia{static_cast<float>(kTop + kStep * (2 * slot + 1)), kTop, kSprite, kSprite};
+      const Engine::Rect old = fromBottom(skillIcons[slot][0], skillIcons[slot][1], kOld);
+      const Engine::Rect oldSepia = fromBottom(sepiaIcons[slot][0], sepiaIcons[slot][1], kOld);
+      for (const Engine::Rect& area : {sprite, sepia, old, oldSepia}) SkillGlyphs::Paint(canvas, area, hero, slot, colour);
+      for (const Engine::Rect& area : {sepia, oldSepia})
+        canvas.Sepia(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height));
+    }
+    const std::string path = folder + "/" + kHeroTemplates[hero] + ".png";
+    std::string reason;
+    if (!Engine::WritePng(canvas.ToImage(), path, &reason)) {
+      Engine::Debug::LogError("cannot write " + path + ": " + reason, "GameAtlases");
+      written = false;
+    }
+  }
+  return written;
 }
 
 bool GameAtlases::Write(const std::string& name, const std::string& folder, Engine::FontLibrary& fonts) {
+  if (name == "HeroIcons") return WriteHeroIcons(Engine::Application::contentPath() + "/resources/HeroIcons");
   AtlasGenerator atlas(name, fonts);
   if (name == "Heroes") AddHeroes(atlas);
   else if (name == "Skills") AddSkills(atlas);

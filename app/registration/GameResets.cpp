@@ -10,6 +10,7 @@
 #include "localization/LocalizationResets.h"
 #include "menus/MenusResets.h"
 #include "network/NetworkResets.h"
+#include "platform/animation/AnimationResets.h"
 #include "platform/audio/AudioResets.h"
 #include "platform/base/Application.h"
 #include "platform/debuggui/GuiPanels.h"
@@ -79,6 +80,7 @@ void RegisterGameResets() {
   Engine::RegisterGraphResets(resets);
   Engine::RegisterRenderingResets(resets);
   Engine::RegisterPhysicsResets(resets);
+  Engine::RegisterAnimationResets(resets);
   Engine::RegisterAudioResets(resets);
   RegisterStoreAndInputResets(resets);
 }

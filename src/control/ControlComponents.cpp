@@ -8,10 +8,14 @@
 #include "control/NGInGameHeroIcon.h"
 #include "control/ParticleSystemsController.h"
 #include "control/SceneHeroTeams.h"
+#include "control/SideMarker.h"
 #include "control/SimpleSpriteAnimator.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
+#include "control/UnitClipDriver.h"
 #include "platform/render/Material.h"
+#include "units/AttributesController.h"
+#include "units/UnitServices.h"
 
 void RegisterControlComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ParticleSystemsController>("ParticleSystemsController")
@@ -31,6 +35,8 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry) {
       .Method("NearDeath", &InputController::NearDeath)
       .Method("ChangeHeroTest", &InputController::ChangeHeroTest);
   registry.Register<SmoothFollow>("SmoothFollow");
+  registry.Register<SideMarker>("SideMarker");
+  registry.Register<UnitClipDriver>("UnitClipDriver");
   registry.Register<BackButtonManager>("BackButtonManager");
   registry.Register<InGamePause>("InGamePause");
   RegisterHudComponents(registry);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/HeroViewWatch.h"
 #include "flow/SceneInitializer.h"
 #include "platform/base/Json.h"
 #include "platform/engine/GameObject.h"
@@ -75,6 +76,32 @@ std::unique_ptr<Engine::ScriptStep> ReadKill(const Engine::Json& entry, std::str
   return name ? std::make_unique<KillStep>(std::move(*name)) : nullptr;
 }
 
+// "heroView": N logs how the camera shows the player's hero once a second for the next N seconds of
+// game time, while the script goes on.
+class HeroViewStep final : public Engine::ScriptStep {
+ public:
+  explicit HeroViewStep(int seconds) : seconds_(seconds) {}
+  Status Run(Engine::ScriptContext&) override {
+    Engine::GameObject::Create("HeroViewWatch")->AddComponent<HeroViewWatch>()->secondsLeft = seconds_;
+    return Status::Done;
+  }
+
+ private:
+  int seconds_;
+};
+
+std::unique_ptr<Engine::ScriptStep> ReadHeroView(const Engine::Json& entry, std::string& error) {
+  const Engine::Json& value = entry["heroView"];
+  if (!value.is_number_integer() || value.get<int>() < 1 || value.get<int>() > 3600) {
+    error = "\"heroView\" takes a number of seconds from 1 to 3600";
+    return nullptr;
+  }
+  return std::make_unique<HeroViewStep>(value.get<int>());
+}
+
 }  // namespace
 
-void RegisterMatchScriptSteps() { Engine::ScriptSteps::Register({"kill", ReadKill, {}, false}); }
+void RegisterMatchScriptSteps() {
+  Engine::ScriptSteps::Register({"kill", ReadKill, {}, false});
+  Engine::ScriptSteps::Register({"heroView", ReadHeroView, {}, false});
+}

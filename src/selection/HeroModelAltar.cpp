@@ -1,6 +1,7 @@
 #include "selection/HeroModelAltar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/Constants.h"
 #include "core/UIPopup.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
 #include "platform/ui/UISystem.h"
@@ -23,10 +25,11 @@ namespace {
 constexpr float kStageDepth = -30000;
 constexpr float kStageSpacing = 100;
 constexpr float kCameraDepth = 200;  // over the GUI (100), under the screen fade (1000)
-// The models are capsules about 1.6 high standing on their origin: the view frames them whole.
-const Engine::Vector3 kCameraPosition{0, 0.85f, -4.6f};
+// The models stand on their origin, 1.5 to 2.4 high with what they wear: the view frames the tallest.
+const Engine::Vector3 kCameraPosition{0, 1.0f, -4.7f};
 constexpr float kFieldOfView = 30;
 constexpr float kModelTurn = 160;  // degrees: facing the camera, a little to the side
+constexpr float kTurnDegreesPerSecond = 24;  // a shown model turns slowly, to be seen all round
 
 // Kept by design: an altar gives its slot back as it is destroyed.
 std::vector<bool>& TakenSlots() {
@@ -208,6 +211,10 @@ void HeroModelAltar::UpdateView() {
       const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
       camera->rect = Engine::Rect{x0 / w, y0 / h, (x1 - x0) / w, (y1 - y0) / h};
     }
+  }
+  if (showing && m_heroesContainer) {
+    turn_ = std::fmod(turn_ + kTurnDegreesPerSecond * Engine::Time::unscaledDeltaTime(), 360.0f);
+    m_heroesContainer->SetLocalEulerAngles({0, kModelTurn + turn_, 0});
   }
   if (camera->enabled() != showing) camera->SetEnabled(showing);
 }

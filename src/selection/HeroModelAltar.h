@@ -77,4 +77,5 @@ class HeroModelAltar : public Engine::Behaviour {
   Engine::Ref<Engine::Camera> camera_;
   int slot_ = -1;
   uint8_t nextSkin_ = kNone;
+  float turn_ = 0;  // degrees the shown model has turned
 };

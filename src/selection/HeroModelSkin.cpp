@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 
 void HeroModelSkin::ModelSkin::SetActive(bool value) {
@@ -13,6 +14,10 @@ void HeroModelSkin::ModelSkin::SetActive(bool value) {
   }
 }
 
+void HeroModelSkin::ModelSkin::Reflect(Engine::Reflector& r) { r.Field("renderers", renderers); }
+
+void HeroModelSkin::Reflect(Engine::Reflector& r) { r.Field("m_skins", m_skins); }
+
 void HeroModelSkin::SetSkin(uint8_t index) {
   if (index == m_lastSkinIndex) return;
   m_lastSkinIndex = index;
@@ -22,7 +27,13 @@ void HeroModelSkin::SetSkin(uint8_t index) {
 }
 
 void HeroModelSkin::CollectSkins() {
-  m_skins.clear();
+  if (!m_skins.empty()) {
+    for (ModelSkin& skin : m_skins) {
+      Engine::RenderComponent* first = skin.renderers.empty() ? nullptr : skin.renderers.front().get();
+      if (!skin.texture && first && first->sharedMaterial()) skin.texture = first->sharedMaterial()->mainTexture();
+    }
+    return;
+  }
   for (size_t k = 0;; ++k) {
     Engine::Transform* child = transform()->Find("Skin" + std::to_string(k));
     if (!child) break;

@@ -10,7 +10,8 @@
 
 // One hero model on an altar and the skins it can wear. A skin is a set of renderers and,
 // optionally, the texture their materials take when it is switched on; index 0 is the basic skin,
-// which the model shows as built.
+// which the model shows as built. Skins may share renderers (the body every skin wears): switching
+// one on after the others are off gives them its texture.
 class HeroModelSkin : public Engine::Behaviour {
  public:
   struct ModelSkin {
@@ -18,11 +19,16 @@ class HeroModelSkin : public Engine::Behaviour {
     std::vector<Engine::Ref<Engine::RenderComponent>> renderers;
 
     void SetActive(bool value);
+    void Reflect(Engine::Reflector& r);
   };
+
+  void Reflect(Engine::Reflector& r) override;
 
   // A skin at or past the skin count wears skin 0; the skin already worn changes nothing.
   void SetSkin(uint8_t index);
-  // Collects the skins from the children named "Skin0", "Skin1"… (each child's renderers).
+  // Skins listed by the model (each skin's texture: its first renderer's, the skin's own part);
+  // a model that lists none has them from its children named "Skin0", "Skin1"… (each child's
+  // renderers).
   void CollectSkins();
 
   std::vector<ModelSkin> m_skins;

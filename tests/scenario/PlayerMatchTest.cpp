@@ -126,8 +126,10 @@ bool Grass(Engine::Color32 c) { return c.g > 90 && c.g > c.r + 20 && c.g > c.b +
 bool Spirit(Engine::Color32 c) { return c.g > 190 && c.g > c.b + 10 && c.r > 110; }
 bool Red(Engine::Color32 c) { return c.r > 160 && c.g < 90 && c.b < 90; }
 bool Yellow(Engine::Color32 c) { return c.r > 200 && c.g > 160 && c.b < 120; }
-bool Tan(Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.g < 210 && c.b > 60 && c.b < 150; }
-bool Teal(Engine::Color32 c) { return c.g > 140 && c.b > 100 && c.r < 130; }
+// The healing potion's picture: a red flask on a deep red card.
+bool Crimson(Engine::Color32 c) { return c.r > 110 && c.r > 2 * c.g && c.r * 10 > 16 * c.b; }
+// A ready skill button's sea-green ground (a button taken dims to brown).
+bool Teal(Engine::Color32 c) { return c.g > 70 && c.b > 60 && c.r + 25 < c.g && c.r < 110; }
 bool Dark(Engine::Color32 c) { return c.r + c.g + c.b < 150; }
 bool Light(Engine::Color32 c) { return c.r + c.g + c.b > 600; }
 bool Blue(Engine::Color32 c) { return c.b > 150 && c.b > c.r + 60 && c.b > c.g + 20; }
@@ -150,16 +152,17 @@ const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
     // The item panel: the potion chosen into the first slot, its details, and Play Now.
     {"setup",
      {{"the green Play Now button", {1065, 640, 1255, 685}, Green, 0.7},
-      {"the potion in the first slot", {268, 512, 352, 590}, Tan, 0.5},
-      {"the second slot empty", {430, 512, 530, 600}, Tan, 0, 0.05},
-      {"the potion's details", {1030, 100, 1130, 200}, Tan, 0.5}}},
-    // Half a second after the second skill (the hero's spirit form): that button taken while the
+      {"the potion in the first slot", {268, 512, 352, 590}, Crimson, 0.5},
+      {"the second slot empty", {430, 512, 530, 600}, Crimson, 0, 0.05},
+      {"the potion's details", {1030, 100, 1130, 200}, Crimson, 0.5}}},
+    // Half a second after the second skill (the hero's spirit form; the match camera holds the hero
+    // left of the middle, clear of the skill buttons): that button taken while the
     // last is ready, the hero see-through over the grass, the potion's slot, the minimap, pause.
     {"match",
      {{"the fourth skill button, ready", {1185, 600, 1255, 665}, Teal, 0.5},
       {"the second skill button, taken", {965, 600, 1035, 665}, Teal, 0, 0.2},
-      {"the hero in its spirit form", {605, 350, 675, 480}, Spirit, 0.3},
-      {"the potion's slot", {385, 642, 440, 695}, Tan, 0.5},
+      {"the hero in its spirit form", {480, 260, 550, 400}, Spirit, 0.3},
+      {"the potion's slot", {385, 642, 440, 695}, Crimson, 0.5},
       {"the minimap's river", {965, 15, 1265, 200}, Blue, 0.05},
       {"the minimap's grass", {965, 15, 1265, 200}, Grass, 0.4},
       {"the pause button", {1200, 20, 1262, 68}, Blue, 0.4}}},

@@ -2,6 +2,7 @@
 
 #include "SelectionFixture.h"
 #include "core/UIPopup.h"
+#include "platform/animation/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Layers.h"
@@ -23,13 +24,22 @@ class HeroModelAltarTest : public SelectionFixture {
       if (model && model->gameObject()->activeSelf()) active.push_back(id);
     return active;
   }
-  // Which skins of a model have their renderers switched on.
+  // Which skins of a model are worn: their own parts (the renderers no other skin lists) are on, and
+  // every renderer they share with other skins is on with the skin's texture.
   static std::vector<int> SkinsOn(const HeroModelSkin& model) {
     std::vector<int> on;
     for (size_t k = 0; k < model.m_skins.size(); ++k) {
-      bool any = false;
-      for (const auto& renderer : model.m_skins[k].renderers) any = any || (renderer && renderer->enabled());
-      if (any) on.push_back(static_cast<int>(k));
+      bool ownOn = false, sharedWorn = true;
+      for (const auto& renderer : model.m_skins[k].renderers) {
+        if (!renderer) continue;
+        bool shared = false;
+        for (size_t other = 0; other < model.m_skins.size(); ++other)
+          for (const auto& theirs : model.m_skins[other].renderers)
+            shared = shared || (other != k && theirs.get() == renderer.get());
+        if (!shared) ownOn = ownOn || renderer->enabled();
+        else sharedWorn = sharedWorn && renderer->enabled() && renderer->sharedMaterial()->mainTexture() == model.m_skins[k].texture;
+      }
+      if (ownOn && sharedWorn) on.push_back(static_cast<int>(k));
     }
     return on;
   }
@@ -42,7 +52,9 @@ TEST_F(HeroModelAltarTest, EachHeroIsBuiltOnceFromItsUnitAndOnlyTheShownOneWears
   HeroModelAltar& altar = *panel_->m_altar;
   ASSERT_EQ(altar.m_modelInstances.size(), 15u);
   HeroModelSkin& orc = *altar.modelOf(0);
-  EXPECT_EQ(orc.m_skins.size(), 4u) << "Skin0..Skin3 of the unit's graphics";
+  EXPECT_EQ(orc.m_skins.size(), 4u) << "the four skins of the unit";
+  EXPECT_EQ(SkinsOn(orc), std::vector<int>{0}) << "built wearing its basic skin";
+  ASSERT_NE(orc.GetComponent<Engine::Animation>(), nullptr) << "the unit's clips, to stand idle";
   EXPECT_EQ(orc.gameObject()->layer(), Engine::LayerMask::NameToLayer(HeroModelAltar::kLayerName));
   EXPECT_EQ(orc.GetComponentInChildren<Engine::Collider>(true), nullptr) << "none of the unit's play";
 

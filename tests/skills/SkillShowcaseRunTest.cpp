@@ -120,15 +120,22 @@ TEST_P(SkillShowcaseRunTest, ShowsItsFirstCastMidEffectAtFrame120) {
   const auto image = Engine::ReadPng(shot.string(), &error);
   ASSERT_TRUE(image) << error;
   const Engine::Color32 effect = GetParam().effect;
+  // The ring in the blue side's colour that the hero stands on.
+  const Engine::Color32 blueRing{0x3C, 0x8C, 0xFF, 255};
   const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
-  int effectPixels = 0;
+  const auto like = [&](Engine::Color32 pixel, Engine::Color32 colour) {
+    return close(pixel.r, colour.r) && close(pixel.g, colour.g) && close(pixel.b, colour.b);
+  };
+  int effectPixels = 0, bluePixels = 0;
   for (int y = 0; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {
       const Engine::Color32 pixel = image->At(x, y);
-      effectPixels += close(pixel.r, effect.r) && close(pixel.g, effect.g) && close(pixel.b, effect.b);
+      effectPixels += like(pixel, effect);
+      bluePixels += like(pixel, blueRing);
     }
   }
   EXPECT_GT(effectPixels, 300);
+  EXPECT_GT(bluePixels, 40) << "the hero's ring";
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeHeroes, SkillShowcaseRunTest, ::testing::ValuesIn(kShowcases),

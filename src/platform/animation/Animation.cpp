@@ -38,13 +38,16 @@ void Animation::AddClip(AnimationClip clip) {
 }
 
 void Animation::AddState(AnimationClip clip) {
+  MotionLibrary::Curves motion = clip.motion.empty() ? nullptr : MotionLibrary::Load(clip.motion);
   for (auto& state : states_) {
     if (state->name() == clip.name) {
       state->clip_ = std::move(clip);
+      state->motion_ = std::move(motion);
       return;
     }
   }
   states_.push_back(std::make_unique<AnimationState>(std::move(clip)));
+  states_.back()->motion_ = std::move(motion);
 }
 
 AnimationState* Animation::GetState(const std::string& name) {
@@ -153,6 +156,13 @@ bool Animation::isPlaying() const {
   return std::any_of(states_.begin(), states_.end(), [](const auto& state) { return state->enabled_; });
 }
 
+std::vector<const AnimationState*> Animation::playingStates() const {
+  std::vector<const AnimationState*> playing;
+  for (const auto& state : states_)
+    if (state->enabled_) playing.push_back(state.get());
+  return playing;
+}
+
 bool Animation::IsPlaying(const std::string& name) const {
   for (const auto& state : states_) {
     if (state->name() == name) return state->enabled_;
@@ -177,9 +187,20 @@ void Animation::Update() {
       StopState(*state);
       continue;
     }
-    const bool running = state->playhead_.Advance(state->clip_, delta * state->speed, fadingOut ? nullptr : gameObject(), wrapMode);
+    const WrapMode wrap = state->clip_.wrapMode != WrapMode::Default ? state->clip_.wrapMode : wrapMode;
+    const bool running = state->playhead_.Advance(state->clip_, delta * state->speed, fadingOut ? nullptr : gameObject(), wrap);
     if (!running) StopState(*state);
   }
+  ApplyPose();
+}
+
+void Animation::ApplyPose() {
+  std::vector<ClipPose::Input> inputs;
+  for (const auto& state : states_) {
+    if (!state->enabled_ || state->weight_ <= 0.0f || !state->clip_.movesParts()) continue;
+    inputs.push_back(ClipPose::Input{&state->clip_, state->motion_.get(), state->normalizedTime(), state->weight_});
+  }
+  pose_.Apply(*transform(), inputs);
 }
 
 }  // namespace Engine

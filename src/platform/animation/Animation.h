@@ -6,6 +6,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationState.h"
+#include "platform/animation/ClipPose.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Engine {
@@ -13,7 +14,8 @@ namespace Engine {
 enum class PlayMode { StopSameLayer, StopAll };
 
 // The clips of a model, played one at a time or cross-faded. Events of the playing clips go by
-// message to this object; a clip that is fading out fires none.
+// message to this object; a clip that is fading out fires none. Clips with curves move the parts
+// below this object (never the object itself, which skills move, scale and hide) after each step.
 class Animation : public Behaviour {
  public:
   void Reflect(Reflector& r) override;
@@ -34,9 +36,13 @@ class Animation : public Behaviour {
   void Rewind(const std::string& name);
   // The clip's time set to `normalizedTime` of its length, without firing events.
   void Sample(const std::string& name, float normalizedTime);
+  // Puts the parts in the pose of the playing clips now (Update does it after each step).
+  void ApplyPose();
 
   bool isPlaying() const;
   bool IsPlaying(const std::string& name) const;
+  // The clips playing now (fading ones too), in the order they were added.
+  std::vector<const AnimationState*> playingStates() const;
   AnimationState* GetState(const std::string& name);
   AnimationState* operator[](const std::string& name) { return GetState(name); }
   const AnimationClip* GetClip(const std::string& name) const;
@@ -66,6 +72,7 @@ class Animation : public Behaviour {
   bool playAutomatically_ = true;
   std::string defaultClip_;
   std::vector<std::unique_ptr<AnimationState>> states_;
+  ClipPose pose_;
   bool built_ = false;
 };
 

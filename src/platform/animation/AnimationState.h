@@ -28,6 +28,7 @@ class AnimationState {
  private:
   friend class Animation;
   AnimationClip clip_;
+  MotionLibrary::Curves motion_;  // the clip's shared curves, when it names a motion
   ClipPlayhead playhead_;
   bool enabled_ = false;
   float weight_ = 0.0f;

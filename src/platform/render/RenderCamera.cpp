@@ -32,9 +32,20 @@ float RenderCamera::aspect() const {
 Matrix4x4 RenderCamera::worldToCameraMatrix() const { return Matrix4x4::View(eyePosition(), rotation); }
 
 Matrix4x4 RenderCamera::projectionMatrix() const {
-  if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
-  const float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect();
-  return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
+  Matrix4x4 projection;
+  if (!orthographic) {
+    projection = Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  } else {
+    const float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect();
+    projection = Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
+  }
+  if (lensShift == Vector2::zero()) return projection;
+  // Clip-space x and y move by the shift times w, so the picture moves by the same part of the view
+  // at every depth.
+  Matrix4x4 shift = Matrix4x4::identity();
+  shift(0, 3) = lensShift.x;
+  shift(1, 3) = lensShift.y;
+  return shift * projection;
 }
 
 Vector2 RenderCamera::halfExtentsAtDepth(float depth) const {
@@ -46,12 +57,13 @@ Vector2 RenderCamera::halfExtentsAtDepth(float depth) const {
 Vector3 RenderCamera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 local = Quaternion::Inverse(rotation) * (world - eyePosition());
   const Vector2 half = halfExtentsAtDepth(orthographic ? 1.0f : SafeDepth(local.z));
-  return {0.5f + local.x / (2.0f * half.x), 0.5f + local.y / (2.0f * half.y), local.z};
+  return {0.5f + (local.x / half.x + lensShift.x) / 2.0f, 0.5f + (local.y / half.y + lensShift.y) / 2.0f, local.z};
 }
 
 Vector3 RenderCamera::ViewportToWorldPoint(Vector3 viewport) const {
   const Vector2 half = halfExtentsAtDepth(viewport.z);
-  const Vector3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
+  const Vector3 local{((viewport.x - 0.5f) * 2.0f - lensShift.x) * half.x, ((viewport.y - 0.5f) * 2.0f - lensShift.y) * half.y,
+                      viewport.z};
   return eyePosition() + rotation * local;
 }
 

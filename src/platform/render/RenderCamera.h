@@ -27,6 +27,9 @@ struct RenderCamera {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   Rect rect{0, 0, 1, 1};  // normalised viewport on the screen
+  // Moves the picture in the viewport without turning the camera: the point straight ahead shows at
+  // viewport (0.5 + x / 2, 0.5 + y / 2) instead of the middle (a shifted lens).
+  Vector2 lensShift{0, 0};
   float depth = 0;        // cameras draw in ascending depth
   uint32_t cullingMask = 0xFFFFFFFFu;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;

@@ -1,5 +1,6 @@
 #include "platform/render/TextureFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -50,6 +51,15 @@ const TexturePtr& TextureFactory::White() {
 std::shared_ptr<Texture> TextureFactory::Solid(Color color, int size) {
   auto texture = std::make_shared<Texture>("Solid", size, size);
   texture->Fill(color);
+  return texture;
+}
+
+std::shared_ptr<Texture> TextureFactory::Palette(const std::vector<Color>& colors, int cells) {
+  auto texture = std::make_shared<Texture>("Palette", std::max(cells, 1), 1);
+  texture->filterMode = FilterMode::Point;
+  texture->wrapMode = TextureWrapMode::Clamp;
+  for (int x = 0; x < texture->width(); ++x)
+    texture->SetPixel(x, 0, colors.empty() ? Color::white() : colors[std::min<size_t>(x, colors.size() - 1)]);
   return texture;
 }
 

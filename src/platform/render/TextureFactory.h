@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/render/Texture.h"
@@ -23,6 +24,9 @@ class TextureFactory {
   // A soft-edged ring of the given colour on transparency; radii are fractions of the half size.
   static std::shared_ptr<Texture> Ring(Color color, float innerRadius = 0.78f, float outerRadius = 0.95f,
                                        int size = 128);
+  // One cell a colour, for models whose parts pick their colours by cell (PartMesh::PaletteUv);
+  // missing cells repeat the last colour, so a short palette is a full one.
+  static std::shared_ptr<Texture> Palette(const std::vector<Color>& colors, int cells = 16);
   // Two colours blended by fractal value noise; tiles seamlessly (ground, lanes).
   static std::shared_ptr<Texture> Noise(Color dark, Color light, int size = 128, int octaves = 4,
                                         uint32_t seed = 1, float cellsPerSide = 8);

@@ -69,6 +69,7 @@ RenderCamera Camera::renderCamera() const {
   camera.nearClipPlane = nearClipPlane;
   camera.farClipPlane = farClipPlane;
   camera.rect = rect;
+  camera.lensShift = lensShift;
   camera.depth = depth;
   camera.cullingMask = static_cast<uint32_t>(cullingMask.value());
   camera.clearFlags = clearFlags;
@@ -123,6 +124,7 @@ void Camera::Reflect(Reflector& reflector) {
   reflector.Field("nearClipPlane", nearClipPlane);
   reflector.Field("farClipPlane", farClipPlane);
   reflector.Field("rect", rect);
+  reflector.Field("lensShift", lensShift);
   reflector.Field("depth", depth);
   reflector.Field("cullingMask", cullingMask);
   reflector.Field("clearFlags", clearFlags);

@@ -36,6 +36,7 @@ class Camera : public Behaviour {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Rect rect{0, 0, 1, 1};
+  Vector2 lensShift{0, 0};  // see RenderCamera::lensShift
   float depth = 0;
   LayerMask cullingMask = LayerMask(-1);
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;

@@ -16,7 +16,8 @@ struct EnumNames<GeneratedTexture> {
   static constexpr std::pair<std::string_view, GeneratedTexture> values[] = {
       {"None", GeneratedTexture::None},   {"Solid", GeneratedTexture::Solid},
       {"Checker", GeneratedTexture::Checker}, {"Noise", GeneratedTexture::Noise},
-      {"RadialGradient", GeneratedTexture::RadialGradient}, {"Ring", GeneratedTexture::Ring}};
+      {"RadialGradient", GeneratedTexture::RadialGradient}, {"Ring", GeneratedTexture::Ring},
+      {"Palette", GeneratedTexture::Palette}};
 };
 
 namespace {
@@ -55,6 +56,7 @@ void MaterialDescription::Reflect(Reflector& reflector) {
   reflector.Field("generated", generated);
   reflector.Field("colorA", colorA);
   reflector.Field("colorB", colorB);
+  reflector.Field("palette", palette);
   reflector.Field("textureScale", textureScale);
   reflector.Field("textureOffset", textureOffset);
 }
@@ -69,8 +71,7 @@ MaterialPtr MaterialLibrary::Get(const MaterialDescription& description) {
   material->SetColor(Material::kTintColor, description.tintColor);
   if (description.renderQueue >= 0) material->SetRenderQueue(description.renderQueue);
   TexturePtr texture = !description.texture.empty() ? LoadTexture(description.texture)
-                                                    : Generate(description.generated, description.colorA,
-                                                               description.colorB);
+                                                    : Generate(description);
   if (texture) material->SetMainTexture(std::move(texture));
   material->SetMainTextureScale(description.textureScale);
   material->SetMainTextureOffset(description.textureOffset);
@@ -92,13 +93,23 @@ TexturePtr MaterialLibrary::LoadTexture(const std::string& path) {
 }
 
 TexturePtr MaterialLibrary::Generate(GeneratedTexture kind, Color a, Color b) {
-  switch (kind) {
+  MaterialDescription description;
+  description.generated = kind;
+  description.colorA = a;
+  description.colorB = b;
+  return Generate(description);
+}
+
+TexturePtr MaterialLibrary::Generate(const MaterialDescription& description) {
+  const Color a = description.colorA, b = description.colorB;
+  switch (description.generated) {
     case GeneratedTexture::None: return nullptr;
     case GeneratedTexture::Solid: return TextureFactory::Solid(a);
     case GeneratedTexture::Checker: return TextureFactory::Checker(a, b);
     case GeneratedTexture::Noise: return TextureFactory::Noise(a, b);
     case GeneratedTexture::RadialGradient: return TextureFactory::RadialGradient(a, b);
     case GeneratedTexture::Ring: return TextureFactory::Ring(a);
+    case GeneratedTexture::Palette: return TextureFactory::Palette(description.palette);
   }
   return nullptr;
 }

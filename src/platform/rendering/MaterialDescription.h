@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
@@ -11,12 +12,13 @@ namespace Engine {
 
 class Reflector;
 
-enum class GeneratedTexture { None, Solid, Checker, Noise, RadialGradient, Ring };
+enum class GeneratedTexture { None, Solid, Checker, Noise, RadialGradient, Ring, Palette };
 
 // A material as a scene file writes it:
 //   {"shader": "Lit", "blend": "Opaque", "color": "#3366FF",
 //    "texture": "RenderTest/Stripes"}            (content/resources/RenderTest/Stripes.png)
 //   {"generated": "Checker", "colorA": ..., "colorB": ..., "textureScale": [4, 4]}
+//   {"generated": "Palette", "palette": ["#C04020", "#F0D0A0", ...]}  (the cells of a model's parts)
 struct MaterialDescription {
   std::string name = "Material";
   ShaderKind shader = ShaderKind::Lit;
@@ -29,6 +31,7 @@ struct MaterialDescription {
   GeneratedTexture generated = GeneratedTexture::None;
   Color colorA = Color::white();
   Color colorB = Color::gray();
+  std::vector<Color> palette;
   Vector2 textureScale{1, 1};
   Vector2 textureOffset{0, 0};
   bool read = false;  // set when a file named this material
@@ -44,6 +47,8 @@ class MaterialLibrary {
   // content/resources/PATH.png, cached; null (logged with the path and the reason) when the path is
   // unsafe, missing or not a PNG.
   static TexturePtr LoadTexture(const std::string& path);
+  static TexturePtr Generate(const MaterialDescription& description);
+  // A two-colour texture (every kind but the palette, which needs its cells).
   static TexturePtr Generate(GeneratedTexture kind, Color a, Color b);
   static void Clear();
 };

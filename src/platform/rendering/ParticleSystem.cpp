@@ -15,6 +15,15 @@ namespace {
 // Longer steps are cut so that a long Simulate moves particles as frames would.
 constexpr float kMaxStep = 1.0f / 30;
 
+// The value at `life` (0 to 1) of keys spread evenly over a particle's life.
+template <typename T, typename Lerp>
+T AlongKeys(const std::vector<T>& keys, float life, Lerp lerp) {
+  if (keys.size() == 1) return keys.front();
+  const float at = life * static_cast<float>(keys.size() - 1);
+  const size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
+  return lerp(keys[i], keys[i + 1], at - static_cast<float>(i));
+}
+
 }  // namespace
 
 float ParticleSystem::NextRandom() {
@@ -66,29 +75,53 @@ void ParticleSystem::Simulate(float seconds, bool restart) {
   paused_ = true;
 }
 
+float ParticleSystem::Spread(float variation) {
+  return variation <= 0 ? 1.0f : 1 + variation * (2 * NextRandom() - 1);
+}
+
+float ParticleSystem::ObjectScale() {
+  if (!scaleWithObject) return 1;
+  const Vector3 scale = transform()->lossyScale();
+  return std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+}
+
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   Transform* t = transform();
+  const float scale = ObjectScale();
   // A direction within spreadAngle of the object's up: a random point on a spherical cap.
   const float spread = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
   const float cosTheta = 1 - NextRandom() * (1 - std::cos(spread));
   const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
   const float phi = NextRandom() * 2 * Mathf::PI;
   const Vector3 local{sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
-  const Vector3 direction = t->rotation() * local;
+  Vector3 offset = local * (shapeRadius * NextRandom());
+  Vector3 outward;
+  if (shape != EmitterShape::Cone) {
+    const float around = NextRandom() * 2 * Mathf::PI;
+    outward = {std::cos(around), 0, std::sin(around)};
+    const float distance = shape == EmitterShape::Ring ? shapeRadius : shapeRadius * std::sqrt(NextRandom());
+    offset = outward * distance;
+  }
+  const Vector3 velocity = (local * (startSpeed * Spread(speedVariation)) + outward * radialSpeed) * scale;
   Live particle;
-  particle.position = t->position() + direction * (shapeRadius * NextRandom());
-  particle.velocity = direction * startSpeed;
-  particle.lifetime = std::max(startLifetime, 1e-3f);
+  // In the emitter's own frame the offset is kept unturned and unscaled; in the world it is placed.
+  particle.position = localSpace ? offset * scale : t->position() + t->rotation() * (offset * scale);
+  particle.velocity = localSpace ? velocity : t->rotation() * velocity;
+  particle.lifetime = std::max(startLifetime * Spread(lifetimeVariation), 1e-3f);
   particle.rotation = NextRandom() * 360;
+  particle.spin = rotationSpeed * (NextRandom() < 0.5f ? -1 : 1);
+  particle.size = Spread(sizeVariation);
   particles_.push_back(particle);
 }
 
 void ParticleSystem::Step(float seconds) {
+  const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
   for (Live& p : particles_) {
     p.age += seconds;
-    p.velocity = p.velocity + gravity * seconds;
+    p.velocity = (p.velocity + gravity * seconds) * keep;
     p.position = p.position + p.velocity * seconds;
+    p.rotation += p.spin * seconds;
   }
   std::erase_if(particles_, [](const Live& p) { return p.age >= p.lifetime; });
   if (!playing_ || !emitting_) return;
@@ -128,21 +161,39 @@ void ParticleSystem::Update() {
   if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
+Color ParticleSystem::ColorAt(float life) const {
+  if (colorOverLife.empty()) return Color::Lerp(startColor, endColor, life);
+  return AlongKeys(colorOverLife, life, [](Color a, Color b, float t) { return Color::Lerp(a, b, t); });
+}
+
+float ParticleSystem::SizeAt(float life) const {
+  if (sizeOverLife.empty()) return Mathf::Lerp(startSize, endSize, life);
+  return AlongKeys(sizeOverLife, life, [](float a, float b, float t) { return Mathf::Lerp(a, b, t); });
+}
+
 Bounds ParticleSystem::bounds() {
+  const Vector3 origin = localSpace ? transform()->position() : Vector3::zero();
   if (particles_.empty()) return Bounds(transform()->position(), Vector3::zero());
-  Bounds box(particles_.front().position, Vector3::zero());
-  for (const Live& p : particles_) box.Encapsulate(p.position);
-  const float pad = std::max(startSize, endSize);
+  Bounds box(origin + particles_.front().position, Vector3::zero());
+  float largest = 0;
+  for (const Live& p : particles_) {
+    box.Encapsulate(origin + p.position);
+    largest = std::max(largest, p.size);
+  }
+  float pad = std::max(startSize, endSize);
+  for (const float size : sizeOverLife) pad = std::max(pad, size);
+  pad *= largest;
   box.size = box.size + Vector3(pad, pad, pad);
   return box;
 }
 
 void ParticleSystem::AppendTo(RenderFrame& frame) {
   drawn_.clear();
+  Transform* t = transform();
   for (const Live& p : particles_) {
     const float life = Mathf::Clamp01(p.age / p.lifetime);
-    drawn_.push_back({p.position, Mathf::Lerp(startSize, endSize, life), Color::Lerp(startColor, endColor, life),
-                      p.rotation});
+    const Vector3 position = localSpace ? t->position() + t->rotation() * p.position : p.position;
+    drawn_.push_back({position, SizeAt(life) * p.size, ColorAt(life), p.rotation});
   }
   if (drawn_.empty()) return;
   const MaterialPtr material = sharedMaterial();
@@ -168,6 +219,17 @@ void ParticleSystem::Reflect(Reflector& reflector) {
   reflector.Field("gravity", gravity);
   reflector.Field("useUnscaledTime", useUnscaledTime);
   reflector.Field("randomSeed", randomSeed);
+  reflector.Field("shape", shape);
+  reflector.Field("radialSpeed", radialSpeed);
+  reflector.Field("drag", drag);
+  reflector.Field("lifetimeVariation", lifetimeVariation);
+  reflector.Field("speedVariation", speedVariation);
+  reflector.Field("sizeVariation", sizeVariation);
+  reflector.Field("rotationSpeed", rotationSpeed);
+  reflector.Field("colorOverLife", colorOverLife);
+  reflector.Field("sizeOverLife", sizeOverLife);
+  reflector.Field("localSpace", localSpace);
+  reflector.Field("scaleWithObject", scaleWithObject);
 }
 
 }  // namespace Engine

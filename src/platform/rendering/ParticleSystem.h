@@ -1,18 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
+#include "platform/engine/EnumNames.h"
 #include "platform/rendering/RenderComponent.h"
 
 namespace Engine {
 
+enum class EmitterShape { Cone, Ring, Disc };
+
 // Camera-facing particles emitted from its object: a rate per second and a burst at the start of
-// each cycle, each particle living `startLifetime` seconds while it moves, falls by `gravity`,
-// grows from startSize to endSize and fades from startColor to endColor. Particles live in world
-// space, so they stay behind a moving emitter. Without a material they glow additively.
+// each cycle, each particle living `startLifetime` seconds while it moves, falls by `gravity`, is
+// slowed by `drag`, grows from startSize to endSize and fades from startColor to endColor (or
+// through the evenly spaced keys of `colorOverLife` and `sizeOverLife` when they are given). The
+// `*Variation` fields spread a particle's lifetime, speed and size by up to that fraction either
+// way. A cone emits from the object within `spreadAngle` of its up, from a sphere of `shapeRadius`;
+// a ring from the circle of `shapeRadius` around its up axis, a disc from inside it, both pushed out
+// by `radialSpeed` too (shockwaves, auras that show an area). Particles live in world space, so
+// they stay behind a moving emitter, unless `localSpace` carries them with it; `scaleWithObject`
+// multiplies the emitter's radius and the speeds by the object's scale, so an effect scaled to an
+// area fills it with particles of their own size. Drawn in one batch; without a material they glow additively.
 class ParticleSystem : public RenderComponent {
  public:
   float duration = 5;  // seconds of one emission cycle
@@ -32,6 +44,17 @@ class ParticleSystem : public RenderComponent {
   Vector3 gravity;          // world units per second squared
   bool useUnscaledTime = false;
   uint32_t randomSeed = 1;
+  EmitterShape shape = EmitterShape::Cone;
+  float radialSpeed = 0;    // outwards from the axis, for rings and discs
+  float drag = 0;           // the fraction of speed lost per second
+  float lifetimeVariation = 0;
+  float speedVariation = 0;
+  float sizeVariation = 0;
+  float rotationSpeed = 0;  // degrees per second, either way at random
+  std::vector<Color> colorOverLife;
+  std::vector<float> sizeOverLife;
+  bool localSpace = false;
+  bool scaleWithObject = false;
 
   void Play();
   // Ends emission; the living particles run out their lives (or vanish with `clear`).
@@ -57,16 +80,22 @@ class ParticleSystem : public RenderComponent {
 
  private:
   struct Live {
-    Vector3 position;
+    Vector3 position;  // in world space, or the emitter's with localSpace
     Vector3 velocity;
     float age = 0;
     float lifetime = 1;
     float rotation = 0;
+    float spin = 0;
+    float size = 1;  // its own factor on the size over life
   };
 
   void Step(float seconds);
   void EmitOne();
   float NextRandom();  // [0, 1)
+  float Spread(float variation);  // a factor from 1 - variation to 1 + variation
+  float ObjectScale();
+  Color ColorAt(float life) const;
+  float SizeAt(float life) const;
 
   std::vector<Live> particles_;
   std::vector<Particle> drawn_;
@@ -77,6 +106,12 @@ class ParticleSystem : public RenderComponent {
   float time_ = 0;
   float emitCarry_ = 0;
   uint64_t randomState_ = 0;
+};
+
+template <>
+struct EnumNames<EmitterShape> {
+  static constexpr std::pair<std::string_view, EmitterShape> values[] = {
+      {"Cone", EmitterShape::Cone}, {"Ring", EmitterShape::Ring}, {"Disc", EmitterShape::Disc}};
 };
 
 }  // namespace Engine

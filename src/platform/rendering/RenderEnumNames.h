@@ -5,6 +5,7 @@
 
 #include "platform/engine/EnumNames.h"
 #include "platform/render/Material.h"
+#include "platform/render/PartMesh.h"
 #include "platform/render/ProceduralMesh.h"
 
 // How scene files name the renderer's enumerations.
@@ -34,6 +35,15 @@ struct EnumNames<PrimitiveType> {
       {"Plane", PrimitiveType::Plane},   {"Box", PrimitiveType::Box},       {"Cylinder", PrimitiveType::Cylinder},
       {"Capsule", PrimitiveType::Capsule}, {"Sphere", PrimitiveType::Sphere}, {"Cone", PrimitiveType::Cone},
       {"Ring", PrimitiveType::Ring},     {"Quad", PrimitiveType::Quad}};
+};
+
+template <>
+struct EnumNames<PartKind> {
+  static constexpr std::pair<std::string_view, PartKind> values[] = {{"Box", PartKind::Box},
+                                                                    {"Prism", PartKind::Prism},
+                                                                    {"Sphere", PartKind::Sphere},
+                                                                    {"Dome", PartKind::Dome},
+                                                                    {"Torus", PartKind::Torus}};
 };
 
 }  // namespace Engine

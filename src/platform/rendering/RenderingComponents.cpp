@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/EffectParticles.h"
 #include "platform/rendering/Light.h"
 #include "platform/rendering/LineRenderer.h"
 #include "platform/rendering/TrailRenderer.h"
@@ -22,6 +23,7 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
   registry.Register<Light>("Light");
   registry.Register<LineRenderer, RenderComponent>("LineRenderer");
   registry.Register<TrailRenderer, LineRenderer>("TrailRenderer");
+  registry.Register<EffectParticles>("EffectParticles");
   registry.Register<ParticleSystem, RenderComponent>("ParticleSystem")
       .Method("Play", &ParticleSystem::Play)
       .Method("Stop", &ParticleSystem::Stop)

@@ -1,6 +1,7 @@
 #include "platform/rendering/RenderingResets.h"
 
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/MeshFilter.h"
 #include "platform/rendering/RenderSettings.h"
 #include "platform/rendering/SceneFrameBuilder.h"
 
@@ -14,7 +15,8 @@ const Vector2Int kStartScreenSize = Camera::screenSize();
 void RegisterRenderingResets(ProcessResets& resets) {
   resets.Register("Rendering.Lighting", &RenderSettings::Reset)
       .Register("Rendering.ScreenSize", [] { Camera::SetScreenSize(kStartScreenSize); })
-      .Register("Rendering.FrameContributors", &SceneFrameBuilder::ClearContributors);
+      .Register("Rendering.FrameContributors", &SceneFrameBuilder::ClearContributors)
+      .Register("Rendering.PartMeshes", &MeshFilter::ClearPartMeshes);
 }
 
 }  // namespace Engine

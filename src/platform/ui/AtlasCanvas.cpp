@@ -81,6 +81,53 @@ void AtlasCanvas::Diamond(float cx, float cy, float rx, float ry, Color top, Col
   }
 }
 
+void AtlasCanvas::Polygon(const std::vector<Vector2>& points, Color top, Color bottom) {
+  if (points.size() < 3) return;
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (const Vector2& p : points) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  constexpr int kSamples = 4;  // a side: 16 samples a pixel
+  auto inside = [&](float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+      const Vector2 a = points[i], b = points[j];
+      if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  };
+  for (int py = static_cast<int>(std::floor(y0)); py <= static_cast<int>(std::ceil(y1)); ++py) {
+    const Color color = Mix(top, bottom, std::clamp((py + 0.5f - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f));
+    for (int px = static_cast<int>(std::floor(x0)); px <= static_cast<int>(std::ceil(x1)); ++px) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx)
+          hits += inside(px + (sx + 0.5f) / kSamples, py + (sy + 0.5f) / kSamples);
+      if (hits > 0) Blend(px, py, color, static_cast<float>(hits) / (kSamples * kSamples));
+    }
+  }
+}
+
+void AtlasCanvas::Line(Vector2 from, Vector2 to, float width, Color color) {
+  const float r = width * 0.5f;
+  const Vector2 d = to - from;
+  const float length2 = std::max(Vector2::Dot(d, d), 1e-6f);
+  for (int py = static_cast<int>(std::min(from.y, to.y) - r) - 1; py <= static_cast<int>(std::max(from.y, to.y) + r) + 1; ++py) {
+    for (int px = static_cast<int>(std::min(from.x, to.x) - r) - 1; px <= static_cast<int>(std::max(from.x, to.x) + r) + 1; ++px) {
+      const Vector2 p{px + 0.5f, py + 0.5f};
+      const float t = std::clamp(Vector2::Dot(p - from, d) / length2, 0.0f, 1.0f);
+      const float distance = (p - (from + d * t)).magnitude();
+      Blend(px, py, color, r - distance + 0.5f);
+    }
+  }
+}
+
+Color AtlasCanvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const float* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
 void AtlasCanvas::Text(TextLayout& layout, GlyphAtlas& glyphs, const std::string& text, float cx, float cy,
                        float size, Color color, const std::string& font) {
   TextSettings settings;
@@ -114,6 +161,18 @@ void AtlasCanvas::Greyscale(int x, int y, int w, int h) {
       float* p = &pixels_[(static_cast<size_t>(py) * width_ + px) * 4];
       const float grey = (0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2]) * 0.8f;
       p[0] = p[1] = p[2] = grey;
+    }
+  }
+}
+
+void AtlasCanvas::Sepia(int x, int y, int w, int h) {
+  for (int py = std::max(y, 0); py < y + h && py < height_; ++py) {
+    for (int px = std::max(x, 0); px < x + w && px < width_; ++px) {
+      float* p = &pixels_[(static_cast<size_t>(py) * width_ + px) * 4];
+      const float grey = 0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2];
+      p[0] = std::min(1.0f, grey * 1.07f + 0.08f);
+      p[1] = std::min(1.0f, grey * 0.86f + 0.04f);
+      p[2] = std::min(1.0f, grey * 0.62f);
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/Constants.h"
 #include "config/RemoteTableSteps.h"
 #include "config/SaveKey.h"
@@ -128,7 +130,11 @@ TEST_F(StoreScreenshotTest, TheEventsScreenDrawsItsTabsPictureRewardsAndMatchBut
   EXPECT_GT(Count(image, picX - 140, picY - 75, picX + 140, picY + 75, [](Color32 c) { return c.b > c.r + 30; }), 2000)
       << "the event's picture";
   const auto [rewardX, rewardY] = Centre(image, *GameObject::Find("UI Root/Events/EventsPanel/Popup/Rewards/Reward1"));
-  EXPECT_GT(Count(image, rewardX - 40, rewardY - 40, rewardX + 40, rewardY + 40, Light), 100) << "the first reward";
+  // The reward's item picture: bright colours on its dark tile.
+  EXPECT_GT(Count(image, rewardX - 40, rewardY - 40, rewardX + 40, rewardY + 40,
+                  [](Color32 c) { return std::max({c.r, c.g, c.b}) > 150; }),
+            300)
+      << "the first reward";
 }
 
 }  // namespace

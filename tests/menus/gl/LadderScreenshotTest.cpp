@@ -67,6 +67,15 @@ class LadderScreenshotTest : public LadderFixture {
   // A pixel given from the screen's centre, y up.
   static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
   static bool Differs(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60; }
+  // Whether a model stands on the altar at x: some pixel of the band it stands in, below the card's
+  // empty panel above it, differs from that panel. The models are slim, so a single pixel may miss.
+  static bool ModelOnAltar(const Image& image, int x) {
+    const Color32 panel = At(image, x, 70);
+    for (int y = 0; y <= 60; y += 2)
+      for (int dx = -14; dx <= 14; dx += 2)
+        if (Differs(At(image, x + dx, y), panel)) return true;
+    return false;
+  }
 
   GlRenderer* renderer_ = nullptr;
 };
@@ -76,8 +85,9 @@ TEST_F(LadderScreenshotTest, TheScreenShowsThreeCardsWithAltarsAndTheRewardTable
   const Color32 background = At(image, -200, -330);
   for (int card = 0; card < 3; ++card) {
     const int x = -505 + 265 * card;
-    EXPECT_TRUE(Differs(At(image, x, 20), background)) << "card " << card;
-    EXPECT_TRUE(Differs(At(image, x - 85, 30), At(image, x - 85, 70))) << "the first altar's portrait on card " << card;
+    EXPECT_TRUE(Differs(At(image, x, -100), background)) << "card " << card;
+    for (int altar = -1; altar <= 1; ++altar)
+      EXPECT_TRUE(ModelOnAltar(image, x + 85 * altar)) << "altar " << altar + 1 << " on card " << card;
   }
   EXPECT_TRUE(Differs(At(image, 320, 200), background)) << "the reward table";
 }

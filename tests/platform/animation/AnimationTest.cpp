@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Application.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -214,6 +220,105 @@ TEST_F(AnimationTest, ClipsAddedBeforeAwakeAndCopiesKeepTheirClips) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetClipCount(), 1);
   EXPECT_TRUE(copy->Play("run"));
+}
+
+// A model with one part below it: "Body/Arm", built leaning 10 degrees.
+class PoseTest : public AnimationTest {
+ protected:
+  void SetUp() override {
+    AnimationTest::SetUp();
+    auto* body = Engine::GameObject::Create("Body");
+    body->transform()->SetParent(model->transform(), false);
+    arm = Engine::GameObject::Create("Arm")->transform();
+    arm->SetParent(body->transform(), false);
+    arm->SetLocalPosition({0.5f, 1, 0});
+    arm->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 10));
+  }
+  static Engine::AnimationCurve Curve(const std::string& path, Engine::CurveProperty property,
+                                      std::vector<Engine::CurveKey> keys) {
+    return {path, property, std::move(keys)};
+  }
+  static float AngleTo(Engine::Quaternion a, Engine::Vector3 euler) {
+    return Engine::Quaternion::Angle(a, Engine::Quaternion::Euler(euler));
+  }
+  Engine::Transform* arm = nullptr;
+};
+
+TEST_F(PoseTest, CurvesMoveAPartAwayFromItsBuiltPoseAndLetItGoWhenTheClipEnds) {
+  Engine::AnimationClip swing{"swing", 0.5f, false, {}};
+  swing.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {0, 0, 0}}, {0.5f, {-90, 0, 0}}, {1, {0, 0, 0}}}),
+                  Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 0, 0}}, {1, {0, 0.4f, 0}}}),
+                  Curve("Body/Arm", Engine::CurveProperty::Scale, {{0, {1, 1, 1}}, {1, {2, 2, 2}}}),
+                  Curve("Body/Nothing", Engine::CurveProperty::Rotation, {{0, {0, 45, 0}}}),
+                  Curve("", Engine::CurveProperty::Position, {{0, {5, 5, 5}}})};
+  animation->AddClip(swing);
+  ASSERT_TRUE(animation->Play("swing"));
+  Frames(15);  // half-way: the key of -90 degrees
+  EXPECT_LT(AngleTo(arm->localRotation(), {0, 0, 10}) - 90, 0.5f);
+  EXPECT_LT(Engine::Quaternion::Angle(arm->localRotation(),
+                                      Engine::Quaternion::Euler(0, 0, 10) * Engine::Quaternion::Euler(-90, 0, 0)),
+            0.5f);
+  EXPECT_NEAR(arm->localPosition().y, 1.2f, 0.01f);  // eased: half-way in time is half-way there
+  EXPECT_NEAR(arm->localScale().x, 1.5f, 0.01f);
+  EXPECT_EQ(model->transform()->localPosition(), Engine::Vector3::zero());  // never the model itself
+  Frames(20);  // the clip has ended
+  EXPECT_FALSE(animation->IsPlaying("swing"));
+  EXPECT_LT(AngleTo(arm->localRotation(), {0, 0, 10}), 0.01f);
+  EXPECT_EQ(arm->localPosition(), Engine::Vector3(0.5f, 1, 0));
+  EXPECT_EQ(arm->localScale(), Engine::Vector3::one());
+}
+
+TEST_F(PoseTest, CrossFadedClipsShareThePartAndAHeldFallKeepsItsEnd) {
+  Engine::AnimationClip up{"up", 1, true, {}}, down{"down", 1, true, {}}, fall{"fall", 0.5f, false, {}};
+  up.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};
+  down.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, -1, 0}}})};
+  fall.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {0, 0, 0}}, {1, {90, 0, 0}}})};
+  fall.wrapMode = Engine::WrapMode::ClampForever;
+  for (const auto& clip : {up, down, fall}) animation->AddClip(clip);
+  animation->Play("up");
+  Frames(2);
+  EXPECT_NEAR(arm->localPosition().y, 2, 1e-4f);
+  animation->CrossFade("down", 1);
+  Frames(30);  // half-way through the fade: the two offsets cancel out
+  EXPECT_NEAR(arm->localPosition().y, 1, 0.05f);
+  animation->Play("fall");
+  Frames(60);
+  EXPECT_TRUE(animation->IsPlaying("fall"));
+  EXPECT_NEAR(arm->localPosition().y, 1, 1e-4f);
+  EXPECT_LT(Engine::Quaternion::Angle(arm->localRotation(),
+                                      Engine::Quaternion::Euler(0, 0, 10) * Engine::Quaternion::Euler(90, 0, 0)),
+            0.5f);
+}
+
+TEST_F(PoseTest, SharedMotionsComeFromTheResourcesScaledByTheClip) {
+  const std::string saved = Engine::Application::contentPath();
+  TestSupport::TempFolder content("bm-motion");
+  std::filesystem::create_directories(content.path() / "resources" / "Motions");
+  std::ofstream(content.path() / "resources" / "Motions" / "Lift.json")
+      << R"({"curves": [{"path": "Body/Arm", "property": "position", "keys": [{"t": 0, "v": [0, 1, 0]}]}]})";
+  std::ofstream(content.path() / "resources" / "Motions" / "Broken.json") << R"({"curves": [{"keys": 3}]})";
+  Engine::Application::SetContentPath(content.path().string());
+  Engine::MotionLibrary::Clear();
+  std::string errors;
+  const int listener = Engine::Debug::AddListener([&](Engine::LogLevel, std::string_view message) {
+    errors += std::string(message) + "\n";
+  });
+  Engine::AnimationClip lift{"lift", 1, true, {}}, broken{"broken", 1, true, {}};
+  lift.motion = "Motions/Lift";
+  lift.motionScale = 0.5f;
+  broken.motion = "Motions/Broken";
+  animation->AddClip(lift);
+  animation->AddClip(broken);
+  animation->Play("lift");
+  Frames(2);
+  EXPECT_NEAR(arm->localPosition().y, 1.5f, 1e-4f);
+  animation->Play("broken");
+  Frames(2);
+  EXPECT_NEAR(arm->localPosition().y, 1, 1e-4f);
+  EXPECT_NE(errors.find("motion Motions/Broken is broken"), std::string::npos) << errors;
+  Engine::Debug::RemoveListener(listener);
+  Engine::MotionLibrary::Clear();
+  Engine::Application::SetContentPath(saved);
 }
 
 class AnimatorTest : public AnimationTest {

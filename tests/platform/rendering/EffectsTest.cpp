@@ -1,6 +1,8 @@
+#include <algorithm>
 #include "RenderingTestSupport.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/rendering/EffectParticles.h"
 #include "platform/rendering/LineRenderer.h"
 #include "platform/rendering/ParticleSystem.h"
 
@@ -116,6 +118,96 @@ TEST_F(EffectsTest, LinesGoIntoTheFrameInWorldSpace) {
   line->SetPositionCount(1);
   Step();
   EXPECT_TRUE(frame().lines.empty());
+}
+
+// A ring emitter shows an area: its particles start on the circle, pushed outwards, and take the
+// colour and size keys over their life; scaled with its object, the circle grows with it.
+TEST_F(EffectsTest, RingsShowTheirRadiusAndParticlesFollowTheirKeysOverLife) {
+  MakeCamera("World", {0, 10, -10}, "MainCamera");
+  ParticleSystem* system = MakeParticles();
+  system->shape = Engine::EmitterShape::Ring;
+  system->shapeRadius = 2;
+  system->startSpeed = 0;
+  system->radialSpeed = 1;
+  system->startLifetime = 1;
+  system->emissionRate = 0;
+  system->burstCount = 20;
+  system->colorOverLife = {Color::red(), Color::green(), Color(0, 0, 1, 0)};
+  system->sizeOverLife = {0.2f, 1.0f};
+  system->scaleWithObject = true;
+  system->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+  system->Play();
+  Step(1);
+  ASSERT_EQ(frame().particles.size(), 1u);
+  for (const Engine::Particle& particle : frame().particles[0].particles) {
+    const float radius = Engine::Vector2(particle.position.x, particle.position.z).magnitude();
+    EXPECT_NEAR(radius, 3.0f, 1e-3f);  // born on the scaled circle
+    EXPECT_NEAR(particle.position.y, 0, 1e-4f);
+    EXPECT_GT(particle.color.r, 0.9f);  // the first key, just after birth
+  }
+  Step(29);  // half-way through life: the middle key, the size half-way
+  for (const Engine::Particle& particle : frame().particles[0].particles) {
+    EXPECT_GT(particle.color.g, 0.9f);
+    EXPECT_NEAR(particle.size, 0.6f, 0.02f);  // their own size, whatever the emitter's scale
+    // Pushed outwards at the scaled speed for half a second.
+    EXPECT_NEAR(Engine::Vector2(particle.position.x, particle.position.z).magnitude(), 3.75f, 0.05f);
+  }
+}
+
+// Particles of a local emitter go where it goes; those of a world emitter stay behind it.
+TEST_F(EffectsTest, LocalParticlesMoveWithTheirEmitter) {
+  MakeCamera("World", {0, 0, -20}, "MainCamera");
+  ParticleSystem* world = MakeParticles();
+  ParticleSystem* local = MakeParticles();
+  for (ParticleSystem* system : {world, local}) {
+    system->startSpeed = 0;
+    system->emissionRate = 0;
+    system->burstCount = 1;
+    system->startLifetime = 5;
+    system->Play();
+  }
+  local->localSpace = true;
+  Step(1);
+  for (ParticleSystem* system : {world, local}) system->transform()->SetPosition({3, 0, 0});
+  Step(1);
+  ASSERT_EQ(frame().particles.size(), 2u);
+  std::vector<float> xs;
+  for (const auto& item : frame().particles) xs.push_back(item.particles[0].position.x);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_NEAR(xs[0], 0, 1e-4f);
+  EXPECT_NEAR(xs[1], 3, 1e-4f);
+}
+
+// An effect's particles follow its mesh: however the mesh is shown, the particles play; hidden, they
+// stop and run out.
+TEST_F(EffectsTest, EffectParticlesPlayWhileTheirEffectIsShown) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Engine::MeshRenderer* effect = MakeBox("Flash", {0, 0, 0});
+  effect->SetEnabled(false);
+  Engine::GameObject* sparks = Engine::GameObject::Create("Particles");
+  sparks->transform()->SetParent(effect->transform(), false);
+  auto* system = sparks->AddComponent<ParticleSystem>();
+  system->Stop(true);
+  system->SetEnabled(false);
+  system->emissionRate = 60;
+  system->startLifetime = 0.25f;
+  sparks->AddComponent<Engine::EffectParticles>();
+  Step(5);
+  EXPECT_EQ(system->particleCount(), 0) << "a hidden effect shows no particles";
+  effect->SetEnabled(true);
+  Step(10);
+  EXPECT_TRUE(system->enabled());
+  EXPECT_TRUE(system->isPlaying());
+  EXPECT_GT(system->particleCount(), 3);
+  effect->SetEnabled(false);
+  Step(2);
+  EXPECT_FALSE(system->isEmitting());
+  Step(30);
+  EXPECT_EQ(system->particleCount(), 0);
+  effect->gameObject()->SetActive(false);
+  effect->SetEnabled(true);
+  Step(5);
+  EXPECT_FALSE(system->isPlaying()) << "nor does an effect whose object is off";
 }
 
 }  // namespace

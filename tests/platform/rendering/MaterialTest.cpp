@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflector.h"
 #include "platform/rendering/MaterialDescription.h"
+#include "platform/rendering/MeshFilter.h"
 
 namespace RenderingTest {
 namespace {
@@ -48,6 +49,28 @@ TEST_F(MaterialTest, EqualDescriptionsShareOneMaterialAndMaterialCopiesIt) {
   // A change to the shared material reaches every sharer.
   b->sharedMaterial()->SetMainTextureOffset({0, 0.5f});
   EXPECT_EQ(shared->mainTextureOffset(), Engine::Vector2(0, 0.5f));
+}
+
+// Models of parts: equal part lists draw one shared mesh (one batch for every unit of a kind), and
+// a palette material colours each part by its cell.
+TEST_F(MaterialTest, PartModelsShareTheirMeshAndTakeTheirColoursFromAPalette) {
+  Engine::MeshRenderer* a = MakeBox("A", {0, 0, 0});
+  Engine::MeshRenderer* b = MakeBox("B", {1, 0, 0});
+  const Json fields = Json::parse(R"({"parts": [{"shape": "Prism", "size": [1, 2, 1], "sides": 5, "color": 1},
+                                               {"shape": "Sphere", "position": [0, 1.4, 0], "color": 0}]})");
+  for (Engine::MeshRenderer* renderer : {a, b})
+    ReadFields(*renderer->gameObject()->GetComponent<Engine::MeshFilter>(), fields);
+  const Engine::MeshPtr mesh = a->gameObject()->GetComponent<Engine::MeshFilter>()->mesh();
+  EXPECT_EQ(mesh, b->gameObject()->GetComponent<Engine::MeshFilter>()->mesh());
+  EXPECT_NEAR(mesh->bounds().max().y, 1.9f, 1e-3f);
+
+  ReadFields(*a, Json::parse(R"({"material": {"generated": "Palette", "palette": ["#FFCC99", "#3366FF"]}})"));
+  const Engine::TexturePtr palette = a->sharedMaterial()->mainTexture();
+  ASSERT_NE(palette, nullptr);
+  const Engine::Vector2 bodyUv = mesh->vertices().front().uv;
+  const int cell = static_cast<int>(bodyUv.x * palette->width());
+  EXPECT_EQ(palette->GetPixel(cell, 0), Color::FromHex("#3366FF").value());
+  EXPECT_EQ(palette->GetPixel(0, 0), Color::FromHex("#FFCC99").value());
 }
 
 TEST_F(MaterialTest, EveryMaterialOfTheListIsDrawnAndNoneMeansTheDefault) {

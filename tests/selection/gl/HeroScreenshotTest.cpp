@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,16 @@ class HeroScreenshotTest : public SelectionFixture {
   }
   // The pixel at a point given from the screen's centre, y up.
   static Color32 At(const Image& image, int x, int y) { return image.At(image.width / 2 + x, image.height / 2 + y); }
+  // Pixels of the rectangle that differ from `ground` (its plain background) by more than a shade.
+  static int Drawn(const Image& image, int left, int bottom, int right, int top, Color32 ground) {
+    int count = 0;
+    for (int y = bottom; y < top; ++y)
+      for (int x = left; x < right; ++x) {
+        const Color32 c = At(image, x, y);
+        if (std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 45) ++count;
+      }
+    return count;
+  }
   static int Coloured(const Image& image, int left, int bottom, int right, int top) {
     int count = 0;
     for (int y = bottom; y < top; ++y)
@@ -62,10 +73,13 @@ TEST_F(HeroScreenshotTest, TheHeroScreenShowsRosterSlotsAndTheHeroOnItsAltar) {
   panel_->OnHeroSlot(0);
   panel_->SelectHero(4);
   const Image image = DrawAndSave("hero-panel.png");
-  // Roster portraits (bottom left), the team slot's portrait (top left), the hero on the altar.
+  // Roster portraits (bottom left), the team slot's portrait (top left), the hero's model standing on
+  // its altar: over a tall stretch of the altar's frame, from its dark floor to its plain wall.
   EXPECT_GT(Coloured(image, -620, -300, -80, 40), 2000);
   EXPECT_GT(Coloured(image, -590, 180, -490, 280), 500);
-  EXPECT_GT(Coloured(image, 60, 30, 260, 200), 1500);
+  const Color32 wall = At(image, 90, 190);
+  EXPECT_GT(Drawn(image, 140, 40, 220, 190, wall), 2500);
+  EXPECT_LT(Drawn(image, 80, 150, 110, 190, wall), 50) << "the model stands in the middle, the wall shows round it";
 }
 
 // A popup's panel is opaque: along a row of it over the roster's coloured portraits, every pixel
@@ -98,9 +112,16 @@ TEST_F(HeroScreenshotTest, TheSkinPanelShowsACardPerSkinWithItsBackgroundAndBonu
   Click("FocusSkin2");
   Seconds(0.5f);  // the panel's slide
   const Image image = DrawAndSave("skin-panel.png");
-  // Four coloured skin cards from the left; the two cards past the hero's skins stay empty.
-  for (int card = 0; card < 4; ++card) EXPECT_GT(Coloured(image, -550 + 190 * card, 60, -400 + 190 * card, 180), 1500) << card;
-  EXPECT_LT(Coloured(image, 325, 60, 475, 180), 200);
+  // Four skin cards from the left, each a model over its background; the two cards past the hero's
+  // skins stay empty, the panel's own colour.
+  const Color32 panel = At(image, 400, 120);
+  for (int card = 0; card < 4; ++card) EXPECT_GT(Drawn(image, -550 + 190 * card, 60, -400 + 190 * card, 180, panel), 1000) << card;
+  EXPECT_LT(Drawn(image, 325, 60, 475, 180, panel), 200);
+  // The skins differ: the models' colours in the middle of the cards are not all alike.
+  std::vector<Color32> middles;
+  for (int card = 0; card < 4; ++card) middles.push_back(At(image, -475 + 190 * card, 140));
+  EXPECT_NE(middles[0], middles[1]);
+  EXPECT_NE(middles[1], middles[3]);
 }
 
 TEST_F(HeroScreenshotTest, TheItemScreenShowsTheListAndTheFocusedItemsCard) {

@@ -118,19 +118,20 @@ TEST(TutorialScreenshotTest, TheFirstMatchShowsItsTextsAndNoBlackQuadBesideTheHe
   ASSERT_TRUE(walk);
   // The lesson's text on its panel under the hero.
   EXPECT_GT(Count(*walk, 0.36f, 0.73f, 0.64f, 0.80f, kWhite), 40);
-  // The hero's shadow lies flat under it: nothing black stands out beside the hero's feet.
-  EXPECT_EQ(Count(*walk, 0.445f, 0.59f, 0.465f, 0.67f, kBlack), 0);
-  EXPECT_EQ(Count(*walk, 0.535f, 0.59f, 0.555f, 0.67f, kBlack), 0);
+  // The hero's shadow lies flat under it: nothing black stands out beside the hero's feet. The match
+  // camera frames the hero left of the middle (its lens shift of -0.2 across).
+  EXPECT_EQ(Count(*walk, 0.345f, 0.59f, 0.365f, 0.67f, kBlack), 0);
+  EXPECT_EQ(Count(*walk, 0.435f, 0.59f, 0.455f, 0.67f, kBlack), 0);
   // The cast lesson: its text, the ring on the skill button and the arrows over the two minions.
   const auto cast = Shot(folder, "tutorial-cast.png", log);
   ASSERT_TRUE(cast);
   EXPECT_GT(Count(*cast, 0.30f, 0.76f, 0.70f, 0.81f, kWhite), 40);
   EXPECT_GT(Count(*cast, 0.724f, 0.57f, 0.736f, 0.73f, kAmber), 20);
-  EXPECT_GT(Count(*cast, 0.40f, 0.15f, 0.62f, 0.36f, kYellow), 100);
+  EXPECT_GT(Count(*cast, 0.30f, 0.15f, 0.52f, 0.36f, kYellow), 100);
   const auto tower = Shot(folder, "tutorial-tower.png", log);
   ASSERT_TRUE(tower);
   // The tower lesson points the way with the green direction arrow beside the hero.
-  EXPECT_GT(Count(*tower, 0.58f, 0.53f, 0.64f, 0.60f, kGreen), 40);
+  EXPECT_GT(Count(*tower, 0.48f, 0.53f, 0.54f, 0.60f, kGreen), 40);
 }
 
 TEST(TutorialScreenshotTest, TheMapTourRingsNextWithItsHoleAndMarker) {

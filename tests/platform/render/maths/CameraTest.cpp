@@ -80,6 +80,25 @@ TEST(RenderCamera, ProjectionMatrixAgreesWithTheConversions) {
   EXPECT_GT(viewport.z, 0);
 }
 
+// A shifted lens moves the picture, not the camera: what lies straight ahead shows off the middle, the
+// conversions and the projection agree, and a screen point goes to the world and back.
+TEST(RenderCamera, ALensShiftMovesThePictureAtEveryDepth) {
+  for (RenderCamera camera : {Perspective(), Orthographic(5)}) {
+    camera.lensShift = {-0.2f, 0.3f};
+    for (const float depth : {2.0f, 10.0f}) {
+      const Vector3 ahead = camera.WorldToViewportPoint({0, 0, depth});
+      EXPECT_NEAR(ahead.x, 0.4f, 1e-5f);
+      EXPECT_NEAR(ahead.y, 0.65f, 1e-5f);
+      const Vector3 world{1.5f, -0.5f, depth};
+      const Vector3 viewport = camera.WorldToViewportPoint(world);
+      const Vector3 ndc = camera.viewProjectionMatrix().MultiplyPoint(world);
+      EXPECT_NEAR(ndc.x, viewport.x * 2 - 1, 1e-4f);
+      EXPECT_NEAR(ndc.y, viewport.y * 2 - 1, 1e-4f);
+      ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), world);
+    }
+  }
+}
+
 TEST(RenderCamera, RaysStartOnTheNearPlane) {
   RenderCamera camera = Perspective();
   camera.position = {0, 10, 0};

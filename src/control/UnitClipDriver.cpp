@@ -1,0 +1,73 @@
+#include "control/UnitClipDriver.h"
+
+#include <string>
+
+#include "platform/animation/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "units/AttributesController.h"
+
+namespace {
+
+const char* ClipOf(int pose) {
+  static const char* const names[] = {"", "idle", "run", "stun", "death"};
+  return names[pose];
+}
+
+bool IsDriven(const std::string& clip) { return clip == "idle" || clip == "run" || clip == "stun" || clip == "death"; }
+
+}  // namespace
+
+void UnitClipDriver::Reflect(Engine::Reflector& r) { r.Field("runSpeed", runSpeed); }
+
+void UnitClipDriver::Start() {
+  animation_ = GetComponent<Engine::Animation>();
+  unit_ = GetComponentInParent<AttributesController>();
+}
+
+UnitClipDriver::Pose UnitClipDriver::Wanted(float speed) const {
+  const AttributesController* unit = unit_.get();
+  const std::string& state = unit ? unit->activeStateName() : std::string();
+  if (state == "ZeroHP" || state == "Dead" || state == "Waiting Respawn") return Pose::Death;
+  if (state == "Parked") return Pose::Idle;
+  if (state == "Stun") return Pose::Stun;
+  // An attack and a cast play the clips their graph and script chose.
+  if (state == "Attack" || state == "Skill" || state == "Skill Anticipation") return Pose::None;
+  if (OwnClipPlaying()) return Pose::None;
+  return speed > runSpeed ? Pose::Run : Pose::Idle;
+}
+
+// A clip that does not loop (a skill's, a hit's) plays out before the body goes back to moving.
+bool UnitClipDriver::OwnClipPlaying() const {
+  const Engine::Animation* animation = animation_.get();
+  if (!animation) return false;
+  for (const Engine::AnimationState* state : animation->playingStates()) {
+    if (!state->loop() && !IsDriven(state->name())) return true;
+  }
+  return false;
+}
+
+void UnitClipDriver::Show(Pose pose) {
+  Engine::Animation* animation = animation_.get();
+  if (!animation || pose == Pose::None) return;
+  const char* clip = ClipOf(static_cast<int>(pose));
+  if (shown_ == pose && animation->IsPlaying(clip)) return;
+  if (!animation->GetClip(clip)) return;
+  shown_ = pose;
+  if (pose == Pose::Death) animation->Play(clip);
+  else animation->CrossFade(clip, 0.2f);
+}
+
+void UnitClipDriver::LateUpdate() {
+  const Engine::Vector3 here = transform()->position();
+  const float dt = Engine::Time::deltaTime();
+  Engine::Vector3 moved = here - last_;
+  moved.y = 0;
+  const float speed = placed_ && dt > 0 ? moved.magnitude() / dt : 0.0f;
+  last_ = here;
+  placed_ = true;
+  if (dt <= 0) return;
+  Show(Wanted(speed));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/Vector.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class Animation;
+}
+class AttributesController;
+
+// Plays a unit's own clips for what its body does when nothing else plays one: "run" while it
+// moves and "idle" while it stands, "stun" while stunned and "death" once it has fallen, held until
+// it stands again. The clips its graph and its skills start (attacks, casts) are left to play out:
+// nothing is changed while the unit attacks or casts, or while a clip that does not loop plays.
+// Sits on the unit's model ("Graphics"), beside its Animation.
+class UnitClipDriver : public Engine::Behaviour {
+ public:
+  void Reflect(Engine::Reflector& r) override;
+  void Start() override;
+  void LateUpdate() override;
+
+  // Ground speed above which the unit runs, in units a second.
+  float runSpeed = 0.35f;
+
+ private:
+  enum class Pose { None, Idle, Run, Stun, Death };
+  Pose Wanted(float speed) const;
+  bool OwnClipPlaying() const;
+  void Show(Pose pose);
+
+  Engine::Ref<Engine::Animation> animation_;
+  Engine::Ref<AttributesController> unit_;
+  Engine::Vector3 last_;
+  bool placed_ = false;
+  Pose shown_ = Pose::None;
+};

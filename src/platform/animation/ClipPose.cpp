@@ -1,0 +1,61 @@
+#include "platform/animation/ClipPose.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ClipPose::Part* ClipPose::Bind(Transform& root, const std::string& path) {
+  for (Part& part : parts_)
+    if (part.path == path) return part.transform ? &part : nullptr;
+  if (std::find(missing_.begin(), missing_.end(), path) != missing_.end()) return nullptr;
+  Transform* found = path.empty() ? nullptr : root.Find(path);
+  if (!found) {
+    missing_.push_back(path);
+    return nullptr;
+  }
+  Part part;
+  part.path = path;
+  part.transform = Ref<Transform>(found);
+  part.restPosition = found->localPosition();
+  part.restRotation = found->localRotation();
+  part.restScale = found->localScale();
+  parts_.push_back(std::move(part));
+  return &parts_.back();
+}
+
+void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale) {
+  Part* part = Bind(root, curve.path);
+  if (!part) return;
+  const Vector3 value = curve.Evaluate(t);
+  switch (curve.property) {
+    case CurveProperty::Rotation: part->rotation += value * (weight * scale); break;
+    case CurveProperty::Position: part->offset += value * (weight * scale); break;
+    case CurveProperty::Scale: part->scale += (value - Vector3::one()) * weight; break;
+  }
+}
+
+void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs) {
+  if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved; })) return;
+  for (Part& part : parts_) part.rotation = part.offset = part.scale = Vector3::zero();
+  float total = 0;
+  for (const Input& input : inputs) total += input.weight;
+  const float share = total > 1 ? 1 / total : 1;
+  for (const Input& input : inputs) {
+    const float t = std::clamp(input.normalizedTime, 0.0f, 1.0f), weight = input.weight * share;
+    for (const AnimationCurve& curve : input.clip->curves) Add(root, curve, t, weight, 1);
+    if (input.motion)
+      for (const AnimationCurve& curve : *input.motion) Add(root, curve, t, weight, input.clip->motionScale);
+  }
+  for (Part& part : parts_) {
+    Transform* transform = part.transform.get();
+    if (!transform) continue;
+    const bool moves = part.rotation != Vector3::zero() || part.offset != Vector3::zero() || part.scale != Vector3::zero();
+    if (!moves && !part.moved) continue;
+    part.moved = moves;
+    transform->SetLocalPosition(part.restPosition + part.offset);
+    transform->SetLocalRotation(part.restRotation * Quaternion::Euler(part.rotation));
+    transform->SetLocalScale(Vector3::Scale(part.restScale, Vector3::one() + part.scale));
+  }
+}
+
+}  // namespace Engine
