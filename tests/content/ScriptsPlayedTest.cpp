@@ -41,7 +41,9 @@ TEST(ScriptsPlayedTest, EveryKeptScriptIsNamedByATest) {
     if (IsKeptScript(entry.path())) scripts.push_back(entry.path());
   ASSERT_GE(scripts.size(), 30u) << "the scripts were not found under " << root;
   for (const fs::path& script : scripts) {
-    EXPECT_NE(tests.find(script.filename().string() + '"'), std::string::npos)
+    // Named at the end of a string, or of a quoted path inside one (a command line's).
+    const std::string name = script.filename().string();
+    EXPECT_TRUE(tests.find(name + '"') != std::string::npos || tests.find(name + '\'') != std::string::npos)
         << fs::relative(script, root) << " is played by no test";
   }
 }

@@ -34,7 +34,7 @@ TEST_P(MapScreenshotTest, ShowsTheMapAndItsMinimap) {
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;
 
   // The minimap's border (its background) and the field inside it.
-  const Pixel frame = At(*image, 0.86f, 0.142f);
+  const Pixel frame = At(*image, 0.80f, 0.135f);
   EXPECT_LT(frame.r + frame.g + frame.b, 80) << map;
   int mapPixels = 0;
   for (float x = 0.76f; x < 0.99f; x += 0.01f) {

@@ -102,17 +102,19 @@ TEST_F(NetSunbirdRebirthTest, OneLongFrameRunsPassesOneThreeAndFourInOrderAndAnE
     SCOPED_TRACE(eggTime);
     NetAttributesController* sunbird = Sunbird();
     NetPhoenixRebirth* rebirth = Rebirth(*sunbird, eggTime);
+    // The passes brought within the engine's longest frame, so that one frame crosses all three.
+    rebirth->timeToPass1 = 0.05f;
+    rebirth->timeToPass3 = 0.1f;
+    rebirth->timeToPass4 = 0.15f;
     Activate(*rebirth, 0);
-    Engine::Time::SetTimeScale(8);
-    loop_->RunFrame(1.0 / 3.0);  // 2.67 s of game time
-    Engine::Time::SetTimeScale(1);
+    loop_->RunFrame(Engine::Time::kMaxGameSecondsPerFrame);
     EXPECT_TRUE(rebirth->didPass1 && rebirth->didPass3 && rebirth->didPass4);
     if (eggTime == 0) {
       EXPECT_FALSE(rebirth->isEgg) << "hatched in the frame of pass 4";
       EXPECT_TRUE(ModelShown(*sunbird));
     } else {
       EXPECT_TRUE(rebirth->isEgg);
-      EXPECT_GT(rebirth->timerCounter, 2.6f) << "the egg counts from the frame of pass 4, its time included";
+      EXPECT_GT(rebirth->timerCounter, 0.19f) << "the egg counts from the frame of pass 4, its time included";
     }
     rebirth->gameObject()->SendMessage("ResetScript");
   }
