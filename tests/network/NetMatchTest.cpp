@@ -291,10 +291,15 @@ TEST_F(NetMatchResultsTest, OnTheServerOneBlueAndOneRedPlayerGiveFourEmptySlotsI
 TEST_F(NetMatchResultsTest, AClientsEndChangesNothingAndKillsOutsideTheSlotsAreNotCounted) {
   results()->MatchEnded(1);
   EXPECT_FALSE(results()->MatchEnded());
-  const std::string before = results()->ResultsText();
+  // The text's first line is the clock's time, which may turn a second between the two reads.
+  const auto slots = [this] {
+    const std::string text = results()->ResultsText();
+    return text.substr(text.find('\n'));
+  };
+  const std::string before = slots();
   results()->AddKill(-1, 6);
   results()->AddKill(0, -1);
-  EXPECT_EQ(results()->ResultsText(), before);
+  EXPECT_EQ(slots(), before);
 }
 
 TEST_F(NetMatchResultsTest, TheDurationDropsTheClocksAtSignAndTheClockIsEmptiedAfterwards) {

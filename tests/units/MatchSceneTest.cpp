@@ -2,6 +2,7 @@
 
 #include "UnitsTestSupport.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -69,6 +70,9 @@ TEST_F(MatchSceneTest, ProjectilePoolHoldsInactiveCopiesOnly) {
 
 TEST_F(MatchSceneTest, TwoTeamsFightUntilTheRedTowerFalls) {
   Engine::LogCapture log;
+  // One seeded fight: unseeded, about one run in four of these few units never brought the tower down
+  // within the limit below.
+  Engine::Random::InitState(11);
   Engine::SceneManager::LoadScene("UnitsTestMatch");
   Frames(1);
   auto* blueSpawn = Engine::GameObject::Find("BlueSpawn1")->transform();
