@@ -147,7 +147,7 @@ const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
     {"menu",
      {{"the orange Next button", {1065, 640, 1255, 685}, Orange, 0.5},
       {"the red back button", {30, 90, 130, 120}, Red, 0.4},
-      {"the arena card's green button", {70, 512, 250, 548}, Green, 0.6},
+      {"the arena card's green button", {262, 462, 440, 500}, Green, 0.6},
       {"the matches-left panel", {350, 260, 930, 460}, Dark, 0.2}}},
     // The item panel: the potion chosen into the first slot, its details, and Play Now.
     {"setup",
