@@ -204,12 +204,7 @@ void HeroStatsPopUp::BuyHero() {
 }
 
 // The single-player record's older card shows the hero bought as well.
-void HeroStatsPopUp::MarkHeroBought() {
-  if (!mySingleHeroStats) return;
-  for (OlderHeroCard* card : Engine::GameObject::FindObjectsOfType<OlderHeroCard>()) {
-    if (card->myHeroStats == mySingleHeroStats && card->buttonState) card->buttonState->SetBoughtHero(true);
-  }
-}
+void HeroStatsPopUp::MarkHeroBought() { OlderHeroCard::MarkHeroBought(mySingleHeroStats); }
 
 void HeroStatsPopUp::BuySkin() {
   if (!myHeroStats || !tmpSkinAtt) return;
