@@ -95,6 +95,8 @@ class MultiplayerSetupMatch : public Engine::Behaviour {
   void CheckHerosAvailable();
   void BringSkinScreen();
   void UpdateSnappedSkinCard(int snappedItem);
+  // The skin list's item nearest the middle of its view, where the list comes to rest.
+  int SnappedSkinItem() const;
   void SkinBtnSelect();
   void SkinBtnBuy();
   void BuyHero();
@@ -179,9 +181,7 @@ class MultiplayerSetupMatch : public Engine::Behaviour {
   bool TeamPickingOver() const { return timeoutTimer < timeoutTimerLimit - timeoutTeamTimerLimit; }
   int BlueCount() const;
   int RedCount() const;
-  // Charges a hero the player lacks: crystals when it has a crystal price, else gold.
-  bool ChargeHero(const HeroStats& hero);
-  void MarkHeroBought(const HeroStatsPtr& hero);
+  int skinSnapListener_ = -1;
 };
 
 template <>

@@ -1,6 +1,7 @@
 // The selection screen of the networked set-up: team, hero, skin and ready, the countdown to the
 // match and the lobby's players.
 #include <cmath>
+#include <limits>
 
 #include "config/Constants.h"
 #include "config/Profile.h"
@@ -24,7 +25,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UIPanelManager.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIScrollList.h"
+#include "platform/ui/UIScrollView.h"
 
 namespace {
 
@@ -173,8 +176,34 @@ void MultiplayerSetupMatch::BringSkinScreen() {
   }
   if (skinScrollList) skinScrollList->ScrollToItem(0);
   UpdateSnappedSkinCard(0);
+  Engine::UIScrollView* view = skinScrollList ? skinScrollList->scrollView() : nullptr;
+  if (view && skinSnapListener_ < 0) {
+    const Engine::Ref<MultiplayerSetupMatch> self = this;
+    skinSnapListener_ = view->onStoppedMoving.Add([self] {
+      if (self) self->UpdateSnappedSkinCard(self->SnappedSkinItem());
+    });
+  }
   autoReady = false;
   SkinBtnSelect();
+}
+
+int MultiplayerSetupMatch::SnappedSkinItem() const {
+  const Engine::UIScrollList* list = skinScrollList.get();
+  const Engine::UIPanel* panel = list && list->scrollView() ? list->scrollView()->panel() : nullptr;
+  if (!panel) return 0;
+  const Engine::Vector4 clip = panel->finalClipRegion();
+  int nearest = 0;
+  float best = std::numeric_limits<float>::max();
+  for (int i = 0; i < list->Count(); ++i) {
+    const Engine::Transform* item = list->GetItem(i)->transform();
+    const Engine::Vector3 at = item->parent()->localPosition() + item->localPosition();
+    const float distance = list->horizontal ? std::abs(at.x - clip.x) : std::abs(at.y - clip.y);
+    if (distance < best) {
+      best = distance;
+      nearest = i;
+    }
+  }
+  return nearest;
 }
 
 void MultiplayerSetupMatch::UpdateSnappedSkinCard(int snappedItem) {

@@ -83,6 +83,12 @@ class LobbyScreensFixture : public NetworkFixture {
     setup->readyButton = Child(object, "Ready");
     setup->heroIconScrollList = Child(object, "HeroList")->AddComponent<Engine::UIScrollList>();
     setup->heroIconTemplate = RowTemplate(object);
+    setup->skinScrollList = Child(object, "SkinList")->AddComponent<Engine::UIScrollList>();
+    for (auto [face, name] : {std::pair{&setup->skinBtnAvailable, "SkinAvailable"}, {&setup->skinBtnBuy, "SkinBuy"},
+                              {&setup->skinBtnSelected, "SkinSelected"}, {&setup->skinBtnGold, "SkinGold"},
+                              {&setup->skinBtnCrystal, "SkinCrystal"}})
+      *face = Child(object, name)->transform();
+    setup->skinBtnPrice = Label(object, "SkinPrice");
     setup->timeoutTimerLimit = 60;
     setup->timeoutTeamTimerLimit = 10;
     MakeLobbyPanel(object);

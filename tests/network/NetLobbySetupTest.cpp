@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LobbyScreensFixture.h"
+#include "flow/LoadingManager.h"
 #include "localization/Strings.h"
 #include "network/MultiplayerHeroIconTemplate.h"
 #include "network/MultiplayerSetupMatch.h"
@@ -137,6 +138,50 @@ TEST_F(NetLobbySetupTest, AtZeroTheGameStartsAndTheReadyStepRunsTwiceASecondApar
   EXPECT_NEAR(Now() - zero, 1, 0.05);
   EXPECT_EQ(setup->selectedHero->sName, "Only") << "the second press draws the one hero";
   EXPECT_EQ(setup->multiplayerStep, MultiplayerSetupMatch::MULTIPLAYER_STEPS::SELECT_SKIN);
+}
+
+TEST_F(NetLobbySetupTest, TheSkinStepSelectsTheFirstSkinForTheMatchAndALaterSelectMakesThePlayerReady) {
+  Purse(0, 100);
+  const HeroStatsPtr hero = Hero("Skinned", 0, 0, true);
+  Engine::GameObject* skins = Engine::GameObject::Create("SkinnedSkins");
+  for (int i = 0; i < 2; ++i) {
+    Child(skins, "Skin" + std::to_string(i));
+    HeroStats::SkinEntry entry;
+    entry.intIndex = i;
+    entry.skinID = "skinned_" + std::to_string(i);
+    entry.price = 30;
+    entry.isFree = i == 0;
+    hero->skins.push_back(entry);
+  }
+  hero->skinList = skins;
+  ListHeroes({hero});
+  LoadingManager& loading = LoadingManager::Ensure();
+  setup->multiplayerStep = MultiplayerSetupMatch::MULTIPLAYER_STEPS::SELECT_HERO;
+  setup->SelectHero(hero);
+  setup->ReadyButton();
+  ASSERT_EQ(setup->multiplayerStep, MultiplayerSetupMatch::MULTIPLAYER_STEPS::SELECT_SKIN);
+  EXPECT_EQ(setup->skinScrollList->Count(), 2);
+  EXPECT_EQ(loading.multiplayerCharacterChosen, "Skinned");
+  EXPECT_EQ(loading.multiplayerSkinChosen, "skinned_0");
+  EXPECT_TRUE(setup->autoReady);
+
+  // The second skin, not owned, offers itself for crystals; bought, it is selected and the next
+  // select press is the ready one.
+  setup->UpdateSnappedSkinCard(1);
+  EXPECT_EQ(setup->skinBtnBuy->localPosition().z, 0);
+  EXPECT_EQ(setup->skinBtnCrystal->localPosition().z, -1);
+  EXPECT_EQ(setup->skinBtnPrice->Text(), "30");
+  setup->SkinBtnBuy();
+  EXPECT_EQ(store().RestoreInt(SaveKey::CRYSTALS), 70);
+  EXPECT_EQ(setup->multiplayerStep, MultiplayerSetupMatch::MULTIPLAYER_STEPS::READY);
+  EXPECT_EQ(lobby->lobbyState(), LobbyClient::LobbyClientState::Ready);
+  EXPECT_EQ(loading.multiplayerSkinChosen, "skinned_1");
+  EXPECT_EQ(LobbyClient::SkinIndex, 1);
+  EXPECT_EQ(setup->skinBtnSelected->localPosition().z, 0);
+
+  // Back in the skin step the list is kept as it is.
+  setup->BringSkinScreen();
+  EXPECT_EQ(setup->skinScrollList->Count(), 2);
 }
 
 TEST_F(NetLobbySetupTest, TheRandomDrawEndsWithNoHeroWhenEveryHeroIsTaken) {
