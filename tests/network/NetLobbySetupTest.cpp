@@ -121,6 +121,28 @@ TEST_F(NetLobbySetupTest, JoiningASideRoundsTheCountdownAndANegativeTimeLeavesIt
   EXPECT_EQ(setup->timeRemaning->Text(), Strings::MULTIPLAYER_PAUSED.str());
 }
 
+TEST_F(NetLobbySetupTest, APlayerWhoLeavesFreesTheSideButKeepsTheSlotAndAFullRoomTakesNoOneMore) {
+  setup->ResetMultiplayer();
+  for (uint8_t id = 1; id <= 6; ++id) setup->UpdatePlayerData(id);
+  setup->UpdatePlayerData(7);
+  for (const auto& [slot, record] : setup->playersDataDict) EXPECT_EQ(record->lobbyId, slot + 1) << "a full room takes no one more";
+  setup->AddToTeam(2, PlayerData::TEAM_COLOR::BLUE, -1, -1, -1);
+  EXPECT_EQ(team->bluePlayers[0]->Text(), "test");
+  EXPECT_EQ(team->bluePlayersParent[0]->localPosition().z, -1);
+
+  // The lobby client reports the player gone: the side empties, the slot keeps its id.
+  lobby->RemoveOtherClient(2);
+  EXPECT_EQ(team->GetBluePlayersCount(), 0);
+  EXPECT_EQ(team->bluePlayersParent[0]->localPosition().z, -2000);
+  EXPECT_EQ(setup->playersDataDict[1]->lobbyId, 2);
+  EXPECT_EQ(setup->playersDataDict[1]->TeamColor, PlayerData::TEAM_COLOR::NONE);
+  EXPECT_EQ(team->waitingPlayers[1]->Text(), Strings::MULTIPLAYER_PLAYERNAME_WAITING.str());
+  setup->UpdatePlayerData(8);
+  EXPECT_EQ(setup->playersDataDict[1]->lobbyId, 2) << "not a free slot";
+  lobby->RemoveOtherClient(42);
+  EXPECT_EQ(team->waitingPlayers[0]->Text(), "test") << "an unknown id changes no record";
+}
+
 TEST_F(NetLobbySetupTest, AtZeroTheGameStartsAndTheReadyStepRunsTwiceASecondApart) {
   ListHeroes({Hero("Only", 0, 0, true)});
   setup->ResetMultiplayer();
