@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteText.h"
+#include "platform/ui/UILabel.h"
 
 namespace NetTest {
 namespace {
@@ -81,9 +82,9 @@ TEST_F(NetModeSwitchTest, ALostConnectionsPopupSendsThePlayerBackToTheMenu) {
 }
 
 
-// The lobby screens with the single-player side that calls them: the hero catalogue's older list
-// and an older hero card with its state button.
-class NetModeSwitchCatalogueTest : public LobbyScreensFixture {
+// The lobby screens with the single-player side that calls them: the hero catalogue's older list,
+// an older hero card with its state button, the hero stats popup and the options' log-in.
+class NetModeSwitchMenusTest : public LobbyScreensFixture {
  protected:
   // An older hero card showing the record, its state button started (a hero not owned is for sale).
   GUIButtonState* OlderCard(const HeroStatsPtr& hero) {
@@ -101,7 +102,7 @@ class NetModeSwitchCatalogueTest : public LobbyScreensFixture {
   }
 };
 
-TEST_F(NetModeSwitchCatalogueTest, SwitchedOnTheCatalogueHandsEveryCardToTheLobbyAndBuildsItsRowsOnce) {
+TEST_F(NetModeSwitchMenusTest, SwitchedOnTheCatalogueHandsEveryCardToTheLobbyAndBuildsItsRowsOnce) {
   const std::vector<HeroStatsPtr> records = Records();
   {
     ScopedMultiplayerSwitch mode(false);
@@ -123,7 +124,7 @@ TEST_F(NetModeSwitchCatalogueTest, SwitchedOnTheCatalogueHandsEveryCardToTheLobb
   EXPECT_EQ(lobbyState->promotionList->Count(), 4) << "a purchase card for each hero not owned";
 }
 
-TEST_F(NetModeSwitchCatalogueTest, AHeroBoughtOnTheOlderCardDropsItsPurchaseCardOnlyWithTheSwitchOn) {
+TEST_F(NetModeSwitchMenusTest, AHeroBoughtOnTheOlderCardDropsItsPurchaseCardOnlyWithTheSwitchOn) {
   Purse(1000, 0);
   for (const bool on : {true, false}) {
     ScopedMultiplayerSwitch mode(on);
@@ -145,7 +146,7 @@ TEST_F(NetModeSwitchCatalogueTest, AHeroBoughtOnTheOlderCardDropsItsPurchaseCard
   EXPECT_EQ(store().RestoreInt(SaveKey::GOLD), 0);
 }
 
-TEST_F(NetModeSwitchCatalogueTest, AHeroBoughtInTheStatsPopupShowsInItsLobbyRowAndPurseOnlyWithTheSwitchOn) {
+TEST_F(NetModeSwitchMenusTest, AHeroBoughtInTheStatsPopupShowsInItsLobbyRowAndPurseOnlyWithTheSwitchOn) {
   for (const bool on : {true, false}) {
     Purse(0, 100);
     ScopedMultiplayerSwitch mode(on);
@@ -160,6 +161,36 @@ TEST_F(NetModeSwitchCatalogueTest, AHeroBoughtInTheStatsPopupShowsInItsLobbyRowA
     EXPECT_EQ(hero->myIconTemplate->boughtHero[hero->myIconTemplateIndex], on) << on;
     EXPECT_EQ(setup->lobbyCrystals->Text(), on ? "60" : "") << on;
   }
+}
+
+TEST_F(NetModeSwitchMenusTest, TheLogInShowsTheStoredNicknameAndCutsATypedOneToTenLetters) {
+  store().Save(SaveKey::MULTIPLAYER_CURRENT_ACCOUNT_ID, "_|#|#|#|#|_12.5_7_||||||_Old", true);
+  Engine::GameObject* object = Engine::GameObject::Create("OptionsAnchor");
+  auto* options = object->AddComponent<Options>();
+  options->loginPopUp = Child(object, "Login")->transform();
+  options->nicknameFieldText = Child(object, "Field")->AddComponent<Engine::UILabel>();
+  Frames(1);
+  options->ShowLogin();
+  EXPECT_EQ(options->loginPopUp->position(), Engine::Vector3(0, 0, -180));
+  EXPECT_EQ(options->nicknameFieldText->text(), "Old");
+
+  options->EnterNickname();
+  Engine::InputEvent typed;
+  typed.type = Engine::InputEvent::Type::Text;
+  typed.text = "Adventurer";
+  Engine::InputEvent enter;
+  enter.type = Engine::InputEvent::Type::KeyDown;
+  enter.key = Engine::KeyCode::Return;
+  QueueFrame({typed});
+  QueueFrame({enter});
+  Frames(3);
+  EXPECT_FALSE(options->keyboard);
+  EXPECT_EQ(options->inputName, "OldAdventu");
+  EXPECT_EQ(options->nicknameFieldText->text(), "OldAdventu");
+
+  options->StartClientMultiplayer();
+  EXPECT_EQ(options->current_full_account_ID, "_|#|#|#|#|_12.5_7_||||||_OldAdventu");
+  EXPECT_EQ(options->loginPopUp->position(), Engine::Vector3(-3000, -3000, -3000));
 }
 
 TEST(NetModeSwitchLoginTest, TheAccountIdKeepsAStoredLobbyIdAndTakesTheNewNickname) {
