@@ -30,6 +30,10 @@ void UIScrollList::Awake() {
   grid_ = items_->GetComponent<UIGrid>();
   if (grid_ == nullptr) grid_ = items_->AddComponent<UIGrid>();
   grid_->hideInactive = true;
+  // The grid lays the items out again at its start and on request: spacers close up after each.
+  grid_->onReposition.Add([self = Ref<UIScrollList>(this)] {
+    if (self) self->CloseUpSpacers();
+  });
   SetViewableArea(area_.x, area_.y);
 }
 
@@ -92,6 +96,18 @@ void UIScrollList::RepositionItems() {
   items_->transform()->SetLocalPosition(horizontal ? Vector3{-area_.x * 0.5f + itemSpacing * 0.5f, 0, 0}
                                                    : Vector3{0, area_.y * 0.5f - itemSpacing * 0.5f, 0});
   grid_->Reposition();
+}
+
+// A spacer (an item with no widget, as lists put at their ends) takes no cell: the scroll view's
+// bounds, which only widgets make, would pull the first row to the edge at the first drag anyway,
+// so a spacer's cell only showed as an empty row above the first one until then.
+void UIScrollList::CloseUpSpacers() {
+  float closed = 0;
+  for (Transform* item : grid_->GetChildList()) {
+    const Vector3 at = item->localPosition();
+    item->SetLocalPosition(horizontal ? Vector3{at.x - closed, at.y, at.z} : Vector3{at.x, at.y + closed, at.z});
+    if (item->gameObject()->GetComponentInChildren<UIWidget>(true) == nullptr) closed += itemSpacing;
+  }
 }
 
 void UIScrollList::ScrollListTo(float amount) {

@@ -42,6 +42,7 @@ class UIScrollList : public Behaviour {
 
  private:
   UIPanel* AddPanelAtEnclosingDepth();
+  void CloseUpSpacers();
   Ref<UIPanel> panel_;
   Ref<UIScrollView> view_;
   Ref<UIGrid> grid_;
