@@ -19,7 +19,9 @@ void UIScrollList::Reflect(Reflector& reflector) {
 
 void UIScrollList::Awake() {
   panel_ = gameObject()->GetComponent<UIPanel>();
-  if (panel_ == nullptr) panel_ = AddPanelAtEnclosingDepth();
+  // Its own panel clips; at depth 0 it draws at the depth of the panel it lies in, so the rows keep
+  // their place among that panel's widgets by their own depths.
+  if (panel_ == nullptr) panel_ = gameObject()->AddComponent<UIPanel>();
   panel_->clipping = UIPanel::Clipping::SoftClip;
   panel_->clipSoftness = {0, 0};
   view_ = gameObject()->GetComponent<UIScrollView>();
@@ -35,14 +37,6 @@ void UIScrollList::Awake() {
     if (self) self->CloseUpSpacers();
   });
   SetViewableArea(area_.x, area_.y);
-}
-
-// The list's own panel (for its clipping) draws at the depth of the panel it lies in, so that its
-// rows keep their place among that panel's widgets by their own depths.
-UIPanel* UIScrollList::AddPanelAtEnclosingDepth() {
-  UIPanel* panel = gameObject()->AddComponent<UIPanel>();
-  if (const UIPanel* enclosing = panel->parentPanel()) panel->depth = enclosing->depth;
-  return panel;
 }
 
 void UIScrollList::AddItem(GameObject* item) { InsertItem(item, Count()); }

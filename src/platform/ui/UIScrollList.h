@@ -41,7 +41,6 @@ class UIScrollList : public Behaviour {
   UIGrid* grid() const;
 
  private:
-  UIPanel* AddPanelAtEnclosingDepth();
   void CloseUpSpacers();
   Ref<UIPanel> panel_;
   Ref<UIScrollView> view_;
