@@ -60,6 +60,8 @@ TEST_F(MatchBootstrapTest, StageSixteenSetsUpBothTeamsOnMapOneAndStartsTheClock)
   SaveLevel("Red Storm", 12);
   LiveProfile().Save(std::string("Red Storm") + SaveKey::SKIN_ID, 2, true);
   ASSERT_TRUE(StartMatch());
+  // Every component field of the match's scenes reads as written.
+  EXPECT_EQ(log_->CountAtLevel(Engine::LogLevel::Error), 0) << log_->text();
   EXPECT_TRUE(log_->Contains("Scene loaded: Map1 (additive)"));
   EXPECT_TRUE(log_->Contains("Match started: stage 16 timedSource on Map1, minions 8 a side"));
   EXPECT_TRUE(log_->Contains("Team: blue 1 Red Storm level 12 skin 2"));
