@@ -318,6 +318,20 @@ TEST_F(MatchBootstrapTest, EachFallenTowerAndHeroIsAnnouncedForItsOwnSide) {
   EXPECT_TRUE(context.reports.empty());
 }
 
+// The autoplay summary counts towers apart from bases: the match statistics count a fallen base
+// among its side's structures.
+TEST_F(MatchBootstrapTest, TheAutoplaySummaryCountsFallenTowersWithoutTheBase) {
+  Autoplay::SetEnabled(true);
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  ReportingContext context;
+  for (const char* unit : {"RedTower1", "BlueTower2", "RedTower2", "NexusRed"}) Kill(unit, context);
+  EXPECT_TRUE(context.reports.empty());
+  ASSERT_TRUE(FramesUntil([&] { return log_->Contains("Autoplay: "); }, 60 * 10));
+  EXPECT_TRUE(log_->Contains("towers destroyed blue 1 red 2, nexus 1,")) << log_->text();
+}
+
 // The arena's red heroes follow the arena's progression and the player's streak, as the saves
 // hold them: a streak of 6 a level above the player, -3 a level below, 0 within one of it.
 TEST_F(MatchBootstrapTest, ArenaRedHeroLevelsFollowTheSavedStreakOnceTheArenaIsUnderWay) {
