@@ -77,7 +77,10 @@ TEST_F(SoultakerSkillsTest, CalledShotShowsItsParalysisForTheLevelsTimeAndCoolsD
   Frames(2);
   ASSERT_TRUE(Cast(0));
   auto* shot = script<SoultakerCalledShot>(0);
+  ASSERT_NE(shot->hitEffect.get(), nullptr);
+  EXPECT_FALSE(shot->hitEffect->activeInHierarchy());
   ASSERT_TRUE(UntilHit(shot));
+  EXPECT_TRUE(shot->hitEffect->activeInHierarchy()) << "the hit's burst";
   EXPECT_NE(controller()->state(0), SkillSlotState::InCooldown);
   EXPECT_EQ(shot->paralyzeEffect->transform()->parent(), enemy->transform());
   Frames(FramesOf(3.95f));
@@ -209,6 +212,8 @@ TEST_P(HornetNestTest, HornetsAndBuzzingForEightTheStingAndSlowForAll) {
   Frames(FramesOf(1.15f));
   ASSERT_TRUE(nest->applyDamage);
   ASSERT_EQ(nest->affectedTargets.size(), 8u);
+  ASSERT_NE(nest->explosionFX.get(), nullptr);
+  EXPECT_TRUE(nest->explosionFX->activeInHierarchy()) << "the landing's burst, an effect switched off until then";
   int withHornet = 0, buzzing = 0;
   for (auto* enemy : enemies) {
     EXPECT_EQ(HitPoints(enemy), 300 - c.perSecond);
