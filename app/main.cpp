@@ -152,7 +152,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir, const std
       }
     }
     if (const int signal = Engine::Application::quitSignal())
-      Engine::Debug::Log("Stopping on signal " + std::to_string(signal) + ": the save is written and closed");
+      Engine::Debug::Log("Stopping on signal " + std::to_string(signal) + ": writing and closing the save");
     loop.Shutdown();
   }
   Engine::PlayerPrefs::Save();

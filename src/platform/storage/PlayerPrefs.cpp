@@ -71,6 +71,13 @@ void SaveLocked(PrefsState& state) {
 
 void CloseLocked(PrefsState& state) {
   SaveLocked(state);
+  // What a read-only store or a failed last save leaves unwritten is lost with the process: said so.
+  if (state.database.isOpen() && (state.clearPending || !state.changedKeys.empty())) {
+    Debug::LogError("preference store " + state.path + " closed with " + std::to_string(state.changedKeys.size()) +
+                        " unsaved change(s)" + (state.clearPending ? " and an unsaved deletion of every key" : "") +
+                        (state.database.readOnly() ? ": it cannot be written" : ": its last save failed"),
+                    "PlayerPrefs");
+  }
   state.database.Close();
   state.values.clear();
   state.changedKeys.clear();

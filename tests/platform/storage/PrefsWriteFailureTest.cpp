@@ -42,10 +42,15 @@ TEST_F(PrefsTest, FullDiskKeepsTheLastCommitAndWritesTheChangesOnceThereIsRoom) 
   EXPECT_EQ(CountRows("key = 'gold' AND value = 40"), 1);
   EXPECT_EQ(CountRows("key = 'chest'"), 1);
 
-  // Full again at the quit: the file keeps the last commit and opens as it was.
+  // Full again at the quit: the change is lost, and said so; the file keeps the last commit.
   disk.SetFull(true);
   PlayerPrefs::SetInt("gold", 7);
-  PlayerPrefs::Close();
+  {
+    LogCapture log;
+    PlayerPrefs::Close();
+    EXPECT_TRUE(log.Contains("preference store " + storePath() + " closed with 1 unsaved change(s): its last save failed"))
+        << log.text();
+  }
   disk.SetFull(false);
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("gold"), 40);
