@@ -4,12 +4,11 @@
 #include "config/Constants.h"
 #include "config/HeroStats.h"
 #include "control/InputController.h"
+#include "control/SkillIconAtlas.h"
 #include "control/UICircleSlider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/base/Application.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UIAtlas.h"
 #include "platform/ui/UIEventListener.h"
@@ -33,21 +32,6 @@ T* SpriteAt(Engine::Transform* under, const char* path) {
 }
 
 constexpr const char* kSkillAtlas = "Skills";
-
-// The shared eight-sprite layout over another picture.
-// The picture is a file of the content folder, as the tap scheme's icons read it; one outside the
-// content folder is refused.
-std::shared_ptr<Engine::UIAtlas> AtlasOver(const Engine::UIAtlas& layout, const std::string& picture) {
-  if (!Engine::Resources::IsSafePath(picture)) {
-    Engine::Debug::LogError("skill icon picture \"" + picture + "\" refused: outside the content", "InputController");
-    return nullptr;
-  }
-  std::shared_ptr<Engine::Texture> texture = Engine::Texture::LoadPng(Engine::Application::contentPath() + "/" + picture);
-  if (!texture) return nullptr;
-  auto atlas = std::make_shared<Engine::UIAtlas>(std::string(kSkillAtlas) + ":" + picture, texture);
-  for (const std::string& name : layout.spriteNames()) atlas->SetSprite(*layout.GetSprite(name));
-  return atlas;
-}
 
 }  // namespace
 
@@ -156,8 +140,7 @@ void InputController::UseHeroSkillIcons() {
   const HeroStats* stats = shown ? shown->heroStats.get() : nullptr;
   const std::string picture = stats ? stats->heroIconsMaterial : std::string();
   if (picture == m_skillIconMaterial) return;
-  std::shared_ptr<Engine::UIAtlas> layout = Engine::UIAtlas::Find(kSkillAtlas);
-  std::shared_ptr<Engine::UIAtlas> atlas = picture.empty() || !layout ? layout : AtlasOver(*layout, picture);
+  std::shared_ptr<Engine::UIAtlas> atlas = SkillIconAtlasOver(picture);
   if (!atlas) return;
   m_skillIconAtlas = atlas;
   m_skillIconMaterial = picture;

@@ -5,6 +5,7 @@
 #include "config/HeroSelectionTemplate.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "control/SkillIconAtlas.h"
 #include "core/UIPopup.h"
 #include "localization/Strings.h"
 #include "localization/StringsRecords.h"
@@ -98,10 +99,16 @@ void NGCharacterSelectionUI::UpdateGains(HeroStats& hero) {
   SetLabel(GainAttackRange, Gain(step(hero.attackRange, hero.attackRangeIncreasePerLevel)));
 }
 
+// The buttons keep the shared sprite names; the hero's own icons come from its picture under them,
+// as in the match's skill buttons.
 void NGCharacterSelectionUI::UpdateSelectedHeroSkills(const HeroStats& hero) {
+  const std::shared_ptr<Engine::UIAtlas> icons = SkillIconAtlasOver(hero.heroIconsMaterial);
   for (int slot = 0; slot < 4; ++slot) {
     SetBar(m_skillBars, slot, static_cast<float>(SavedSkillLevel(hero, slot)) / static_cast<float>(SkillMaxLevel(slot)));
-    if (Engine::UISprite* icon = At(m_skillIcons, slot)) icon->SetSpriteName("skill" + std::to_string(slot + 1));
+    Engine::UISprite* icon = At(m_skillIcons, slot);
+    if (!icon) continue;
+    if (icons) icon->SetAtlas(icons);
+    icon->SetSpriteName("skill" + std::to_string(slot + 1));
   }
 }
 
