@@ -195,12 +195,12 @@ void Animation::Update() {
 }
 
 void Animation::ApplyPose() {
-  std::vector<ClipPose::Input> inputs;
+  poseInputs_.clear();
   for (const auto& state : states_) {
     if (!state->enabled_ || state->weight_ <= 0.0f || !state->clip_.movesParts()) continue;
-    inputs.push_back(ClipPose::Input{&state->clip_, state->motion_.get(), state->normalizedTime(), state->weight_});
+    poseInputs_.push_back(ClipPose::Input{&state->clip_, state->motion_.get(), state->normalizedTime(), state->weight_});
   }
-  pose_.Apply(*transform(), inputs);
+  pose_.Apply(*transform(), poseInputs_);
 }
 
 }  // namespace Engine

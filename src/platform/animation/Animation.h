@@ -73,6 +73,7 @@ class Animation : public Behaviour {
   std::string defaultClip_;
   std::vector<std::unique_ptr<AnimationState>> states_;
   ClipPose pose_;
+  std::vector<ClipPose::Input> poseInputs_;  // kept between frames, so a frame allocates nothing
   bool built_ = false;
 };
 

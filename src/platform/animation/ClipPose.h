@@ -34,11 +34,17 @@ class ClipPose {
     Vector3 rotation, offset, scale;  // this frame's weighted sums
     bool moved = false;  // moved last frame: put back at rest when nothing moves it
   };
-  Part* Bind(Transform& root, const std::string& path);
-  void Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale);
+  // The part of that path (its transform may be gone), or -1 where the path names nothing.
+  int Bind(Transform& root, const std::string& path);
+  // The part the curve moves; `slot` is the curve's place among this frame's curves.
+  Part* PartOf(Transform& root, const std::string& path, size_t slot);
+  void Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot);
 
   std::vector<Part> parts_;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
+  // By slot, the part the curve there went to at the last frame: the clips that play change
+  // seldom, so a curve finds its part with one comparison in place of a search by path.
+  std::vector<int> lastParts_;
 };
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ constexpr float kBroadPhaseCellSize = 8.0f;
 // The broad phase holds each collider's bounds grown by this much: a unit walks several steps
 // inside them before its pairs are looked for again.
 constexpr float kBroadPhaseMargin = 0.5f;
+// How many entries on the refresh asks memory for.
+constexpr size_t kPrefetchAhead = 4;
 
 bool Encloses(const Bounds& outer, const Bounds& inner) {
   const Vector3 o0 = outer.min(), o1 = outer.max(), i0 = inner.min(), i1 = inner.max();
@@ -56,6 +58,10 @@ bool SameShape(const Shape& a, const Shape& b) {
         return SameBits(shape, std::get<Kind>(b));
       },
       a);
+}
+
+uint64_t InstancePair(uint32_t first, uint32_t second) {
+  return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
 }
 
 uint64_t PackPair(int a, int b) {
@@ -115,9 +121,13 @@ int PhysicsWorld::AddCollider(Collider* collider) {
     id = static_cast<int>(entries_.size());
     entries_.emplace_back();
   }
-  entries_[id] = Entry{};
-  entries_[id].collider = collider;
-  entries_[id].self = collider;
+  Entry& entry = entries_[id];
+  entry = Entry{};
+  entry.collider = collider;
+  entry.object = collider->gameObject();
+  entry.transform = collider->transform();
+  entry.instance = static_cast<uint32_t>(collider->GetInstanceID());
+  entry.self = collider;
   collider->physicsId_ = id;
   return id;
 }
@@ -160,11 +170,22 @@ void PhysicsWorld::RefreshEntries() {
   entriesChanged_ = false;
   for (size_t index = 0; index < entries_.size(); ++index) {
     const int id = static_cast<int>(index);
+    // The colliders, objects and transforms lie all over memory: ask for those a few entries on
+    // while this one is worked.
+    if (index + kPrefetchAhead < entries_.size()) {
+      const Entry& ahead = entries_[index + kPrefetchAhead];
+      __builtin_prefetch(ahead.collider);
+      __builtin_prefetch(ahead.object);
+      __builtin_prefetch(ahead.transform);
+    }
     Entry& entry = entries_[index];
     Collider* collider = entry.collider;
     if (!collider) continue;
-    const int layer = collider->gameObject()->layer();
-    if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+    const GameObject* object = entry.object;
+    const int layer = object->layer();
+    // What Collider::participates() asks, from the entry's own pointers.
+    const bool participates = collider->enabled() && object->activeInHierarchy() && !object->isDestroying();
+    if (!participates || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
       if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
       LeaveBroadPhase(id);
       continue;
@@ -201,7 +222,7 @@ void PhysicsWorld::MarkForPairing(int id) {
 bool PhysicsWorld::RefreshShape(Entry& entry) {
   const Collider& collider = *entry.collider;
   auto& madeFrom = entry.shapeMadeFrom;
-  const uint32_t moves = collider.transform()->moveStamp();
+  const uint32_t moves = entry.transform->moveStamp();
   const ShapeInputs inputs = collider.shapeInputs();
   if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
     return false;
@@ -285,7 +306,8 @@ bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
 }
 
 bool PhysicsWorld::Ignores(const Entry& a, const Entry& b) const {
-  return !ignoredPairs_.empty() && ignoredPairs_.Contains(PairKey(a.collider, b.collider));
+  if (ignoredPairs_.empty()) return false;
+  return ignoredPairs_.Contains(InstancePair(a.instance, b.instance));
 }
 
 void PhysicsWorld::FindContacts() {
@@ -592,9 +614,7 @@ void PhysicsWorld::SeparateDynamicBodies() {
 }
 
 uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
-  const uint32_t first = static_cast<uint32_t>(a->GetInstanceID());
-  const uint32_t second = static_cast<uint32_t>(b->GetInstanceID());
-  return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
+  return InstancePair(static_cast<uint32_t>(a->GetInstanceID()), static_cast<uint32_t>(b->GetInstanceID()));
 }
 
 void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore) {

@@ -22,6 +22,7 @@ class Collider;
 class Component;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // The live colliders and bodies, and the contacts between them. Each fixed step FindContacts
 // refreshes the broad phase, tests candidate pairs exactly and calls the enter, stay and exit
@@ -69,6 +70,11 @@ class PhysicsWorld {
   // entries of hundreds of contacts in no useful order.
   struct alignas(64) Entry {
     Collider* collider = nullptr;
+    // The collider's object and transform, which never change, and its instance id: a step reads
+    // them for every collider, and from here the reads do not wait on each other.
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
+    uint32_t instance = 0;
     Ref<Collider> self;  // the collider's handle, so that queuing a call reads no collider
     uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
     // The components of its object, then of its body's object, that handle any contact call:
