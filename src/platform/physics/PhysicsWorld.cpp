@@ -120,14 +120,15 @@ int PhysicsWorld::AddCollider(Collider* collider) {
   } else {
     id = static_cast<int>(entries_.size());
     entries_.emplace_back();
+    generations_.push_back(0);
   }
+  ++generations_[static_cast<size_t>(id)];
   Entry& entry = entries_[id];
   entry = Entry{};
   entry.collider = collider;
   entry.object = collider->gameObject();
   entry.transform = collider->transform();
   entry.instance = static_cast<uint32_t>(collider->GetInstanceID());
-  entry.self = collider;
   collider->physicsId_ = id;
   return id;
 }
@@ -148,6 +149,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
   });
   LeaveBroadPhase(id);
   entries_[id] = Entry{};
+  ++generations_[static_cast<size_t>(id)];
   MarkForPairing(id);  // its candidate pairs go at the next step
   freeIds_.push(id);
   ForgetIgnoredPairs(static_cast<uint32_t>(collider->GetInstanceID()));
@@ -403,9 +405,8 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
   Entry& b = entries_[contact.b];
   const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
   const uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
-  const bool stay = bit == ComponentKind::TriggerStay;
-  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self, a.collider, b.collider,
-                      stay ? a.soleStayHandler : nullptr, stay ? b.soleStayHandler : nullptr});
+  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, generations_[static_cast<size_t>(contact.a)],
+                      generations_[static_cast<size_t>(contact.b)]});
 }
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
@@ -444,11 +445,10 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
   // with, so a side that had none is passed over (a destroyed handler only takes one away).
   const uint64_t queuedAt = World::structureStamp();
   dispatchReleases_ = ObjectTable::releases();
-  // Every queued collider is alive now; until an object goes, each still is.
+  // Every queued collider is alive now; one that goes leaves its entry first.
   const auto read = [this](const PendingCall& call, Collider*& self, Collider*& other) {
-    const bool same = ObjectTable::releases() == dispatchReleases_;
-    self = same ? call.selfCollider : call.self.get();
-    other = same ? call.otherCollider : call.other.get();
+    self = ColliderOf(call.selfId, call.selfGeneration);
+    other = ColliderOf(call.otherId, call.otherGeneration);
     return self && other;
   };
   for (const PendingCall& call : calls) {
@@ -457,19 +457,22 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
     Collider* self = nullptr;
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
-    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfStayHandler, other, call, asQueued))
+    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfId, other, call, asQueued))
       NotifyQueued(self, call.selfId, other, call, asQueued);
     if (!read(call, self, other)) continue;
     asQueued = World::structureStamp() == queuedAt;
-    if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherStayHandler, self, call, asQueued))
+    if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherId, self, call, asQueued))
       NotifyQueued(other, call.otherId, self, call, asQueued);
   }
 }
 
-bool PhysicsWorld::CallSoleStayHandler(Component* handler, Collider* other, const PendingCall& call,
-                                       bool asQueued) const {
-  // Nothing attached, switched or gone since queuing: the handler found then is the one now.
-  if (!handler || !asQueued || ObjectTable::releases() != dispatchReleases_) return false;
+bool PhysicsWorld::CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const {
+  // Nothing attached, switched or gone since queuing: the handler found then is the one now, as
+  // the entry holds it (checked once a step, at the first call queued for it).
+  if (!call.trigger || call.event != Event::Stay || !asQueued || ObjectTable::releases() != dispatchReleases_)
+    return false;
+  Component* handler = entries_[static_cast<size_t>(id)].soleStayHandler;
+  if (!handler) return false;
   Call(*handler, other, call.event, call.trigger);
   return true;
 }

@@ -70,23 +70,23 @@ class PhysicsWorld {
   // entries of hundreds of contacts in no useful order.
   struct alignas(64) Entry {
     Collider* collider = nullptr;
+    uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
+    // The one handler of trigger stays, as read at this step's check; null for none or several.
+    // Most calls of a step are such stays: they need not look at the handler list.
+    Component* soleStayHandler = nullptr;
+    // The components of its object, then of its body's object, that handle any contact call:
+    // kept until a component is attached, an activity changes or the body changes (a destroyed
+    // one reads null and is passed over), since every contact of a step asks again.
+    std::vector<Handler> handlers;
+    uint8_t handledCalls = 0;  // every handler's bits together
+    bool handlersKnown = false;
+    // Above: what queuing and delivering a call read, in one cache line.
+    const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
     // them for every collider, and from here the reads do not wait on each other.
     GameObject* object = nullptr;
     Transform* transform = nullptr;
     uint32_t instance = 0;
-    Ref<Collider> self;  // the collider's handle, so that queuing a call reads no collider
-    uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
-    // The components of its object, then of its body's object, that handle any contact call:
-    // kept until a component is attached, an activity changes or the body changes (a destroyed
-    // one reads null and is passed over), since every contact of a step asks again.
-    std::vector<Handler> handlers;
-    const GameObject* handlersBodyObject = nullptr;
-    uint8_t handledCalls = 0;  // every handler's bits together
-    // The one handler of trigger stays, as read at this step's check; null for none or several.
-    // Most calls of a step are such stays: they need not look at the handler list.
-    Component* soleStayHandler = nullptr;
-    bool handlersKnown = false;
     uint64_t handlersStamp = 0;
     Ref<Rigidbody> body;
     // When the body was last looked for, through the collider's object and parents.
@@ -122,14 +122,10 @@ class PhysicsWorld {
     uint8_t handled;
     int selfId;
     int otherId;
-    Ref<Collider> self;
-    Ref<Collider> other;
-    // Both alive when queued: read in place of the handles while no object has gone since.
-    Collider* selfCollider;
-    Collider* otherCollider;
-    // For a trigger stay, each side's sole handler when queued (see Entry::soleStayHandler).
-    Component* selfStayHandler;
-    Component* otherStayHandler;
+    // The entries' generations when queued: while an entry's is the same, it holds the collider
+    // it held then, alive (a collider leaves its entry before it is released).
+    uint32_t selfGeneration;
+    uint32_t otherGeneration;
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -159,7 +155,11 @@ class PhysicsWorld {
   void DispatchQueued();
   void Dispatch(const std::vector<PendingCall>& calls);
   // Calls a trigger stay's sole handler at once; false where the general path must run.
-  bool CallSoleStayHandler(Component* handler, Collider* other, const PendingCall& call, bool asQueued) const;
+  bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
+  // The collider of the entry if it is still the one of that generation, else null.
+  Collider* ColliderOf(int id, uint32_t generation) const {
+    return generations_[static_cast<size_t>(id)] == generation ? entries_[static_cast<size_t>(id)].collider : nullptr;
+  }
   void Notify(Collider* self, Collider* other, Event event, bool trigger);
   // One side of a queued call; `asQueued` while nothing was attached or switched on or off since.
   void NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued);
@@ -182,6 +182,8 @@ class PhysicsWorld {
   void ForgetIgnoredPairs(uint32_t instance);
 
   std::vector<Entry> entries_;  // indexed by collider id
+  // By id, moved on whenever a collider takes or leaves the entry; never reset.
+  std::vector<uint32_t> generations_;
   // The lowest free id is taken first, so ids follow the order of creation where they can.
   std::priority_queue<int, std::vector<int>, std::greater<int>> freeIds_;
   std::vector<Rigidbody*> bodies_;
