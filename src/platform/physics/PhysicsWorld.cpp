@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "platform/base/Log.h"
 #include "platform/base/SameBits.h"
@@ -130,6 +131,7 @@ int PhysicsWorld::AddCollider(Collider* collider) {
   entry.transform = collider->transform();
   entry.instance = static_cast<uint32_t>(collider->GetInstanceID());
   collider->physicsId_ = id;
+  if (ignoredPerCollider_.contains(entry.instance)) LearnIgnoredPairs(id);
   return id;
 }
 
@@ -152,6 +154,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
   ++generations_[static_cast<size_t>(id)];
   MarkForPairing(id);  // its candidate pairs go at the next step
   freeIds_.push(id);
+  ignoredIds_.ClearId(id);
   ForgetIgnoredPairs(static_cast<uint32_t>(collider->GetInstanceID()));
   collider->physicsId_ = -1;
   // The leaving collider is still whole here, so the other side can look at it one last time.
@@ -307,10 +310,6 @@ bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   return !(contactsNeedRigidbody && !bodyA && !bodyB);
 }
 
-bool PhysicsWorld::Ignores(const Entry& a, const Entry& b) const {
-  if (ignoredPairs_.empty()) return false;
-  return ignoredPairs_.Contains(InstancePair(a.instance, b.instance));
-}
 
 void PhysicsWorld::FindContacts() {
   ++step_;
@@ -347,7 +346,7 @@ void PhysicsWorld::FindContacts() {
     // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
     // the ignore list, cheapest first.
     if (!a.bounds.Intersects(b.bounds) || !Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape) ||
-        Ignores(a, b))
+        Ignores(first, second))
       continue;
     found_.push_back({first, second, a.trigger || b.trigger});
   }
@@ -625,6 +624,8 @@ void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool
   const uint64_t key = PairKey(a, b);
   if (ignore ? !ignoredPairs_.Insert(key) : !ignoredPairs_.Erase(key)) return;
   ++ignoredRevision_;
+  const int first = IdOf(a), second = IdOf(b);
+  if (first >= 0 && second >= 0) ignoredIds_.Set(first, second, ignore);
   for (const uint32_t instance : {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}) {
     uint32_t& count = ignoredPerCollider_[instance];
     count = ignore ? count + 1 : count - 1;
@@ -644,6 +645,27 @@ void PhysicsWorld::ForgetIgnoredPairs(uint32_t instance) {
     if (partner != ignoredPerCollider_.end() && --partner->second == 0) ignoredPerCollider_.erase(partner);
     return true;
   });
+}
+
+int PhysicsWorld::IdOf(const Collider* collider) const {
+  const int id = collider->physicsId_;
+  return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].collider == collider
+             ? id
+             : -1;
+}
+
+// A collider told to ignore others before it was registered (one kept switched off in a pool).
+void PhysicsWorld::LearnIgnoredPairs(int id) {
+  const uint32_t instance = entries_[static_cast<size_t>(id)].instance;
+  std::unordered_set<uint32_t> partners;
+  ignoredPairs_.ForEach([&](uint64_t key) {
+    const uint32_t first = static_cast<uint32_t>(key >> 32), second = static_cast<uint32_t>(key);
+    if (first == instance || second == instance) partners.insert(first == instance ? second : first);
+  });
+  for (size_t other = 0; other < entries_.size(); ++other) {
+    if (!entries_[other].collider || static_cast<int>(other) == id) continue;
+    if (partners.contains(entries_[other].instance)) ignoredIds_.Set(id, static_cast<int>(other), true);
+  }
 }
 
 bool PhysicsWorld::IsIgnoring(const Collider* a, const Collider* b) const {
@@ -666,6 +688,7 @@ void PhysicsWorld::ResetSettings() {
   contacts_.clear();
   ++contactsRevision_;
   ignoredPairs_.Clear();
+  ignoredIds_.Clear();
   ignoredPerCollider_.clear();
   ++ignoredRevision_;
   layerMatrix_ = LayerCollisionMatrix();

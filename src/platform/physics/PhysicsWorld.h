@@ -11,6 +11,7 @@
 #include "platform/base/SmallList.h"
 #include "platform/engine/LookupStamp.h"
 #include "platform/engine/Ref.h"
+#include "platform/physics/IdPairBits.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/PairSet.h"
 #include "platform/physics/PhysicsShapes.h"
@@ -146,7 +147,11 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   bool Accepts(const Entry& a, const Entry& b) const;
-  bool Ignores(const Entry& a, const Entry& b) const;
+  bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
+  // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
+  void LearnIgnoredPairs(int id);
+  // The id of a collider registered with this world, or -1.
+  int IdOf(const Collider* collider) const;
   void Queue(Event event, const Contact& contact);
   // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
   // the kept ones hold and are to be dispatched as they are.
@@ -228,6 +233,8 @@ class PhysicsWorld {
   uint64_t contactsRevision_ = 0;  // moves on with every change of contacts_
   uint64_t dispatchReleases_ = 0;  // the objects gone when the queued calls began
   PairSet ignoredPairs_;  // by the colliders' instance ids, PairKey
+  // The same pairs between registered colliders, by their ids: what a step asks.
+  IdPairBits ignoredIds_;
   std::unordered_map<uint32_t, uint32_t> ignoredPerCollider_;  // how many pairs each collider is in
   LayerCollisionMatrix layerMatrix_;
 };
