@@ -204,6 +204,7 @@ void PhysicsWorld::RefreshEntries() {
     entriesChanged_ = entriesChanged_ || entry.changed;
     entry.layer = layer;
     entry.body = body;
+    entry.bodyAtRefresh = body.get();
     entry.trigger = collider->isTrigger;
     // Most colliders stand still, or move within what the broad phase holds of them: their pairs
     // stay as they are.
@@ -283,7 +284,7 @@ void PhysicsWorld::PairAgain(int id) {
   const Entry& entry = entries_[id];
   if (entry.broadPhaseLayer < 0 || !entry.heldBounds.finite()) return;
   // Static scenery never meets static scenery where a contact needs a body.
-  const bool needsBody = contactsNeedRigidbody && !entry.body.get();
+  const bool needsBody = contactsNeedRigidbody && !entry.bodyAtRefresh;
   const uint64_t call = ++pairAgainCalls_;
   if (metAt_.size() < entries_.size()) metAt_.resize(entries_.size(), 0);
   for (uint32_t layers = layerMatrix_.CollisionMask(entry.layer); layers != 0; layers &= layers - 1) {
@@ -296,7 +297,7 @@ void PhysicsWorld::PairAgain(int id) {
       if (other == id || (other < id && markedForPairing_[other]) || metAt_[other] == call) continue;
       metAt_[other] = call;
       const Entry& met = entries_[other];
-      if ((needsBody && !met.body.get()) || !met.heldBounds.finite()) continue;
+      if ((needsBody && !met.bodyAtRefresh) || !met.heldBounds.finite()) continue;
       newPairs_.push_back(PackPair(id, other));
     }
   }
@@ -304,8 +305,8 @@ void PhysicsWorld::PairAgain(int id) {
 
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
-  const Rigidbody* bodyA = a.body.get();
-  const Rigidbody* bodyB = b.body.get();
+  const Rigidbody* bodyA = a.bodyAtRefresh;
+  const Rigidbody* bodyB = b.bodyAtRefresh;
   if (bodyA && bodyA == bodyB) return false;  // parts of one body
   return !(contactsNeedRigidbody && !bodyA && !bodyB);
 }

@@ -81,7 +81,17 @@ class PhysicsWorld {
     std::vector<Handler> handlers;
     uint8_t handledCalls = 0;  // every handler's bits together
     bool handlersKnown = false;
-    // Above: what queuing and delivering a call read, in one cache line.
+    // Above: what queuing and delivering a call read, in one cache line. Next: what testing a
+    // candidate pair reads, together.
+    // The body as read at this step's refresh: no game code runs between that and the tests.
+    Rigidbody* bodyAtRefresh = nullptr;
+    Shape shape;
+    Bounds bounds;  // of the shape
+    int layer = 0;
+    bool trigger = false;
+    // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
+    // entries meets exactly as it did then.
+    bool changed = true;
     const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
     // them for every collider, and from here the reads do not wait on each other.
@@ -92,8 +102,6 @@ class PhysicsWorld {
     Ref<Rigidbody> body;
     // When the body was last looked for, through the collider's object and parents.
     LookupStamp bodyFoundAt;
-    Shape shape;
-    Bounds bounds;  // of the shape
     Bounds heldBounds;  // as the broad phase holds it: around `bounds`, with a margin
     // What the shape was made from: it is made again once the transform moved (here or above)
     // or the collider's inputs changed, since most colliders stand still between steps.
@@ -102,12 +110,7 @@ class PhysicsWorld {
       ShapeInputs inputs{};
       bool known = false;
     } shapeMadeFrom;
-    int layer = 0;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
-    bool trigger = false;
-    // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
-    // entries meets exactly as it did then.
-    bool changed = true;
   };
   struct Contact {
     int a;  // collider ids, a < b
