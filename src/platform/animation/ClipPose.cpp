@@ -23,17 +23,17 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
   return static_cast<int>(parts_.size() - 1);
 }
 
-ClipPose::Part* ClipPose::PartOf(Transform& root, const std::string& path, size_t slot) {
-  if (slot >= lastParts_.size()) lastParts_.resize(slot + 1, -1);
-  int& index = lastParts_[slot];
-  if (index < 0 || parts_[static_cast<size_t>(index)].path != path) index = Bind(root, path);
-  if (index < 0) return nullptr;
-  Part& part = parts_[static_cast<size_t>(index)];
+ClipPose::Part* ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) {
+  if (slot >= lastParts_.size()) lastParts_.resize(slot + 1);
+  LastPart& last = lastParts_[slot];
+  if (last.curve != &curve) last = {&curve, Bind(root, curve.path)};
+  if (last.part < 0) return nullptr;  // a path that names nothing stays so
+  Part& part = parts_[static_cast<size_t>(last.part)];  // parts are only ever added
   return part.transform ? &part : nullptr;
 }
 
 void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot) {
-  Part* part = PartOf(root, curve.path, slot);
+  Part* part = PartOf(root, curve, slot);
   if (!part) return;
   const Vector3 value = curve.Evaluate(t);
   switch (curve.property) {
@@ -43,8 +43,12 @@ void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float 
   }
 }
 
-void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs) {
+void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
   if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved; })) return;
+  if (clipsRevision != lastPartsRevision_) {
+    lastParts_.clear();
+    lastPartsRevision_ = clipsRevision;
+  }
   for (Part& part : parts_) part.rotation = part.offset = part.scale = Vector3::zero();
   float total = 0;
   for (const Input& input : inputs) total += input.weight;

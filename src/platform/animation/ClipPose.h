@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class ClipPose {
     float weight = 0;
   };
 
-  void Apply(Transform& root, const std::vector<Input>& inputs);
+  // `clipsRevision` moves on whenever a clip or its curves may have been replaced.
+  void Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
 
  private:
   struct Part {
@@ -37,14 +39,20 @@ class ClipPose {
   // The part of that path (its transform may be gone), or -1 where the path names nothing.
   int Bind(Transform& root, const std::string& path);
   // The part the curve moves; `slot` is the curve's place among this frame's curves.
-  Part* PartOf(Transform& root, const std::string& path, size_t slot);
+  Part* PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
   void Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot);
 
   std::vector<Part> parts_;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
-  // By slot, the part the curve there went to at the last frame: the clips that play change
-  // seldom, so a curve finds its part with one comparison in place of a search by path.
-  std::vector<int> lastParts_;
+  // By slot, the curve there at the last frame and its part (-1 for none): the clips that play
+  // change seldom, and while the clips are the same a curve is the same object with the same path,
+  // so it finds its part with no search by path.
+  struct LastPart {
+    const AnimationCurve* curve = nullptr;
+    int part = -1;
+  };
+  std::vector<LastPart> lastParts_;
+  uint64_t lastPartsRevision_ = 0;
 };
 
 }  // namespace Engine
