@@ -197,14 +197,15 @@ void PhysicsWorld::RefreshEntries() {
     }
     if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
     const bool reshaped = RefreshShape(entry);
-    const Ref<Rigidbody> body = AttachedBody(entry);
+    Rigidbody* found = nullptr;
+    const Ref<Rigidbody> body = AttachedBody(entry, found);
     const bool rebodied = !(entry.body.id() == body.id());
     entry.changed = entry.changed || entry.broadPhaseLayer != layer || entry.layer != layer ||
                     entry.trigger != collider->isTrigger || rebodied || reshaped;
     entriesChanged_ = entriesChanged_ || entry.changed;
     entry.layer = layer;
     entry.body = body;
-    entry.bodyAtRefresh = body.get();
+    entry.bodyAtRefresh = found;
     entry.trigger = collider->isTrigger;
     // Most colliders stand still, or move within what the broad phase holds of them: their pairs
     // stay as they are.
@@ -240,10 +241,14 @@ bool PhysicsWorld::RefreshShape(Entry& entry) {
   return !same;
 }
 
-Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry) {
-  if (entry.bodyFoundAt.Holds()) return entry.body;
+Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry, Rigidbody*& found) {
+  if (entry.bodyFoundAt.Holds()) {
+    found = entry.bodyAtRefresh;
+    return entry.body;
+  }
   entry.bodyFoundAt.Take();
-  return Ref<Rigidbody>(entry.collider->attachedRigidbody());
+  found = entry.collider->attachedRigidbody();
+  return Ref<Rigidbody>(found);
 }
 
 void PhysicsWorld::LeaveBroadPhase(int id) {

@@ -137,7 +137,9 @@ class PhysicsWorld {
 
   PhysicsWorld() = default;
   void RefreshEntries();
-  static Ref<Rigidbody> AttachedBody(Entry& entry);
+  // The body, and in `found` the body itself: while the lookup holds no object went, so the one
+  // found last time is still there and asks the object table nothing.
+  static Ref<Rigidbody> AttachedBody(Entry& entry, Rigidbody*& found);
   // Makes the entry's shape and bounds again where they may have changed; false when they are as
   // they were.
   static bool RefreshShape(Entry& entry);
