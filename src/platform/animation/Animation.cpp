@@ -19,6 +19,7 @@ void Animation::Reflect(Reflector& r) {
 void Animation::BuildStates() {
   if (built_) return;
   built_ = true;
+  ++clipsRevision_;
   states_.clear();
   for (const AnimationClip& clip : clips_) AddState(clip);
 }
@@ -38,6 +39,7 @@ void Animation::AddClip(AnimationClip clip) {
 }
 
 void Animation::AddState(AnimationClip clip) {
+  ++clipsRevision_;
   MotionLibrary::Curves motion = clip.motion.empty() ? nullptr : MotionLibrary::Load(clip.motion);
   for (auto& state : states_) {
     if (state->name() == clip.name) {
@@ -195,12 +197,12 @@ void Animation::Update() {
 }
 
 void Animation::ApplyPose() {
-  std::vector<ClipPose::Input> inputs;
+  poseInputs_.clear();
   for (const auto& state : states_) {
     if (!state->enabled_ || state->weight_ <= 0.0f || !state->clip_.movesParts()) continue;
-    inputs.push_back(ClipPose::Input{&state->clip_, state->motion_.get(), state->normalizedTime(), state->weight_});
+    poseInputs_.push_back(ClipPose::Input{&state->clip_, state->motion_.get(), state->normalizedTime(), state->weight_});
   }
-  pose_.Apply(*transform(), inputs);
+  pose_.Apply(*transform(), poseInputs_, clipsRevision_);
 }
 
 }  // namespace Engine

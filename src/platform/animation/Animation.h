@@ -73,6 +73,8 @@ class Animation : public Behaviour {
   std::string defaultClip_;
   std::vector<std::unique_ptr<AnimationState>> states_;
   ClipPose pose_;
+  std::vector<ClipPose::Input> poseInputs_;  // kept between frames, so a frame allocates nothing
+  uint64_t clipsRevision_ = 1;  // moves on whenever a state's clip or curves are replaced
   bool built_ = false;
 };
 

@@ -4,14 +4,14 @@
 
 namespace Engine {
 
-ClipPose::Part* ClipPose::Bind(Transform& root, const std::string& path) {
-  for (Part& part : parts_)
-    if (part.path == path) return part.transform ? &part : nullptr;
-  if (std::find(missing_.begin(), missing_.end(), path) != missing_.end()) return nullptr;
+int ClipPose::Bind(Transform& root, const std::string& path) {
+  for (size_t index = 0; index < parts_.size(); ++index)
+    if (parts_[index].path == path) return static_cast<int>(index);
+  if (std::find(missing_.begin(), missing_.end(), path) != missing_.end()) return -1;
   Transform* found = path.empty() ? nullptr : root.Find(path);
   if (!found) {
     missing_.push_back(path);
-    return nullptr;
+    return -1;
   }
   Part part;
   part.path = path;
@@ -20,11 +20,20 @@ ClipPose::Part* ClipPose::Bind(Transform& root, const std::string& path) {
   part.restRotation = found->localRotation();
   part.restScale = found->localScale();
   parts_.push_back(std::move(part));
-  return &parts_.back();
+  return static_cast<int>(parts_.size() - 1);
 }
 
-void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale) {
-  Part* part = Bind(root, curve.path);
+ClipPose::Part* ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) {
+  if (slot >= lastParts_.size()) lastParts_.resize(slot + 1);
+  LastPart& last = lastParts_[slot];
+  if (last.curve != &curve) last = {&curve, Bind(root, curve.path)};
+  if (last.part < 0) return nullptr;  // a path that names nothing stays so
+  Part& part = parts_[static_cast<size_t>(last.part)];  // parts are only ever added
+  return part.transform ? &part : nullptr;
+}
+
+void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot) {
+  Part* part = PartOf(root, curve, slot);
   if (!part) return;
   const Vector3 value = curve.Evaluate(t);
   switch (curve.property) {
@@ -34,17 +43,22 @@ void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float 
   }
 }
 
-void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs) {
+void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
   if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved; })) return;
+  if (clipsRevision != lastPartsRevision_) {
+    lastParts_.clear();
+    lastPartsRevision_ = clipsRevision;
+  }
   for (Part& part : parts_) part.rotation = part.offset = part.scale = Vector3::zero();
   float total = 0;
   for (const Input& input : inputs) total += input.weight;
   const float share = total > 1 ? 1 / total : 1;
+  size_t slot = 0;
   for (const Input& input : inputs) {
     const float t = std::clamp(input.normalizedTime, 0.0f, 1.0f), weight = input.weight * share;
-    for (const AnimationCurve& curve : input.clip->curves) Add(root, curve, t, weight, 1);
+    for (const AnimationCurve& curve : input.clip->curves) Add(root, curve, t, weight, 1, slot++);
     if (input.motion)
-      for (const AnimationCurve& curve : *input.motion) Add(root, curve, t, weight, input.clip->motionScale);
+      for (const AnimationCurve& curve : *input.motion) Add(root, curve, t, weight, input.clip->motionScale, slot++);
   }
   for (Part& part : parts_) {
     Transform* transform = part.transform.get();

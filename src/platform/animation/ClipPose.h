@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class ClipPose {
     float weight = 0;
   };
 
-  void Apply(Transform& root, const std::vector<Input>& inputs);
+  // `clipsRevision` moves on whenever a clip or its curves may have been replaced.
+  void Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
 
  private:
   struct Part {
@@ -34,11 +36,23 @@ class ClipPose {
     Vector3 rotation, offset, scale;  // this frame's weighted sums
     bool moved = false;  // moved last frame: put back at rest when nothing moves it
   };
-  Part* Bind(Transform& root, const std::string& path);
-  void Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale);
+  // The part of that path (its transform may be gone), or -1 where the path names nothing.
+  int Bind(Transform& root, const std::string& path);
+  // The part the curve moves; `slot` is the curve's place among this frame's curves.
+  Part* PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
+  void Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot);
 
   std::vector<Part> parts_;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
+  // By slot, the curve there at the last frame and its part (-1 for none): the clips that play
+  // change seldom, and while the clips are the same a curve is the same object with the same path,
+  // so it finds its part with no search by path.
+  struct LastPart {
+    const AnimationCurve* curve = nullptr;
+    int part = -1;
+  };
+  std::vector<LastPart> lastParts_;
+  uint64_t lastPartsRevision_ = 0;
 };
 
 }  // namespace Engine

@@ -11,8 +11,19 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+
+// AngleAxis about an axis of length one, which normalising would leave bit for bit as it is.
+Quaternion AboutUnitAxis(float degrees, Vector3 n) {
+  const float half = degrees * Mathf::Deg2Rad * 0.5f;
+  const float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+}  // namespace
+
 Quaternion Quaternion::Euler(float x, float y, float z) {
-  return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+  return AboutUnitAxis(y, Vector3::up()) * AboutUnitAxis(x, Vector3::right()) * AboutUnitAxis(z, Vector3::forward());
 }
 
 Quaternion Quaternion::normalized() const {

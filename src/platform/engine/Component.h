@@ -22,7 +22,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const override;
   void SetName(std::string name) override;
   const std::string& tag() const;
@@ -68,6 +68,8 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  // The object's own, which never changes: read here, behaviours reach it with no call.
+  Transform* transform_ = nullptr;
   mutable ComponentKind* kind_ = nullptr;  // set when attached
   bool awoken_ = false;
   bool destroyRequested_ = false;

@@ -45,6 +45,7 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   ComponentKind::Of(*component);
   World::NoteStructureChange();
   components_.push_back(std::move(component));

@@ -58,6 +58,11 @@ size_t PairSet::EraseIf(const std::function<bool(uint64_t)>& test) {
   return doomed.size();
 }
 
+void PairSet::ForEach(const std::function<void(uint64_t)>& visit) const {
+  for (const uint64_t key : slots_)
+    if (key != kEmpty) visit(key);
+}
+
 void PairSet::Clear() {
   slots_.clear();
   size_ = 0;

@@ -20,6 +20,7 @@ class PairSet {
   bool Erase(uint64_t key);
   // Erases the keys the test holds for; how many went.
   size_t EraseIf(const std::function<bool(uint64_t)>& test);
+  void ForEach(const std::function<void(uint64_t)>& visit) const;
   void Clear();
 
  private:

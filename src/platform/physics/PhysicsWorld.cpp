@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "platform/base/Log.h"
 #include "platform/base/SameBits.h"
@@ -26,6 +27,8 @@ constexpr float kBroadPhaseCellSize = 8.0f;
 // The broad phase holds each collider's bounds grown by this much: a unit walks several steps
 // inside them before its pairs are looked for again.
 constexpr float kBroadPhaseMargin = 0.5f;
+// How many entries on the refresh asks memory for.
+constexpr size_t kPrefetchAhead = 4;
 
 bool Encloses(const Bounds& outer, const Bounds& inner) {
   const Vector3 o0 = outer.min(), o1 = outer.max(), i0 = inner.min(), i1 = inner.max();
@@ -56,6 +59,10 @@ bool SameShape(const Shape& a, const Shape& b) {
         return SameBits(shape, std::get<Kind>(b));
       },
       a);
+}
+
+uint64_t InstancePair(uint32_t first, uint32_t second) {
+  return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
 }
 
 uint64_t PackPair(int a, int b) {
@@ -114,11 +121,17 @@ int PhysicsWorld::AddCollider(Collider* collider) {
   } else {
     id = static_cast<int>(entries_.size());
     entries_.emplace_back();
+    generations_.push_back(0);
   }
-  entries_[id] = Entry{};
-  entries_[id].collider = collider;
-  entries_[id].self = collider;
+  ++generations_[static_cast<size_t>(id)];
+  Entry& entry = entries_[id];
+  entry = Entry{};
+  entry.collider = collider;
+  entry.object = collider->gameObject();
+  entry.transform = collider->transform();
+  entry.instance = static_cast<uint32_t>(collider->GetInstanceID());
   collider->physicsId_ = id;
+  if (ignoredPerCollider_.contains(entry.instance)) LearnIgnoredPairs(id);
   return id;
 }
 
@@ -138,8 +151,10 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
   });
   LeaveBroadPhase(id);
   entries_[id] = Entry{};
+  ++generations_[static_cast<size_t>(id)];
   MarkForPairing(id);  // its candidate pairs go at the next step
   freeIds_.push(id);
+  ignoredIds_.ClearId(id);
   ForgetIgnoredPairs(static_cast<uint32_t>(collider->GetInstanceID()));
   collider->physicsId_ = -1;
   // The leaving collider is still whole here, so the other side can look at it one last time.
@@ -160,24 +175,37 @@ void PhysicsWorld::RefreshEntries() {
   entriesChanged_ = false;
   for (size_t index = 0; index < entries_.size(); ++index) {
     const int id = static_cast<int>(index);
+    // The colliders, objects and transforms lie all over memory: ask for those a few entries on
+    // while this one is worked.
+    if (index + kPrefetchAhead < entries_.size()) {
+      const Entry& ahead = entries_[index + kPrefetchAhead];
+      __builtin_prefetch(ahead.collider);
+      __builtin_prefetch(ahead.object);
+      __builtin_prefetch(ahead.transform);
+    }
     Entry& entry = entries_[index];
     Collider* collider = entry.collider;
     if (!collider) continue;
-    const int layer = collider->gameObject()->layer();
-    if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+    const GameObject* object = entry.object;
+    const int layer = object->layer();
+    // What Collider::participates() asks, from the entry's own pointers.
+    const bool participates = collider->enabled() && object->activeInHierarchy() && !object->isDestroying();
+    if (!participates || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
       if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
       LeaveBroadPhase(id);
       continue;
     }
     if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
     const bool reshaped = RefreshShape(entry);
-    const Ref<Rigidbody> body = AttachedBody(entry);
+    Rigidbody* found = nullptr;
+    const Ref<Rigidbody> body = AttachedBody(entry, found);
     const bool rebodied = !(entry.body.id() == body.id());
     entry.changed = entry.changed || entry.broadPhaseLayer != layer || entry.layer != layer ||
                     entry.trigger != collider->isTrigger || rebodied || reshaped;
     entriesChanged_ = entriesChanged_ || entry.changed;
     entry.layer = layer;
     entry.body = body;
+    entry.bodyAtRefresh = found;
     entry.trigger = collider->isTrigger;
     // Most colliders stand still, or move within what the broad phase holds of them: their pairs
     // stay as they are.
@@ -201,7 +229,7 @@ void PhysicsWorld::MarkForPairing(int id) {
 bool PhysicsWorld::RefreshShape(Entry& entry) {
   const Collider& collider = *entry.collider;
   auto& madeFrom = entry.shapeMadeFrom;
-  const uint32_t moves = collider.transform()->moveStamp();
+  const uint32_t moves = entry.transform->moveStamp();
   const ShapeInputs inputs = collider.shapeInputs();
   if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
     return false;
@@ -213,10 +241,14 @@ bool PhysicsWorld::RefreshShape(Entry& entry) {
   return !same;
 }
 
-Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry) {
-  if (entry.bodyFoundAt.Holds()) return entry.body;
+Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry, Rigidbody*& found) {
+  if (entry.bodyFoundAt.Holds()) {
+    found = entry.bodyAtRefresh;
+    return entry.body;
+  }
   entry.bodyFoundAt.Take();
-  return Ref<Rigidbody>(entry.collider->attachedRigidbody());
+  found = entry.collider->attachedRigidbody();
+  return Ref<Rigidbody>(found);
 }
 
 void PhysicsWorld::LeaveBroadPhase(int id) {
@@ -257,7 +289,7 @@ void PhysicsWorld::PairAgain(int id) {
   const Entry& entry = entries_[id];
   if (entry.broadPhaseLayer < 0 || !entry.heldBounds.finite()) return;
   // Static scenery never meets static scenery where a contact needs a body.
-  const bool needsBody = contactsNeedRigidbody && !entry.body.get();
+  const bool needsBody = contactsNeedRigidbody && !entry.bodyAtRefresh;
   const uint64_t call = ++pairAgainCalls_;
   if (metAt_.size() < entries_.size()) metAt_.resize(entries_.size(), 0);
   for (uint32_t layers = layerMatrix_.CollisionMask(entry.layer); layers != 0; layers &= layers - 1) {
@@ -270,7 +302,7 @@ void PhysicsWorld::PairAgain(int id) {
       if (other == id || (other < id && markedForPairing_[other]) || metAt_[other] == call) continue;
       metAt_[other] = call;
       const Entry& met = entries_[other];
-      if ((needsBody && !met.body.get()) || !met.heldBounds.finite()) continue;
+      if ((needsBody && !met.bodyAtRefresh) || !met.heldBounds.finite()) continue;
       newPairs_.push_back(PackPair(id, other));
     }
   }
@@ -278,15 +310,12 @@ void PhysicsWorld::PairAgain(int id) {
 
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
-  const Rigidbody* bodyA = a.body.get();
-  const Rigidbody* bodyB = b.body.get();
+  const Rigidbody* bodyA = a.bodyAtRefresh;
+  const Rigidbody* bodyB = b.bodyAtRefresh;
   if (bodyA && bodyA == bodyB) return false;  // parts of one body
   return !(contactsNeedRigidbody && !bodyA && !bodyB);
 }
 
-bool PhysicsWorld::Ignores(const Entry& a, const Entry& b) const {
-  return !ignoredPairs_.empty() && ignoredPairs_.Contains(PairKey(a.collider, b.collider));
-}
 
 void PhysicsWorld::FindContacts() {
   ++step_;
@@ -323,7 +352,7 @@ void PhysicsWorld::FindContacts() {
     // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
     // the ignore list, cheapest first.
     if (!a.bounds.Intersects(b.bounds) || !Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape) ||
-        Ignores(a, b))
+        Ignores(first, second))
       continue;
     found_.push_back({first, second, a.trigger || b.trigger});
   }
@@ -381,9 +410,8 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
   Entry& b = entries_[contact.b];
   const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
   const uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
-  const bool stay = bit == ComponentKind::TriggerStay;
-  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, a.self, b.self, a.collider, b.collider,
-                      stay ? a.soleStayHandler : nullptr, stay ? b.soleStayHandler : nullptr});
+  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, generations_[static_cast<size_t>(contact.a)],
+                      generations_[static_cast<size_t>(contact.b)]});
 }
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
@@ -422,11 +450,10 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
   // with, so a side that had none is passed over (a destroyed handler only takes one away).
   const uint64_t queuedAt = World::structureStamp();
   dispatchReleases_ = ObjectTable::releases();
-  // Every queued collider is alive now; until an object goes, each still is.
+  // Every queued collider is alive now; one that goes leaves its entry first.
   const auto read = [this](const PendingCall& call, Collider*& self, Collider*& other) {
-    const bool same = ObjectTable::releases() == dispatchReleases_;
-    self = same ? call.selfCollider : call.self.get();
-    other = same ? call.otherCollider : call.other.get();
+    self = ColliderOf(call.selfId, call.selfGeneration);
+    other = ColliderOf(call.otherId, call.otherGeneration);
     return self && other;
   };
   for (const PendingCall& call : calls) {
@@ -435,19 +462,22 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
     Collider* self = nullptr;
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
-    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfStayHandler, other, call, asQueued))
+    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfId, other, call, asQueued))
       NotifyQueued(self, call.selfId, other, call, asQueued);
     if (!read(call, self, other)) continue;
     asQueued = World::structureStamp() == queuedAt;
-    if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherStayHandler, self, call, asQueued))
+    if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherId, self, call, asQueued))
       NotifyQueued(other, call.otherId, self, call, asQueued);
   }
 }
 
-bool PhysicsWorld::CallSoleStayHandler(Component* handler, Collider* other, const PendingCall& call,
-                                       bool asQueued) const {
-  // Nothing attached, switched or gone since queuing: the handler found then is the one now.
-  if (!handler || !asQueued || ObjectTable::releases() != dispatchReleases_) return false;
+bool PhysicsWorld::CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const {
+  // Nothing attached, switched or gone since queuing: the handler found then is the one now, as
+  // the entry holds it (checked once a step, at the first call queued for it).
+  if (!call.trigger || call.event != Event::Stay || !asQueued || ObjectTable::releases() != dispatchReleases_)
+    return false;
+  Component* handler = entries_[static_cast<size_t>(id)].soleStayHandler;
+  if (!handler) return false;
   Call(*handler, other, call.event, call.trigger);
   return true;
 }
@@ -592,9 +622,7 @@ void PhysicsWorld::SeparateDynamicBodies() {
 }
 
 uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
-  const uint32_t first = static_cast<uint32_t>(a->GetInstanceID());
-  const uint32_t second = static_cast<uint32_t>(b->GetInstanceID());
-  return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
+  return InstancePair(static_cast<uint32_t>(a->GetInstanceID()), static_cast<uint32_t>(b->GetInstanceID()));
 }
 
 void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
@@ -602,6 +630,8 @@ void PhysicsWorld::SetIgnoreCollision(const Collider* a, const Collider* b, bool
   const uint64_t key = PairKey(a, b);
   if (ignore ? !ignoredPairs_.Insert(key) : !ignoredPairs_.Erase(key)) return;
   ++ignoredRevision_;
+  const int first = IdOf(a), second = IdOf(b);
+  if (first >= 0 && second >= 0) ignoredIds_.Set(first, second, ignore);
   for (const uint32_t instance : {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}) {
     uint32_t& count = ignoredPerCollider_[instance];
     count = ignore ? count + 1 : count - 1;
@@ -621,6 +651,27 @@ void PhysicsWorld::ForgetIgnoredPairs(uint32_t instance) {
     if (partner != ignoredPerCollider_.end() && --partner->second == 0) ignoredPerCollider_.erase(partner);
     return true;
   });
+}
+
+int PhysicsWorld::IdOf(const Collider* collider) const {
+  const int id = collider->physicsId_;
+  return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].collider == collider
+             ? id
+             : -1;
+}
+
+// A collider told to ignore others before it was registered (one kept switched off in a pool).
+void PhysicsWorld::LearnIgnoredPairs(int id) {
+  const uint32_t instance = entries_[static_cast<size_t>(id)].instance;
+  std::unordered_set<uint32_t> partners;
+  ignoredPairs_.ForEach([&](uint64_t key) {
+    const uint32_t first = static_cast<uint32_t>(key >> 32), second = static_cast<uint32_t>(key);
+    if (first == instance || second == instance) partners.insert(first == instance ? second : first);
+  });
+  for (size_t other = 0; other < entries_.size(); ++other) {
+    if (!entries_[other].collider || static_cast<int>(other) == id) continue;
+    if (partners.contains(entries_[other].instance)) ignoredIds_.Set(id, static_cast<int>(other), true);
+  }
 }
 
 bool PhysicsWorld::IsIgnoring(const Collider* a, const Collider* b) const {
@@ -643,6 +694,7 @@ void PhysicsWorld::ResetSettings() {
   contacts_.clear();
   ++contactsRevision_;
   ignoredPairs_.Clear();
+  ignoredIds_.Clear();
   ignoredPerCollider_.clear();
   ++ignoredRevision_;
   layerMatrix_ = LayerCollisionMatrix();

@@ -11,6 +11,7 @@
 #include "platform/base/SmallList.h"
 #include "platform/engine/LookupStamp.h"
 #include "platform/engine/Ref.h"
+#include "platform/physics/IdPairBits.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/PairSet.h"
 #include "platform/physics/PhysicsShapes.h"
@@ -22,6 +23,7 @@ class Collider;
 class Component;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // The live colliders and bodies, and the contacts between them. Each fixed step FindContacts
 // refreshes the broad phase, tests candidate pairs exactly and calls the enter, stay and exit
@@ -69,24 +71,37 @@ class PhysicsWorld {
   // entries of hundreds of contacts in no useful order.
   struct alignas(64) Entry {
     Collider* collider = nullptr;
-    Ref<Collider> self;  // the collider's handle, so that queuing a call reads no collider
     uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
+    // The one handler of trigger stays, as read at this step's check; null for none or several.
+    // Most calls of a step are such stays: they need not look at the handler list.
+    Component* soleStayHandler = nullptr;
     // The components of its object, then of its body's object, that handle any contact call:
     // kept until a component is attached, an activity changes or the body changes (a destroyed
     // one reads null and is passed over), since every contact of a step asks again.
     std::vector<Handler> handlers;
-    const GameObject* handlersBodyObject = nullptr;
     uint8_t handledCalls = 0;  // every handler's bits together
-    // The one handler of trigger stays, as read at this step's check; null for none or several.
-    // Most calls of a step are such stays: they need not look at the handler list.
-    Component* soleStayHandler = nullptr;
     bool handlersKnown = false;
+    // Above: what queuing and delivering a call read, in one cache line. Next: what testing a
+    // candidate pair reads, together.
+    // The body as read at this step's refresh: no game code runs between that and the tests.
+    Rigidbody* bodyAtRefresh = nullptr;
+    Shape shape;
+    Bounds bounds;  // of the shape
+    int layer = 0;
+    bool trigger = false;
+    // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
+    // entries meets exactly as it did then.
+    bool changed = true;
+    const GameObject* handlersBodyObject = nullptr;
+    // The collider's object and transform, which never change, and its instance id: a step reads
+    // them for every collider, and from here the reads do not wait on each other.
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
+    uint32_t instance = 0;
     uint64_t handlersStamp = 0;
     Ref<Rigidbody> body;
     // When the body was last looked for, through the collider's object and parents.
     LookupStamp bodyFoundAt;
-    Shape shape;
-    Bounds bounds;  // of the shape
     Bounds heldBounds;  // as the broad phase holds it: around `bounds`, with a margin
     // What the shape was made from: it is made again once the transform moved (here or above)
     // or the collider's inputs changed, since most colliders stand still between steps.
@@ -95,12 +110,7 @@ class PhysicsWorld {
       ShapeInputs inputs{};
       bool known = false;
     } shapeMadeFrom;
-    int layer = 0;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
-    bool trigger = false;
-    // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
-    // entries meets exactly as it did then.
-    bool changed = true;
   };
   struct Contact {
     int a;  // collider ids, a < b
@@ -116,14 +126,10 @@ class PhysicsWorld {
     uint8_t handled;
     int selfId;
     int otherId;
-    Ref<Collider> self;
-    Ref<Collider> other;
-    // Both alive when queued: read in place of the handles while no object has gone since.
-    Collider* selfCollider;
-    Collider* otherCollider;
-    // For a trigger stay, each side's sole handler when queued (see Entry::soleStayHandler).
-    Component* selfStayHandler;
-    Component* otherStayHandler;
+    // The entries' generations when queued: while an entry's is the same, it holds the collider
+    // it held then, alive (a collider leaves its entry before it is released).
+    uint32_t selfGeneration;
+    uint32_t otherGeneration;
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -131,7 +137,9 @@ class PhysicsWorld {
 
   PhysicsWorld() = default;
   void RefreshEntries();
-  static Ref<Rigidbody> AttachedBody(Entry& entry);
+  // The body, and in `found` the body itself: while the lookup holds no object went, so the one
+  // found last time is still there and asks the object table nothing.
+  static Ref<Rigidbody> AttachedBody(Entry& entry, Rigidbody*& found);
   // Makes the entry's shape and bounds again where they may have changed; false when they are as
   // they were.
   static bool RefreshShape(Entry& entry);
@@ -144,7 +152,11 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   bool Accepts(const Entry& a, const Entry& b) const;
-  bool Ignores(const Entry& a, const Entry& b) const;
+  bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
+  // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
+  void LearnIgnoredPairs(int id);
+  // The id of a collider registered with this world, or -1.
+  int IdOf(const Collider* collider) const;
   void Queue(Event event, const Contact& contact);
   // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
   // the kept ones hold and are to be dispatched as they are.
@@ -153,7 +165,11 @@ class PhysicsWorld {
   void DispatchQueued();
   void Dispatch(const std::vector<PendingCall>& calls);
   // Calls a trigger stay's sole handler at once; false where the general path must run.
-  bool CallSoleStayHandler(Component* handler, Collider* other, const PendingCall& call, bool asQueued) const;
+  bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
+  // The collider of the entry if it is still the one of that generation, else null.
+  Collider* ColliderOf(int id, uint32_t generation) const {
+    return generations_[static_cast<size_t>(id)] == generation ? entries_[static_cast<size_t>(id)].collider : nullptr;
+  }
   void Notify(Collider* self, Collider* other, Event event, bool trigger);
   // One side of a queued call; `asQueued` while nothing was attached or switched on or off since.
   void NotifyQueued(Collider* self, int id, Collider* other, const PendingCall& call, bool asQueued);
@@ -176,6 +192,8 @@ class PhysicsWorld {
   void ForgetIgnoredPairs(uint32_t instance);
 
   std::vector<Entry> entries_;  // indexed by collider id
+  // By id, moved on whenever a collider takes or leaves the entry; never reset.
+  std::vector<uint32_t> generations_;
   // The lowest free id is taken first, so ids follow the order of creation where they can.
   std::priority_queue<int, std::vector<int>, std::greater<int>> freeIds_;
   std::vector<Rigidbody*> bodies_;
@@ -220,6 +238,8 @@ class PhysicsWorld {
   uint64_t contactsRevision_ = 0;  // moves on with every change of contacts_
   uint64_t dispatchReleases_ = 0;  // the objects gone when the queued calls began
   PairSet ignoredPairs_;  // by the colliders' instance ids, PairKey
+  // The same pairs between registered colliders, by their ids: what a step asks.
+  IdPairBits ignoredIds_;
   std::unordered_map<uint32_t, uint32_t> ignoredPerCollider_;  // how many pairs each collider is in
   LayerCollisionMatrix layerMatrix_;
 };

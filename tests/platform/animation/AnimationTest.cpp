@@ -268,6 +268,22 @@ TEST_F(PoseTest, CurvesMoveAPartAwayFromItsBuiltPoseAndLetItGoWhenTheClipEnds) {
   EXPECT_EQ(arm->localScale(), Engine::Vector3::one());
 }
 
+// A clip replaced under its name while it plays moves the part its new curves name, not the old one.
+TEST_F(PoseTest, AClipReplacedWhileItPlaysMovesThePartOfItsNewCurves) {
+  Engine::AnimationClip wave{"wave", 1, true, {}};
+  wave.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};
+  animation->AddClip(wave);
+  animation->Play("wave");
+  Frames(2);
+  EXPECT_NEAR(arm->localPosition().y, 2, 1e-4f);
+  wave.curves = {Curve("Body", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};
+  animation->AddClip(wave);
+  animation->Play("wave");
+  Frames(2);
+  EXPECT_EQ(arm->localPosition(), Engine::Vector3(0.5f, 1, 0));
+  EXPECT_NEAR(arm->parent()->localPosition().y, 1, 1e-4f);
+}
+
 TEST_F(PoseTest, CrossFadedClipsShareThePartAndAHeldFallKeepsItsEnd) {
   Engine::AnimationClip up{"up", 1, true, {}}, down{"down", 1, true, {}}, fall{"fall", 0.5f, false, {}};
   up.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};

@@ -362,6 +362,28 @@ TEST_F(ContactTest, IgnoredPairMakesNoContactUntilReleased) {
                                          "TriggerStay:Other"}));
 }
 
+// A unit waiting switched off in a pool, its collider not yet woken, is told to ignore a zone: once
+// it wakes the pair makes no contact, until the pair is released.
+TEST_F(ContactTest, PairIgnoredBeforeTheColliderWokeStaysIgnoredOnceItWakes) {
+  GameObject* zone = Zone("Zone", {0, 0, 0});
+  GameObject* pool = Probed("Pool", {0, 0, 0});
+  pool->SetActive(false);
+  GameObject* pooled = Probed("Pooled", {0.5f, 0, 0});
+  pooled->transform()->SetParent(pool->transform());
+  pooled->AddComponent<Rigidbody>()->isKinematic = true;
+  Sphere(pooled, 0.5f, false);
+  const auto* zoneCollider = zone->GetComponent<SphereCollider>();
+  const auto* pooledCollider = pooled->GetComponent<SphereCollider>();
+  Physics::IgnoreCollision(zoneCollider, pooledCollider);
+  Step();
+  pool->SetActive(true);
+  Step(2);
+  EXPECT_TRUE(ContactsOf("Zone").empty());
+  Physics::IgnoreCollision(zoneCollider, pooledCollider, false);
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerEnter:Pooled"});
+}
+
 TEST_F(ContactTest, ContactsNeedARigidBodyOnOneSideAndNeverJoinPartsOfOneBody) {
   Zone("Zone", {0, 0, 0});
   GameObject* wall = Probed("Wall", {0.5f, 0, 0});
