@@ -28,6 +28,17 @@ PixelBox ToPixels(const Rect& rect) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// A part of the camera's viewport (0..1), widened to whole pixels and one more, for rounding.
+void ScissorToViewport(const PixelBox& box, const Rect& part) {
+  const int x0 = static_cast<int>(std::floor(part.xMin() * static_cast<float>(box.width))) - 1;
+  const int y0 = static_cast<int>(std::floor(part.yMin() * static_cast<float>(box.height))) - 1;
+  const int x1 = static_cast<int>(std::ceil(part.xMax() * static_cast<float>(box.width))) + 1;
+  const int y1 = static_cast<int>(std::ceil(part.yMax() * static_cast<float>(box.height))) + 1;
+  const int left = std::max(x0, 0), bottom = std::max(y0, 0);
+  glScissor(box.x + left, box.y + bottom, std::max(std::min(x1, box.width) - left, 0),
+            std::max(std::min(y1, box.height) - bottom, 0));
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -284,8 +295,18 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   SetMeshUniforms(frame, camera);
-  for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i)
-    DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+  for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i) {
+    const SheetOcclusion::ViewParts& parts = queue_.opaqueClips[i];
+    if (parts.whole) {
+      DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+      continue;
+    }
+    for (int k = 0; k < parts.count; ++k) {
+      ScissorToViewport(box, parts.boxes[k]);
+      DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+    }
+    glScissor(box.x, box.y, box.width, box.height);
+  }
   if (camera.clearFlags == CameraClearFlags::Skybox && !queue_.opaqueFillsView) DrawSky(frame, camera);
 
   glDepthMask(GL_FALSE);

@@ -87,19 +87,9 @@ bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjectio
 
 bool RenderQueue::FillsView(const MeshItem& item, const RenderCamera& camera) {
   const Mesh& mesh = *item.mesh;
-  if (!mesh.isFlatSheet()) return false;
-  if (item.material->cullMode() == CullMode::Back) {
-    const std::vector<uint32_t>& indices = mesh.indices();
-    const Vector3 a = item.model.MultiplyPoint3x4(mesh.vertices()[indices[0]].position);
-    const Vector3 b = item.model.MultiplyPoint3x4(mesh.vertices()[indices[1]].position);
-    const Vector3 c = item.model.MultiplyPoint3x4(mesh.vertices()[indices[2]].position);
-    // Front faces wind clockwise as seen from their side: the cross product points at the viewer.
-    const Vector3 towardsEye = camera.orthographic ? -camera.forward() : camera.eyePosition() - a;
-    if (Vector3::Dot(Vector3::Cross(b - a, c - a), towardsEye) <= 0) return false;
-  }
+  if (!mesh.isFlatSheet() || !SheetOcclusion::FacesCamera(item, camera)) return false;
   const Bounds& bounds = mesh.bounds();
-  int flatAxis = 0;
-  while (flatAxis < 2 && bounds.size[flatAxis] != 0) ++flatAxis;
+  const int flatAxis = SheetOcclusion::FlatAxis(bounds);
   const Matrix4x4 toLocal = item.model.inverse();
   const Vector3 lo = bounds.min(), hi = bounds.max();
   for (const Vector3 corner : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0)}) {
@@ -121,6 +111,7 @@ bool RenderQueue::FillsView(const MeshItem& item, const RenderCamera& camera) {
 void RenderQueue::Clear() {
   opaqueMeshOrder.clear();
   opaqueBatches.clear();
+  opaqueClips.clear();
   transparentMeshOrder.clear();
   transparent.clear();
   quads.clear();
@@ -142,10 +133,17 @@ void RenderQueue::Build(const RenderFrame& frame, const RenderCamera& camera) {
 void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& camera,
                                 std::vector<Candidate>& transparentCandidates) {
   const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+  occlusion_.Find(frame.meshes, camera, viewProjection);
+  opaqueFillsView = occlusion_.fillsView();
   for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshItem& item = frame.meshes[i];
     if (item.mesh == nullptr || item.material == nullptr || !camera.Sees(item.layer)) continue;
     if (item.mesh->indices().empty() || !IsVisible(item, viewProjection)) {
+      ++culled;
+      continue;
+    }
+    const SheetOcclusion::Result occluded = occlusion_.Test(item);
+    if (occluded.hidden) {
       ++culled;
       continue;
     }
@@ -156,7 +154,8 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
       opaqueMeshOrder.push_back(i);
       if (opaqueDepth_.size() < frame.meshes.size()) opaqueDepth_.resize(frame.meshes.size());
       opaqueDepth_[i] = ViewDepth(camera, BoundsCentre(item));
-      opaqueFillsView = opaqueFillsView || FillsView(item, camera);
+      if (opaqueClip_.size() < frame.meshes.size()) opaqueClip_.resize(frame.meshes.size());
+      opaqueClip_[i] = occluded.parts;
     }
   }
 }
@@ -190,8 +189,10 @@ void RenderQueue::BatchOpaque(const RenderFrame& frame) {
   for (uint32_t i = 0; i < opaqueMeshOrder.size(); ++i) {
     const MeshItem& item = frame.meshes[opaqueMeshOrder[i]];
     if (!opaqueBatches.empty()) {
-      const MeshItem& first = frame.meshes[opaqueMeshOrder[opaqueBatches.back().first]];
-      if (SameBatch(first, item)) {
+      const uint32_t firstIndex = opaqueMeshOrder[opaqueBatches.back().first];
+      // One scissor a batch: an item clipped to part of the view draws alone.
+      const bool unclipped = opaqueClip_[firstIndex].whole && opaqueClip_[opaqueMeshOrder[i]].whole;
+      if (unclipped && SameBatch(frame.meshes[firstIndex], item)) {
         ++opaqueBatches.back().count;
         continue;
       }
@@ -207,6 +208,7 @@ void RenderQueue::BatchOpaque(const RenderFrame& frame) {
     if (queueA != queueB) return queueA < queueB;
     return opaqueDepth_[opaqueMeshOrder[a.first]] < opaqueDepth_[opaqueMeshOrder[b.first]];
   });
+  for (const Range& batch : opaqueBatches) opaqueClips.push_back(opaqueClip_[opaqueMeshOrder[batch.first]]);
 }
 
 void RenderQueue::OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates) {

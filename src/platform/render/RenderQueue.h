@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/SheetOcclusion.h"
 
 namespace Engine {
 
@@ -31,8 +32,11 @@ class RenderQueue {
   std::vector<uint32_t> quads;  // quad item indices
   uint32_t culled = 0;
   // An opaque flat sheet (a ground) fills the whole view in front of the far plane, facing the
-  // camera: nothing behind it, the sky included, can show.
+  // camera: nothing behind it, the sky included, can show. Items wholly behind a ground are left out
+  // where it fills the view (counted in `culled`), or drawn only outside its outline on screen.
   bool opaqueFillsView = false;
+  // By opaque batch: the parts of the camera's viewport it can show in.
+  std::vector<SheetOcclusion::ViewParts> opaqueClips;
 
   void Build(const RenderFrame& frame, const RenderCamera& camera);
 
@@ -63,6 +67,8 @@ class RenderQueue {
   void OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates);
 
   std::vector<Candidate> scratch_;
+  std::vector<SheetOcclusion::ViewParts> opaqueClip_;  // by mesh item
+  SheetOcclusion occlusion_;
   std::vector<float> opaqueDepth_;  // by mesh item: of its bounds' centre, along the view
 };
 
