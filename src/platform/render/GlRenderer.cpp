@@ -456,19 +456,20 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
   resources_.BindTexture(material.mainTexture().get(), 0);
   if (lightmapped) resources_.BindTexture(lightmaps[first.lightmapIndex].get(), 1);
 
-  resources_.BindMesh(*first.mesh);
+  const Mesh& mesh = *queue_.drawnMesh(order[range.first]);
+  resources_.BindMesh(mesh);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t base = static_cast<size_t>(firstInstance) * sizeof(Instance);
   for (unsigned i = 0; i < 5; ++i) {
     glVertexAttribPointer(GlResources::kInstanceAttributeFirst + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
   }
-  const GLsizei indexCount = static_cast<GLsizei>(first.mesh->indices().size());
+  const GLsizei indexCount = static_cast<GLsizei>(mesh.indices().size());
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(range.count));
   ++stats_.drawCalls;
   stats_.instances += range.count;
-  stats_.triangles += static_cast<uint64_t>(first.mesh->triangleCount()) * range.count;
+  stats_.triangles += static_cast<uint64_t>(mesh.triangleCount()) * range.count;
 }
 
 void GlRenderer::DrawDynamic(const Material& material, DynamicRange range, const Matrix4x4& viewProjection) {

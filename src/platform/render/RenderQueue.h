@@ -39,6 +39,8 @@ class RenderQueue {
   std::vector<SheetOcclusion::ViewParts> opaqueClips;
 
   void Build(const RenderFrame& frame, const RenderCamera& camera);
+  // The mesh a queued item draws: its own, or its coarse stand-in where it shows small.
+  const Mesh* drawnMesh(uint32_t item) const { return drawnMeshes_[item]; }
 
   // Camera indices in ascending depth; equal depths keep their order.
   static std::vector<uint32_t> CameraOrder(const std::vector<RenderCamera>& cameras);
@@ -64,10 +66,12 @@ class RenderQueue {
   void CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
                       std::vector<Candidate>& transparent);
   void BatchOpaque(const RenderFrame& frame);
+  const Mesh* ChooseDetail(const MeshItem& item, const RenderCamera& camera) const;
   void OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates);
 
   std::vector<Candidate> scratch_;
   std::vector<SheetOcclusion::ViewParts> opaqueClip_;  // by mesh item
+  std::vector<const Mesh*> drawnMeshes_;               // by mesh item
   SheetOcclusion occlusion_;
   std::vector<float> opaqueDepth_;  // by mesh item: of its bounds' centre, along the view
 };

@@ -193,6 +193,27 @@ TEST(SheetOcclusionTest, WhatAnOutlineLeavesOfTheViewIsBoxed) {
   }
 }
 
+// A mesh with a coarse stand-in draws it where it is only a few pixels across, as a marker on an
+// overview map or a unit far down the lane; near, or without one, it draws itself.
+TEST_F(QueueFixture, SmallOnScreenMeshesDrawTheirCoarseStandIn) {
+  const Mesh* round = ProceduralMesh::Shared(PrimitiveType::Sphere).get();
+  ASSERT_NE(round->lowDetail(), nullptr);
+  EXPECT_LT(round->lowDetail()->triangleCount(), round->triangleCount() / 3);
+  const uint32_t near = Add(round, *blue, {0, 0, 5});
+  const uint32_t far = Add(round, *blue, {0, 0, 200});
+  const uint32_t farBox = Add(box, *blue, {1, 0, 200});
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.drawnMesh(near), round);
+  EXPECT_EQ(queue.drawnMesh(far), round->lowDetail());
+  EXPECT_EQ(queue.drawnMesh(farBox), box);
+  EXPECT_EQ(queue.opaqueBatches.size(), 3u) << "the stand-in draws in a batch of its own";
+
+  camera.orthographic = true;
+  camera.orthographicSize = 100;  // an overview: the sphere is a dot
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.drawnMesh(near), round->lowDetail());
+}
+
 TEST_F(QueueFixture, CullingMaskAndViewLeaveItemsOut) {
   camera.cullingMask = ~(1u << 26);
   Add(box, *blue, {0, 0, 5}, 26);                          // GUI layer: not this camera's
