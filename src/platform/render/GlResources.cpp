@@ -90,6 +90,7 @@ void GlResources::UploadTexture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                   texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   if (texture.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.ReleasePixels();  // the driver has its copy; a file's pixels can be read again
   handle.context = context_;
   handle.version = texture.version();
 }
