@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "core/DebugU.h"
@@ -98,11 +99,12 @@ void StopCleanlyOnSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-int Run(const Engine::AppOptions& options, const std::string& dataDir) {
+int Run(const Engine::AppOptions& options, const std::string& dataDir, const std::string& lockProblem) {
   Engine::Application::SetPersistentDataPath(dataDir);
   Engine::Debug::SetLogFile(dataDir + "/brightmarch.log");
   Engine::Debug::Log("Brightmarch " + Engine::Application::version() + " starting; data folder " + dataDir +
                      ", content " + Engine::Application::contentPath());
+  if (!lockProblem.empty()) Engine::Debug::LogWarning("The data folder is not locked against a second copy: " + lockProblem);
 
   // Opened before the loop so that it outlives the renderer drawing into it.
   std::unique_ptr<Engine::Window> window;
@@ -150,7 +152,7 @@ int Run(const Engine::AppOptions& options, const std::string& dataDir) {
       }
     }
     if (const int signal = Engine::Application::quitSignal())
-      Engine::Debug::Log("Stopping on signal " + std::to_string(signal) + ": the save is written and closed");
+      Engine::Debug::Log("Stopping on signal " + std::to_string(signal) + ": writing and closing the save");
     loop.Shutdown();
   }
   Engine::PlayerPrefs::Save();
@@ -195,5 +197,13 @@ int main(int argc, char** argv) {
     return kBadOptionExit;
   }
   if (!PrepareDataDir(dataDir)) return kStartupFailureExit;
-  return Run(options, dataDir);
+  // Taken before the log starts anew, so that a second copy leaves the first one's log as it is.
+  Engine::DataFolderLock lock;
+  const Engine::DataFolderLock::Result locked = lock.Acquire(dataDir + "/brightmarch.lock");
+  if (locked == Engine::DataFolderLock::Result::HeldElsewhere) {
+    std::fprintf(stderr, "brightmarch: the data folder %s is in use: %s; quit that copy first, or give another --data-dir\n",
+                 dataDir.c_str(), lock.reason().c_str());
+    return kStartupFailureExit;
+  }
+  return Run(options, dataDir, lock.reason());
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/nav/PathAgent.h"
+#include "units/AltarRegeneration.h"
 #include "units/AttributesController.h"
 #include "units/GameRandom.h"
 #include "units/Skill.h"
@@ -136,6 +137,15 @@ float Brain::DistanceToSpawn(const Engine::Transform* node) const {
   return (node->position() - self->spawnPoint->position()).magnitude();
 }
 
+// Farther than 2.5 from its spawn point and out of its altar's zone. The altar idles an arriving
+// hero on its rim, still walking in, where it can stand farther than that from a spawn point on
+// the altar's far side: that hero is on its altar, healing.
+bool Brain::OffItsAltar() const {
+  if (DistanceToSpawn(transform()) <= kHealingLeavesAltarDistance) return false;
+  const AltarRegeneration* altar = homeAltar.get();
+  return !altar || (altar->transform()->position() - transform()->position()).magnitude() > altar->radius;
+}
+
 // Waypoint `index` of the hero's lane in its side's walking order; none off the side layers.
 Engine::GameObject* Brain::SideWaypoint(int index) const {
   const LaneWaypointController* controller = lane.get();
@@ -169,8 +179,18 @@ void Brain::StartMe() {
   const bool blue = onLayer(gameObject(), blueSideLayer);
   const Engine::GameObject* first = lane ? lane->Waypoint(blue, self->laneWayPoint) : nullptr;
   firstLaneWaypoint = first ? first->transform() : nullptr;
+  FindHomeAltar();
   isStarted = true;
   CollectSkills();
+}
+
+void Brain::FindHomeAltar() {
+  const char* name = onLayer(gameObject(), blueSideLayer)  ? "AltarRegenerationBlue"
+                     : onLayer(gameObject(), redSideLayer) ? "AltarRegenerationRed"
+                                                           : nullptr;
+  if (!name) return;
+  const Engine::GameObject* altar = Engine::GameObject::Find(name);
+  homeAltar = altar ? altar->GetComponent<AltarRegeneration>() : nullptr;
 }
 
 void Brain::RecordStates() {
@@ -297,8 +317,10 @@ void Brain::SetLaneObject(int laneNumber) {
   if (laneNumber == 1 || laneNumber == 2) lane = LaneWaypointController::OfLane(laneNumber);
 }
 
+// A hero its lane sends home fleeing (one waypoint back at a time, then to the altar) heals up
+// there like one called back: without this, its idle time-out walks it out half healed.
 void Brain::EnteredAltar() {
-  if (!returningToAltar) return;
+  if (!returningToAltar && !StateIs(STATE_FLEE)) return;
   returningToAltar = false;
   healingOnAltar = true;
 }
@@ -377,8 +399,7 @@ void Brain::CheckIdle(float step) {
     SetFindMinions();
     timeInIdle = 0;
   }
-  const AttributesController* self = unit();
-  if (healingOnAltar && self && DistanceToSpawn(transform()) > kHealingLeavesAltarDistance) healingOnAltar = false;
+  if (healingOnAltar && OffItsAltar()) healingOnAltar = false;
 }
 
 void Brain::CheckKeptOpponent() {

@@ -9,6 +9,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+class AltarRegeneration;
 class AttributesController;
 class LaneWaypointController;
 class SkillController;
@@ -133,8 +134,10 @@ class Brain : public Engine::Behaviour {
   Engine::GameObject* friendMinion() const;
   float DistanceTo(const Engine::GameObject* other) const;
   float DistanceToSpawn(const Engine::Transform* node) const;
+  bool OffItsAltar() const;
   Engine::GameObject* SideWaypoint(int index) const;
   void MoveMarkerTo(const Engine::GameObject* place);
+  void FindHomeAltar();
   void RecordStates();
   void CollectSkills();
 
@@ -160,4 +163,7 @@ class Brain : public Engine::Behaviour {
   void EnemyTowerBehavior(Engine::GameObject* enemy);
   void EnemyMinionBehavior(Engine::GameObject* enemy);
   void EnemyHeroBehavior(Engine::GameObject* enemy);
+
+  // The altar of the hero's side, found at set-up; none in a scene without one.
+  Engine::Ref<AltarRegeneration> homeAltar;
 };

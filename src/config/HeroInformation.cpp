@@ -4,6 +4,7 @@
 
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "config/HeroSelectionTemplate.h"
 #include "platform/base/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
@@ -143,6 +144,20 @@ std::vector<HeroStatsPtr> HeroInformation::BuildHeroList(const std::vector<HeroS
   std::vector<HeroStatsPtr> cards;
   for (const HeroStatsPtr& hero : listed) {
     if (GetsCard(*hero)) cards.push_back(hero);
+  }
+  return cards;
+}
+
+std::vector<std::unique_ptr<HeroSelectionTemplate>> HeroInformation::CreateOlderHeroList(const std::vector<HeroStatsPtr>& records) {
+  std::vector<std::unique_ptr<HeroSelectionTemplate>> cards;
+  const std::vector<HeroStatsPtr> heroes = BuildHeroList(records);
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    cards.push_back(std::make_unique<HeroSelectionTemplate>());
+    cards.back()->SetTemplate(heroes[i], static_cast<int>(i), false, heroes[i]->isNew);
+  }
+  if (Constants::MULTIPLAYER_ON) {
+    const NetworkedCatalogueServices& lobby = HeroSelectionTemplate::networked();
+    lobby.createList(lobby.findLobbyScreen());
   }
   return cards;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Engine {
 class Template;
 }
+class HeroSelectionTemplate;
 
 // The hero ids a stage file may name, and the power estimate of a stage hero.
 class HeroInformation {
@@ -46,4 +48,8 @@ class HeroInformation {
   // totalHeroCount counts the non-staging ones. Returns the heroes that get a card, in order;
   // the list widget itself belongs to the older UI toolkit.
   static std::vector<HeroStatsPtr> BuildHeroList(const std::vector<HeroStatsPtr>& records);
+  // The older hero list itself: one filled card per hero BuildHeroList gives a card, in order;
+  // with the networked mode switched on the lobby screen then builds its hero rows. The cards
+  // hold the catalogue's working copies while they live.
+  static std::vector<std::unique_ptr<HeroSelectionTemplate>> CreateOlderHeroList(const std::vector<HeroStatsPtr>& records);
 };

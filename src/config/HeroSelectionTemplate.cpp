@@ -162,6 +162,7 @@ std::string HeroSelectionTemplate::GetWidgetHeroSynergySpriteName(const HeroStat
 
 HeroSelectionTemplate::HeroSelectionTemplate() {
   if (!allHeroes) allHeroes.emplace();
+  if (Constants::MULTIPLAYER_ON) multiplayerSetupMatch = networked_.findLobbyScreen();
 }
 
 HeroSelectionTemplate::~HeroSelectionTemplate() { allHeroes.reset(); }
@@ -346,6 +347,7 @@ void HeroSelectionTemplate::SetTemplate(const HeroStatsPtr& heroStats, int /*ind
   if (!copy.comingSoon) FillSkills();
   copy.card = this;
   heroStats->card = this;
+  if (Constants::MULTIPLAYER_ON) networked_.addHeroStatsToList(multiplayerSetupMatch, heroStats, myHeroStats);
 }
 
 void HeroSelectionTemplate::LevelUpCharacter() {

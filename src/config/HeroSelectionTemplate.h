@@ -12,6 +12,9 @@
 #include "config/HeroStats.h"
 #include "config/SkillTemplate.h"
 #include "platform/base/Hook.h"
+#include "platform/engine/Ref.h"
+
+class MultiplayerSetupMatch;
 
 // The hero catalogue (static side) and one card of the older hero list (instance side). Filling a
 // card makes a working copy of the hero record with the player's progress applied and adds it to
@@ -22,6 +25,18 @@ struct HeroCardMenuServices {
   // Hero numbers already chosen in the hero panel while it is on screen.
   Engine::Hook<std::vector<int>()> heroesInSelectionPanel{};
   Engine::Hook<void()> notEnoughCrystals{};
+};
+
+// The networked mode's lobby screen, which keeps a hero list of its own; the mode installs it,
+// and the catalogue calls it only while Constants::MULTIPLAYER_ON.
+struct NetworkedCatalogueServices {
+  // The scene's lobby screen ("MultiplayerSetupMatch"); none when absent.
+  Engine::Hook<Engine::Ref<MultiplayerSetupMatch>()> findLobbyScreen{};
+  // The hero's record and the card's working copy of it join the screen's lists.
+  Engine::Hook<void(const Engine::Ref<MultiplayerSetupMatch>& screen, const HeroStatsPtr& record, const HeroStatsPtr& copy)>
+      addHeroStatsToList{};
+  // The screen builds its hero rows from its lists.
+  Engine::Hook<void(const Engine::Ref<MultiplayerSetupMatch>& screen)> createList{};
 };
 
 class HeroSelectionTemplate {
@@ -35,8 +50,13 @@ class HeroSelectionTemplate {
   // The UTC time while the clock is synchronised, empty otherwise; DateTimeLogic unless replaced.
   inline static std::function<std::optional<std::time_t>()> trustedUtcNow;
   static void Install(HeroCardMenuServices services) { menus_ = std::move(services); }
-  // The service group back to absent.
-  static void ClearServices() { menus_ = {}; }
+  static void Install(NetworkedCatalogueServices services) { networked_ = std::move(services); }
+  static const NetworkedCatalogueServices& networked() { return networked_; }
+  // The service groups back to absent.
+  static void ClearServices() {
+    menus_ = {};
+    networked_ = {};
+  }
 
   static HeroStatsPtr GetHeroStats(uint8_t autoID);
   static std::array<int8_t, 3> lastSelected();
@@ -70,6 +90,8 @@ class HeroSelectionTemplate {
 
   HeroStatsPtr myHeroStats;
   std::array<std::optional<SkillTemplate>, 4> skillsDesc;
+  // The networked lobby screen, kept at creation while the mode is switched on.
+  Engine::Ref<MultiplayerSetupMatch> multiplayerSetupMatch;
   bool featured = false;       // the featured, new or event mark shows
   bool levelUpShown = false;   // the level-up button shows
 
@@ -84,4 +106,5 @@ class HeroSelectionTemplate {
   void FillSkills();
 
   static inline HeroCardMenuServices menus_;
+  static inline NetworkedCatalogueServices networked_;
 };

@@ -15,6 +15,9 @@
 
 struct HeroStrings;
 class HeroSelectionTemplate;
+// The networked mode's lobby row and promotion card of a hero; only that mode sets or reads them.
+class MultiplayerHeroIconTemplate;
+class MultiplayerPurchaseTemplate;
 
 namespace Engine {
 class Reflector;
@@ -71,6 +74,10 @@ class HeroStats {
   bool alreadySelected = false;
   HeroSelectionTemplate* card = nullptr;    // the older hero card showing this hero, if any
   Engine::Ref<Engine::GameObject> widgetIcon;  // the roster icon showing this hero, if any
+  // The networked lobby's hero row and place of this hero, and its purchase card there.
+  Engine::Ref<MultiplayerHeroIconTemplate> myIconTemplate;
+  Engine::Ref<MultiplayerPurchaseTemplate> cardHeroMultiplayerTemplate;
+  int32_t myIconTemplateIndex = 0;
   int32_t AutoID = 0;
   int32_t sortingOrder = 0;
   std::string heroIconsMaterial, heroSkinsMaterial;  // material resource paths

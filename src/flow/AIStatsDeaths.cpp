@@ -7,6 +7,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "flow/AIStats.h"
+#include "flow/Autoplay.h"
 #include "config/LiveProfile.h"
 #include "flow/MatchSceneServices.h"
 #include "platform/base/Log.h"
@@ -97,7 +98,9 @@ void AIStats::SetDeadHero(Engine::GameObject* unit) {
 void AIStats::SetDeadTower(Engine::GameObject* unit) {
   if (!unit) return Engine::Debug::LogWarning("SetDeadTower without the dying unit; nothing counted", kLogContext);
   const bool badges = timedSourceStats && timedSourceStats->activeSelf();
+  const bool tower = unit->CompareTag("Tower");
   if (unit->layer() == redStructuresLayer) {
+    if (tower) Autoplay::TowerFell(true);
     ++globalDeadRedTower;
     ++achievementDeadRedTower;
     ++matchDeadRedTower;
@@ -109,6 +112,7 @@ void AIStats::SetDeadTower(Engine::GameObject* unit) {
     }
     if (matchDeadRedTower == 1 && timeMatch < kBlitzSeconds) ReportBlitz();
   } else if (unit->layer() == blueStructuresLayer) {
+    if (tower) Autoplay::TowerFell(false);
     ++matchDeadBlueTower;
     SetBonus(unit, xpPerTower, goldPerTower);
     if (badges) BadgeEarnEffect(unit, 2, false);

@@ -25,8 +25,8 @@ void Autoplay::Report() {
   reported_ = true;
   const Brain::Counters& brains = Brain::counters();
   Engine::Debug::Log("Autoplay: " + std::to_string(MatchSeconds(*stats)) + " s, towers destroyed blue " +
-                     std::to_string(stats->GetMatchDeadBlueTower()) + " red " +
-                     std::to_string(stats->GetMatchDeadRedTower()) + ", nexus " + std::to_string(nexusDestroyed_) +
+                     std::to_string(blueTowers_) + " red " + std::to_string(redTowers_) + ", nexus " +
+                     std::to_string(nexusDestroyed_) +
                      ", hero deaths blue " + std::to_string(stats->GetMatchDeadBlueHero()) + " red " +
                      std::to_string(stats->GetMatchDeadRedHero()) + ", retreats " + std::to_string(brains.retreats) +
                      ", altar returns " + std::to_string(brains.altarReturns));
@@ -34,6 +34,6 @@ void Autoplay::Report() {
 
 void Autoplay::Forget() {
   enabled_ = reported_ = false;
-  nexusDestroyed_ = 0;
+  nexusDestroyed_ = blueTowers_ = redTowers_ = 0;
   Brain::counters() = {};
 }

@@ -11,10 +11,15 @@ class Autoplay {
   static void Report();
   // The fallen bases, counted as the match bootstrap hears of them.
   static void NexusDestroyed() { ++nexusDestroyed_; }
+  // The fallen towers of a side, apart from its base: the match statistics count a fallen base
+  // among the side's structures.
+  static void TowerFell(bool red) { ++(red ? redTowers_ : blueTowers_); }
   static void Forget();
 
  private:
   static inline bool enabled_ = false;
   static inline bool reported_ = false;
   static inline int nexusDestroyed_ = 0;
+  static inline int blueTowers_ = 0;
+  static inline int redTowers_ = 0;
 };

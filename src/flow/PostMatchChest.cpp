@@ -108,7 +108,8 @@ void PostMatch::StageRewards() {
     }
     const auto drops = catalogue->GetDrops(text, kRewardSeparator);
     if (drops.empty()) return false;
-    Engine::Debug::LogError("Set rewards " + text, kLogContext);
+    // A plain line: a paid reward is no error, and a match's log holds none of them.
+    Engine::Debug::Log("Set rewards " + text, kLogContext);
     for (const auto& drop : drops)
       Engine::Debug::Log(std::to_string(drop->absoluteId()) + " x" + std::to_string(drop->quantity), kLogContext);
     ChestUI::SetRewardedVideoCard(drops);

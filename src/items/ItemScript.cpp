@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/rendering/RenderComponent.h"
+#include "skills/EffectKit.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillEffect.h"
@@ -78,8 +79,7 @@ void ItemScript::ShowVisual(Engine::GameObject* visual, bool feedback, bool broa
   if (!visual) return;
   for (auto* renderer : visual->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(true);
   if (feedback) visual->SendMessage(PLAY, std::string(FEEDBACK_ANIMATION), kOptional);
-  if (broadcast) visual->BroadcastMessage(ACTIVATE, {}, kOptional);
-  else visual->SendMessage(ACTIVATE, {}, kOptional);
+  EffectKit::SwitchEffect(visual, true, broadcast);
 }
 
 void ItemScript::HideVisual(Engine::GameObject* visual, bool broadcast) {

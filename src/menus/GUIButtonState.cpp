@@ -10,6 +10,7 @@
 #include "localization/Strings.h"
 #include "localization/StringsRecords.h"
 #include "menus/MapSelectionTemplate.h"
+#include "menus/MenusHooks.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/OlderHeroCard.h"
 #include "menus/ItemTemplate.h"
@@ -304,6 +305,7 @@ void GUIButtonState::PurchaseHero() {
     return;
   }
   SetBoughtHero(false);
+  if (Constants::MULTIPLAYER_ON) MenusHooks::networked().heroBought(*heroStats);
   if (setupMatch) setupMatch->UpdateGold();
   UpdateButton();
 }
@@ -326,6 +328,7 @@ void GUIButtonState::SetBoughtHero(bool forceUpdate) {
       list->SendMessage("RemovePillbugCard", Engine::SendMessageOptions::DontRequireReceiver);
   }
   if (heroStats) HeroSelectionTemplate::CheckUnlockAchievement(heroStats->sName);
+  if (heroStats && Constants::MULTIPLAYER_ON) MenusHooks::networked().removePurchaseCard(*heroStats);
   if (forceUpdate) UpdateButton();
 }
 

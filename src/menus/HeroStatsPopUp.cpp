@@ -11,6 +11,7 @@
 #include "localization/StringsRecords.h"
 #include "menus/ConfirmationAction.h"
 #include "menus/GUIButtonState.h"
+#include "menus/MenusHooks.h"
 #include "menus/OlderHeroCard.h"
 #include "menus/PauseCharacterStats.h"
 #include "menus/PopUpManager.h"
@@ -81,6 +82,7 @@ void HeroStatsPopUp::Reflect(Engine::Reflector& r) {
 }
 
 void HeroStatsPopUp::Start() {
+  if (Constants::MULTIPLAYER_ON) multiplayerSetupMatch = MenusHooks::networked().findLobbyScreen();
   Write(buyBtnText, Strings::MENU_BUY.str());
   Write(skinBuyText, Strings::MENU_BUY.str());
   Write(watchVideoBtnText, Strings::MULTIPLAYER_WATCH_VIDEO.str());
@@ -200,16 +202,17 @@ void HeroStatsPopUp::BuyHero() {
   Write(priceBtnText, "");
   Show(buyBtn, false);
   MarkHeroBought();
+  if (Constants::MULTIPLAYER_ON) MenusHooks::networked().heroBought(*myHeroStats);
   RefreshPurse();
+  RefreshNetworkedPurse();
+}
+
+void HeroStatsPopUp::RefreshNetworkedPurse() const {
+  if (Constants::MULTIPLAYER_ON) MenusHooks::networked().updateGold(multiplayerSetupMatch);
 }
 
 // The single-player record's older card shows the hero bought as well.
-void HeroStatsPopUp::MarkHeroBought() {
-  if (!mySingleHeroStats) return;
-  for (OlderHeroCard* card : Engine::GameObject::FindObjectsOfType<OlderHeroCard>()) {
-    if (card->myHeroStats == mySingleHeroStats && card->buttonState) card->buttonState->SetBoughtHero(true);
-  }
-}
+void HeroStatsPopUp::MarkHeroBought() { OlderHeroCard::MarkHeroBought(mySingleHeroStats); }
 
 void HeroStatsPopUp::BuySkin() {
   if (!myHeroStats || !tmpSkinAtt) return;
@@ -230,6 +233,7 @@ void HeroStatsPopUp::BuySkin() {
     if (paid) profile->Save(tmpSkinAtt->skinID, 1, true);
   }
   if (!paid) return Message(tmpSkinAtt->isGold ? Strings::GOLD_NOTENOUGH : Strings::CRYSTALS_NOTENOUGH);
+  RefreshNetworkedPurse();
   Write(skinPrice, "");
   Show(skinBuyBtn, false);
   RefreshPurse();

@@ -15,6 +15,7 @@ class Transform;
 class UIProgressBar;
 class UITexture;
 }  // namespace Engine
+class MultiplayerSetupMatch;
 
 // The hero details popup of the older sprite menus: name, description, level, five stats with
 // bars, four skills, a browser of the hero's skins with a buy button each, the hero's own buy
@@ -53,6 +54,8 @@ class HeroStatsPopUp : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> skinBuyBtn;
   Engine::Ref<Engine::SpriteText> goldText, crystalText;
   const HeroStats::SkinEntry* tmpSkinAtt = nullptr;
+  // The networked set-up screen, found at start while the mode is switched on.
+  Engine::Ref<MultiplayerSetupMatch> multiplayerSetupMatch;
 
  private:
   void WriteStats(const HeroStats& hero);
@@ -61,4 +64,6 @@ class HeroStatsPopUp : public Engine::Behaviour {
   void RefreshPurse();
   bool HeroOwned() const;
   void MarkHeroBought();
+  // The networked set-up screen's purse labels, while the mode is switched on.
+  void RefreshNetworkedPurse() const;
 };

@@ -2,6 +2,7 @@
 
 #include "menus/ArenaPVPManager.h"
 #include "menus/FeedbackSettings.h"
+#include "menus/MenusHooks.h"
 #include "menus/NGArenaCard.h"
 #include "menus/NGMapBasedStageIcon.h"
 #include "menus/NGMenuTabItem.h"
@@ -17,5 +18,6 @@ void RegisterMenusResets(Engine::ProcessResets& resets) {
       .Register("Menus.Options", &Options::ClearStatics)
       .Register("Menus.FeedbackSettings", &FeedbackSettings::Reload)
       .Register("Menus.ArenaPVPManager", &ArenaPVPManager::ClearStatics)
-      .Register("Menus.ToggleArenaPVPMenu", &ToggleArenaPVPMenu::ClearStatics);
+      .Register("Menus.ToggleArenaPVPMenu", &ToggleArenaPVPMenu::ClearStatics)
+      .Register("Menus.Hooks", &MenusHooks::Clear);
 }

@@ -134,6 +134,9 @@ void NGArenaSelectionUI::CreateCards() {
   if (Engine::UILabel* title = Label(0); title && title->transform()->parent()) {
     title->transform()->parent()->gameObject()->SetActive(false);
   }
+  // The template lies in the grid, where the first card goes: while the first matches are still to
+  // play it would stand half under their panel.
+  if (m_arenaCardTemplate) m_arenaCardTemplate->SetActive(false);
   const int played = LiveProfile().prematchCount();
   if (played < Constants::PREMATCH_AMOUNT) {
     Show(m_prematch, true);
@@ -154,7 +157,6 @@ void NGArenaSelectionUI::CreateCards() {
     copy->SetActive(true);
     if (NGArenaCard* card = copy->GetComponent<NGArenaCard>()) cards_.push_back(card->Init(*arena));
   }
-  m_arenaCardTemplate->SetActive(false);
   m_grid->Reposition();
   if (m_scroll) m_scroll->ResetPosition();
   if (m_scroll) m_firstScrollElementX = m_scroll->transform()->localPosition().x;

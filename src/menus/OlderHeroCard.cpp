@@ -2,6 +2,7 @@
 
 #include "config/Constants.h"
 #include "menus/GUIButtonState.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/ui/SpriteText.h"
 
@@ -16,4 +17,11 @@ void OlderHeroCard::SetHero(const HeroStatsPtr& hero) {
   if (heroName) heroName->SetText(hero->displayName.empty() ? hero->sName : hero->displayName);
   if (buttonState) buttonState->isGold = hero->gold > 0 || Constants::VERSION == Constants::VERSIONS::PREMIUM;
   if (buttonState) buttonState->StartUp();
+}
+
+void OlderHeroCard::MarkHeroBought(const HeroStatsPtr& hero) {
+  if (!hero) return;
+  for (OlderHeroCard* card : Engine::GameObject::FindObjectsOfType<OlderHeroCard>()) {
+    if (card->myHeroStats == hero && card->buttonState) card->buttonState->SetBoughtHero(true);
+  }
 }

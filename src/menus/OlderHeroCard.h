@@ -17,6 +17,8 @@ class OlderHeroCard : public Engine::Behaviour {
 
   // Shows the hero and starts the card's state button.
   void SetHero(const HeroStatsPtr& hero);
+  // Every older card of that record shows its hero bought (a purchase made on another screen).
+  static void MarkHeroBought(const HeroStatsPtr& hero);
 
   HeroStatsPtr myHeroStats;
   Engine::Ref<Engine::SpriteText> heroName;

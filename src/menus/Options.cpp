@@ -60,6 +60,13 @@ void Options::Reflect(Engine::Reflector& r) {
   r.Field("isMultiplayer", isMultiplayer);
   r.Field("audioClick", audioClick);
   r.Field("audioBack", audioBack);
+  r.Field("accountIDs", accountIDs);
+  r.Field("loginPopUp", loginPopUp);
+  r.Field("nicknameTitleText", nicknameTitleText);
+  r.Field("nicknameFieldText", nicknameFieldText);
+  r.Field("nicknameInfoText", nicknameInfoText);
+  r.Field("loginConnectBtnText", loginConnectBtnText);
+  r.Field("loginCancelBtnText", loginCancelBtnText);
   r.Field("pausePanel", pausePanel);
   r.Field("HUDPanel", HUDPanel);
   r.Field("HUDPanelWidget", HUDPanelWidget);
@@ -135,6 +142,7 @@ void Options::Start() {
     aboutText->SetText(Strings::ABOUT.str());
   }
   Invoke("AddToList", 0.5f);
+  if (Constants::MULTIPLAYER_ON && Engine::SceneManager::GetActiveScene().name() == Constants::LEVEL_MENU) FillLoginCaptions();
 }
 
 void Options::FillCaptions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +87,16 @@ class Options : public Engine::Behaviour {
   void ChangeLanguage();
   void PlayClickSound();
   void PlayBackSound();
+  // The networked mode's log-in (OptionsLogin.cpp); its popup is shown only with the mode on.
+  void ShowLogin();
+  void DismissLogin();
+  void EnterNickname();
+  void StartClientMultiplayer();
+  void Update() override;
+  // The lobby account id for a nickname: a stored id of the lobby's format keeps its part before
+  // the name separator; otherwise a new one from the seconds since start-up and a random number.
+  static std::string ComposeAccountId(const std::string& stored, const std::string& nickname, double secondsSinceStart,
+                                      uint32_t randomValue);
 
   static bool dateTimeChecked() { return dateTimeChecked_; }
   static void ClearStatics() {
@@ -122,6 +133,14 @@ class Options : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> resetDataButton, btnBackFrame, switchQualityBtn;
   Engine::Ref<Engine::Transform> languagePopUp;
   std::string audioClick, audioBack;
+  // The networked log-in: the default nicknames, the typed one, the composed account id, the
+  // keyboard while it is open, the popup and its captions.
+  int accountIndex = 0;
+  std::vector<std::string> accountIDs;
+  std::string inputName, current_full_account_ID;
+  bool keyboard = false;
+  Engine::Ref<Engine::Transform> loginPopUp;
+  Engine::Ref<Engine::UILabel> nicknameTitleText, nicknameFieldText, nicknameInfoText, loginConnectBtnText, loginCancelBtnText;
 
  private:
   void FillCaptions();
@@ -133,8 +152,12 @@ class Options : public Engine::Behaviour {
   void SetBackKey(std::function<void()> action);
   void PlayClip(const std::string& clip);
   void SendQuitAnalytics() const;
+  void FillLoginCaptions();
+  void TypeNickname();
 
   static inline bool dateTimeChecked_ = false;
   int pauseListener_ = -1;
+  // The keyboard's own text, uncut, while the nickname keyboard is open.
+  std::string keyboardText_;
   // The match's back key; the menu's goes through the set-up controller.
 };

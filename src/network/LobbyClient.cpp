@@ -1,6 +1,9 @@
 #include "network/LobbyClient.h"
 
+#include <ctime>
+
 #include "flow/LoadingManager.h"
+#include "network/MultiplayerSetupMatch.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -16,6 +19,12 @@ void LobbyClient::Reflect(Engine::Reflector& r) {
   r.Field("lobbyServerHost", lobbyServerHost);
   r.Field("lobbyServerPort", lobbyServerPort);
   r.Field("spaceBeforeLowerButtons", spaceBeforeLowerButtons);
+}
+
+void LobbyClient::Start() {
+  if (started) return;
+  if (Engine::GameObject* screen = Engine::GameObject::Find("MultiplayerSetupMatch"))
+    multiplayerSetupMatch = screen->GetComponent<MultiplayerSetupMatch>();
 }
 
 std::optional<uint8_t> LobbyClient::GetLobbyId() const {
@@ -49,20 +58,26 @@ void LobbyClient::ResetToMainMenuState() {
 }
 
 void LobbyClient::RemoveOtherClient(uint8_t lobbyId) {
+  if (multiplayerSetupMatch) multiplayerSetupMatch->RemoveFromTeam(lobbyId);
   internalPlayers.erase(lobbyId);
 }
 
 void LobbyClient::EnteringMatchAccessSequence(const std::string& roomName) {
+  if (multiplayerSetupMatch) multiplayerSetupMatch->BringSelectScreen();
   matchRoomName = roomName;
   m_lobbyState = LobbyClientState::MatchAccessSequence;
   errorFromServer.clear();
 }
 
 void LobbyClient::BringMenu() {
+  MultiplayerSetupMatch::serverTime = std::time(nullptr);
   accountID = kTestAccount;
+  if (multiplayerSetupMatch) multiplayerSetupMatch->ChangeAccountID(accountID);
   m_lobbyState = LobbyClientState::Validating;
   eloRating = 0;
   freeMatchesRemaining = kTestFreeMatches;
+  if (multiplayerSetupMatch && !connectSilently && !multiplayerSetupMatch->didTimeout)
+    multiplayerSetupMatch->BringMultiplayerSetupMatch(kTestMatchPrice, freeMatchesRemaining);
   m_lobbyState = LobbyClientState::LoginScreen;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 
 class LobbyClientRPC;
+class MultiplayerSetupMatch;
 
 // The player's side of the networked lobby: log-in, queue, match room, team, hero, skin and ready,
 // and the other players of the room. The lobby service is absent, so every operation that would
@@ -64,6 +65,7 @@ class LobbyClient : public Engine::Behaviour {
   static inline int maxPlayersPerTeam = 3;
 
   void Reflect(Engine::Reflector& r) override;
+  void Start() override;
 
   const std::string& GetAccountID() const { return accountID; }
   // The local player's lobby record: none in this build, so its id, team and hero answer none.
@@ -109,6 +111,7 @@ class LobbyClient : public Engine::Behaviour {
   int freeMatchesRemaining = 0;
   int spaceBeforeLowerButtons = 60;
   std::map<uint8_t, InternalPlayer> internalPlayers;
+  Engine::Ref<MultiplayerSetupMatch> multiplayerSetupMatch;
   Engine::Ref<LobbyClientRPC> m_rpc;
   bool connected = false, connectSilently = false, forceDisconnect = false;
 };

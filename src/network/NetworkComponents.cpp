@@ -14,6 +14,7 @@
 #include "network/NetHeroInformation.h"
 #include "network/NetInputController.h"
 #include "network/NetInteraction_Chase.h"
+#include "network/NetLobbyScreensComponents.h"
 #include "network/NetLaneWaypointController.h"
 #include "network/NetMatchComponents.h"
 #include "network/NetSceneInitializer.h"
@@ -151,5 +152,6 @@ void RegisterNetworkComponents(Engine::ComponentRegistry& registry) {
   RegisterSkills(registry);
   RegisterMatchPieces(registry);
   RegisterNetMatchComponents(registry);
+  RegisterNetLobbyScreensComponents(registry);
   RegisterNetworkSkillsComponents(registry);
 }

@@ -8,6 +8,7 @@
 #include "network/MasterServerQZ.h"
 #include "network/NetPauseCharacterStats.h"
 #include "network/MultiPlayerStoreManager.h"
+#include "network/MultiplayerSetupMatch.h"
 #include "network/NetHealthBar.h"
 #include "network/NetInputController.h"
 #include "network/NetSceneInitializer.h"
@@ -39,6 +40,7 @@ const auto kLobbyStart = Engine::ProcessResets::StartValues()
                              .Keep(LobbyClient::heroIndex)
                              .Keep(LobbyClient::isMatchActive)
                              .Keep(LobbyClient::maxPlayersPerTeam)
+                             .Keep(MultiplayerSetupMatch::serverTime)
                              .Keep(ChatClient::isEnabled)
                              .Keep(ChatServer::isEnabled);
 

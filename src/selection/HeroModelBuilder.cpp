@@ -77,15 +77,19 @@ Engine::Json RigModel(const Engine::Json& unit, const Engine::Json& graphics, co
   return {{"name", root}, {"components", std::move(components)}, {"children", Engine::Json::array({std::move(rig)})}};
 }
 
+// Only the unit's description is read: the menu builds none of its play (skills, brain, bars), so
+// neither is loaded nor checked here; a match loads the unit whole.
 TemplatePtr Build(const std::string& path) {
-  const TemplatePtr unit = Engine::Resources::LoadTemplate(path);
-  if (!unit) {
+  const Engine::Json unit = Engine::Resources::LoadDescription(path);
+  if (unit.is_discarded()) {
     Engine::Debug::LogWarning("no unit template " + path + " for an altar model", kLogContext);
     return nullptr;
   }
-  const Engine::Json* graphics = ChildNamed(unit->description(), "Graphics");
+  // A template's name, as Template::name() gives it: its own, else its file's.
+  const std::string name = unit.value("name", path.substr(path.find_last_of('/') + 1));
+  const Engine::Json* graphics = ChildNamed(unit, "Graphics");
   if (graphics && ChildNamed(*graphics, "Rig"))
-    return std::make_shared<const Engine::Template>(path + "#altar", RigModel(unit->description(), *graphics, unit->name()));
+    return std::make_shared<const Engine::Template>(path + "#altar", RigModel(unit, *graphics, name));
   Engine::Json children = Engine::Json::array();
   for (int k = 0; graphics; ++k) {
     const Engine::Json* skin = ChildNamed(*graphics, "Skin" + std::to_string(k));
@@ -96,7 +100,7 @@ TemplatePtr Build(const std::string& path) {
     Engine::Debug::LogWarning("the unit template " + path + " has no skin meshes for an altar model", kLogContext);
     return nullptr;
   }
-  Engine::Json model = {{"name", unit->name()},
+  Engine::Json model = {{"name", name},
                         {"components", Engine::Json::array({{{"type", "HeroModelSkin"}}})},
                         {"children", std::move(children)}};
   return std::make_shared<const Engine::Template>(path + "#altar", std::move(model));

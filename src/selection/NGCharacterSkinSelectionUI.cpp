@@ -140,18 +140,7 @@ std::vector<SkinTemplate> NGCharacterSkinSelectionUI::Skins() const {
   std::vector<SkinTemplate> skins;
   const HeroStatsPtr hero = HeroSelectionTemplate::GetHeroStats(m_heroAutoID);
   if (!hero) return skins;
-  for (const HeroStats::SkinEntry& entry : hero->skins) {
-    SkinTemplate skin;
-    skin.intIndex = entry.intIndex;
-    skin.backgroundColor = static_cast<SkinTemplate::BACKGROUND_COLOR>(entry.backgroundColor);
-    skin.skinID = entry.skinID;
-    skin.cardID = entry.cardID;
-    skin.price = entry.price;
-    skin.isGold = entry.isGold;
-    skin.isFree = entry.isFree;
-    skin.SetSkin();
-    skins.push_back(std::move(skin));
-  }
+  for (const HeroStats::SkinEntry& entry : hero->skins) skins.push_back(SkinTemplate::FromRecord(entry));
   return skins;
 }
 

@@ -125,7 +125,7 @@ void DarkElfHailOfArrows::ShowTargets() {
     if (!mark) continue;
     mark->SetEnabled(true);
     Engine::GameObject* object = mark->gameObject();
-    object->SendMessage("Activate", kOptional);
+    EffectKit::SwitchEffect(object, true);
     object->SendMessage("Play", std::string("out_symbol"), kOptional);
     object->SendMessage("Play", std::string("in_symbol"), kOptional);
   }
@@ -133,7 +133,7 @@ void DarkElfHailOfArrows::ShowTargets() {
 
 void DarkElfHailOfArrows::SkillPass2() {
   state = SkillState::SkillPass2;
-  if (pentagram) pentagram->gameObject()->SendMessage("Activate", kOptional);
+  if (pentagram) EffectKit::SwitchEffect(pentagram->gameObject(), true);
   PlaySound(2, SoundSource::PlacementChild);
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f,
                               Engine::TweenPlan::Over(pentagramAlphaTiming).Updating("UpdatePentagramAlpha"));
@@ -158,7 +158,7 @@ void DarkElfHailOfArrows::ShowArrowImpact() {
   if (!isUsed) return;
   PlaySound(1, SoundSource::HeroEffect);
   if (currentImpact < static_cast<int>(arrowsFalling.size()) && arrowsFalling[currentImpact]) {
-    arrowsFalling[currentImpact]->gameObject()->BroadcastMessage("Activate", kOptional);
+    EffectKit::SwitchEffect(arrowsFalling[currentImpact]->gameObject(), true, true);
   }
   ++currentImpact;
 }

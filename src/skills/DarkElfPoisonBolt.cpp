@@ -90,7 +90,7 @@ void DarkElfPoisonBolt::SetTarget(Engine::Transform* unit) {
     if (!effect) continue;
     effect->transform()->SetParent(pivot.get());
     effect->transform()->SetLocalPosition({});
-    effect->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+    EffectKit::SwitchEffect(effect, true);
   }
   if (skill) {
     skill->ApplyEffectCurrentAgent(unit->gameObject());

@@ -79,7 +79,7 @@ void DarkElfVoidPortal::SkillPass1() {
       if (renderer->enabled()) targetRenderer.emplace_back(renderer);
     }
   }
-  if (voidHand) voidHand->BroadcastMessage("Activate", kOptional);
+  if (voidHand) EffectKit::SwitchEffect(voidHand.get(), true, true);
   if (targetGraphics) originalPosition = targetGraphics->localPosition();
   if (voidAnimation) voidAnimation->Play("smoke_anims");
   if (handAnimation) handAnimation->Play("Take 001");

@@ -71,7 +71,7 @@ void DarkElfVoidStep::SkillPass1() {
   if (FX1) {
     FX1->transform()->SetParent(nullptr);
     FX1->transform()->SetPosition(heroAttributes->PivotRip ? heroAttributes->PivotRip->position() : heroTransform->position());
-    FX1->SendMessage("Activate", kOptional);
+    EffectKit::SwitchEffect(FX1.get(), true);
   }
   if (!heroOnMorto()) SetHeroKinematic(false);
   heroAttributes->ActiveHeroRenderer(false);
@@ -101,7 +101,7 @@ void DarkElfVoidStep::CompleteTeleport() {
   if (!isUsed || !heroAttributes || !heroTransform) return;
   if (!alreadyInvi) heroAttributes->isInvincible = false;
   alreadyInvi = false;
-  if (FX2) FX2->SendMessage("Activate", kOptional);
+  if (FX2) EffectKit::SwitchEffect(FX2.get(), true);
   if (isTowngate) {
     if (heroAttributes->soundEffect && AudioManager::instance && !heroAttributes->respawAudio.empty()) {
       AudioManager::instance->Play(heroAttributes->soundEffect.get(), AudioManager::LoadClip(heroAttributes->respawAudio), false);

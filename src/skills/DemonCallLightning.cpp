@@ -103,11 +103,11 @@ void DemonCallLightning::SkillPass2() {
   Invoke("Explode", 2);
   if (raiosInicio) {
     DemonBody::SetRenderers(raiosInicio.get(), true);
-    raiosInicio->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+    EffectKit::SwitchEffect(raiosInicio.get(), true, true);
     if (auto* animation = raiosInicio->GetComponent<Engine::Animation>()) animation->Play();
   }
   DemonBody::SetRenderers(cajadoRaios.get(), true);
-  if (cajadoRaios) cajadoRaios->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+  if (cajadoRaios) EffectKit::SwitchEffect(cajadoRaios.get(), true);
   SetHeroKinematic(false);
   ReleaseHero();
   Invoke("DisableHandFX", 0.25f);
@@ -126,7 +126,7 @@ void DemonCallLightning::Explode() {
   if (skillTargets) skillTargets->SetCanUseSkill(true);
   PlaySound(1, SoundSource::PlacementChild);
   PlayClip(explosion.get(), "plane_explosion", 0.5f);
-  if (explosion) explosion->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+  if (explosion) EffectKit::SwitchEffect(explosion.get(), true);
   if (skill) skill->ApplyEffectCurrent();
   Invoke("ResetScript", 2);
 }

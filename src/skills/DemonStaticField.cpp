@@ -93,7 +93,7 @@ void DemonStaticField::SkillPass1() {
   Invoke("EnableShock", 0.5f);
   if (FX) {
     DemonBody::SetRenderers(FX.get(), true);
-    FX->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+    EffectKit::SwitchEffect(FX.get(), true);
     if (auto* animation = FX->GetComponent<Engine::Animation>()) {
       if (Engine::AnimationState* state = animation->GetState("dome_start")) state->speed = 1;
       animation->Play("dome_start");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/ParticleSystemsController.h"
 #include "platform/animation/ValueTween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -21,17 +22,44 @@ void EffectKit::ShowEffect(Engine::GameObject* effect, bool hierarchy) {
   if (!effect) return;
   if (!hierarchy) {
     if (auto* renderer = effect->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(true);
-    effect->SendMessage("Activate", kOptional);
-    return;
+  } else {
+    for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(true);
   }
-  for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(true);
-  effect->BroadcastMessage("Activate", kOptional);
+  SwitchEffect(effect, true, hierarchy);
 }
 
 void EffectKit::HideEffect(Engine::GameObject* effect) {
   if (!effect) return;
   for (auto* renderer : effect->GetComponentsInChildren<Engine::RenderComponent>(true)) renderer->SetEnabled(false);
-  effect->BroadcastMessage("Deactivate", kOptional);
+  SwitchEffect(effect, false, true);
+}
+
+void EffectKit::SwitchEffect(Engine::GameObject* effect, bool on, bool hierarchy) {
+  if (!effect) return;
+  std::vector<Engine::Ref<ParticleSystemsController>> missed;
+  if (on) {
+    const auto offController = [](ParticleSystemsController* controller) {
+      return controller && !controller->gameObject()->activeInHierarchy();
+    };
+    if (!hierarchy) {
+      if (auto* controller = effect->GetComponent<ParticleSystemsController>(); offController(controller)) {
+        missed.emplace_back(controller);
+      }
+    } else {
+      for (auto* controller : effect->GetComponentsInChildren<ParticleSystemsController>(true)) {
+        if (offController(controller)) missed.emplace_back(controller);
+      }
+    }
+  }
+  const char* message = on ? "Activate" : "Deactivate";
+  if (hierarchy) {
+    effect->BroadcastMessage(message, {}, kOptional);
+  } else {
+    effect->SendMessage(message, {}, kOptional);
+  }
+  for (const auto& controller : missed) {
+    if (controller) controller->Activate();
+  }
 }
 
 void EffectKit::Tint(Engine::GameObject* effect, float alpha) { Tint(effect, alpha, Engine::Material::kColor); }

@@ -22,6 +22,10 @@ struct EffectKit {
   // below it too; Hide turns the renderers off and sends "Deactivate".
   static void ShowEffect(Engine::GameObject* effect, bool hierarchy = false);
   static void HideEffect(Engine::GameObject* effect);
+  // Sends "Activate" or "Deactivate" to the effect object, or with `hierarchy` to every object below
+  // it too. An effect controller switches its own object off, and a message sent to an object that
+  // is off is lost: "Activate" reaches the controllers it missed directly.
+  static void SwitchEffect(Engine::GameObject* effect, bool on, bool hierarchy = false);
   // Fades an effect part: its material colour becomes (0.5, 0.5, 0.5, alpha).
   static void Tint(Engine::GameObject* effect, float alpha);
   // The same through the colour `property` of the materials.

@@ -44,7 +44,7 @@ void GhostEmperorChiBlast::OnActivate() {
   FadeDragon(0);
   if (dragonHead && heroAttributes && heroAttributes->PivotHead) {
     dragonHead->transform()->SetPosition(heroAttributes->PivotHead->position());
-    dragonHead->BroadcastMessage("Activate", kOptional);
+    EffectKit::SwitchEffect(dragonHead.get(), true, true);
   }
   Engine::GameObject* model = heroGraphics();
   if (energySphere && model) {

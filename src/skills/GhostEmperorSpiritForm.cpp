@@ -63,7 +63,7 @@ void GhostEmperorSpiritForm::OnActivate() {
 }
 
 void GhostEmperorSpiritForm::Burst() {
-  if (spriteEffect) spriteEffect->BroadcastMessage("Activate", kOptional);
+  if (spriteEffect) EffectKit::SwitchEffect(spriteEffect.get(), true, true);
   TweenValue({}, {2, 2, 2}, Engine::TweenPlan::Over(0.3f).Updating("UpdateEffectScale").Completing("DismissEffect"));
 }
 

@@ -38,7 +38,7 @@ void MindEaterBlackHole::OnActivate() {
   didPass1 = didDeactivateBrain = suckingEnemies = false;
   if (hero && skillPosition) hero->transform()->LookAt(skillPosition->tmpLocation);
   brainDisplay.Take();
-  if (blackholeWaves) blackholeWaves->gameObject()->SendMessage("Activate", kOptional);
+  if (blackholeWaves) EffectKit::SwitchEffect(blackholeWaves->gameObject(), true);
   PlaySound(1, SoundSource::HeroEffect);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/RenderComponent.h"
+#include "skills/EffectKit.h"
 
 namespace {
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
@@ -37,7 +38,7 @@ void MindEaterBrain::Take() {
     }
     // The rays' flip-book animates the material the renderer now wears.
     rays_->SendMessage("SetMaterial", Engine::MessageArg::Record(raysMaterial.get()), kOptional);
-    rays_->SendMessage("Activate", kOptional);
+    EffectKit::SwitchEffect(rays_.get(), true);
   }
   if (brainRenderer_) {
     if (brainMaterial) brainRenderer_->SetMaterial(brainMaterial);

@@ -31,5 +31,5 @@ bool MindEaterDevourMind::Accepts(const Engine::GameObject& unit) const { return
 void MindEaterDevourMind::OnAreaStart() {
   PlaySound(0, SoundSource::PlacementChild);
   PlaySound(1, SoundSource::HeroEffect);
-  if (devourCircle) devourCircle->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+  if (devourCircle) EffectKit::SwitchEffect(devourCircle.get(), true);
 }

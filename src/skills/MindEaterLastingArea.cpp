@@ -59,7 +59,7 @@ void MindEaterLastingArea::SetTarget(Engine::Transform* unit) {
   Engine::Transform* marker = pool[index].get();
   marker->SetParent(pivot);
   marker->SetLocalPosition({});
-  marker->gameObject()->SendMessage("Activate", kOptional);
+  EffectKit::SwitchEffect(marker->gameObject(), true);
   ++index;
 }
 

@@ -1,5 +1,7 @@
 #include "skills/MindEaterParasite.h"
 
+#include <string_view>
+
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -15,14 +17,13 @@
 #include "units/SkillPosition.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
 
 Engine::Transform* Below(Engine::GameObject* hero, const char* path) {
   return hero ? hero->transform()->Find(path) : nullptr;
 }
 
 void Send(Engine::Transform* object, const char* message) {
-  if (object) object->gameObject()->SendMessage(message, kOptional);
+  if (object) EffectKit::SwitchEffect(object->gameObject(), std::string_view(message) == "Activate");
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "skills/PaladinEagleFlight.h"
 
+#include <string_view>
+
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
 #include "platform/base/Quaternion.h"
@@ -15,7 +17,6 @@
 #include "units/SkillPosition.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
 
 Engine::GameObject* Below(Engine::Transform* root, const char* path) {
   Engine::Transform* found = root ? root->Find(path) : nullptr;
@@ -23,7 +24,7 @@ Engine::GameObject* Below(Engine::Transform* root, const char* path) {
 }
 
 void Send(const Engine::Ref<Engine::GameObject>& part, const char* message) {
-  if (part) part->SendMessage(message, kOptional);
+  EffectKit::SwitchEffect(part.get(), std::string_view(message) == "Activate");
 }
 
 void EnableRenderer(Engine::GameObject* part, bool enabled) {

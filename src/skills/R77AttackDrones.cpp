@@ -139,7 +139,7 @@ void R77AttackDrones::ShowFX(bool on) {
   for (const auto& renderer : FX) {
     if (!renderer) continue;
     renderer->SetEnabled(on);
-    if (on) renderer->gameObject()->BroadcastMessage("Activate", kOptional);
+    if (on) EffectKit::SwitchEffect(renderer->gameObject(), true, true);
   }
 }
 

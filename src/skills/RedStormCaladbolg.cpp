@@ -15,7 +15,6 @@
 #include "units/SkillPosition.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
 }  // namespace
 
 void RedStormCaladbolg::Reflect(Engine::Reflector& r) {
@@ -58,7 +57,7 @@ void RedStormCaladbolg::OnActivate() {
   updateTimer = 0;
   CrossFade(clip());
   if (skill) skill->waveDuration = 1000;
-  if (glowWeapon) glowWeapon->SendMessage("Activate", kOptional);
+  if (glowWeapon) EffectKit::SwitchEffect(glowWeapon.get(), true);
 }
 
 void RedStormCaladbolg::OnRunning() {

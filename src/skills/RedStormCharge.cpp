@@ -1,6 +1,7 @@
 #include "skills/RedStormCharge.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
@@ -17,10 +18,9 @@
 #include "units/SkillPosition.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
 
 void Send(Engine::GameObject* object, const char* message) {
-  if (object) object->SendMessage(message, kOptional);
+  EffectKit::SwitchEffect(object, std::string_view(message) == "Activate");
 }
 }  // namespace
 

@@ -54,7 +54,7 @@ void RedStormPushThrough::RaiseShields() {
   for (const auto& shield : effects) {
     if (shield) shield->SetEnabled(true);
   }
-  if (sparkle) sparkle->BroadcastMessage("Activate", kOptional);
+  if (sparkle) EffectKit::SwitchEffect(sparkle.get(), true, true);
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(1).After(0.5f).Updating("UpdateAlpha"));
   Invoke("PlaySound", 0.5f);
   Invoke("FinishedSkill", LevelValue(duration));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
@@ -17,10 +18,9 @@
 #include "units/SkillEffect.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
 
 void Broadcast(Engine::GameObject* object, const char* message) {
-  if (object) object->BroadcastMessage(message, kOptional);
+  EffectKit::SwitchEffect(object, std::string_view(message) == "Activate", true);
 }
 }  // namespace
 

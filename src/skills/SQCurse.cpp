@@ -1,5 +1,7 @@
 #include "skills/SQCurse.h"
 
+#include <string_view>
+
 #include "platform/animation/ValueTween.h"
 #include "platform/base/Quaternion.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +14,6 @@
 #include "units/SkillPosition.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
 
 Engine::GameObject* Below(const Engine::Ref<Engine::GameObject>& root, const char* path) {
   Engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
@@ -25,7 +26,7 @@ void EnableRenderer(Engine::GameObject* part, bool enabled) {
 }
 
 void Broadcast(const Engine::Ref<Engine::GameObject>& part, const char* message) {
-  if (part) part->BroadcastMessage(message, kOptional);
+  EffectKit::SwitchEffect(part.get(), std::string_view(message) == "Activate", true);
 }
 }  // namespace
 

@@ -71,8 +71,8 @@ void SQSummoning::SkillPass2() {
   fSkillPassDuration = 0;
   currentPass = SkillPass::SkillPass2;
   PlaySound(0, SoundSource::PlacementChild);
-  if (explosion) explosion->BroadcastMessage("Activate", kOptional);
-  if (enemyEffect) enemyEffect->SendMessage("Activate", kOptional);
+  if (explosion) EffectKit::SwitchEffect(explosion.get(), true, true);
+  if (enemyEffect) EffectKit::SwitchEffect(enemyEffect.get(), true);
   StunEffect(myOpponent.get());
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlpha"));
   OpponentPull::Start(gameObject(), myOpponent.get(), skillTarget.get(), 1);

@@ -85,7 +85,7 @@ void SQueenClaimLife::SetTarget(Engine::Transform* unit) {
     if (Engine::GameObject* mark = FXTargets[fxIndex].get()) {
       mark->transform()->SetParent(unit);
       mark->transform()->SetLocalPosition({});
-      mark->BroadcastMessage("Activate", kOptional);
+      EffectKit::SwitchEffect(mark, true, true);
     }
     fxIndex = (fxIndex + 1) % static_cast<int>(FXTargets.size());
   }

@@ -44,7 +44,7 @@ void SoultakerHornetNest::OnStartMe() {
 void SoultakerHornetNest::MakeHornets() {
   if (hornets.empty() || !hornets.front()) return;
   Engine::GameObject* first = CopyEffect(hornets.front().get(), disposePosition, Engine::Quaternion::identity());
-  first->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+  EffectKit::SwitchEffect(first, true, true);
   hornets = {first};
   for (int i = 1; i < maximumHornets; ++i) {
     hornets.emplace_back(CopyEffect(first, disposePosition, Engine::Quaternion::identity()));
@@ -126,7 +126,7 @@ void SoultakerHornetNest::SkillPass2() {
     skill->ApplyHealthOverTime();
     skill->ApplyEffectBuff();
   }
-  if (explosionFX) explosionFX->SendMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+  if (explosionFX) EffectKit::SwitchEffect(explosionFX.get(), true);
   if (hornetNestPivot) hornetNestPivot->transform()->SetPosition(disposePosition);
   if (hornetNest) hornetNest->transform()->SetPosition(disposePosition);
 }

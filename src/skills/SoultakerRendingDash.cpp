@@ -3,19 +3,15 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/ValueTween.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Message.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "units/AttributesController.h"
 
 namespace {
-constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-constexpr const char* kBladePaths[] = {
-    "Graphics/Base HumanPelvis/Base HumanSpine1/Base HumanSpine2/Base HumanSpine3/Base HumanRibcage/Base HumanLCollarbone/"
-    "Base HumanLUpperarm/Base HumanLForearm/Base HumanLPalm/rending leap_knife",
-    "Graphics/Base HumanPelvis/Base HumanSpine1/Base HumanSpine2/Base HumanSpine3/Base HumanRibcage/Base HumanRCollarbone/"
-    "Base HumanRUpperarm/Base HumanRForearm/Base HumanRPalm/rending leap_knife"};
+// In the hands of the rig every hero's model hangs on, left then right.
+constexpr const char* kBladePaths[] = {"Graphics/Rig/Hips/Torso/ArmL/rending leap_knife",
+                                       "Graphics/Rig/Hips/Torso/ArmR/rending leap_knife"};
 }  // namespace
 
 void SoultakerRendingDash::Reflect(Engine::Reflector& r) {
@@ -39,15 +35,15 @@ void SoultakerRendingDash::ShowDash() {
   UpdateAlpha(0.5f);
   for (const auto& blade : blades) {
     if (!blade) continue;
-    blade->gameObject()->SendMessage("Activate", kOptional);
+    SwitchEffect(blade->gameObject(), true);
     blade->Play();
   }
-  if (trails) trails->BroadcastMessage("Activate", kOptional);
+  SwitchEffect(trails.get(), true, true);
 }
 
 void SoultakerRendingDash::OnDashEnded() {
   CrossFade("rending leap_end");
-  if (trails) trails->BroadcastMessage("Deactivate", kOptional);
+  SwitchEffect(trails.get(), false, true);
   // Runs on after the end.
   Engine::ValueTween::ValueTo(gameObject(), 0.5f, 0.0f, Engine::TweenPlan::Over(0.6f).Updating("UpdateAlpha"));
 }
@@ -59,9 +55,9 @@ void SoultakerRendingDash::UpdateAlpha(float a) {
 }
 
 void SoultakerRendingDash::HideDash() {
-  if (trails) trails->BroadcastMessage("Deactivate", kOptional);
+  SwitchEffect(trails.get(), false, true);
   for (const auto& blade : blades) {
-    if (blade) blade->gameObject()->SendMessage("Deactivate", kOptional);
+    if (blade) SwitchEffect(blade->gameObject(), false);
   }
 }
 

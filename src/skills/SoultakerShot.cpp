@@ -71,7 +71,7 @@ void SoultakerShot::SkillPass1() {
   if (target && shot) {
     shot->SetActive(true);
     if (attackPivot) shot->transform()->SetPosition(attackPivot->position());
-    shot->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+    EffectKit::SwitchEffect(shot.get(), true, true);
     didShot = true;
   }
   // The hero is released with the shot; the skill keeps its aim and targets.
@@ -89,7 +89,7 @@ void SoultakerShot::Fly() {
   if (hitEffect) {
     PlaySound(1, SoundSource::PlacementChild, hitSoundLoops);
     hitEffect->transform()->SetPosition(HitPoint());
-    hitEffect->BroadcastMessage("Activate", Engine::SendMessageOptions::DontRequireReceiver);
+    EffectKit::SwitchEffect(hitEffect.get(), true, true);
   }
   shot->SetActive(false);
   OnHit();

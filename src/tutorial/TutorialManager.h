@@ -268,13 +268,3 @@ struct Engine::EnumNames<TutorialManager::TutorialLessons> {
       {"_Match", TutorialManager::TutorialLessons::_Match},
   };
 };
-
-template <>
-struct Engine::EnumNames<Engine::TweenEase> {
-  static constexpr std::pair<std::string_view, Engine::TweenEase> values[] = {
-      {"linear", Engine::TweenEase::Linear},           {"easeOutCubic", Engine::TweenEase::EaseOutCubic},
-      {"easeInCubic", Engine::TweenEase::EaseInCubic}, {"easeInOutQuad", Engine::TweenEase::EaseInOutQuad},
-      {"easeOutCirc", Engine::TweenEase::EaseOutCirc}, {"easeInBack", Engine::TweenEase::EaseInBack},
-      {"spring", Engine::TweenEase::Spring},
-  };
-};

@@ -25,3 +25,16 @@ void SkinTemplate::SetSkin() {
     isGold = false;
   }
 }
+
+SkinTemplate SkinTemplate::FromRecord(const HeroStats::SkinEntry& entry) {
+  SkinTemplate skin;
+  skin.intIndex = entry.intIndex;
+  skin.backgroundColor = static_cast<BACKGROUND_COLOR>(entry.backgroundColor);
+  skin.skinID = entry.skinID;
+  skin.cardID = entry.cardID;
+  skin.price = entry.price;
+  skin.isGold = entry.isGold;
+  skin.isFree = entry.isFree;
+  skin.SetSkin();
+  return skin;
+}

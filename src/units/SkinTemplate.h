@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "config/HeroStats.h"
+
 // One skin entry of a hero record for the menus: number, price, currency, card and colour, and
 // whether the player owns it (kept in the profile under skinID: 1 owned).
 class SkinTemplate {
@@ -14,6 +16,8 @@ class SkinTemplate {
   void SetUnlocked(bool value);
   // Adjusts the price to the edition: premium prices everything in gold, card mode in crystals.
   void SetSkin();
+  // The menus' entry for a skin of a hero record, its price set for the edition.
+  static SkinTemplate FromRecord(const HeroStats::SkinEntry& entry);
 
   int32_t intIndex = 0;
   int32_t intPosition = 0;

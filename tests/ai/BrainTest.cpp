@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/GameFixture.h"
+#include "units/AltarRegeneration.h"
 #include "units/AttributesController.h"
 #include "units/SteeringAgentComponent.h"
 
@@ -188,6 +189,32 @@ TEST_F(BrainTest, ChaseAndIdleRunOutHealingEndsAtNinetyNine) {
   Seconds(3);
   EXPECT_EQ(State(), "Idle");  // healing holds the idle hero at its altar
   hero_->hpCurrent = 99;
+  Frames(2);
+  EXPECT_FALSE(brain_->healingOnAltar);
+}
+
+// The altar's own trigger and heal pass: a hero its lane sends home fleeing heals there, idle, and
+// the altar's rim on the far side from its spawn point is still its altar; out of the altar's
+// zone it heals no more.
+TEST_F(BrainTest, AHeroFleeingHomeHealsOnItsAltarUntilItLeavesIt) {
+  Engine::GameObject* altar = Engine::GameObject::Create("AltarRegenerationBlue");
+  altar->SetLayer(Engine::LayerMask::NameToLayer("TriggerBlue"));
+  altar->transform()->SetPosition({-20, 0, -2});  // its spawn point 2 from its centre
+  auto* trigger = altar->AddComponent<Engine::SphereCollider>();
+  trigger->radius = 3;
+  trigger->isTrigger = true;
+  auto* regeneration = altar->AddComponent<AltarRegeneration>();
+  regeneration->effectFrequency = 1;
+  regeneration->effectHP = 10;
+  MakeHero(3, 30, "Flee");
+  hero_->transform()->SetPosition({-20, 0, -5.2f});  // on the rim, 5.2 from its spawn point
+  ASSERT_TRUE(FramesUntil([&] { return brain_->healingOnAltar; }, 10));
+  Seconds(4);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_TRUE(brain_->healingOnAltar);
+  EXPECT_GE(hero_->hpCurrent, 60);
+
+  hero_->transform()->SetPosition({-20, 0, -6});
   Frames(2);
   EXPECT_FALSE(brain_->healingOnAltar);
 }

@@ -7,6 +7,7 @@
 
 #include "MatchFixture.h"
 #include "ai/Brain.h"
+#include "ai/LaneWaypointController.h"
 #include "flow/Autoplay.h"
 #include "flow/SceneInitializer.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,19 @@ class HeroRetreatTest : public MatchFixture {
         maxFrames);
   }
 
+  static const AltarRegeneration& BlueAltar() {
+    return *Engine::GameObject::Find("AltarRegenerationBlue")->GetComponent<AltarRegeneration>();
+  }
+  // The hero's hit points in percent when it walks out of its altar's zone; -1 when it never does.
+  float PercentWhenItLeavesItsAltar(int maxFrames) {
+    const AltarRegeneration& altar = BlueAltar();
+    const auto out = [&] {
+      return Engine::Vector3::Distance(hero_->transform()->position(), altar.transform()->position()) > altar.radius;
+    };
+    if (!FramesUntil([&] { return !out(); }, maxFrames)) return -1;
+    return FramesUntil(out, maxFrames) ? hero_->GetPercentualHP() : -1;
+  }
+
   // What a failure needs to tell a missed heal pass from a flight started again.
   std::string Describe() const {
     const Brain* brain = hero_->GetComponent<Brain>();
@@ -80,6 +94,28 @@ TEST_F(HeroRetreatTest, AWoundedHeroFromLevelFiveWalksHomeAndStopsFleeingOnItsAl
   ASSERT_TRUE(FramesUntil([&] { return FromSpawn(*hero) < 4; }, 60 * 40)) << hero->activeStateName();
   EXPECT_TRUE(FramesUntil([&] { return hero->activeStateName() != "Flee"; }, 60 * 6)) << "still fleeing on the altar:" << Describe();
   EXPECT_TRUE(FramesUntil([&] { return hero->hpCurrent > wounded; }, 60 * 2));
+  EXPECT_GE(PercentWhenItLeavesItsAltar(60 * 30), 99) << Describe();
+}
+
+// Out of its depth, a hero falls back as its brain does (its marker on its lane's waypoint, then
+// "Flee"); held low, its lane walks it home one waypoint at a time and then to its altar, which
+// it leaves only once healed, whether the altar's heal pass caught it on the rim or not.
+TEST_F(HeroRetreatTest, AHeroItsLaneSendsHomeLeavesItsAltarHealed) {
+  Brain* brain = HeroOnItsLane(4);
+  ASSERT_NE(brain, nullptr);
+  AttributesController* hero = hero_;
+  const LaneWaypointController* lane = LaneWaypointController::OfLane(hero->LaneNumber);
+  ASSERT_NE(lane, nullptr);
+  // Its brain falls back only from the states that allow it.
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        hero->target->transform()->SetPosition(lane->Waypoint(true, hero->laneWayPoint)->transform()->position());
+        brain->SetFlee();
+        return hero->activeStateName() == "Flee";
+      },
+      60 * 20));
+  ASSERT_TRUE(WoundedUntil(*hero, [&] { return FromSpawn(*hero) < 7; }, 60 * 60)) << hero->activeStateName();
+  EXPECT_GE(PercentWhenItLeavesItsAltar(60 * 40), 99) << Describe();
 }
 
 TEST_F(HeroRetreatTest, AWoundedHeroBelowLevelFiveStaysOut) {

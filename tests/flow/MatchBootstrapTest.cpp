@@ -60,6 +60,8 @@ TEST_F(MatchBootstrapTest, StageSixteenSetsUpBothTeamsOnMapOneAndStartsTheClock)
   SaveLevel("Red Storm", 12);
   LiveProfile().Save(std::string("Red Storm") + SaveKey::SKIN_ID, 2, true);
   ASSERT_TRUE(StartMatch());
+  // Every component field of the match's scenes reads as written.
+  EXPECT_EQ(log_->CountAtLevel(Engine::LogLevel::Error), 0) << log_->text();
   EXPECT_TRUE(log_->Contains("Scene loaded: Map1 (additive)"));
   EXPECT_TRUE(log_->Contains("Match started: stage 16 timedSource on Map1, minions 8 a side"));
   EXPECT_TRUE(log_->Contains("Team: blue 1 Red Storm level 12 skin 2"));
@@ -314,6 +316,20 @@ TEST_F(MatchBootstrapTest, EachFallenTowerAndHeroIsAnnouncedForItsOwnSide) {
     Frames(2);
   }
   EXPECT_TRUE(context.reports.empty());
+}
+
+// The autoplay summary counts towers apart from bases: the match statistics count a fallen base
+// among its side's structures.
+TEST_F(MatchBootstrapTest, TheAutoplaySummaryCountsFallenTowersWithoutTheBase) {
+  Autoplay::SetEnabled(true);
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  ReportingContext context;
+  for (const char* unit : {"RedTower1", "BlueTower2", "RedTower2", "NexusRed"}) Kill(unit, context);
+  EXPECT_TRUE(context.reports.empty());
+  ASSERT_TRUE(FramesUntil([&] { return log_->Contains("Autoplay: "); }, 60 * 10));
+  EXPECT_TRUE(log_->Contains("towers destroyed blue 1 red 2, nexus 1,")) << log_->text();
 }
 
 // The arena's red heroes follow the arena's progression and the player's streak, as the saves

@@ -1,7 +1,13 @@
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "MenuRunFixture.h"
+#include "flow/KeepOnScene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/script/PressAim.h"
+#include "platform/ui/UILabel.h"
 
 namespace {
 
@@ -23,6 +29,26 @@ TEST_F(MenuScriptsRunTest, TheCampaignLeadsThroughTheHeroAndItemPanelsIntoAMatch
   const std::string text = Logged();
   EXPECT_LT(text.find("panel hero"), text.find("panel item")) << text;
   EXPECT_LT(text.find("Match launch: "), text.find("Scene loaded: InitialScene")) << text;
+}
+
+// The match waits behind its loading screen for the tap that dismisses it: the screen covers the
+// match's controls, so no finger goes for a button it only seems to press; after the tap the
+// store's button takes its touch.
+TEST_F(MenuScriptsRunTest, TheLoadingScreenCoversTheMatchUntilItsTap) {
+  Run("menu-to-match.json");
+  ASSERT_TRUE(FramesUntil([] {
+    const KeepOnScene* overlay = KeepOnScene::instance();
+    return overlay && overlay->tapText && overlay->tapText->enabled() && Engine::GameObject::Find("BtnStore");
+  }, 3000)) << Logged();
+  const Engine::GameObject* store = Engine::GameObject::Find("BtnStore");
+  std::optional<Engine::PressAim> aim = Engine::AimPress(*store);
+  ASSERT_TRUE(aim && aim->landing);
+  EXPECT_TRUE(aim->landing->transform()->IsChildOf(KeepOnScene::instance()->transform())) << aim->Miss();
+  PressPrimaryPointer();
+  ASSERT_TRUE(FramesUntil([] { return KeepOnScene::instance() == nullptr; }, 600));
+  aim = Engine::AimPress(*store);
+  ASSERT_TRUE(aim);
+  EXPECT_TRUE(aim->onTarget) << aim->Miss();
 }
 
 // The options' language page switches to Spanish and the menu loads again in it.

@@ -217,6 +217,8 @@ TEST_F(PostMatchTest, StageRewardsWaitAsPendingCardsTheFirstClearOnce) {
     EXPECT_EQ(ChestUI::rewardedCards(), c.pending) << c.first;
     EXPECT_EQ(LiveProfile().HasKey(StageKey(SaveKey::MAP_FIRST_REWARDED)), c.firstRewarded) << c.first;
   }
+  EXPECT_TRUE(log_->Contains("Set rewards 3,2||11,1"));
+  EXPECT_EQ(log_->CountAtLevel(Engine::LogLevel::Error), 0) << "a paid reward is no error:\n" << log_->text();
 }
 
 TEST_F(PostMatchTest, VideosPayOnlyWhileTheResultsAreShown) {

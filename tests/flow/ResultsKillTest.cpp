@@ -20,23 +20,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/PrefsDatabase.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Game() {
-  const char* bin = std::getenv("BRIGHTMARCH_BIN_DIR");
-  return fs::path(bin ? bin : "") / "app" / "brightmarch";
-}
+using TestSupport::ReadText;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+fs::path Game() { return TestSupport::GameExecutable(); }
 
 // The moment of the store's last write: the write-ahead log changes with every commit.
 long long LastWrite(const fs::path& data) {
@@ -48,18 +41,9 @@ long long LastWrite(const fs::path& data) {
 fs::path Script(const char* name) { return fs::path(__FILE__).parent_path() / "scripts" / name; }
 
 pid_t Launch(const fs::path& data, const fs::path& script) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  const int out = open((data / "out.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  dup2(out, 1);
-  dup2(out, 2);
-  std::vector<std::string> arguments = {Game().string(), "--headless", "--seed", "3", "--data-dir", data.string(),
-                                        "--stage", "3", "--frames", "100000", "--match-script", script.string()};
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
-  _exit(127);
+  return TestSupport::LaunchGame({"--headless", "--seed", "3", "--data-dir", data.string(), "--stage", "3", "--frames",
+                                  "100000", "--match-script", script.string()},
+                                 data / "out.log");
 }
 
 struct Outcome {
@@ -82,7 +66,7 @@ Outcome RunKilledAfter(const fs::path& data, int killAfter) {
       outcome.exited = true;
       return outcome;
     }
-    if (!started && ReadFile(data / "out.log").find("Match started:") != std::string::npos) {
+    if (!started && ReadText(data / "out.log").find("Match started:") != std::string::npos) {
       started = true;
       seen = LastWrite(data);
     }
@@ -113,7 +97,7 @@ bool RunKilledOnTheResults(const fs::path& data) {
   bool shown = false;
   int status = 0;
   while (!shown && std::chrono::steady_clock::now() < deadline && waitpid(pid, &status, WNOHANG) != pid) {
-    shown = ReadFile(data / "out.log").find("no screenshot results-shown") != std::string::npos;
+    shown = ReadText(data / "out.log").find("no screenshot results-shown") != std::string::npos;
     if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   kill(pid, SIGKILL);
@@ -139,7 +123,7 @@ TEST(ResultsKillTest, AKillOnTheResultsScreenFindsTheVictoryPaidAndCounted) {
   if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
   const TestSupport::TempFolder data("bm-results-kill");
   ASSERT_FALSE(data.path().empty());
-  ASSERT_TRUE(RunKilledOnTheResults(data.path())) << ReadFile(data.path() / "out.log");
+  ASSERT_TRUE(RunKilledOnTheResults(data.path())) << ReadText(data.path() / "out.log");
   const Engine::PrefMap values = Reopened(data.path());
   EXPECT_GT(Stored(values, "achievement_gold_amount"), 0);
   EXPECT_EQ(Stored(values, "_wins"), 1);
@@ -156,7 +140,7 @@ TEST(ResultsKillTest, AKillAtAnyWriteOfTheMatchEndLeavesTheVictoryPaidAndCounted
     ASSERT_FALSE(data.path().empty());
     const Outcome outcome = RunKilledAfter(data.path(), killAfter);
     ASSERT_TRUE(outcome.killed || outcome.exited) << "the run neither ended nor reached its writes";
-    const std::string log = ReadFile(data.path() / "out.log");
+    const std::string log = ReadText(data.path() / "out.log");
     pastResults = log.find("Scene loaded: MainMenu_03") != std::string::npos;
     const Engine::PrefMap values = Reopened(data.path());
     const bool paid = Stored(values, "achievement_gold_amount") > 0;

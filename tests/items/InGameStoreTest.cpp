@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,9 +23,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIPanelManager.h"
 #include "platform/ui/UIScrollList.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIRoot.h"
 #include "units/AttributesController.h"
@@ -239,6 +242,28 @@ TEST_F(InGameStoreTest, TheListOffersActiveStoreItemsOnceEachFirstRowOfAnIdWinni
   EXPECT_NEAR(list->rows()[0]->transform()->localScale().x, ItemInformationInGame::kRowScale, 1e-5f);
   EXPECT_EQ(list->lstStoreItems->Count(), 5) << "a spacer before and after the rows";
   EXPECT_EQ(Label(Row(9)->levelText), Strings::HUD_LV.str() + "3");
+}
+
+// The spacer before the rows takes no room: the first row starts at the list's top edge, where a
+// drag let go leaves it too.
+TEST_F(InGameStoreTest, TheFirstRowStartsAtTheTopOfTheList) {
+  // More rows than the list shows at once (rows that fit are placed at the top anyway), and empty
+  // slots, so that opening scrolls to no slot's row.
+  Start({kPotion, kLife, kWeapon, kBoots, "ItemsV2/03_id12_SymbolOfWrath", "ItemsV2/09_id06_SymbolOfCaution",
+         "ItemsV2/11_id11_FineArmor", "ItemsV2/14_id13_SilverMail"},
+        {});
+  store_->OpenStore();
+  Frames(2);
+  Engine::UIScrollList* list = store_->itemInformation->lstStoreItems.get();
+  const float top = list->GetComponent<Engine::UIPanel>()->worldClipRect().yMax();
+  const auto rowTop = [this] {
+    float y = -1e9f;
+    for (const Engine::Vector3& corner : Row(8)->GetComponent<Engine::UISprite>()->worldCorners()) y = std::max(y, corner.y);
+    return y;
+  };
+  EXPECT_LT(std::abs(top - rowTop()), list->itemSpacing * 0.1f) << "a spacer's whole row above the first";
+  list->scrollView()->RestrictWithinBounds(true);
+  EXPECT_LT(std::abs(top - rowTop()), list->itemSpacing * 0.1f);
 }
 
 TEST_F(InGameStoreTest, ThePopupShowsLevelsOnlyForItemsWithLevelsAndHidesBuyAtTheTop) {

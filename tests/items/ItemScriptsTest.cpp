@@ -237,6 +237,18 @@ TEST_F(ItemScriptsTest, AnAimedTeleportLandsAtHeightZeroAndEndsTheInvincibilityI
   EXPECT_TRUE(teleport->isUsed);
 }
 
+// Its flashes are effect objects switched off until the teleport shows them: where it leaves, then
+// where it lands.
+TEST_F(ItemScriptsTest, ATeleportShowsItsFlashAtBothEnds) {
+  ListTemplates({"ItemsV2/18_id17_TeleportEngine"});
+  Load({17}, 3);
+  auto* teleport = Fire<ItemTeleport>(*this, *slots_, *hero_, {6, 0, 0});
+  ASSERT_TRUE(teleport->FX1 && teleport->FX2);
+  EXPECT_FALSE(teleport->FX2->activeInHierarchy());
+  EXPECT_TRUE(FramesUntil([&] { return teleport->FX1->activeInHierarchy(); }, 60 * 6));
+  EXPECT_TRUE(FramesUntil([&] { return teleport->FX2->activeInHierarchy(); }, 60 * 6));
+}
+
 TEST_F(ItemScriptsTest, ATeleportResetWhileChargingGivesBackTheInvincibilityItAdded) {
   ListTemplates({"ItemsV2/18_id17_TeleportEngine"});
   Load({17}, 3);

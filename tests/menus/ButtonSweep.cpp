@@ -5,10 +5,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/rendering/Camera.h"
 #include "platform/script/PressAim.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 
@@ -172,4 +174,11 @@ std::map<std::string, std::string> VisibleLabelTexts() {
   std::map<std::string, std::string> texts;
   for (const auto& [path, label] : VisibleLabels()) texts.emplace(path, label->text());
   return texts;
+}
+
+void UseScreenSize(int width, int height) {
+  Engine::Input::SetScreenSize(width, height);
+  Engine::UIRoot::SetScreenSize({width, height});
+  Engine::Camera::SetScreenSize({width, height});
+  Engine::UISystem::UpdateLayout({width, height});
 }

@@ -33,5 +33,8 @@ std::map<std::string, std::string> VisibleLabelTexts();
 // The same labels themselves.
 std::map<std::string, Engine::UILabel*> VisibleLabels();
 
+// Lays the interface out for a screen of this size, as a window resized to it does.
+void UseScreenSize(int width, int height);
+
 // "UI Root/Hub/BtnNext": the object's path from its scene's top level.
 std::string ObjectPath(const Engine::GameObject& object);

@@ -42,12 +42,7 @@ ScreenRect RectOf(const Engine::UIWidget& widget) {
 
 class MatchHudLayoutTest : public MatchFixture {
  protected:
-  static void SetScreen(int width, int height) {
-    Engine::Input::SetScreenSize(width, height);
-    Engine::UIRoot::SetScreenSize({width, height});
-    Engine::Camera::SetScreenSize({width, height});
-    Engine::UISystem::UpdateLayout({width, height});
-  }
+  static void SetScreen(int width, int height) { UseScreenSize(width, height); }
   // The widgets of the HUD a player reads or presses; the bars and numbers that follow units over
   // the field are not the HUD's own.
   static bool HudWidget(const Engine::UIWidget& widget) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ButtonSweep.h"
 #include "MenuFixture.h"
 #include "config/Constants.h"
 #include "config/MapInfoLoader.h"
@@ -106,6 +107,8 @@ TEST_F(SetUpMatchTest, FirstMatchesTakeTheArenaOfTheFirstMatchAndRecountNeverLow
   EXPECT_TRUE(Logged("Set-up: mode ArenaMatch panel stage"));
   const NGArenaSelectionUI& stages = *hub().arenaSelectionUI;
   EXPECT_TRUE(stages.cards().empty());
+  for (const Engine::GameObject* button : VisibleButtons())
+    EXPECT_EQ(ObjectPath(*button).find("ArenaGrid"), std::string::npos) << ObjectPath(*button) << " beside the first matches' panel";
   EXPECT_EQ(stages.m_labels[1]->text(), "2 matches left");
   EXPECT_EQ(stages.m_labels[2]->text(), "1/3");
   EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::GAMEFLOW_UNLOCKED_LEVELS), 5);

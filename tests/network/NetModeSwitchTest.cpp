@@ -1,12 +1,21 @@
 // What the single-player flow does for the networked mode: the loading manager's networked
-// entry, its hand-over to the networked overlay and the overlay's end, and the lost connection.
+// entry, its hand-over to the networked overlay and the overlay's end, the lost connection, and
+// the calls of the hero catalogue, the older hero card, the hero stats popup and the options'
+// log-in, each made only with the mode's switch on.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "LobbyScreensFixture.h"
 #include "NetFixtures.h"
+#include "ScopedMultiplayerSwitch.h"
+#include "config/HeroInformation.h"
+#include "config/HeroSelectionTemplate.h"
 #include "flow/LoadingManager.h"
+#include "menus/GUIButtonState.h"
+#include "menus/OlderHeroCard.h"
+#include "menus/Options.h"
 #include "network/KeepOnSceneMultiplayer.h"
 #include "network/NetAIStats.h"
 #include "network/PlayerData.h"
@@ -14,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteText.h"
+#include "platform/ui/UILabel.h"
 
 namespace NetTest {
 namespace {
@@ -69,6 +79,128 @@ TEST_F(NetModeSwitchTest, ALostConnectionsPopupSendsThePlayerBackToTheMenu) {
   LoadingManager& loading = LoadingManager::Ensure();
   loading.gameObject()->SendMessage("OnDisconnectedFromServer");
   EXPECT_EQ(loading.levelToLoad(), "MainMenu_03");
+}
+
+
+// The lobby screens with the single-player side that calls them: the hero catalogue's older list,
+// an older hero card with its state button, the hero stats popup and the options' log-in.
+class NetModeSwitchMenusTest : public LobbyScreensFixture {
+ protected:
+  // An older hero card showing the record, its state button started (a hero not owned is for sale).
+  GUIButtonState* OlderCard(const HeroStatsPtr& hero) {
+    Engine::GameObject* card = Engine::GameObject::Create("OlderCard");
+    auto* older = card->AddComponent<OlderHeroCard>();
+    auto* button = Child(Child(card, "Buttons"), "State")->AddComponent<GUIButtonState>();
+    button->controllerClass = GUIButtonState::ControllerKind::HERO;
+    older->buttonState = button;
+    older->SetHero(hero);
+    return button;
+  }
+  static std::vector<HeroStatsPtr> Records() {
+    return {Hero("Gold", 500, 0, false), Hero("Free", 0, 0, true), Hero("Crystal", 0, 40, false), Hero("Cheap", 100, 0, false),
+            Hero("Owned", 0, 0, true)};
+  }
+};
+
+TEST_F(NetModeSwitchMenusTest, SwitchedOnTheCatalogueHandsEveryCardToTheLobbyAndBuildsItsRowsOnce) {
+  const std::vector<HeroStatsPtr> records = Records();
+  {
+    ScopedMultiplayerSwitch mode(false);
+    const auto cards = HeroInformation::CreateOlderHeroList(records);
+    ASSERT_EQ(cards.size(), records.size());
+    EXPECT_TRUE(setup->heroStatList.empty());
+    EXPECT_EQ(setup->heroIconScrollList->Count(), 0);
+    EXPECT_EQ(lobbyState->promotionList->Count(), 1) << "the single-match card alone";
+  }
+  ScopedMultiplayerSwitch mode(true);
+  const auto cards = HeroInformation::CreateOlderHeroList(records);
+  ASSERT_EQ(setup->heroStatList.size(), cards.size()) << "one call per listed card";
+  for (size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_EQ(setup->heroStatList[i], records[i]) << i;
+    EXPECT_EQ(setup->singlePlayerheroStatList[i], cards[i]->myHeroStats) << "the card's working copy beside its record";
+    EXPECT_TRUE(cards[i]->myHeroStats->myIconTemplate) << "every hero is in a row";
+  }
+  EXPECT_EQ(setup->heroIconScrollList->Count(), 2) << "five heroes, rows of four, built once";
+  EXPECT_EQ(lobbyState->promotionList->Count(), 4) << "a purchase card for each hero not owned";
+}
+
+TEST_F(NetModeSwitchMenusTest, AHeroBoughtOnTheOlderCardDropsItsPurchaseCardOnlyWithTheSwitchOn) {
+  Purse(1000, 0);
+  for (const bool on : {true, false}) {
+    ScopedMultiplayerSwitch mode(on);
+    const HeroStatsPtr record = Hero(on ? "Bought" : "Kept", 500, 0, false);
+    // Switched off the catalogue hands nothing over: the lobby's lists are filled as it would.
+    const auto cards = HeroInformation::CreateOlderHeroList({record});
+    const HeroStatsPtr copy = cards.at(0)->myHeroStats;
+    if (!on) {
+      setup->AddHeroStatsToList(record, copy);
+      setup->CreateList();
+    }
+    ASSERT_TRUE(copy->cardHeroMultiplayerTemplate) << on;
+    const int listed = lobbyState->promotionList->Count();
+    OlderCard(copy)->ChangeState();
+    EXPECT_EQ(store().RestoreInt(record->sName + SaveKey::HERO_UNLOCKED), 1) << on;
+    EXPECT_EQ(lobbyState->promotionList->Count(), on ? listed - 1 : listed) << on;
+    EXPECT_EQ(copy->myIconTemplate->boughtHero[copy->myIconTemplateIndex], on) << on;
+  }
+  EXPECT_EQ(store().RestoreInt(SaveKey::GOLD), 0);
+}
+
+TEST_F(NetModeSwitchMenusTest, AHeroBoughtInTheStatsPopupShowsInItsLobbyRowAndPurseOnlyWithTheSwitchOn) {
+  for (const bool on : {true, false}) {
+    Purse(0, 100);
+    ScopedMultiplayerSwitch mode(on);
+    const HeroStatsPtr hero = Hero(on ? "Bought" : "Kept", 0, 40, false);
+    setup->AddHeroStatsToList(hero, hero);
+    setup->CreateList();
+    setup->lobbyCrystals->SetText("");
+    popup->Start();
+    popup->BringIn(hero, hero);
+    popup->BuyHero();
+    EXPECT_EQ(store().RestoreInt(SaveKey::CRYSTALS), 60) << on;
+    EXPECT_EQ(hero->myIconTemplate->boughtHero[hero->myIconTemplateIndex], on) << on;
+    EXPECT_EQ(setup->lobbyCrystals->Text(), on ? "60" : "") << on;
+  }
+}
+
+TEST_F(NetModeSwitchMenusTest, TheLogInShowsTheStoredNicknameAndCutsATypedOneToTenLetters) {
+  store().Save(SaveKey::MULTIPLAYER_CURRENT_ACCOUNT_ID, "_|#|#|#|#|_12.5_7_||||||_Old", true);
+  Engine::GameObject* object = Engine::GameObject::Create("OptionsAnchor");
+  auto* options = object->AddComponent<Options>();
+  options->loginPopUp = Child(object, "Login")->transform();
+  options->nicknameFieldText = Child(object, "Field")->AddComponent<Engine::UILabel>();
+  Frames(1);
+  options->ShowLogin();
+  EXPECT_EQ(options->loginPopUp->position(), Engine::Vector3(0, 0, -180));
+  EXPECT_EQ(options->nicknameFieldText->text(), "Old");
+
+  options->EnterNickname();
+  Engine::InputEvent typed;
+  typed.type = Engine::InputEvent::Type::Text;
+  typed.text = "Adventurer";
+  Engine::InputEvent enter;
+  enter.type = Engine::InputEvent::Type::KeyDown;
+  enter.key = Engine::KeyCode::Return;
+  QueueFrame({typed});
+  QueueFrame({enter});
+  Frames(3);
+  EXPECT_FALSE(options->keyboard);
+  EXPECT_EQ(options->inputName, "OldAdventu");
+  EXPECT_EQ(options->nicknameFieldText->text(), "OldAdventu");
+
+  options->StartClientMultiplayer();
+  EXPECT_EQ(options->current_full_account_ID, "_|#|#|#|#|_12.5_7_||||||_OldAdventu");
+  EXPECT_EQ(options->loginPopUp->position(), Engine::Vector3(-3000, -3000, -3000));
+}
+
+TEST(NetModeSwitchLoginTest, TheAccountIdKeepsAStoredLobbyIdAndTakesTheNewNickname) {
+  const struct {
+    const char* stored;
+    const char* expected;
+  } cases[] = {{"_|#|#|#|#|_12.5_7_||||||_Old", "_|#|#|#|#|_12.5_7_||||||_Ann"},
+               {"", "_|#|#|#|#|_3.2500004242_||||||_Ann"},
+               {"gc_player_||||||_Old", "_|#|#|#|#|_3.2500004242_||||||_Ann"}};
+  for (const auto& c : cases) EXPECT_EQ(Options::ComposeAccountId(c.stored, "Ann", 3.25, 4242), c.expected) << c.stored;
 }
 
 }  // namespace

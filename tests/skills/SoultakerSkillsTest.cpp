@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include <vector>
 
 #include "SkillScriptFixture.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +16,7 @@
 #include "skills/SoultakerCalledShot.h"
 #include "skills/SoultakerHornetNest.h"
 #include "skills/SoultakerRendingDash.h"
+#include "platform/base/Quaternion.h"
 #include "skills/SoultakerSacrificialDagger.h"
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
@@ -72,7 +77,10 @@ TEST_F(SoultakerSkillsTest, CalledShotShowsItsParalysisForTheLevelsTimeAndCoolsD
   Frames(2);
   ASSERT_TRUE(Cast(0));
   auto* shot = script<SoultakerCalledShot>(0);
+  ASSERT_NE(shot->hitEffect.get(), nullptr);
+  EXPECT_FALSE(shot->hitEffect->activeInHierarchy());
   ASSERT_TRUE(UntilHit(shot));
+  EXPECT_TRUE(shot->hitEffect->activeInHierarchy()) << "the hit's burst";
   EXPECT_NE(controller()->state(0), SkillSlotState::InCooldown);
   EXPECT_EQ(shot->paralyzeEffect->transform()->parent(), enemy->transform());
   Frames(FramesOf(3.95f));
@@ -204,6 +212,8 @@ TEST_P(HornetNestTest, HornetsAndBuzzingForEightTheStingAndSlowForAll) {
   Frames(FramesOf(1.15f));
   ASSERT_TRUE(nest->applyDamage);
   ASSERT_EQ(nest->affectedTargets.size(), 8u);
+  ASSERT_NE(nest->explosionFX.get(), nullptr);
+  EXPECT_TRUE(nest->explosionFX->activeInHierarchy()) << "the landing's burst, an effect switched off until then";
   int withHornet = 0, buzzing = 0;
   for (auto* enemy : enemies) {
     EXPECT_EQ(HitPoints(enemy), 300 - c.perSecond);
@@ -255,6 +265,42 @@ TEST_P(RendingDashTest, DashesToTheAimPointUnseenHittingWhatItPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelOneAndTop, RendingDashTest, ::testing::Values(DashCase{1, 20}, DashCase{8, 66}));
+
+// The knives ride the model's hands, hidden until the leap shows them and twirled by their clip;
+// the trails show with them; once the dash is over all of them are hidden again.
+TEST_F(SoultakerSkillsTest, TheLeapShowsTheKnivesInItsHandsAndItsTrails) {
+  AttributesController* hero = MakeSoultaker(1);
+  aimPoint_ = {8, 0, 0};
+  Frames(2);
+  const auto* dash = script<SoultakerRendingDash>(2);
+  ASSERT_NE(dash, nullptr);
+  ASSERT_NE(dash->trails.get(), nullptr);
+  const auto shown = [](const auto& part) { return part && part->gameObject()->activeInHierarchy(); };
+  const char* hands[] = {"Graphics/Rig/Hips/Torso/ArmL", "Graphics/Rig/Hips/Torso/ArmR"};
+  std::array<Engine::Quaternion, 2> rest;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(dash->blades[i].get(), nullptr) << hands[i];
+    EXPECT_EQ(dash->blades[i]->transform()->parent(), hero->transform()->Find(hands[i]));
+    EXPECT_FALSE(shown(dash->blades[i]));
+    rest[i] = dash->blades[i]->transform()->Find("Blade")->localRotation();
+  }
+  EXPECT_FALSE(dash->trails->activeInHierarchy());
+
+  ASSERT_TRUE(Cast(2));
+  ASSERT_TRUE(FramesUntil([&] { return dash->currentPass == SoultakerRendingDash::SkillPass::SkillPass1; }, 60));
+  Frames(6);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(shown(dash->blades[i])) << hands[i];
+    const Engine::Quaternion now = dash->blades[i]->transform()->Find("Blade")->localRotation();
+    EXPECT_LT(std::abs(Engine::Quaternion::Dot(now, rest[i])), 0.99f) << hands[i] << ": the knife does not turn";
+  }
+  EXPECT_TRUE(dash->trails->activeInHierarchy());
+
+  ASSERT_TRUE(StepUntilSlot(2, SkillSlotState::InCooldown, 1));
+  for (const auto& blade : dash->blades) EXPECT_FALSE(shown(blade));
+  EXPECT_FALSE(dash->trails->activeInHierarchy());
+  EXPECT_EQ(log_.CountAtLevel(Engine::LogLevel::Error), 0) << log_.text();
+}
 
 TEST_F(SoultakerSkillsTest, RendingDashIntoAnObstacleStopsThere) {
   AttributesController* hero = MakeSoultaker(1);

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ButtonSweep.h"
 #include "TutorialFixture.h"
 #include "config/SaveKey.h"
 #include "control/InputController.h"
@@ -9,7 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/nav/PathGridComponent.h"
+#include "platform/rendering/Camera.h"
+#include "platform/script/PressAim.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIWidget.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
 #include "platform/engine/Transform.h"
@@ -72,6 +81,30 @@ TEST_F(TutorialManagerTest, SetUpWeakensTheSceneToTheTutorialsPace) {
   EXPECT_EQ(Engine::GameObject::Find("PauseButton"), nullptr) << "no pause in a first play";
   EXPECT_EQ(director.cameraPath01.size(), static_cast<size_t>(director.totalPathPoints));
   EXPECT_GE(director.minionsSpawnPoints.size(), 10u);
+}
+
+// Skip keeps to the top-right corner at every shape of screen: above the minimap, whole, and a
+// finger aimed at it (as the scripted "press" aims) lands on it.
+TEST_F(TutorialManagerTest, TheSkipButtonStaysClearOfTheMinimapAtEveryScreenShape) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  const Engine::GameObject* minimapObject = Engine::GameObject::Find("MinimapCamera");
+  ASSERT_NE(minimapObject, nullptr);
+  const Engine::Rect map = minimapObject->GetComponent<Engine::Camera>()->rect;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}, {2340, 1080}, {800, 480}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    UseScreenSize(width, height);
+    Frames(2);
+    float top = 0, bottom = 1e9f, left = 1e9f, right = 0;
+    for (const Engine::Vector3& corner : Director().skipBtn->GetComponent<Engine::UIWidget>()->worldCorners()) {
+      top = std::max(top, corner.y), bottom = std::min(bottom, corner.y);
+      left = std::min(left, corner.x), right = std::max(right, corner.x);
+    }
+    EXPECT_GT(bottom, (map.y + map.height) * static_cast<float>(height)) << "above the minimap";
+    EXPECT_TRUE(left >= 0 && right <= static_cast<float>(width) && top <= static_cast<float>(height));
+    const std::optional<Engine::PressAim> aim = Engine::AimPress(*Director().skipBtn);
+    ASSERT_TRUE(aim);
+    EXPECT_TRUE(aim->onTarget) << aim->Miss();
+  }
 }
 
 TEST_F(TutorialManagerTest, AReplayShowsNoSkipButtonAndReportsNothing) {

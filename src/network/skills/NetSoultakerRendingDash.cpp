@@ -15,7 +15,7 @@
 
 namespace {
 constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
-constexpr const char* kArms = "Graphics/Base HumanPelvis/Base HumanSpine1/Base HumanSpine2/Base HumanSpine3/Base HumanRibcage/";
+constexpr const char* kArms = "Graphics/Rig/Hips/Torso/";
 }  // namespace
 
 NetSoultakerRendingDash::NetSoultakerRendingDash() { cooldownAt = CooldownAt::Reset; }
@@ -23,8 +23,7 @@ NetSoultakerRendingDash::NetSoultakerRendingDash() { cooldownAt = CooldownAt::Re
 void NetSoultakerRendingDash::OnStartMe() {
   disposePosition = {0, -5000, 0};
   SetAudio3D(AimSource());
-  const char* sides[] = {"Base HumanLCollarbone/Base HumanLUpperarm/Base HumanLForearm/Base HumanLPalm/rending leap_knife",
-                         "Base HumanRCollarbone/Base HumanRUpperarm/Base HumanRForearm/Base HumanRPalm/rending leap_knife"};
+  const char* sides[] = {"ArmL/rending leap_knife", "ArmR/rending leap_knife"};
   for (size_t i = 0; i < blades.size(); ++i) {
     Engine::Transform* knife = HeroPart(std::string(kArms) + sides[i]);
     blades[i] = knife ? knife->GetComponent<Engine::Animation>() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EnumNames.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Ref.h"
 
@@ -14,6 +15,19 @@ class GameObject;
 // The curves: cubic in and out, quadratic in-out, circular out, back in (a small pull back before
 // it goes), and a spring that overshoots its end and settles on it.
 enum class TweenEase { Linear, EaseOutCubic, EaseInCubic, EaseInOutQuad, EaseOutCirc, EaseInBack, Spring };
+
+// Named beside the enumeration, so every file that reads an ease reads it by the same names: a
+// component that met the names only in its own header read them where its module's copy of the
+// reader won, and was refused elsewhere.
+template <>
+struct EnumNames<TweenEase> {
+  static constexpr std::pair<std::string_view, TweenEase> values[] = {
+      {"linear", TweenEase::Linear},           {"easeOutCubic", TweenEase::EaseOutCubic},
+      {"easeInCubic", TweenEase::EaseInCubic}, {"easeInOutQuad", TweenEase::EaseInOutQuad},
+      {"easeOutCirc", TweenEase::EaseOutCirc}, {"easeInBack", TweenEase::EaseInBack},
+      {"spring", TweenEase::Spring},
+  };
+};
 
 // How a tween runs: its length and delay in scaled seconds, its curve, and the methods it calls
 // by name on its owner (or on `callbackTarget`): `onUpdate` with the value every frame, and

@@ -45,6 +45,22 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A template file's object description; discarded, logged, when missing (`missing` set) or broken.
+Json ReadDescription(const std::string& file, bool& missing) {
+  std::string text;
+  missing = !ReadFile(file, text);
+  if (missing) {
+    Debug::LogError("No template at " + file, "Resources");
+    return Json(Json::value_t::discarded);
+  }
+  Json description = ParseJson(text, file);
+  if (description.is_discarded() || !description.is_object()) {
+    Debug::LogError("Template " + file + " is not a valid object description", "Resources");
+    return Json(Json::value_t::discarded);
+  }
+  return description;
+}
+
 // Builds the template once, unawoken, to find every wrong component, field and type at load.
 bool CheckTemplate(const Template& loaded, const std::string& file) {
   ActivationBatch batch;
@@ -120,14 +136,10 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
     return nullptr;
   }
   const std::string file = resourcesPath() + "/" + path + ".json";
-  std::string text;
-  if (!ReadFile(file, text)) {
-    Debug::LogError("No template at " + file, "Resources");
-    return nullptr;
-  }
-  Json description = ParseJson(text, file);
-  if (description.is_discarded() || !description.is_object()) {
-    Debug::LogError("Template " + file + " is not a valid object description", "Resources");
+  bool missing = false;
+  Json description = ReadDescription(file, missing);
+  if (missing) return nullptr;
+  if (description.is_discarded()) {
     cache.templates[path] = nullptr;
     return nullptr;
   }
@@ -139,6 +151,15 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
     return nullptr;
   }
   return loaded;
+}
+
+Json Resources::LoadDescription(const std::string& path) {
+  if (!IsSafePath(path)) {
+    Debug::LogError("Resource path \"" + path + "\" is not allowed", "Resources");
+    return Json(Json::value_t::discarded);
+  }
+  bool missing = false;
+  return ReadDescription(resourcesPath() + "/" + path + ".json", missing);
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {

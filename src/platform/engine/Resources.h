@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Json.h"
 #include "platform/engine/Template.h"
 
 namespace Engine {
@@ -26,6 +27,10 @@ class Resources {
   // first load and cached; null, with the reason logged, when missing or broken.
   static std::shared_ptr<const Template> LoadTemplate(const std::string& path);
   static std::shared_ptr<const Template> Load(const std::string& path) { return LoadTemplate(path); }
+  // content/resources/PATH.json read as a description only, neither built to be checked nor
+  // cached: for a reader that takes a part of a template and never builds the rest (the menu's
+  // model of a unit). A discarded value, with the reason logged, when missing or not an object.
+  static Json LoadDescription(const std::string& path);
   static std::shared_ptr<const TextAsset> LoadText(const std::string& path);
   // Every template (or text) directly or deeper under the folder, in path order.
   static std::vector<std::shared_ptr<const Template>> LoadAllTemplates(const std::string& folder);

@@ -59,8 +59,9 @@ T GetValue(const std::string& key, T defaultValue) {
   return value ? *value : defaultValue;
 }
 
+// A read-only store keeps this run's changes in memory: there is nowhere to write them.
 void SaveLocked(PrefsState& state) {
-  if (!state.database.isOpen()) return;
+  if (!state.database.isOpen() || state.database.readOnly()) return;
   if (!state.clearPending && state.changedKeys.empty()) return;
   if (state.database.Write(state.clearPending, state.changedKeys, state.values)) {
     state.clearPending = false;
@@ -70,6 +71,13 @@ void SaveLocked(PrefsState& state) {
 
 void CloseLocked(PrefsState& state) {
   SaveLocked(state);
+  // What a read-only store or a failed last save leaves unwritten is lost with the process: said so.
+  if (state.database.isOpen() && (state.clearPending || !state.changedKeys.empty())) {
+    Debug::LogError("preference store " + state.path + " closed with " + std::to_string(state.changedKeys.size()) +
+                        " unsaved change(s)" + (state.clearPending ? " and an unsaved deletion of every key" : "") +
+                        (state.database.readOnly() ? ": it cannot be written" : ": its last save failed"),
+                    "PlayerPrefs");
+  }
   state.database.Close();
   state.values.clear();
   state.changedKeys.clear();
@@ -104,10 +112,16 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
   if (error) Debug::LogError("cannot create data folder " + dataDir + ": " + error.message(), "PlayerPrefs");
 
   const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
-  if (state.database.Open(path) != PrefsDatabase::OpenResult::Opened) {
+  const PrefsDatabase::OpenResult opened = state.database.Open(path);
+  if (opened == PrefsDatabase::OpenResult::Failed) {
     Debug::LogError("no preference store at " + path + "; preferences are kept in memory only",
                     "PlayerPrefs");
     return false;
+  }
+  if (opened == PrefsDatabase::OpenResult::OpenedReadOnly) {
+    Debug::LogError("preference store " + path + " cannot be written (" + state.database.readOnlyReason() +
+                        "): its saved values are loaded, but nothing of this run will be saved",
+                    "PlayerPrefs");
   }
   state.values = MergePending(state.database.LoadAll(), state);
   state.path = path;

@@ -12,7 +12,9 @@ namespace Engine {
 class PlayerPrefs {
  public:
   // Opens DIR/prefs.sqlite (creating it). A file that is not a valid store is moved aside,
-  // kept, and a fresh store is used. Returns false only when no store could be opened at all.
+  // kept, and a fresh store is used. A store that cannot be written (a read-only file or folder,
+  // a full disk) is read, and this run's changes stay in memory. Returns false only when no store
+  // could be opened at all.
   static bool Open(const std::string& dataDir);
   static void Close();  // saves pending changes first, then forgets every value
   static bool isOpen();

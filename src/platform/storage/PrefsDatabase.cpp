@@ -129,6 +129,23 @@ bool LooksLikeSqlite(const std::string& path) {
   return file.gcount() == sizeof header && std::equal(header, header + sizeof header, kHeader);
 }
 
+bool NonEmptyFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > 0;
+}
+
+// The path as an SQLite URI, which reads '%', '?' and '#' as its own.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 PrefsDatabase::~PrefsDatabase() { Close(); }
@@ -137,6 +154,7 @@ void PrefsDatabase::Close() {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   path_.clear();
+  readOnly_ = false;
 }
 
 std::string PrefsDatabase::LastError() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
@@ -155,30 +173,52 @@ bool PrefsDatabase::Execute(const char* sql) {
 
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
   Close();
-  Check check = OpenAndCheck(path);
+  if (std::error_code error; std::filesystem::is_regular_file(path, error) && !NonEmptyFile(path)) {
+    Debug::LogWarning("preference store " + path + " was an empty file; started a fresh store", kLogContext);
+  }
+  Check check = OpenAndCheck(path, Access::ReadWrite);
   if (check == Check::NotAStore) {
     if (!MoveAside(path)) return OpenResult::Failed;
-    check = OpenAndCheck(path);
+    check = OpenAndCheck(path, Access::ReadWrite);
   }
-  if (check != Check::Valid) {
-    Close();
-    return OpenResult::Failed;
-  }
-  return OpenResult::Opened;
+  if (check == Check::Valid) return readOnly_ ? OpenResult::OpenedReadOnly : OpenResult::Opened;
+  if (check == Check::Unavailable && OpenForReading(path)) return OpenResult::OpenedReadOnly;
+  if (check == Check::Unavailable)
+    Debug::LogError("preference store " + path + " unavailable (" + lastReason_ + ")", kLogContext);
+  Close();
+  return OpenResult::Failed;
 }
 
-PrefsDatabase::Check PrefsDatabase::OpenAndCheck(const std::string& path) {
+// The saved values of a store that cannot be written still load: the player keeps seeing the last
+// committed progress, and nothing on disk is touched.
+bool PrefsDatabase::OpenForReading(const std::string& path) {
+  if (!NonEmptyFile(path)) return false;
+  const std::string writeFailure = lastReason_;
+  bool opened = OpenAndCheck(path, Access::ReadOnly) == Check::Valid;
+  // Without its journal and locks the file alone is read, which holds every commit only when no
+  // journal lies beside it.
+  if (!opened && !NonEmptyFile(path + "-wal")) opened = OpenAndCheck(path, Access::Immutable) == Check::Valid;
+  lastReason_ = writeFailure;
+  readOnly_ = opened;
+  return opened;
+}
+
+PrefsDatabase::Check PrefsDatabase::OpenAndCheck(const std::string& path, Access access) {
   Close();
   path_ = path;
   if (!LooksLikeSqlite(path)) {
     lastReason_ = "not an SQLite file";
     return Check::NotAStore;
   }
-  const int openRc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                    : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  const std::string name = access == Access::Immutable ? ImmutableUri(path) : path;
+  const int openRc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (openRc != SQLITE_OK) {
-    Debug::LogError("cannot open preference store " + path + ": " + sqlite3_errstr(openRc), kLogContext);
+    const Check check = Failure(openRc, "open");
     Close();
-    return Check::Unavailable;
+    return check;
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -186,18 +226,14 @@ PrefsDatabase::Check PrefsDatabase::OpenAndCheck(const std::string& path) {
   // Only a file known to be a store is switched to WAL, so a moved-aside file stays as it was.
   Check check = CheckIntegrity();
   if (check == Check::Valid) check = CheckSchema();
-  if (check == Check::Valid) check = PrepareForWrites();
+  if (check == Check::Valid && access == Access::ReadWrite) check = PrepareForWrites();
   if (check != Check::Valid) Close();
   return check;
 }
 
 PrefsDatabase::Check PrefsDatabase::Failure(int rc, const std::string& what) {
-  if (IsNotAStore(rc)) {
-    lastReason_ = what + ": " + sqlite3_errstr(rc);
-    return Check::NotAStore;
-  }
-  Debug::LogError("preference store " + path_ + " unavailable (" + what + "): " + LastError(), kLogContext);
-  return Check::Unavailable;
+  lastReason_ = what + ": " + (IsNotAStore(rc) || !db_ ? sqlite3_errstr(rc) : LastError());
+  return IsNotAStore(rc) ? Check::NotAStore : Check::Unavailable;
 }
 
 PrefsDatabase::Check PrefsDatabase::CheckIntegrity() {
@@ -232,6 +268,11 @@ PrefsDatabase::Check PrefsDatabase::CheckSchema() {
 }
 
 PrefsDatabase::Check PrefsDatabase::PrepareForWrites() {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    readOnly_ = true;
+    lastReason_ = "the file is read-only";
+    return Check::Valid;
+  }
   {
     Statement journal(db_, "PRAGMA journal_mode=WAL");
     if (!journal.prepared()) return Failure(journal.prepareResult(), "journal mode");
@@ -241,9 +282,9 @@ PrefsDatabase::Check PrefsDatabase::PrepareForWrites() {
       Debug::LogWarning("preference store " + path_ + " runs without WAL journal", kLogContext);
     }
   }
-  if (!Execute("PRAGMA synchronous=FULL") ||
-      !Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")) {
-    return Check::Unavailable;
+  for (const char* sql : {"PRAGMA synchronous=FULL",
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"}) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return Failure(sqlite3_errcode(db_), sql);
   }
   return Check::Valid;
 }
@@ -300,7 +341,7 @@ PrefMap PrefsDatabase::LoadAll() {
 
 bool PrefsDatabase::Write(bool clearFirst, const std::set<std::string, std::less<>>& changedKeys,
                           const PrefMap& values) {
-  if (!db_) return false;
+  if (!db_ || readOnly_) return false;
   if (!Execute("BEGIN IMMEDIATE")) return false;
 
   auto rollback = [&](const std::string& what) {

@@ -20,7 +20,7 @@ class UIPanel : public Behaviour {
 
   void Reflect(Reflector& reflector) override;
 
-  int depth = 0;
+  int depth = 0;  // counted from the enclosing panel's, when there is one
   Clipping clipping = Clipping::None;
   Vector4 baseClipRegion{0, 0, 300, 200};
   Vector2 clipSoftness{4, 4};

@@ -19,7 +19,9 @@ void UIScrollList::Reflect(Reflector& reflector) {
 
 void UIScrollList::Awake() {
   panel_ = gameObject()->GetComponent<UIPanel>();
-  if (panel_ == nullptr) panel_ = AddPanelAtEnclosingDepth();
+  // Its own panel clips; at depth 0 it draws at the depth of the panel it lies in, so the rows keep
+  // their place among that panel's widgets by their own depths.
+  if (panel_ == nullptr) panel_ = gameObject()->AddComponent<UIPanel>();
   panel_->clipping = UIPanel::Clipping::SoftClip;
   panel_->clipSoftness = {0, 0};
   view_ = gameObject()->GetComponent<UIScrollView>();
@@ -30,15 +32,11 @@ void UIScrollList::Awake() {
   grid_ = items_->GetComponent<UIGrid>();
   if (grid_ == nullptr) grid_ = items_->AddComponent<UIGrid>();
   grid_->hideInactive = true;
+  // The grid lays the items out again at its start and on request: spacers close up after each.
+  grid_->onReposition.Add([self = Ref<UIScrollList>(this)] {
+    if (self) self->CloseUpSpacers();
+  });
   SetViewableArea(area_.x, area_.y);
-}
-
-// The list's own panel (for its clipping) draws at the depth of the panel it lies in, so that its
-// rows keep their place among that panel's widgets by their own depths.
-UIPanel* UIScrollList::AddPanelAtEnclosingDepth() {
-  UIPanel* panel = gameObject()->AddComponent<UIPanel>();
-  if (const UIPanel* enclosing = panel->parentPanel()) panel->depth = enclosing->depth;
-  return panel;
 }
 
 void UIScrollList::AddItem(GameObject* item) { InsertItem(item, Count()); }
@@ -92,6 +90,18 @@ void UIScrollList::RepositionItems() {
   items_->transform()->SetLocalPosition(horizontal ? Vector3{-area_.x * 0.5f + itemSpacing * 0.5f, 0, 0}
                                                    : Vector3{0, area_.y * 0.5f - itemSpacing * 0.5f, 0});
   grid_->Reposition();
+}
+
+// A spacer (an item with no widget, as lists put at their ends) takes no cell: the scroll view's
+// bounds, which only widgets make, would pull the first row to the edge at the first drag anyway,
+// so a spacer's cell only showed as an empty row above the first one until then.
+void UIScrollList::CloseUpSpacers() {
+  float closed = 0;
+  for (Transform* item : grid_->GetChildList()) {
+    const Vector3 at = item->localPosition();
+    item->SetLocalPosition(horizontal ? Vector3{at.x - closed, at.y, at.z} : Vector3{at.x, at.y + closed, at.z});
+    if (item->gameObject()->GetComponentInChildren<UIWidget>(true) == nullptr) closed += itemSpacing;
+  }
 }
 
 void UIScrollList::ScrollListTo(float amount) {

@@ -41,7 +41,7 @@ class UIScrollList : public Behaviour {
   UIGrid* grid() const;
 
  private:
-  UIPanel* AddPanelAtEnclosingDepth();
+  void CloseUpSpacers();
   Ref<UIPanel> panel_;
   Ref<UIScrollView> view_;
   Ref<UIGrid> grid_;

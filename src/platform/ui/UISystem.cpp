@@ -44,6 +44,24 @@ bool DrawnBefore(const SortKey& a, const SortKey& b) {
   return a.order < b.order;
 }
 
+// A nested panel's depth counts from the panel it lies in: at 0 it draws at its parent's depth, its
+// widgets among the parent's by their own depths; above 0 it draws over them. Remembered for one
+// pass over the widgets, as many share a panel.
+class PanelDepths {
+ public:
+  int Of(const UIPanel* panel) {
+    if (panel == nullptr) return 0;
+    const auto found = known_.find(panel);
+    if (found != known_.end()) return found->second;
+    const int depth = panel->depth + Of(panel->parentPanel());
+    known_.emplace(panel, depth);
+    return depth;
+  }
+
+ private:
+  std::unordered_map<const UIPanel*, int> known_;
+};
+
 bool Visible(const UIWidget* widget) {
   return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
 }
@@ -155,11 +173,11 @@ std::vector<UIWidget*> SortWidgets(bool (*wanted)(UIWidget&)) {
   const auto& all = UIWidget::activeWidgets();
   std::vector<std::pair<SortKey, UIWidget*>> keyed;
   keyed.reserve(all.size());
+  PanelDepths panelDepths;
   for (size_t i = 0; i < all.size(); ++i) {
     UIWidget* widget = all[i];
     if (!Visible(widget) || (wanted && !wanted(*widget))) continue;
-    const UIPanel* panel = widget->panel();
-    keyed.push_back({{panel != nullptr ? panel->depth : 0, widget->depth(), i}, widget});
+    keyed.push_back({{panelDepths.Of(widget->panel()), widget->depth(), i}, widget});
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.first, b.first); });
   std::vector<UIWidget*> sorted;
@@ -197,12 +215,13 @@ UIWidget* UISystem::Raycast(Vector2 screenPoint) {
   const auto& all = UIWidget::activeWidgets();
   UIWidget* top = nullptr;
   SortKey topKey{};
+  PanelDepths panelDepths;
   for (size_t i = 0; i < all.size(); ++i) {
     UIWidget* widget = all[i];
     if (!widget->raycastTarget || !Visible(widget) || !widget->ContainsWorldPoint(point)) continue;
     const UIPanel* panel = widget->panel();
     if (panel != nullptr && !panel->IsVisible(point)) continue;
-    const SortKey key{panel != nullptr ? panel->depth : 0, widget->depth(), i};
+    const SortKey key{panelDepths.Of(panel), widget->depth(), i};
     if (top == nullptr || DrawnBefore(topKey, key)) {
       top = widget;
       topKey = key;

@@ -103,6 +103,22 @@ TEST_F(TemplateTest, BrokenMissingAndUnsafeTemplatesAreNull) {
   EXPECT_EQ(Engine::GameObject::AllObjects(true).size(), 0u);  // the failed checks left nothing behind
 }
 
+// A description is only read: what the template would build wrong is not looked at, nothing is built.
+TEST_F(TemplateTest, ADescriptionIsReadWithoutBuildingTheTemplate) {
+  const std::string previous = Engine::Application::contentPath();
+  Engine::Application::SetContentPath(std::string(BRIGHTMARCH_TEST_DIR) + "/content");
+  Engine::LogCapture log;
+  const Engine::Json bad = Engine::Resources::LoadDescription("Test/BadTemplate");
+  EXPECT_EQ(bad.value("name", std::string()), "Bad");
+  EXPECT_FALSE(log.Contains("unknown name")) << log.text();
+  EXPECT_EQ(Engine::GameObject::AllObjects(true).size(), 0u);
+  EXPECT_TRUE(Engine::Resources::LoadDescription("Test/Nothing").is_discarded());
+  EXPECT_TRUE(Engine::Resources::LoadDescription("../layers").is_discarded());
+  EXPECT_TRUE(log.Contains("No template at")) << log.text();
+  EXPECT_TRUE(log.Contains("Resource path \"../layers\" is not allowed")) << log.text();
+  Engine::Application::SetContentPath(previous);
+}
+
 TEST_F(TemplateTest, TextAssetsAndWholeFolders) {
   auto notes = Engine::Resources::LoadText("Test/Notes");
   ASSERT_TRUE(notes);

@@ -36,6 +36,19 @@ std::vector<std::string> CorruptCopies(const std::string& dir) {
   return found;
 }
 
+// A store of 500 long rows, several pages of them.
+void MakeFullStore(const std::string& path, const char* journalMode) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  const std::string sql = std::string("PRAGMA journal_mode=") + journalMode +
+                          ";"
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                          "INSERT INTO prefs SELECT 'key' || i, 2, printf('%.200c', 'v') FROM n";
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
 struct BadStore {
   const char* name;
   void (*make)(const std::string& path);
@@ -64,17 +77,16 @@ const BadStore kBadStores[] = {
      false},
     {"damaged page",
      [](const std::string& path) {
-       sqlite3* db = nullptr;
-       sqlite3_open(path.c_str(), &db);
-       sqlite3_exec(db,
-                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
-                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-                    "INSERT INTO prefs SELECT 'key' || i, 2, printf('%.200c', 'v') FROM n",
-                    nullptr, nullptr, nullptr);
-       sqlite3_close(db);
+       MakeFullStore(path, "DELETE");
        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
        file.seekp(4096 * 3 + 100);
        file << std::string(2000, '\xff');
+     },
+     false},
+    {"cut short",
+     [](const std::string& path) {
+       MakeFullStore(path, "WAL");
+       std::filesystem::resize_file(path, 4096 * 2);
      },
      false},
 };

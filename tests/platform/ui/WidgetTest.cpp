@@ -135,6 +135,32 @@ TEST_F(UiFixture, ClickGoesToTheTopmostWidget) {
   EXPECT_THAT(clicks, testing::ElementsAre("Front", "Back", "PopupButton"));
 }
 
+// A nested panel's depth counts from its parent's: a list's clipping panel at 0 inside a window at
+// 30 draws (and takes touches) with the window, over a panel at 10 that a flat depth 0 would put it
+// under, and its rows still sit among the window's widgets by their own depths.
+TEST_F(UiFixture, ANestedPanelSortsWithinTheDepthOfItsParent) {
+  GameObject* root = MakeRoot();
+  GameObject* banner = GameObject::Create("Banner", root->transform());
+  banner->AddComponent<UIPanel>()->depth = 10;
+  UISprite* bannerFace = MakeSprite("BannerFace", banner, {}, 400, 100, 5);
+  GameObject* window = GameObject::Create("Window", root->transform());
+  window->AddComponent<UIPanel>()->depth = 30;
+  UISprite* back = MakeSprite("WindowBack", window, {}, 600, 400, 1);
+  UISprite* frame = MakeSprite("WindowFrame", window, {}, 600, 400, 9);
+  GameObject* list = GameObject::Create("List", window->transform());
+  list->AddComponent<UIPanel>();
+  UISprite* row = MakeSprite("Row", list, {}, 200, 60, 4);
+  GameObject* topmost = GameObject::Create("Topmost", window->transform());
+  topmost->AddComponent<UIPanel>()->depth = 1;
+  UISprite* badge = MakeSprite("Badge", topmost, {}, 20, 20, 0);
+  for (UISprite* sprite : {bannerFace, back, frame, row, badge}) sprite->raycastTarget = true;
+
+  EXPECT_THAT(UISystem::SortedWidgets(), testing::ElementsAre(bannerFace, back, row, frame, badge));
+  frame->raycastTarget = false;
+  badge->raycastTarget = false;
+  EXPECT_EQ(UISystem::Raycast({640, 360}), row) << "the row, not the banner it is drawn over";
+}
+
 TEST_F(UiFixture, ReleaseAwayFromThePressedWidgetIsNoClick) {
   GameObject* root = MakeRoot();
   UISprite* sprite = MakeSprite("Button", root, {}, 100, 100);
