@@ -12,7 +12,9 @@
 namespace Engine {
 
 enum class TextureFormat { RGBA8, Alpha8 };  // Alpha8 samples as white with that alpha (glyph atlases)
-enum class FilterMode { Point, Bilinear, Trilinear };
+// NearestMipBilinear: bilinear within the nearest mip level, no blend between levels; for soft
+// textures (noise) it looks as trilinear does, at less cost on the software rasteriser.
+enum class FilterMode { Point, Bilinear, Trilinear, NearestMipBilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
 // Pixels in memory, rows from the bottom up (v = 0 is the bottom row). Edit the pixels, then
