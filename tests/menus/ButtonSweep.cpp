@@ -1,6 +1,7 @@
 #include "ButtonSweep.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -174,6 +175,30 @@ std::map<std::string, std::string> VisibleLabelTexts() {
   std::map<std::string, std::string> texts;
   for (const auto& [path, label] : VisibleLabels()) texts.emplace(path, label->text());
   return texts;
+}
+
+std::vector<std::string> LabelsOnOtherButtons(const std::string& within) {
+  const std::vector<const GameObject*> area = FrontObjects({within});
+  std::vector<GameObject*> buttons = VisibleButtons();
+  std::erase_if(buttons, [&](const GameObject* button) { return !Within(*button, area); });
+  std::vector<std::string> faults;
+  for (const auto& [path, label] : VisibleLabels()) {
+    if (!Within(*label->gameObject(), area)) continue;
+    Area box;
+    box.Add(*label);
+    const Engine::Vector3 scale = label->transform()->lossyScale();
+    const Engine::Vector2 printed = label->printedSize();
+    const float midX = (box.x0 + box.x1) / 2, midY = (box.y0 + box.y1) / 2;
+    const float halfW = printed.x * std::abs(scale.x) / 2, halfH = printed.y * std::abs(scale.y) / 2;
+    const Area text{midX - halfW, midY - halfH, midX + halfW, midY + halfH};
+    for (const GameObject* button : buttons) {
+      const Engine::Transform* own = label->transform();
+      if (own->IsChildOf(button->transform()) || button->transform()->IsChildOf(own)) continue;
+      if (!text.Overlaps(*button->GetComponent<Engine::UIWidget>())) continue;
+      faults.push_back(path + " lies on " + ObjectPath(*button));
+    }
+  }
+  return faults;
 }
 
 void UseScreenSize(int width, int height) {

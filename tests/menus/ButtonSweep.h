@@ -27,6 +27,11 @@ std::vector<std::string> ButtonsCutByTheScreenEdge();
 // its widgets cover: one line each ("A/B draws over the panel in front").
 std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front);
 
+// Among the labels and buttons below the object at `path`: the labels a player sees whose printed
+// text (taken round the label's middle) reaches onto a visible button they do not belong to, one
+// line each ("A/B lies on C/D").
+std::vector<std::string> LabelsOnOtherButtons(const std::string& path);
+
 // The texts of the labels a player sees (drawn, with text, their middle on screen and inside their
 // clipping panels), by object path; a path that several labels share is numbered "path#2" on.
 std::map<std::string, std::string> VisibleLabelTexts();

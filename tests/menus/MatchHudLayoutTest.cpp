@@ -71,6 +71,12 @@ TEST_F(MatchHudLayoutTest, NothingLiesOnTheMinimapAndEveryButtonIsWhole) {
     const ScreenRect map{minimap->rect.x * width, minimap->rect.y * height, (minimap->rect.x + minimap->rect.width) * width,
                          (minimap->rect.y + minimap->rect.height) * height};
     const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    // The clock and the scores keep to the top edge whatever the screen's shape.
+    const Engine::GameObject* clock = Engine::GameObject::Find("UI Root/MatchHUD/Timer");
+    ASSERT_NE(clock, nullptr);
+    const float belowTop = static_cast<float>(height) - clock->transform()->position().y;
+    if (belowTop > 0.08f * static_cast<float>(height))
+      faults += size + "the clock stands " + std::to_string(static_cast<int>(belowTop)) + " pixels below the top\n";
     for (Engine::UIWidget* widget : Engine::UISystem::SortedWidgets()) {
       const ScreenRect at = RectOf(*widget);
       // Panels parked off the screen (the pause's hero page) are not on show.

@@ -37,6 +37,14 @@ TEST_P(ReachabilityTest, EveryVisibleButtonTakesItsOwnTouch) {
   EXPECT_EQ(misses, "");
 }
 
+// The main menu's column: a locked mode's caption under its button stays clear of the next one.
+TEST_F(ScreensFixture, TheMainMenusCaptionsStayOffTheOtherButtons) {
+  EnterWith(Save::FirstDay);
+  Home();
+  Frames(20);
+  EXPECT_EQ(LabelsOnOtherButtons("UI Root/MainMenu/Buttons"), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, ReachabilityTest, ::testing::Values(ScreensFixture::Save::FirstDay, ScreensFixture::Save::SecondDay),
                          [](const auto& info) { return info.param == ScreensFixture::Save::FirstDay ? "FirstDay" : "SecondDay"; });
 

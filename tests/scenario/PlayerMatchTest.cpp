@@ -143,11 +143,12 @@ struct Sight {
 };
 
 const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
-    // The set-up's stage panel: back and next, the arena's card and its matches-left panel.
+    // The set-up's stage panel: back and next, and while the first matches are still to play their
+    // matches-left panel in place of the arena cards (no card template left showing under it).
     {"menu",
      {{"the orange Next button", {1065, 640, 1255, 685}, Orange, 0.5},
       {"the red back button", {30, 90, 130, 120}, Red, 0.4},
-      {"the arena card's green button", {262, 462, 440, 500}, Green, 0.6},
+      {"no arena card under the panel", {262, 462, 440, 500}, Green, 0, 0.05},
       {"the matches-left panel", {350, 260, 930, 460}, Dark, 0.2}}},
     // The item panel: the potion chosen into the first slot, its details, and Play Now.
     {"setup",
