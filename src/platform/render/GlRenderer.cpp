@@ -28,6 +28,17 @@ PixelBox ToPixels(const Rect& rect) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// A part of the camera's viewport (0..1), widened to whole pixels and one more, for rounding.
+void ScissorToViewport(const PixelBox& box, const Rect& part) {
+  const int x0 = static_cast<int>(std::floor(part.xMin() * static_cast<float>(box.width))) - 1;
+  const int y0 = static_cast<int>(std::floor(part.yMin() * static_cast<float>(box.height))) - 1;
+  const int x1 = static_cast<int>(std::ceil(part.xMax() * static_cast<float>(box.width))) + 1;
+  const int y1 = static_cast<int>(std::ceil(part.yMax() * static_cast<float>(box.height))) + 1;
+  const int left = std::max(x0, 0), bottom = std::max(y0, 0);
+  glScissor(box.x + left, box.y + bottom, std::max(std::min(x1, box.width) - left, 0),
+            std::max(std::min(y1, box.height) - bottom, 0));
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -284,8 +295,18 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   SetMeshUniforms(frame, camera);
-  for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i)
-    DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+  for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i) {
+    const SheetOcclusion::ViewParts& parts = queue_.opaqueClips[i];
+    if (parts.whole) {
+      DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+      continue;
+    }
+    for (int k = 0; k < parts.count; ++k) {
+      ScissorToViewport(box, parts.boxes[k]);
+      DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
+    }
+    glScissor(box.x, box.y, box.width, box.height);
+  }
   if (camera.clearFlags == CameraClearFlags::Skybox && !queue_.opaqueFillsView) DrawSky(frame, camera);
 
   glDepthMask(GL_FALSE);
@@ -435,19 +456,20 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
   resources_.BindTexture(material.mainTexture().get(), 0);
   if (lightmapped) resources_.BindTexture(lightmaps[first.lightmapIndex].get(), 1);
 
-  resources_.BindMesh(*first.mesh);
+  const Mesh& mesh = *queue_.drawnMesh(order[range.first]);
+  resources_.BindMesh(mesh);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t base = static_cast<size_t>(firstInstance) * sizeof(Instance);
   for (unsigned i = 0; i < 5; ++i) {
     glVertexAttribPointer(GlResources::kInstanceAttributeFirst + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
   }
-  const GLsizei indexCount = static_cast<GLsizei>(first.mesh->indices().size());
+  const GLsizei indexCount = static_cast<GLsizei>(mesh.indices().size());
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(range.count));
   ++stats_.drawCalls;
   stats_.instances += range.count;
-  stats_.triangles += static_cast<uint64_t>(first.mesh->triangleCount()) * range.count;
+  stats_.triangles += static_cast<uint64_t>(mesh.triangleCount()) * range.count;
 }
 
 void GlRenderer::DrawDynamic(const Material& material, DynamicRange range, const Matrix4x4& viewProjection) {

@@ -21,6 +21,8 @@ GLint MinFilter(FilterMode mode) {
       return GL_LINEAR;
     case FilterMode::Trilinear:
       return GL_LINEAR_MIPMAP_LINEAR;
+    case FilterMode::NearestMipBilinear:
+      return GL_LINEAR_MIPMAP_NEAREST;
   }
   return GL_LINEAR;
 }
@@ -89,7 +91,9 @@ void GlResources::UploadTexture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(texture.filterMode));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                   texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
-  if (texture.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.filterMode == FilterMode::Trilinear || texture.filterMode == FilterMode::NearestMipBilinear)
+    glGenerateMipmap(GL_TEXTURE_2D);
+  texture.ReleasePixels();  // the driver has its copy; a file's pixels can be read again
   handle.context = context_;
   handle.version = texture.version();
 }

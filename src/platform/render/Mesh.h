@@ -40,6 +40,11 @@ class Mesh {
   // Whether the three corners of every triangle share one normal (hard edges everywhere).
   bool isFaceted() const { return faceted_; }
 
+  // A coarser stand-in the renderer draws where this mesh covers only a few pixels (a marker on the
+  // minimap, a unit far off); none by default.
+  const Mesh* lowDetail() const { return lowDetail_.get(); }
+  void SetLowDetail(std::shared_ptr<const Mesh> mesh) { lowDetail_ = std::move(mesh); }
+
   // Indices that point past the vertices are dropped with a warning, whole triangles at a time.
   void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
 
@@ -59,6 +64,7 @@ class Mesh {
   Bounds bounds_;
   bool flatSheet_ = false;
   bool faceted_ = false;
+  std::shared_ptr<const Mesh> lowDetail_;
   mutable GpuHandle gpu_;
 };
 

@@ -92,9 +92,27 @@ void AddCapProfile(std::vector<ProfilePoint>& profile, float radius, float centr
 }  // namespace
 
 const MeshPtr& ProceduralMesh::Shared(PrimitiveType type) {
-  static const std::array<MeshPtr, 8> shared = {Plane(),  Box(),  Cylinder(), Capsule(),
-                                                Sphere(), Cone(), Ring(),     Quad()};
+  // The round ones carry a coarse copy for where they show small.
+  const auto withLowDetail = [](std::shared_ptr<Mesh> mesh, MeshPtr coarse) {
+    mesh->SetLowDetail(std::move(coarse));
+    return mesh;
+  };
+  static const std::array<MeshPtr, 8> shared = {
+      Plane(),
+      Box(),
+      withLowDetail(Cylinder(), Cylinder(0.5f, 2, 8)),
+      withLowDetail(Capsule(), Capsule(0.5f, 2, 8, 2)),
+      withLowDetail(Sphere(), Sphere(0.5f, 8, 5)),
+      withLowDetail(Cone(), Cone(0.5f, 1, 8)),
+      Ring(),
+      Quad()};
   return shared[static_cast<size_t>(type)];
+}
+
+std::shared_ptr<Mesh> ProceduralMesh::FlatShadedWithLowDetail(const Mesh& mesh) {
+  std::shared_ptr<Mesh> flat = FlatShaded(mesh);
+  if (mesh.lowDetail() != nullptr) flat->SetLowDetail(FlatShaded(*mesh.lowDetail()));
+  return flat;
 }
 
 std::shared_ptr<Mesh> ProceduralMesh::Plane(float width, float depth, int segments) {

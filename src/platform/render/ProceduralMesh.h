@@ -30,6 +30,8 @@ class ProceduralMesh {
   // A copy with every triangle on its own vertices and face normals: the crisp low-poly look
   // (a sphere of 4 segments and 2 rings becomes an octahedron).
   static std::shared_ptr<Mesh> FlatShaded(const Mesh& mesh);
+  // The same, with a flat-shaded copy of the mesh's coarse stand-in where it has one.
+  static std::shared_ptr<Mesh> FlatShadedWithLowDetail(const Mesh& mesh);
 };
 
 }  // namespace Engine

@@ -17,13 +17,24 @@ float ViewDepth(const RenderCamera& camera, Vector3 world) {
 
 Vector3 BoundsCentre(const MeshItem& item) { return item.model.MultiplyPoint3x4(item.mesh->bounds().center); }
 
-auto OpaqueKey(const MeshItem& item) {
+// Below this radius on screen, in pixels, a mesh with a coarse stand-in draws that instead.
+constexpr float kLowDetailRadiusPixels = 6;
+
+auto OpaqueKey(const MeshItem& item, const Mesh* drawn) {
   return std::make_tuple(item.material->renderQueue(), static_cast<int>(item.material->shader()),
-                         item.material->id(), item.mesh->id(), item.lightmapIndex);
+                         item.material->id(), drawn->id(), item.lightmapIndex);
 }
 
-bool SameBatch(const MeshItem& a, const MeshItem& b) {
-  return a.material == b.material && a.mesh == b.mesh && a.lightmapIndex == b.lightmapIndex;
+bool SameBatch(const MeshItem& a, const Mesh* drawnA, const MeshItem& b, const Mesh* drawnB) {
+  return a.material == b.material && drawnA == drawnB && a.lightmapIndex == b.lightmapIndex;
+}
+
+// The radius of a sphere around the item's bounds, in world units.
+float BoundingRadius(const MeshItem& item) {
+  const float scale = std::max({item.model.MultiplyVector(Vector3::right()).magnitude(),
+                                item.model.MultiplyVector(Vector3::up()).magnitude(),
+                                item.model.MultiplyVector(Vector3::forward()).magnitude()});
+  return item.mesh->bounds().extents().magnitude() * scale;
 }
 
 template <typename Points>
@@ -68,10 +79,7 @@ std::vector<uint32_t> RenderQueue::ShownCameras(const std::vector<RenderCamera>&
 bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjection) {
   const Bounds& bounds = item.mesh->bounds();
   const Vector3 centre = item.model.MultiplyPoint3x4(bounds.center);
-  const float scale = std::max({item.model.MultiplyVector(Vector3::right()).magnitude(),
-                                item.model.MultiplyVector(Vector3::up()).magnitude(),
-                                item.model.MultiplyVector(Vector3::forward()).magnitude()});
-  const float radius = bounds.extents().magnitude() * scale;
+  const float radius = BoundingRadius(item);
   // Each clip plane is a sum or difference of the matrix's last row and another row.
   const Matrix4x4& m = viewProjection;
   for (int row = 0; row < 3; ++row)
@@ -87,19 +95,9 @@ bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjectio
 
 bool RenderQueue::FillsView(const MeshItem& item, const RenderCamera& camera) {
   const Mesh& mesh = *item.mesh;
-  if (!mesh.isFlatSheet()) return false;
-  if (item.material->cullMode() == CullMode::Back) {
-    const std::vector<uint32_t>& indices = mesh.indices();
-    const Vector3 a = item.model.MultiplyPoint3x4(mesh.vertices()[indices[0]].position);
-    const Vector3 b = item.model.MultiplyPoint3x4(mesh.vertices()[indices[1]].position);
-    const Vector3 c = item.model.MultiplyPoint3x4(mesh.vertices()[indices[2]].position);
-    // Front faces wind clockwise as seen from their side: the cross product points at the viewer.
-    const Vector3 towardsEye = camera.orthographic ? -camera.forward() : camera.eyePosition() - a;
-    if (Vector3::Dot(Vector3::Cross(b - a, c - a), towardsEye) <= 0) return false;
-  }
+  if (!mesh.isFlatSheet() || !SheetOcclusion::FacesCamera(item, camera)) return false;
   const Bounds& bounds = mesh.bounds();
-  int flatAxis = 0;
-  while (flatAxis < 2 && bounds.size[flatAxis] != 0) ++flatAxis;
+  const int flatAxis = SheetOcclusion::FlatAxis(bounds);
   const Matrix4x4 toLocal = item.model.inverse();
   const Vector3 lo = bounds.min(), hi = bounds.max();
   for (const Vector3 corner : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0)}) {
@@ -121,6 +119,7 @@ bool RenderQueue::FillsView(const MeshItem& item, const RenderCamera& camera) {
 void RenderQueue::Clear() {
   opaqueMeshOrder.clear();
   opaqueBatches.clear();
+  opaqueClips.clear();
   transparentMeshOrder.clear();
   transparent.clear();
   quads.clear();
@@ -142,6 +141,8 @@ void RenderQueue::Build(const RenderFrame& frame, const RenderCamera& camera) {
 void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& camera,
                                 std::vector<Candidate>& transparentCandidates) {
   const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+  occlusion_.Find(frame.meshes, camera, viewProjection);
+  opaqueFillsView = occlusion_.fillsView();
   for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshItem& item = frame.meshes[i];
     if (item.mesh == nullptr || item.material == nullptr || !camera.Sees(item.layer)) continue;
@@ -149,6 +150,13 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
       ++culled;
       continue;
     }
+    const SheetOcclusion::Result occluded = occlusion_.Test(item);
+    if (occluded.hidden) {
+      ++culled;
+      continue;
+    }
+    if (drawnMeshes_.size() < frame.meshes.size()) drawnMeshes_.resize(frame.meshes.size());
+    drawnMeshes_[i] = ChooseDetail(item, camera);
     if (item.material->isTransparent()) {
       transparentCandidates.push_back(
           {Kind::Mesh, i, item.material->renderQueue(), ViewDepth(camera, BoundsCentre(item))});
@@ -156,9 +164,26 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
       opaqueMeshOrder.push_back(i);
       if (opaqueDepth_.size() < frame.meshes.size()) opaqueDepth_.resize(frame.meshes.size());
       opaqueDepth_[i] = ViewDepth(camera, BoundsCentre(item));
-      opaqueFillsView = opaqueFillsView || FillsView(item, camera);
+      if (opaqueClip_.size() < frame.meshes.size()) opaqueClip_.resize(frame.meshes.size());
+      opaqueClip_[i] = occluded.parts;
     }
   }
+}
+
+const Mesh* RenderQueue::ChooseDetail(const MeshItem& item, const RenderCamera& camera) const {
+  const Mesh* coarse = item.mesh->lowDetail();
+  if (coarse == nullptr) return item.mesh;
+  const float radius = BoundingRadius(item);
+  const float halfHeight = camera.pixelRect().height * 0.5f;
+  float pixels = 0;
+  if (camera.orthographic) {
+    pixels = radius / std::max(camera.orthographicSize, 1e-6f) * halfHeight;
+  } else {
+    const float depth = ViewDepth(camera, BoundsCentre(item)) - radius;
+    if (depth <= camera.nearClipPlane) return item.mesh;
+    pixels = radius / (depth * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad)) * halfHeight;
+  }
+  return pixels < kLowDetailRadiusPixels ? coarse : item.mesh;
 }
 
 void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
@@ -184,14 +209,16 @@ void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& c
 void RenderQueue::BatchOpaque(const RenderFrame& frame) {
   // Nearest first within a batch, so that its own instances hide what they cover.
   std::stable_sort(opaqueMeshOrder.begin(), opaqueMeshOrder.end(), [&](uint32_t a, uint32_t b) {
-    const auto keyA = OpaqueKey(frame.meshes[a]), keyB = OpaqueKey(frame.meshes[b]);
+    const auto keyA = OpaqueKey(frame.meshes[a], drawnMeshes_[a]), keyB = OpaqueKey(frame.meshes[b], drawnMeshes_[b]);
     return keyA != keyB ? keyA < keyB : opaqueDepth_[a] < opaqueDepth_[b];
   });
   for (uint32_t i = 0; i < opaqueMeshOrder.size(); ++i) {
     const MeshItem& item = frame.meshes[opaqueMeshOrder[i]];
     if (!opaqueBatches.empty()) {
-      const MeshItem& first = frame.meshes[opaqueMeshOrder[opaqueBatches.back().first]];
-      if (SameBatch(first, item)) {
+      const uint32_t firstIndex = opaqueMeshOrder[opaqueBatches.back().first];
+      // One scissor a batch: an item clipped to part of the view draws alone.
+      const bool unclipped = opaqueClip_[firstIndex].whole && opaqueClip_[opaqueMeshOrder[i]].whole;
+      if (unclipped && SameBatch(frame.meshes[firstIndex], drawnMeshes_[firstIndex], item, drawnMeshes_[opaqueMeshOrder[i]])) {
         ++opaqueBatches.back().count;
         continue;
       }
@@ -207,6 +234,7 @@ void RenderQueue::BatchOpaque(const RenderFrame& frame) {
     if (queueA != queueB) return queueA < queueB;
     return opaqueDepth_[opaqueMeshOrder[a.first]] < opaqueDepth_[opaqueMeshOrder[b.first]];
   });
+  for (const Range& batch : opaqueBatches) opaqueClips.push_back(opaqueClip_[opaqueMeshOrder[batch.first]]);
 }
 
 void RenderQueue::OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates) {
@@ -223,8 +251,8 @@ void RenderQueue::OrderTransparent(const RenderFrame& frame, std::vector<Candida
     const MeshItem& item = frame.meshes[candidate.index];
     if (!transparent.empty() && transparent.back().kind == Kind::Mesh) {
       const Range& last = transparent.back().range;
-      const MeshItem& previous = frame.meshes[transparentMeshOrder[last.first]];
-      if (SameBatch(previous, item)) {
+      const uint32_t previous = transparentMeshOrder[last.first];
+      if (SameBatch(frame.meshes[previous], drawnMeshes_[previous], item, drawnMeshes_[candidate.index])) {
         transparentMeshOrder.push_back(candidate.index);
         ++transparent.back().range.count;
         continue;

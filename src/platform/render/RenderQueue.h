@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/SheetOcclusion.h"
 
 namespace Engine {
 
@@ -31,10 +32,15 @@ class RenderQueue {
   std::vector<uint32_t> quads;  // quad item indices
   uint32_t culled = 0;
   // An opaque flat sheet (a ground) fills the whole view in front of the far plane, facing the
-  // camera: nothing behind it, the sky included, can show.
+  // camera: nothing behind it, the sky included, can show. Items wholly behind a ground are left out
+  // where it fills the view (counted in `culled`), or drawn only outside its outline on screen.
   bool opaqueFillsView = false;
+  // By opaque batch: the parts of the camera's viewport it can show in.
+  std::vector<SheetOcclusion::ViewParts> opaqueClips;
 
   void Build(const RenderFrame& frame, const RenderCamera& camera);
+  // The mesh a queued item draws: its own, or its coarse stand-in where it shows small.
+  const Mesh* drawnMesh(uint32_t item) const { return drawnMeshes_[item]; }
 
   // Camera indices in ascending depth; equal depths keep their order.
   static std::vector<uint32_t> CameraOrder(const std::vector<RenderCamera>& cameras);
@@ -60,9 +66,13 @@ class RenderQueue {
   void CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
                       std::vector<Candidate>& transparent);
   void BatchOpaque(const RenderFrame& frame);
+  const Mesh* ChooseDetail(const MeshItem& item, const RenderCamera& camera) const;
   void OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates);
 
   std::vector<Candidate> scratch_;
+  std::vector<SheetOcclusion::ViewParts> opaqueClip_;  // by mesh item
+  std::vector<const Mesh*> drawnMeshes_;               // by mesh item
+  SheetOcclusion occlusion_;
   std::vector<float> opaqueDepth_;  // by mesh item: of its bounds' centre, along the view
 };
 

@@ -32,7 +32,39 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
     Debug::LogError("texture not loaded: " + error, path);
     return nullptr;
   }
-  return FromImage(path, *image);
+  std::shared_ptr<Texture> texture = FromImage(path, *image);
+  texture->sourcePath_ = path;
+  return texture;
+}
+
+std::vector<uint8_t>& Texture::pixels() {
+  EnsurePixels();
+  sourcePath_.clear();
+  return pixels_;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  EnsurePixels();
+  return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+  if (!pixelsReloadable() || released_) return;
+  std::vector<uint8_t>().swap(pixels_);
+  released_ = true;
+}
+
+void Texture::EnsurePixels() const {
+  if (!released_) return;
+  released_ = false;
+  pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0);
+  std::string error;
+  const std::optional<Image> image = ReadPng(sourcePath_, &error);
+  if (!image || image->rgba.size() != pixels_.size()) {
+    Debug::LogError("texture pixels not read again: " + (image ? "the file changed size" : error), sourcePath_);
+    return;
+  }
+  std::memcpy(pixels_.data(), image->rgba.data(), pixels_.size());
 }
 
 std::shared_ptr<Texture> Texture::FromImage(std::string name, const Image& image) {
@@ -45,6 +77,8 @@ std::shared_ptr<Texture> Texture::FromImage(std::string name, const Image& image
 
 void Texture::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  EnsurePixels();
+  sourcePath_.clear();
   const size_t at = (static_cast<size_t>(y) * width_ + x) * bytesPerPixel();
   if (format_ == TextureFormat::Alpha8) {
     pixels_[at] = ToByte(color.a);
@@ -59,6 +93,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
+  EnsurePixels();
   const size_t at = (static_cast<size_t>(y) * width_ + x) * bytesPerPixel();
   if (format_ == TextureFormat::Alpha8) return {1, 1, 1, pixels_[at] / 255.0f};
   return Color::FromBytes(pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]);

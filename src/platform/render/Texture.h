@@ -12,7 +12,9 @@
 namespace Engine {
 
 enum class TextureFormat { RGBA8, Alpha8 };  // Alpha8 samples as white with that alpha (glyph atlases)
-enum class FilterMode { Point, Bilinear, Trilinear };
+// NearestMipBilinear: bilinear within the nearest mip level, no blend between levels; for soft
+// textures (noise) it looks as trilinear does, at less cost on the software rasteriser.
+enum class FilterMode { Point, Bilinear, Trilinear, NearestMipBilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
 // Pixels in memory, rows from the bottom up (v = 0 is the bottom row). Edit the pixels, then
@@ -39,12 +41,18 @@ class Texture {
   FilterMode filterMode = FilterMode::Trilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
-  std::vector<uint8_t>& pixels() { return pixels_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Editing the pixels makes them this texture's own: they are kept from then on.
+  std::vector<uint8_t>& pixels();
+  const std::vector<uint8_t>& pixels() const;
   void SetPixel(int x, int y, Color color);
   Color GetPixel(int x, int y) const;
   void Fill(Color color);
   void Apply() { ++version_; }
+
+  // A texture read from a file and never edited holds its pixels only as a copy of the file's: the
+  // renderer lets them go once they are uploaded, and asking for them again reads the file again.
+  bool pixelsReloadable() const { return !sourcePath_.empty(); }
+  void ReleasePixels() const;
 
   GpuHandle& gpu() const { return gpu_; }
 
@@ -55,7 +63,11 @@ class Texture {
   int width_;
   int height_;
   TextureFormat format_;
-  std::vector<uint8_t> pixels_;
+  void EnsurePixels() const;
+
+  std::string sourcePath_;  // the file the pixels are a copy of, until they are edited
+  mutable std::vector<uint8_t> pixels_;
+  mutable bool released_ = false;
   mutable GpuHandle gpu_;
 };
 

@@ -100,6 +100,8 @@ std::shared_ptr<Texture> TextureFactory::Ring(Color color, float innerRadius, fl
 std::shared_ptr<Texture> TextureFactory::Noise(Color dark, Color light, int size, int octaves, uint32_t seed,
                                                float cellsPerSide) {
   auto texture = std::make_shared<Texture>("Noise", size, size);
+  // The grounds' texture, over most of the screen: a full trilinear blend costs a tenth of a frame.
+  texture->filterMode = FilterMode::NearestMipBilinear;
   const int basePeriod = std::max(static_cast<int>(cellsPerSide), 1);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {

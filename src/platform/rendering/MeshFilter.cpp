@@ -13,7 +13,7 @@ namespace {
 const MeshPtr& FlatShadedPrimitive(PrimitiveType type) {
   static std::array<MeshPtr, 8> meshes;  // constant by design: made alike on first use
   MeshPtr& mesh = meshes[static_cast<size_t>(type)];
-  if (!mesh) mesh = ProceduralMesh::FlatShaded(*ProceduralMesh::Shared(type));
+  if (!mesh) mesh = ProceduralMesh::FlatShadedWithLowDetail(*ProceduralMesh::Shared(type));
   return mesh;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/render/Image.h"
@@ -34,7 +35,24 @@ TEST(Image, PngKeepsPixelsAndTheBottomRowAtTheBottom) {
   const auto texture = Texture::LoadPng(path);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->GetPixel(0, 0), Color::red());
+
+  // Let go after an upload, the file's pixels come back when asked for; edited ones are kept.
+  EXPECT_TRUE(texture->pixelsReloadable());
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->GetPixel(0, 0), Color::red());
+  EXPECT_EQ(std::as_const(*texture).pixels().size(), 3u * 2u * 4u);
+  texture->SetPixel(1, 0, Color::green());
+  EXPECT_FALSE(texture->pixelsReloadable());
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->GetPixel(1, 0), Color::green());
+  EXPECT_FALSE(TextureFactory::White()->pixelsReloadable()) << "made in code: nothing to read again";
+
+  const auto lost = Texture::LoadPng(path);
+  lost->ReleasePixels();
   std::filesystem::remove(path);
+  LogCapture log;
+  EXPECT_EQ(lost->GetPixel(0, 0), Color::clear());
+  EXPECT_TRUE(log.Contains(path));
 }
 
 TEST(Image, BrokenFilesAreReportedWithTheirPath) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/render/DynamicGeometry.h"
 #include "platform/render/ProceduralMesh.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/SheetOcclusion.h"
 
 using namespace Engine;
 
@@ -101,6 +105,113 @@ TEST_F(QueueFixture, AGroundThatFillsTheViewIsFoundFacingTheCameraAndBeforeTheFa
   frame.meshes[0].material = twoSided.get();
   queue.Build(frame, camera);
   EXPECT_FALSE(queue.opaqueFillsView) << "a see-through ground hides nothing";
+}
+
+// The match's maps lay their ground over a wider one, and sink units into it as they die.
+TEST_F(QueueFixture, ItemsWhollyBehindAGroundThatFillsTheViewAreLeftOut) {
+  camera.position = {0, 20, -10};
+  camera.rotation = Quaternion::Euler(55, 0, 0);
+  camera.farClipPlane = 200;
+  const Mesh* plane = ProceduralMesh::Shared(PrimitiveType::Plane).get();
+  auto addSheet = [&](Vector3 position, Vector3 scale, const Material& material) {
+    frame.meshes.push_back({plane, &material, Matrix4x4::TRS(position, {}, scale)});
+    return static_cast<uint32_t>(frame.meshes.size() - 1);
+  };
+  const uint32_t ground = addSheet({0, 0, 20}, {20, 1, 20}, *blue);
+  const uint32_t wider = addSheet({0, -0.05f, 20}, {40, 1, 40}, *red);
+  const uint32_t decal = addSheet({0, 0, 18}, {1, 1, 1}, *blue);
+  const uint32_t standing = Add(box, *red, {0, 0.5f, 15});
+  const uint32_t halfSunk = Add(box, *red, {2, 0, 15});
+  Add(box, *red, {-2, -0.6f, 15});  // sunk below the ground
+  Add(box, *glass, {4, -2, 15});    // see-through, and below the ground too
+  queue.Build(frame, camera);
+  std::vector<uint32_t> drawn = queue.opaqueMeshOrder;
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<uint32_t>{ground, decal, standing, halfSunk}));
+  EXPECT_TRUE(queue.transparent.empty());
+  EXPECT_EQ(queue.culled, 3u);
+
+  // The ground ends across the view, short of its top: the wider one shows above that line only.
+  frame.meshes[ground].model = Matrix4x4::TRS({0, 0, 5}, {}, {20, 1, 3});
+  queue.Build(frame, camera);
+  bool widerSeen = false;
+  for (size_t b = 0; b < queue.opaqueBatches.size(); ++b) {
+    const RenderQueue::Range& batch = queue.opaqueBatches[b];
+    const SheetOcclusion::ViewParts& clip = queue.opaqueClips[b];
+    if (queue.opaqueMeshOrder[batch.first] != wider) {
+      EXPECT_TRUE(clip.whole);
+      continue;
+    }
+    widerSeen = true;
+    EXPECT_EQ(batch.count, 1u);
+    ASSERT_EQ(clip.count, 1) << "the ground's far edge crosses the view";
+    const Rect& band = clip.boxes[0];
+    EXPECT_GT(band.yMin(), 0.2f);
+    EXPECT_NEAR(band.yMax(), 1, 1e-4);
+    EXPECT_NEAR(band.xMin(), 0, 1e-4);
+    EXPECT_NEAR(band.xMax(), 1, 1e-4);
+  }
+  EXPECT_TRUE(widerSeen);
+
+  // Both grounds small in the middle of the view: neither hides anything.
+  frame.meshes[ground].model = Matrix4x4::TRS({0, 0, 20}, {}, {0.2f, 1, 0.2f});
+  frame.meshes[wider].model = Matrix4x4::TRS({0, -0.05f, 20}, {}, {0.4f, 1, 0.4f});
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.opaqueMeshOrder.size(), 6u);
+  EXPECT_EQ(queue.transparent.size(), 1u);
+  for (const SheetOcclusion::ViewParts& clip : queue.opaqueClips) EXPECT_TRUE(clip.whole);
+}
+
+TEST(SheetOcclusionTest, WhatAnOutlineLeavesOfTheViewIsBoxed) {
+  struct Case {
+    const char* what;
+    std::array<Vector2, 4> outline;
+    std::vector<Rect> expected;  // none: covered; the whole view: {0, 0, 1, 1}
+  };
+  const std::vector<Rect> whole = {{0, 0, 1, 1}};
+  const Case cases[] = {
+      {"over it all", {{Vector2{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}}, {}},
+      {"over it all, wound the other way", {{Vector2{-1, -1}, {-1, 2}, {2, 2}, {2, -1}}}, {}},
+      {"its lower part", {{Vector2{-1, -1}, {2, -1}, {2, 0.6f}, {-1, 0.6f}}}, {{0, 0.6f, 1, 0.4f}}},
+      {"its left half", {{Vector2{-1, -1}, {0.5f, -1}, {0.5f, 2}, {-1, 2}}}, {{0.5f, 0, 0.5f, 1}}},
+      {"a slanted edge", {{Vector2{-1, -1}, {2, -1}, {2, 0.8f}, {-1, 0.2f}}}, {{0, 0.4f, 1, 0.6f}}},
+      {"a band across the middle", {{Vector2{-1, 0.3f}, {2, 0.3f}, {2, 0.7f}, {-1, 0.7f}}},
+       {{0, 0, 1, 0.3f}, {0, 0.7f, 1, 0.3f}}},
+      {"a patch inside", {{Vector2{0.4f, 0.4f}, {0.6f, 0.4f}, {0.6f, 0.6f}, {0.4f, 0.6f}}}, whole},
+  };
+  for (const Case& c : cases) {
+    const SheetOcclusion::ViewParts parts = SheetOcclusion::Uncovered(c.outline);
+    std::vector<Rect> boxes(parts.boxes.begin(), parts.boxes.begin() + parts.count);
+    if (parts.whole) boxes = whole;
+    ASSERT_EQ(boxes.size(), c.expected.size()) << c.what;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_NEAR(boxes[i].x, c.expected[i].x, 1e-5) << c.what;
+      EXPECT_NEAR(boxes[i].y, c.expected[i].y, 1e-5) << c.what;
+      EXPECT_NEAR(boxes[i].width, c.expected[i].width, 1e-5) << c.what;
+      EXPECT_NEAR(boxes[i].height, c.expected[i].height, 1e-5) << c.what;
+    }
+  }
+}
+
+// A mesh with a coarse stand-in draws it where it is only a few pixels across, as a marker on an
+// overview map or a unit far down the lane; near, or without one, it draws itself.
+TEST_F(QueueFixture, SmallOnScreenMeshesDrawTheirCoarseStandIn) {
+  const Mesh* round = ProceduralMesh::Shared(PrimitiveType::Sphere).get();
+  ASSERT_NE(round->lowDetail(), nullptr);
+  EXPECT_LT(round->lowDetail()->triangleCount(), round->triangleCount() / 3);
+  const uint32_t near = Add(round, *blue, {0, 0, 5});
+  const uint32_t far = Add(round, *blue, {0, 0, 200});
+  const uint32_t farBox = Add(box, *blue, {1, 0, 200});
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.drawnMesh(near), round);
+  EXPECT_EQ(queue.drawnMesh(far), round->lowDetail());
+  EXPECT_EQ(queue.drawnMesh(farBox), box);
+  EXPECT_EQ(queue.opaqueBatches.size(), 3u) << "the stand-in draws in a batch of its own";
+
+  camera.orthographic = true;
+  camera.orthographicSize = 100;  // an overview: the sphere is a dot
+  queue.Build(frame, camera);
+  EXPECT_EQ(queue.drawnMesh(near), round->lowDetail());
 }
 
 TEST_F(QueueFixture, CullingMaskAndViewLeaveItemsOut) {
