@@ -249,10 +249,19 @@ size_t GlRenderer::SceneCameras(const RenderFrame& frame, const std::vector<uint
     return std::any_of(frame.quads.begin(), frame.quads.end(),
                        [&camera](const QuadItem& quad) { return !quad.screenSpace && camera.Sees(quad.layer); });
   };
-  size_t count = 0;
-  for (size_t i = 0; i < order.size(); ++i)
-    if (drawsScene(frame.cameras[order[i]])) count = i + 1;
-  return count;
+  const auto drawsGui = [&frame](const RenderCamera& camera) {
+    return std::any_of(frame.quads.begin(), frame.quads.end(),
+                       [&camera](const QuadItem& quad) { return quad.screenSpace && camera.Sees(quad.layer); });
+  };
+  size_t count = 0, firstGui = order.size();
+  for (size_t i = 0; i < order.size(); ++i) {
+    const RenderCamera& camera = frame.cameras[order[i]];
+    if (drawsScene(camera)) count = i + 1;
+    else if (firstGui == order.size() && drawsGui(camera)) firstGui = i;
+  }
+  // A scene drawn over a GUI (a menu's model preview over its panels) would take the GUI under it
+  // down to the lower resolution: such a frame is drawn whole at full resolution.
+  return firstGui < count ? 0 : count;
 }
 
 void GlRenderer::ScaleSceneUp() {

@@ -349,6 +349,33 @@ TEST_F(GlRendererTest, AFrameDrawnStraightIntoTheWindowIsTheSame) {
   EXPECT_EQ(direct->stats().drawCalls, renderer_->stats().drawCalls);
 }
 
+// A menu draws a model over its panels: a scene camera after a GUI camera. Its GUI must not be
+// stretched with the scene, so such a frame is drawn at full resolution.
+TEST_F(GlRendererTest, ASceneDrawnOverTheGuiKeepsTheFrameAtFullResolution) {
+  const auto scaled = RendererWith(*window_, {});
+  ASSERT_NE(scaled, nullptr);
+  scaled->SetRenderScale(0.5f);
+  RenderFrame frame;
+  RenderCamera gui = FrontCamera();
+  gui.cullingMask = 1u << 5;
+  frame.cameras.push_back(gui);
+  frame.quads.push_back(QuadItem::Rectangle({100, 0, 1, 180}, Color::red(), nullptr, {0, 0, 1, 1}, 5));
+  RenderCamera preview = FrontCamera();
+  preview.depth = 1;
+  preview.clearFlags = CameraClearFlags::Depth;
+  frame.cameras.push_back(preview);
+  const auto mesh = ProceduralMesh::Shared(PrimitiveType::Quad);
+  const auto plain = Material::Create("Plain", ShaderKind::Unlit);
+  frame.meshes.push_back({mesh.get(), plain.get(), Matrix4x4::TRS({3, 0, 0}, Quaternion::identity(), {1, 1, 1})});
+
+  scaled->Render(frame);
+  Image drawn;
+  ASSERT_TRUE(scaled->ReadLastFrame(drawn));
+  EXPECT_EQ(scaled->renderScale(), 1.0f);
+  EXPECT_EQ(drawn.At(100, 90), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(drawn.At(101, 90), (Color32{255, 0, 0, 255}));
+}
+
 // At half resolution the 3D scene is drawn coarser and stretched over the frame, its colours kept;
 // the GUI drawn after it stays sharp, to the pixel.
 TEST_F(GlRendererTest, ALowerRenderScaleKeepsTheGuiSharp) {
