@@ -155,22 +155,23 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
       ++culled;
       continue;
     }
+    const float depth = ViewDepth(camera, BoundsCentre(item));
     if (drawnMeshes_.size() < frame.meshes.size()) drawnMeshes_.resize(frame.meshes.size());
-    drawnMeshes_[i] = ChooseDetail(item, camera);
+    drawnMeshes_[i] = ChooseDetail(item, camera, depth);
     if (item.material->isTransparent()) {
-      transparentCandidates.push_back(
-          {Kind::Mesh, i, item.material->renderQueue(), ViewDepth(camera, BoundsCentre(item))});
+      transparentCandidates.push_back({Kind::Mesh, i, item.material->renderQueue(), depth});
     } else {
       opaqueMeshOrder.push_back(i);
       if (opaqueDepth_.size() < frame.meshes.size()) opaqueDepth_.resize(frame.meshes.size());
-      opaqueDepth_[i] = ViewDepth(camera, BoundsCentre(item));
+      opaqueDepth_[i] = depth;
       if (opaqueClip_.size() < frame.meshes.size()) opaqueClip_.resize(frame.meshes.size());
       opaqueClip_[i] = occluded.parts;
     }
   }
 }
 
-const Mesh* RenderQueue::ChooseDetail(const MeshItem& item, const RenderCamera& camera) const {
+// `centreDepth`: of the item's bounds' centre, along the view.
+const Mesh* RenderQueue::ChooseDetail(const MeshItem& item, const RenderCamera& camera, float centreDepth) const {
   const Mesh* coarse = item.mesh->lowDetail();
   if (coarse == nullptr) return item.mesh;
   const float radius = BoundingRadius(item);
@@ -179,7 +180,7 @@ const Mesh* RenderQueue::ChooseDetail(const MeshItem& item, const RenderCamera& 
   if (camera.orthographic) {
     pixels = radius / std::max(camera.orthographicSize, 1e-6f) * halfHeight;
   } else {
-    const float depth = ViewDepth(camera, BoundsCentre(item)) - radius;
+    const float depth = centreDepth - radius;
     if (depth <= camera.nearClipPlane) return item.mesh;
     pixels = radius / (depth * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad)) * halfHeight;
   }

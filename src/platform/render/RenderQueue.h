@@ -66,7 +66,7 @@ class RenderQueue {
   void CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
                       std::vector<Candidate>& transparent);
   void BatchOpaque(const RenderFrame& frame);
-  const Mesh* ChooseDetail(const MeshItem& item, const RenderCamera& camera) const;
+  const Mesh* ChooseDetail(const MeshItem& item, const RenderCamera& camera, float centreDepth) const;
   void OrderTransparent(const RenderFrame& frame, std::vector<Candidate>& candidates);
 
   std::vector<Candidate> scratch_;
