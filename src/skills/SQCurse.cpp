@@ -1,7 +1,5 @@
 #include "skills/SQCurse.h"
 
-#include <string_view>
-
 #include "platform/animation/ValueTween.h"
 #include "platform/base/Quaternion.h"
 #include "platform/engine/GameObject.h"
@@ -23,10 +21,6 @@ Engine::GameObject* Below(const Engine::Ref<Engine::GameObject>& root, const cha
 void EnableRenderer(Engine::GameObject* part, bool enabled) {
   if (!part) return;
   if (auto* renderer = part->GetComponent<Engine::RenderComponent>()) renderer->SetEnabled(enabled);
-}
-
-void Broadcast(const Engine::Ref<Engine::GameObject>& part, const char* message) {
-  EffectKit::SwitchEffect(part.get(), std::string_view(message) == "Activate", true);
 }
 }  // namespace
 
@@ -131,7 +125,7 @@ void SQCurse::SkillPass3() {
     FXTargets->transform()->SetLocalRotation(Engine::Quaternion::identity());
   }
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlphaSphere"));
-  Broadcast(esfera, "Activate");
+  EffectKit::SwitchEffect(esfera.get(), true, true);
   EnableRenderer(plane_cursedown1.get(), true);
   EnableRenderer(plane_cursedown2.get(), true);
   // The volume leaves; the targets it collected stay.
@@ -141,7 +135,7 @@ void SQCurse::SkillPass3() {
 void SQCurse::SkillPass4() {
   NextPass(SkillPass::SkillPass4);
   Engine::ValueTween::ValueTo(gameObject(), 0.5f, 0.0f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlphaSphere"));
-  Broadcast(cilindro, "Activate");
+  EffectKit::SwitchEffect(cilindro.get(), true, true);
   Engine::ValueTween::ValueTo(gameObject(), 0.0f, 0.5f, Engine::TweenPlan::Over(0.5f).Updating("UpdateAlphaCilindro"));
   if (!skill) return;
   skill->ApplyEffectBuff();
@@ -170,8 +164,8 @@ void SQCurse::UpdateAlphaCilindro(float a) {
 }
 
 void SQCurse::OnReset() {
-  Broadcast(esfera, "Deactivate");
-  Broadcast(cilindro, "Deactivate");
+  EffectKit::SwitchEffect(esfera.get(), false, true);
+  EffectKit::SwitchEffect(cilindro.get(), false, true);
   if (FXTargets) {
     ReattachToSkill(FXTargets->transform());
     FXTargets->transform()->SetLocalRotation(Engine::Quaternion::identity());
