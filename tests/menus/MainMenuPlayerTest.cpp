@@ -1,0 +1,60 @@
+// The main menu and the hub frame as a player meets them, pressed as the scripted run's "press"
+// step presses.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ButtonSweep.h"
+#include "ScreensFixture.h"
+#include "core/GameServices.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+
+class MainMenuPlayerTest : public ScreensFixture {
+ protected:
+  // The buttons of the main menu's bottom row a player sees, by name, left to right as the scene
+  // lists them.
+  static std::vector<std::string> GameServiceRow() {
+    static const std::vector<std::string> row = {"BtnSignIn",  "BtnSignOut",  "BtnAchievements",  "BtnLeaderboards",
+                                                 "BtnTwitter", "BtnFacebook", "BtnAchievements2", "BtnLeaderboards2"};
+    std::vector<std::string> shown;
+    const std::vector<Engine::GameObject*> visible = VisibleButtons();
+    for (const std::string& name : row) {
+      const bool seen = std::any_of(visible.begin(), visible.end(),
+                                    [&](const Engine::GameObject* b) { return ObjectPath(*b) == "UI Root/MainMenu/" + name; });
+      if (seen) shown.push_back(name);
+    }
+    return shown;
+  }
+
+  static bool Shown(const std::string& path) {
+    const Engine::GameObject* object = Engine::GameObject::Find(path);
+    return object && object->activeInHierarchy();
+  }
+};
+
+// Signed in (the local service keeps the last run's sign-in), the row offers sign-out,
+// achievements and leaderboards once each; signed out, only sign-in.
+TEST_F(MainMenuPlayerTest, TheGameServiceRowShowsEachServiceOnceForTheSignInState) {
+  EnterWith(Save::FirstDay);
+  Frames(5);
+  ASSERT_TRUE(Vantiry::Game::GameServices::signedIn());
+  const std::vector<std::string> signedIn = {"BtnSignOut", "BtnAchievements", "BtnLeaderboards", "BtnFacebook"};
+  EXPECT_EQ(GameServiceRow(), signedIn);
+
+  EXPECT_EQ(Press("BtnSignOut"), "");
+  Frames(5);
+  ASSERT_TRUE(Shown("UIPopup(Clone)")) << "the question whether to sign out";
+  EXPECT_EQ(Press("TwoOptions/Button1"), "");
+  Frames(5);
+  ASSERT_FALSE(Vantiry::Game::GameServices::signedIn());
+  EXPECT_EQ(GameServiceRow(), (std::vector<std::string>{"BtnSignIn", "BtnFacebook"}));
+
+  EXPECT_EQ(Press("BtnSignIn"), "");
+  Frames(5);
+  EXPECT_TRUE(Vantiry::Game::GameServices::signedIn());
+  EXPECT_EQ(GameServiceRow(), signedIn);
+}
+
+}  // namespace
