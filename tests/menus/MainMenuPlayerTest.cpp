@@ -1,11 +1,13 @@
 // The main menu and the hub frame as a player meets them, pressed as the scripted run's "press"
-// step presses.
+// step presses: the game-service row and the badge chest beside the stage panel.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ButtonSweep.h"
 #include "ScreensFixture.h"
+#include "config/Constants.h"
+#include "config/LiveProfile.h"
 #include "core/GameServices.h"
 #include "platform/engine/GameObject.h"
 
@@ -56,5 +58,34 @@ TEST_F(MainMenuPlayerTest, TheGameServiceRowShowsEachServiceOnceForTheSignInStat
   EXPECT_TRUE(Vantiry::Game::GameServices::signedIn());
   EXPECT_EQ(GameServiceRow(), signedIn);
 }
+
+// The badge chest goes with the free-crystal button: hidden until the pre-matches are played, shown
+// after, and the same on each showing of the stage panel (it came up on the first one only and went
+// at the way back from the hero panel).
+class BadgeChestPlaceTest : public MainMenuPlayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BadgeChestPlaceTest, TheBadgeChestKeepsItsPlaceOnEveryShowingOfTheStagePanel) {
+  const int prematchesPlayed = GetParam();
+  const bool shown = prematchesPlayed >= 1;
+  Constants::PREMATCH_AMOUNT = 1;
+  LiveProfile().SetPrematchCount(prematchesPlayed);
+  EnterWith(Save::FirstDay);
+  EXPECT_EQ(Press("BtnCampaign"), "");
+  Frames(20);
+  ASSERT_TRUE(Shown("UI Root/Hub/ButtonsArea/BtnNewNext")) << "the stage panel";
+  EXPECT_EQ(Shown("UI Root/Hub/BadgeChest"), shown) << "first showing";
+  EXPECT_EQ(Shown("UI Root/Hub/FreeCrystals/BtnFreeCrystals"), shown);
+  EXPECT_EQ(Press("BtnNewNext"), "");
+  Frames(20);
+  EXPECT_FALSE(Shown("UI Root/Hub/BadgeChest")) << "the hero panel lies where it stands";
+  EXPECT_EQ(Press("BtnBackTop"), "");
+  Frames(20);
+  ASSERT_TRUE(Shown("UI Root/Hub/ButtonsArea/BtnNewNext")) << "back on the stage panel";
+  EXPECT_EQ(Shown("UI Root/Hub/BadgeChest"), shown) << "after the hero panel";
+  EXPECT_EQ(Shown("UI Root/Hub/FreeCrystals/BtnFreeCrystals"), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prematches, BadgeChestPlaceTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "NewPlayer" : "PrematchesPlayed"; });
 
 }  // namespace
