@@ -1,6 +1,8 @@
 // The main menu and the hub frame as a player meets them, pressed as the scripted run's "press"
-// step presses: the game-service row, the badge chest beside the stage panel and the events screen.
+// step presses: the game-service row, the badge chest beside the stage
+// panel, the events screen and the about page.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "core/GameServices.h"
 #include "localization/Strings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
 
 namespace {
 
@@ -105,5 +109,54 @@ TEST_F(MainMenuPlayerTest, OfflineTheEventsScreenSaysTheServerCannotBeReached) {
   Frames(5);
   EXPECT_FALSE(Shown("UI Root/Events"));
 }
+
+// The about page's credits at their own size, longer than the page in every language: a drag
+// brings their last line into view, and the next visit starts at their top again.
+class AboutPageTest : public MainMenuPlayerTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  static Engine::UILabel& Credits() {
+    return *Engine::GameObject::Find("UI Root/OptionsPanel/AboutPage/AboutScroll/Text")->GetComponent<Engine::UILabel>();
+  }
+  // A point just inside the credits' top or bottom edge, in the middle.
+  static Engine::Vector3 Inside(bool top) {
+    const std::array<Engine::Vector3, 4> c = Credits().worldCorners();
+    const float y = top ? c[1].y - 8 : c[0].y + 8;
+    return {(c[0].x + c[3].x) / 2, y, 0};
+  }
+  static bool InView(Engine::Vector3 point) { return Credits().panel()->IsVisible(point); }
+  void OpenAbout() {
+    ASSERT_EQ(Press("BtnOptions"), "");
+    Frames(2);
+    ASSERT_EQ(Press("BtnAbout"), "");
+    Frames(5);
+  }
+};
+
+TEST_P(AboutPageTest, TheCreditsReadAtTheirOwnSizeAndScrollToTheirEnd) {
+  EnterWith(Save::FirstDay);
+  if (GetParam() != Language::ENGLISH) {
+    SwitchLanguage(GetParam());
+    Home();
+  }
+  OpenAbout();
+  EXPECT_TRUE(Credits().fits()) << "shrunk to fit the page";
+  EXPECT_TRUE(InView(Inside(true)));
+  EXPECT_FALSE(InView(Inside(false))) << "the credits fit the page: nothing to scroll";
+  std::string drag = R"([{"event": "touchdown", "x": 640, "y": 250})";
+  for (int i = 1; i <= 12; ++i)
+    drag += R"(, {"frame": )" + std::to_string(2 * i) + R"(, "event": "touchmove", "x": 640, "y": )" + std::to_string(250 + 100 * i) + "}";
+  drag += R"(, {"frame": 26, "event": "touchup", "x": 640, "y": 1450}, {"wait": 2}])";
+  for (int pass = 0; pass < 4 && !InView(Inside(false)); ++pass) Play(drag);
+  EXPECT_TRUE(InView(Inside(false))) << "the last line stays out of reach";
+
+  PressBackKey();  // back to the options page
+  Frames(5);
+  ASSERT_EQ(Press("BtnAbout"), "");
+  Frames(5);
+  EXPECT_TRUE(InView(Inside(true))) << "the next visit starts where the last one ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutPageTest, ::testing::Values(Language::ENGLISH, Language::GERMAN),
+                         [](const auto& info) { return info.param == Language::ENGLISH ? "English" : "German"; });
 
 }  // namespace
