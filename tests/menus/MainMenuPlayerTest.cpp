@@ -1,6 +1,6 @@
 // The main menu and the hub frame as a player meets them, pressed as the scripted run's "press"
 // step presses: the game-service row, the badge chest beside the stage
-// panel, the events screen and the about page.
+// panel, the events screen, the options' switches and the about page.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -11,11 +11,14 @@
 #include "ScreensFixture.h"
 #include "config/Constants.h"
 #include "config/LiveProfile.h"
+#include "config/SaveKey.h"
 #include "core/GameServices.h"
 #include "localization/Strings.h"
+#include "menus/NGOptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
 
 namespace {
 
@@ -108,6 +111,32 @@ TEST_F(MainMenuPlayerTest, OfflineTheEventsScreenSaysTheServerCannotBeReached) {
   EXPECT_EQ(Press("EventsBack"), "");
   Frames(5);
   EXPECT_FALSE(Shown("UI Root/Events"));
+}
+
+// The music and sound switches of the options page each turn their setting off and on again, with
+// their mark and the stored setting; without the menu scene's sound service they did neither.
+TEST_F(MainMenuPlayerTest, TheMusicAndSoundSwitchesTurnTheirSettingOffAndOn) {
+  struct Case {
+    const char* button;
+    std::string key;
+  };
+  EnterWith(Save::FirstDay);
+  ASSERT_EQ(Press("BtnOptions"), "");
+  Frames(2);
+  for (const Case& c : {Case{"BtnMusic", SaveKey::CONFIG_MUSIC_OFF}, Case{"BtnSound", SaveKey::CONFIG_SOUNDFX_OFF}}) {
+    const auto mark = [&] {
+      return Engine::GameObject::Find(std::string("UI Root/OptionsPanel/OptionsPage/") + c.button + "/Mark")
+          ->GetComponent<Engine::UISprite>()
+          ->spriteName();
+    };
+    EXPECT_EQ(mark(), NGOptions::kToggleOn) << c.button << " starts on";
+    for (const bool on : {false, true}) {
+      EXPECT_EQ(Press(c.button), "");
+      Frames(2);
+      EXPECT_EQ(mark(), on ? NGOptions::kToggleOn : NGOptions::kToggleOff) << c.button;
+      EXPECT_EQ(LiveProfile().RestoreInt(c.key), on ? 0 : 1) << c.button;
+    }
+  }
 }
 
 // The about page's credits at their own size, longer than the page in every language: a drag
