@@ -237,6 +237,10 @@ TEST_F(StoreOfflineTest, WithoutATrustedClockNoEventIsShown) {
   Frames(2);
   EXPECT_TRUE(Logged("event E1: no trusted time, not shown"));
   EXPECT_EQ(Engine::GameObject::Find("EventTab01"), nullptr);
+  // Instead of an empty frame, the screen says the server cannot be reached.
+  const Engine::GameObject* notice = Engine::GameObject::Find("UI Root/Events/NoEvents");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetComponent<Engine::UILabel>()->text(), Strings::MULTIPLAYER_MSG_CANT_CONNECT.str());
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The main menu and the hub frame as a player meets them, pressed as the scripted run's "press"
 // step presses: the game-service row, the badge chest beside the stage
-// panel, the events screen, the options' switches and the about page.
+// panel, the options' switches and the about page.
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "config/LiveProfile.h"
 #include "config/SaveKey.h"
 #include "core/GameServices.h"
-#include "localization/Strings.h"
 #include "menus/NGOptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UILabel.h"
@@ -96,22 +94,6 @@ TEST_P(BadgeChestPlaceTest, TheBadgeChestKeepsItsPlaceOnEveryShowingOfTheStagePa
 
 INSTANTIATE_TEST_SUITE_P(Prematches, BadgeChestPlaceTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "NewPlayer" : "PrematchesPlayed"; });
-
-// Offline (no answer from the time server, so no trusted time) no event can be checked: the
-// events screen says the server cannot be reached instead of showing an empty frame.
-TEST_F(MainMenuPlayerTest, OfflineTheEventsScreenSaysTheServerCannotBeReached) {
-  EnterWith(Save::FirstDay);
-  EXPECT_EQ(Press("BtnEvents"), "");
-  Frames(10);
-  ASSERT_TRUE(Shown("UI Root/Events"));
-  const std::map<std::string, std::string> texts = VisibleLabelTexts();
-  const auto notice = texts.find("UI Root/Events/NoEvents");
-  ASSERT_NE(notice, texts.end()) << "the screen says nothing";
-  EXPECT_EQ(notice->second, Strings::MULTIPLAYER_MSG_CANT_CONNECT.str());
-  EXPECT_EQ(Press("EventsBack"), "");
-  Frames(5);
-  EXPECT_FALSE(Shown("UI Root/Events"));
-}
 
 // The music and sound switches of the options page each turn their setting off and on again, with
 // their mark and the stored setting; without the menu scene's sound service they did neither.
