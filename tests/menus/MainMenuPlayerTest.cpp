@@ -3,6 +3,7 @@
 // panel, the options' switches and the about page.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,21 @@ TEST_F(MainMenuPlayerTest, TheGameServiceRowShowsEachServiceOnceForTheSignInStat
   Frames(5);
   EXPECT_TRUE(Vantiry::Game::GameServices::signedIn());
   EXPECT_EQ(GameServiceRow(), signedIn);
+}
+
+// Each button of the row opens its screen of the game services, the achievements too (the menu's
+// services were marked unavailable, so the achievements button did nothing).
+TEST_F(MainMenuPlayerTest, TheAchievementsAndLeaderboardsButtonsOpenTheirScreens) {
+  EnterWith(Save::FirstDay);
+  for (const char* button : {"BtnAchievements", "BtnLeaderboards"}) {
+    log_ = std::make_unique<Engine::LogCapture>();
+    EXPECT_EQ(Press(button), "");
+    Frames(5);
+    EXPECT_TRUE(Logged(std::string("[GameServicesPanel] ") + (button == std::string("BtnAchievements") ? "achievements" : "leaderboards")))
+        << button << " opened nothing";
+    EXPECT_EQ(Press("Window/Close"), "");
+    Frames(5);
+  }
 }
 
 // The badge chest goes with the free-crystal button: hidden until the pre-matches are played, shown
