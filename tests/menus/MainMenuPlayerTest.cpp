@@ -15,6 +15,7 @@
 #include "core/GameServices.h"
 #include "menus/NGOptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UIFontSystem.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
@@ -66,6 +67,47 @@ TEST_F(MainMenuPlayerTest, TheGameServiceRowShowsEachServiceOnceForTheSignInStat
   EXPECT_TRUE(Vantiry::Game::GameServices::signedIn());
   EXPECT_EQ(GameServiceRow(), signedIn);
 }
+
+// The row's captions read at their own size in every language: shrunk into the narrow buttons
+// "Achievements" and "Leaderboards" were too small to read.
+class GameServiceCaptionTest : public MainMenuPlayerTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  // The caption's width laid out at its own font size, with no box to fit.
+  static float FullWidth(const Engine::UILabel& label) {
+    Engine::TextSettings settings;
+    settings.font = Engine::UIFontSystem::instance().Resolve(label.font());
+    settings.fontSize = static_cast<float>(label.fontSize());
+    return Engine::UIFontSystem::instance().layout().Layout(label.text(), settings).size.x;
+  }
+};
+
+TEST_P(GameServiceCaptionTest, TheRowsCaptionsFitTheirButtons) {
+  EnterWith(Save::FirstDay);
+  if (GetParam() != Language::ENGLISH) {
+    SwitchLanguage(GetParam());
+    Home();
+  }
+  Frames(5);
+  const std::vector<std::string> row = GameServiceRow();
+  ASSERT_FALSE(row.empty());
+  for (const std::string& name : row) {
+    Engine::UILabel* caption = Engine::GameObject::Find("UI Root/MainMenu/" + name)->GetComponentInChildren<Engine::UILabel>();
+    ASSERT_NE(caption, nullptr) << name;
+    EXPECT_GE(caption->printedSize().x + 0.5f, FullWidth(*caption)) << name << ": \"" << caption->text() << "\" shrunk to fit";
+  }
+  EXPECT_EQ(UnreachableButtons(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameServiceCaptionTest,
+                         ::testing::Values(Language::ENGLISH, Language::GERMAN, Language::RUSSIAN, Language::FRENCH),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Language::GERMAN: return "German";
+                             case Language::RUSSIAN: return "Russian";
+                             case Language::FRENCH: return "French";
+                             default: return "English";
+                           }
+                         });
 
 // Each button of the row opens its screen of the game services, the achievements too (the menu's
 // services were marked unavailable, so the achievements button did nothing).
