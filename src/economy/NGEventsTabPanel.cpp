@@ -7,10 +7,12 @@
 #include "config/DateTimeLogic.h"
 #include "economy/NGEventPopup.h"
 #include "economy/NGEventsTabItem.h"
+#include "localization/Strings.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UILabel.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void NGEventsTabPanel::Reflect(Engine::Reflector& r) {
   r.Field("m_eventItemTemplate", m_eventItemTemplate);
   r.Field("m_offerPopup", m_offerPopup);
   r.Field("events", events);
+  r.Field("m_noEventsLabel", m_noEventsLabel);
 }
 
 void NGEventsTabPanel::Start() { LoadEvents(); }
@@ -71,6 +74,7 @@ void NGEventsTabPanel::LoadEvents() {
   if (!events || !m_eventItemTemplate) {
     Engine::Debug::LogError("events screen without its event file or tab template: no tabs", kLogContext);
     gameObject()->SetActive(false);
+    ShowNoEvents(true);
     return;
   }
   const std::vector<NGEvents::Event>& all = events->events().events;
@@ -98,7 +102,18 @@ void NGEventsTabPanel::LoadEvents() {
       tab->OnClick();
     }
   }
+  ShowNoEvents(made == 0);
   if (made == 0) gameObject()->SetActive(false);
+}
+
+// The tab row hides itself without an event; the screen would then be a bare frame.
+void NGEventsTabPanel::ShowNoEvents(bool shown) {
+  if (!m_noEventsLabel) return;
+  m_noEventsLabel->gameObject()->SetActive(shown);
+  if (!shown) return;
+  const bool synced = DateTimeLogic::instance().synced();
+  m_noEventsLabel->SetText(synced ? Strings::ADCOLONY_NOTAVAILABLE.str() : Strings::MULTIPLAYER_MSG_CANT_CONNECT.str());
+  Engine::Debug::Log(std::string("no event to show: ") + (synced ? "none running now" : "no trusted time"), kLogContext);
 }
 
 void NGEventsTabPanel::DisplayEvent(const NGEvents::Event& event) {

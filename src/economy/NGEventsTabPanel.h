@@ -9,6 +9,9 @@
 
 class NGEventPopup;
 class NGEventsTabItem;
+namespace Engine {
+class UILabel;
+}
 
 // The events screen's tab row: one tab per event whose window holds the trusted clock's time, in
 // file order, the first one shown at once in the popup.
@@ -29,4 +32,9 @@ class NGEventsTabPanel : public Engine::Behaviour {
   Engine::Ref<NGEventPopup> m_offerPopup;
   std::vector<Engine::Ref<NGEventsTabItem>> m_eventItemsTab;
   Engine::Ref<NGEvents> events;
+  // Says why the screen has no event to show: no trusted time, or none running now.
+  Engine::Ref<Engine::UILabel> m_noEventsLabel;
+
+ private:
+  void ShowNoEvents(bool shown);
 };

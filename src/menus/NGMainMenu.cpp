@@ -6,6 +6,7 @@
 #include "config/Constants.h"
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
+#include "core/GameServices.h"
 #include "localization/Strings.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
+#include "services/PlayGameServices.h"
 
 namespace {
 
@@ -136,6 +138,30 @@ void NGMainMenu::BindButtons() {
     if (m_gameSocialButtons[i] && social[i]) Engine::EventDelegate::Add(m_gameSocialButtons[i]->onClick, social[i]);
   }
   if (m_gameSocialButtons.size() > 4 && m_gameSocialButtons[4]) m_gameSocialButtons[4]->gameObject()->SetActive(false);
+  ShowGameServiceButtons(PlayGameServices::isSignedIn());
+}
+
+// Signed out, only the sign-in button of the game-service row is of use; signed in, sign-out,
+// achievements and leaderboards take its place. Buttons 6 and 7 are the other platform's
+// achievements and leaderboards: this build has one row of game services, so they stay hidden.
+void NGMainMenu::ShowGameServiceButtons(bool signedIn) const {
+  const auto show = [this](size_t index, bool shown) {
+    if (index < m_gameSocialButtons.size() && m_gameSocialButtons[index]) m_gameSocialButtons[index]->gameObject()->SetActive(shown);
+  };
+  show(0, !signedIn);
+  for (size_t index : {1, 2, 3}) show(index, signedIn);
+  for (size_t index : {6, 7}) show(index, false);
+}
+
+void NGMainMenu::OnEnable() {
+  ShowGameServiceButtons(PlayGameServices::isSignedIn());
+  if (!Constants::USEPLAYSERVICES || signInListener_ != 0) return;
+  signInListener_ = Vantiry::Game::GameServices::onSignedInOut().Add([this](bool signedIn) { ShowGameServiceButtons(signedIn); });
+}
+
+void NGMainMenu::OnDisable() {
+  if (signInListener_ != 0) Vantiry::Game::GameServices::onSignedInOut().Remove(signInListener_);
+  signInListener_ = 0;
 }
 
 void NGMainMenu::Display(bool visible) {

@@ -24,6 +24,8 @@ class NGMainMenu : public AbsWidgetPanel {
 
   void Reflect(Engine::Reflector& reflector) override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Display(bool visible) override;
 
   Engine::UIButton* arenaPVPBtn() const;
@@ -43,4 +45,7 @@ class NGMainMenu : public AbsWidgetPanel {
   void BindButtons();
   Engine::UIButton* Button(int index) const;
   void ShowGroup(int button, bool shown) const;
+  void ShowGameServiceButtons(bool signedIn) const;
+
+  int signInListener_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "units/AudioManager.h"
 
@@ -152,7 +153,11 @@ void NGOptions::ToggleAbout() {
   const bool aboutWasOpen = IsActive(m_aboutContainer);
   SetActive(m_aboutContainer, !aboutWasOpen);
   SetActive(m_optionsContainer, aboutWasOpen);
-  if (!aboutWasOpen) ClickSound();
+  if (aboutWasOpen) return;
+  ClickSound();
+  // The credits are longer than the page: each visit starts at their top.
+  if (Engine::UIScrollView* credits = m_aboutContainer ? m_aboutContainer->GetComponentInChildren<Engine::UIScrollView>() : nullptr)
+    credits->ResetPosition();
 }
 
 int NGOptions::ActivePosition() {

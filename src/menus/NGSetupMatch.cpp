@@ -186,7 +186,8 @@ void NGSetupMatch::Display(bool visible) {
   ShowFreemiumPanel(visible);
   if (inScreen() == visible) return;
   Show(m_currencyArea, visible);
-  ShowOwner(m_badgeChest, visible);
+  // The badge chest is left as the free-crystal rule above set it: shown here as well, it came up
+  // before the pre-matches were played and went again at the next panel switch.
   if (freeChest) ShowOwner(freeChest, visible);
   Show(m_buttonsArea, visible);
   if (visible) {

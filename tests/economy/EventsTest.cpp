@@ -8,11 +8,13 @@
 #include "economy/NGEvents.h"
 #include "economy/NGEventsTabItem.h"
 #include "economy/NGEventsTabPanel.h"
+#include "localization/Strings.h"
 #include "platform/base/Color.h"
 #include "platform/engine/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
 
@@ -91,6 +93,11 @@ class EventsTest : public StoreFixture {
   NGEvents& events() const { return *hub().eventsUI->GetComponent<NGEvents>(); }
   NGEventsTabPanel& tabs() const { return *hub().eventsUI->GetComponentInChildren<NGEventsTabPanel>(true); }
   NGEventPopup& popup() const { return *hub().eventsUI->GetComponentInChildren<NGEventPopup>(true); }
+  // What the screen says when it has no event to show.
+  Engine::GameObject* notice() const {
+    Engine::Transform* label = hub().eventsUI->transform()->Find("NoEvents");
+    return label ? label->gameObject() : nullptr;
+  }
   // The screen reads `file` when it first opens.
   void UseEvents(const std::string& file) {
     events().textJson = std::make_shared<const Engine::TextAsset>(Engine::TextAsset{"Test/events", "events", file});
@@ -135,6 +142,7 @@ TEST_F(EventsTest, OnlyValidEventsGetTabsOneCellApartAndTheFirstIsShown) {
   EXPECT_EQ(Label(0), "E1");
   EXPECT_EQ(Label(1), "about E1");
   EXPECT_EQ(Label(2).rfind("ENDS: ", 0), 0u) << Label(2);
+  EXPECT_FALSE(notice()->activeSelf()) << "no word of missing events";
 
   auto* tab1 = first->GetComponent<NGEventsTabItem>();
   auto* tab2 = second->GetComponent<NGEventsTabItem>();
@@ -152,6 +160,16 @@ TEST_F(EventsTest, OnlyValidEventsGetTabsOneCellApartAndTheFirstIsShown) {
               Label(2) == NGEventPopup::CountdownText(left + TimeSpan::FromSeconds(1)))
       << Label(2);
   EXPECT_EQ(Label(2).substr(0, 13), "ENDS: 03:03:0") << "about 3 days 3 hours";
+}
+
+// With no event running the tab row hides itself; the screen says so rather than stand empty.
+TEST_F(EventsTest, WithNoEventRunningTheScreenSaysSo) {
+  UseEvents(R"({"events": [)" + Event("E2", "2026-11-01T00:00:00Z", "2026-12-01T00:00:00Z") + "]}");
+  Open();
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_TRUE(notice()->activeInHierarchy());
+  EXPECT_EQ(notice()->GetComponent<Engine::UILabel>()->text(), Strings::ADCOLONY_NOTAVAILABLE.str());
+  EXPECT_FALSE(tabs().gameObject()->activeSelf());
 }
 
 // The event file's dates carry no zone and are UTC; a zoned one is read as well.
@@ -219,6 +237,10 @@ TEST_F(StoreOfflineTest, WithoutATrustedClockNoEventIsShown) {
   Frames(2);
   EXPECT_TRUE(Logged("event E1: no trusted time, not shown"));
   EXPECT_EQ(Engine::GameObject::Find("EventTab01"), nullptr);
+  // Instead of an empty frame, the screen says the server cannot be reached.
+  const Engine::GameObject* notice = Engine::GameObject::Find("UI Root/Events/NoEvents");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetComponent<Engine::UILabel>()->text(), Strings::MULTIPLAYER_MSG_CANT_CONNECT.str());
 }
 
 }  // namespace
