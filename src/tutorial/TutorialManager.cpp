@@ -379,6 +379,12 @@ void TutorialManager::OnTowerDestroyed() {
 }
 
 void TutorialManager::OnDestroyNexus() {
+  // The match is over: no lesson's text, ring, arrow or finger stays over the results.
+  ClosePopUp();
+  HideHighlights();
+  HidePointers();
+  HideDirection();
+  HidePointerFinger();
   GameCenter::instance()->CheckAchievement(GameCenterAchievementData(ServicesSettings::Id("achievement_tutorial"),
                                                                      SaveKey::ACHIEVEMENT_TUTORIAL, 1, 1,
                                                                      Strings::ACHIEVEMENT_TUTORIAL.str(), false));
