@@ -22,6 +22,10 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input ? input->heroInfo.get() : nullptr;
   };
+  services.cameraUnit = []() -> AttributesController* {
+    InputController* input = InputController::instance();
+    return input ? input->cameraHero() : nullptr;
+  };
   services.firstPlayerHero = []() -> AttributesController* {
     InputController* input = InputController::instance();
     return input ? input->firstHero() : nullptr;

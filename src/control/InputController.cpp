@@ -204,6 +204,8 @@ void InputController::AwakeButtons(const std::vector<Engine::GameObject*>& blueH
 
 void InputController::startHero() { heroStarted = true; }
 
+AttributesController* InputController::cameraHero() const { return heroInfo ? heroInfo.get() : watchedHero_.get(); }
+
 AttributesController* InputController::firstHero() const { return myHeroes.empty() ? nullptr : myHeroes.front().get(); }
 
 float InputController::curHeroAttackRange() const {

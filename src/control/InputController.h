@@ -74,6 +74,8 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   // portraits and the first hero's skill icons.
   void ShowTeamUnled();
   AttributesController* firstHero() const;
+  // The hero the camera follows: the controlled one, else the one an unled team is watched by.
+  AttributesController* cameraHero() const;
   void ShowJoystickInput(bool show);
   bool joystickInput() const { return m_joystickInput; }
   float curHeroAttackRange() const;
@@ -203,6 +205,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   int unitLayer = -1, structureLayer = -1;
   int obstacleLayer = -1;
   Engine::Ref<SmoothFollow> cam;
+  Engine::Ref<AttributesController> watchedHero_;  // followed by the camera while nobody is led
   Engine::Ref<Engine::Camera> cameraGUI;
   Engine::Ref<Engine::Camera> cameraWidget;
 

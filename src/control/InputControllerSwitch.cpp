@@ -332,6 +332,9 @@ NGInGameHeroIcon* InputController::Portrait(int i) const {
 void InputController::ShowTeamUnled() {
   for (int slot = 0; slot < 4; ++slot) SetSkillCastIcon(slot, false, true);
   FillPortraits();
+  // The camera watches the first hero as it would the controlled one, not the empty base.
+  watchedHero_ = firstHero();
+  if (cam && watchedHero_) cam->target = watchedHero_->cameraTarget ? watchedHero_->cameraTarget.get() : watchedHero_->transform();
 }
 
 // Each team hero's portrait shows its face and role; heroes past the portraits stay off the HUD.

@@ -4,6 +4,7 @@
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
 #include "control/CoinFXController.h"
+#include "control/InGameTextBox.h"
 #include "control/InputController.h"
 #include "economy/NGChest.h"
 #include "flow/AIStats.h"
@@ -99,7 +100,13 @@ void PostMatch::Start() {
   if (allQuestsTitle) allQuestsTitle->SetText(Strings::POSTMATCH_ALL_QUESTS.str() + ":");
   const MapInfoLoader::OptionalText* objectives[] = {&MapInfoLoader::secondaryDescription1, &MapInfoLoader::secondaryDescription2};
   for (size_t i = 0; i < m_objectiveNames.size() && i < 2; ++i) {
-    if (m_objectiveNames[i]) m_objectiveNames[i]->SetText(objectives[i]->value_or(""));
+    if (!m_objectiveNames[i]) continue;
+    const std::string name = objectives[i]->value_or("");
+    m_objectiveNames[i]->SetText(name);
+    // A match without this objective (the tutorial, an arena) shows no row for it, not a blank
+    // name beside a box and a zero.
+    Engine::Transform* row = m_objectiveNames[i]->transform()->parent();
+    if (name.empty() && row) row->gameObject()->SetActive(false);
   }
   Engine::GameObject* stats = Engine::GameObject::Find("AIStats");
   aiStats = stats ? stats->GetComponent<AIStats>() : nullptr;
@@ -205,6 +212,8 @@ void PostMatch::StopMatchPresentation() {
     input->ShowJoystickInput(false);
   }
   if (ItemManager* items = ItemManager::instance()) items->ShowSlots(false);
+  // A lesson's or a hint's text belongs to the match, not to its results.
+  if (InGameTextBox* box = InGameTextBox::instance()) box->Hide();
   // The units' bars, gold labels and floating numbers lie over every panel: the screen hides them.
   if (CoinFXController* overlay = CoinFXController::instance()) overlay->gameObject()->SetActive(false);
   SetActive(m_blackScreen, true);

@@ -21,6 +21,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/Tweens.h"
 #include "services/AnalyticsController.h"
 #include "services/GameCenter.h"
@@ -344,8 +345,15 @@ void TutorialManager::Update() {
   if (!bStarted) return;
   DirectionStep();
   FingerStep();
-  if (m_input && m_input->TouchStart() && !UnitServices::matchPause().paused()) ContinueLesson();
+  if (m_input && m_input->TouchStart() && !UnitServices::matchPause().paused() && !TouchOnSkipButton()) ContinueLesson();
   UpdateLesson();
+}
+
+// A press of the skip button skips: it is no lesson's tap as well.
+bool TutorialManager::TouchOnSkipButton() const {
+  if (!skipBtn || !skipBtn->activeInHierarchy()) return false;
+  const Engine::GameObject* pressed = Engine::UISystem::RaycastObject(m_input->TouchPosition());
+  return pressed && pressed->transform()->IsChildOf(skipBtn->transform());
 }
 
 void TutorialManager::ContinueLesson() {
@@ -371,6 +379,12 @@ void TutorialManager::OnTowerDestroyed() {
 }
 
 void TutorialManager::OnDestroyNexus() {
+  // The match is over: no lesson's text, ring, arrow or finger stays over the results.
+  ClosePopUp();
+  HideHighlights();
+  HidePointers();
+  HideDirection();
+  HidePointerFinger();
   GameCenter::instance()->CheckAchievement(GameCenterAchievementData(ServicesSettings::Id("achievement_tutorial"),
                                                                      SaveKey::ACHIEVEMENT_TUTORIAL, 1, 1,
                                                                      Strings::ACHIEVEMENT_TUTORIAL.str(), false));

@@ -181,6 +181,7 @@ class TutorialManager : public Engine::Behaviour {
   void StartNextLesson();
   void CompleteLesson();
   void ContinueLesson();
+  bool TouchOnSkipButton() const;
   void UpdateLesson();
   void ReportStep(int step) const;
   void StartLesson(TutorialLessons lesson);

@@ -193,7 +193,7 @@ void SteeringAgentComponent::Update() {
 
 void SteeringAgentComponent::FollowWithCamera() {
   AttributesController* unit = m_attributesController.get();
-  if (!unit || UnitServices::playerControl().controlledUnit() != unit) return;
+  if (!unit || UnitServices::playerControl().cameraUnit() != unit) return;
   Engine::Transform* target = unit->cameraTarget.get();
   if (!target) return;
   target->SetParent(nullptr);

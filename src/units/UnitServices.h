@@ -24,6 +24,8 @@ enum class AutoAttackPriority { HeroLowestHealth };
 struct PlayerControlServices {
   Engine::Hook<AttributesController*()> controlledUnit{};   // the hero under control
   Engine::Hook<AttributesController*()> firstPlayerHero{};  // the player's first hero
+  // The hero the match camera follows: the one under control, or with nobody led the first blue hero.
+  Engine::Hook<AttributesController*()> cameraUnit{};
   // Binds the player's hero to the controls on the next frame.
   Engine::Hook<void()> startHero{};
   Engine::Hook<bool()> joystickInput{};

@@ -17,6 +17,8 @@
 #include "config/SaveKey.h"
 #include "control/InputController.h"
 #include "control/NGInGameHeroIcon.h"
+#include "control/SmoothFollow.h"
+#include "platform/rendering/Camera.h"
 #include "flow/Autoplay.h"
 #include "config/LiveProfile.h"
 #include "flow/MatchScriptSteps.h"
@@ -282,6 +284,27 @@ TEST_F(MatchBootstrapTest, AnAutoplayedMatchShowsTheTeamsPortraitsAndTheFirstHer
       EXPECT_EQ(icon->texturePath(), picture) << slot;
     }
   }
+}
+
+// With nobody led the camera watches the first blue hero as it would the controlled one: its camera
+// target leaves the hero's turning frame and follows it about, not the empty base.
+TEST_F(MatchBootstrapTest, AnAutoplayedMatchsCameraFollowsTheFirstBlueHero) {
+  Autoplay::SetEnabled(true);
+  UseStage(16);
+  ChooseHeroes({7, 3, 11});
+  ASSERT_TRUE(StartMatch());
+  AttributesController* first = Unit(Scene().Heroes01[0]);
+  const Engine::Camera* camera = Engine::Camera::main();
+  const SmoothFollow* follow = camera ? camera->GetComponent<SmoothFollow>() : nullptr;
+  ASSERT_TRUE(first && first->cameraTarget && follow);
+  EXPECT_EQ(follow->target.get(), first->cameraTarget.get());
+  first->transform()->SetPosition(first->transform()->position() + Engine::Vector3(12, 0, 12));
+  Seconds(3);
+  EXPECT_EQ(first->cameraTarget->parent(), nullptr);
+  const Engine::Vector3 hero = first->transform()->position(), focus = first->cameraTarget->position();
+  EXPECT_LT(Engine::Vector2(hero.x - focus.x, hero.z - focus.z).magnitude(), 1.0f);
+  const Engine::Vector3 eye = camera->transform()->position();
+  EXPECT_LT(Engine::Vector2(hero.x - eye.x, hero.z - eye.z).magnitude(), follow->distance + 1.0f);
 }
 
 }  // namespace

@@ -73,4 +73,19 @@ TEST(TutorialRunTest, AFreshStartPlaysTheNineLessonsToTheMenuAndTheNextStartTheM
   EXPECT_EQ(StepEvents(run, "12"), 1);
 }
 
+// The skip button pressed in the welcome: the tutorial is skipped from the welcome, whose tap the
+// press is not, and the match ends as a won tutorial.
+TEST(TutorialRunTest, SkipPressedInTheWelcomeSkipsFromTheWelcome) {
+  ScenarioRun run("tutorial-skip");
+  ASSERT_TRUE(run.PlayUntil("--headless --seed 1 --input-script " + TutorialScript("skip-welcome.json"),
+                            {"[TUTO] WELCOME STARTED", "Match over: victory"}, 300))
+      << run.Tail() << run.console().substr(0, 2000);
+  EXPECT_EQ(run.Count("[TUTO] SKIPPED in WELCOME"), 1) << run.Tail();
+  EXPECT_EQ(run.Count("[TUTO] WELCOME COMPLETE"), 0) << run.Tail();
+  EXPECT_EQ(run.Count("[TUTO] WALKING"), 0) << run.Tail();
+  EXPECT_EQ(StepEvents(run, "00"), 0);
+  EXPECT_EQ(StepEvents(run, "01"), 1);
+  EXPECT_EQ(run.Saved(SaveKey::TUTORIAL_COMPLETED), 1);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -66,7 +68,7 @@ const Showcase kShowcases[] = {
      {0x7A, 0x1F, 0xD0, 255}},
     {"SkillShowcaseSandQueen",
      {"SQStorm level 6", "SQCurse level 8", "SQueenClaimLife level 8", "SQSummoning level 8"},
-     {0xD8, 0xB0, 0x60, 255}},
+     {0xFF, 0xDA, 0x8A, 255}},
 };
 
 class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {
@@ -91,6 +93,19 @@ class SkillShowcaseRunTest : public ::testing::TestWithParam<Showcase> {
                                 "' 2>&1";
     return std::system(command.c_str());
   }
+  static bool HasVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+  // The showcase drawn in a window, its frame 120; none (the test failed) without it.
+  std::optional<Engine::Image> ShotAtFrame120() {
+    const std::filesystem::path shot = dir_ / "shot.png";
+    // The display and GL libraries leak at exit, which a sanitized build would report as a failure.
+    const int exit = Run("ASAN_OPTIONS=detect_leaks=0 timeout 180 xvfb-run -a -s \"-screen 0 1280x720x24\"",
+                         "--fixed-step --frames 120 --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(exit, 0) << Log();
+    std::string error;
+    auto image = Engine::ReadPng(shot.string(), &error);
+    EXPECT_TRUE(image) << error;
+    return image;
+  }
   std::string Log() const {
     std::ifstream in(dir_ / "log.txt");
     std::stringstream text;
@@ -109,16 +124,9 @@ TEST_P(SkillShowcaseRunTest, LogsItsFourCastsWithinItsRun) {
 }
 
 TEST_P(SkillShowcaseRunTest, ShowsItsFirstCastMidEffectAtFrame120) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const std::filesystem::path shot = dir_ / "shot.png";
-  // The display and GL libraries leak at exit, which a sanitized build would report as a failure.
-  ASSERT_EQ(Run("ASAN_OPTIONS=detect_leaks=0 timeout 180 xvfb-run -a -s \"-screen 0 1280x720x24\"",
-                "--fixed-step --frames 120 --screenshot '" + shot.string() + "'"),
-            0)
-      << Log();
-  std::string error;
-  const auto image = Engine::ReadPng(shot.string(), &error);
-  ASSERT_TRUE(image) << error;
+  if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto image = ShotAtFrame120();
+  if (!image) return;
   const Engine::Color32 effect = GetParam().effect;
   // The ring in the blue side's colour that the hero stands on.
   const Engine::Color32 blueRing{0x3C, 0x8C, 0xFF, 255};
@@ -139,6 +147,27 @@ TEST_P(SkillShowcaseRunTest, ShowsItsFirstCastMidEffectAtFrame120) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeHeroes, SkillShowcaseRunTest, ::testing::ValuesIn(kShowcases),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// The Sand Queen's storm is a veil of sand: the dummies it holds still show, their red side rings
+// among them (drawn solid, it hid all but their health bars).
+class SandStormRunTest : public SkillShowcaseRunTest {};
+
+TEST_P(SandStormRunTest, TheDummiesInTheStormShowThroughIt) {
+  if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto image = ShotAtFrame120();
+  if (!image) return;
+  int red = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const Engine::Color32 pixel = image->At(x, y);
+      red += pixel.r > 200 && pixel.g < 140 && pixel.b < 100 && pixel.r - pixel.g > 80;
+    }
+  }
+  EXPECT_GT(red, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(SandQueen, SandStormRunTest, ::testing::Values(kShowcases[std::size(kShowcases) - 1]),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ButtonSweep.h"
 #include "TutorialFixture.h"
 #include "config/SaveKey.h"
+#include "control/InGameTextBox.h"
 #include "control/InputController.h"
 #include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
@@ -18,6 +19,7 @@
 #include "platform/rendering/Camera.h"
 #include "platform/script/PressAim.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
@@ -264,6 +266,38 @@ TEST_F(TutorialLessonsTest, SkippingReportsTheNextStepAndEndsTheMatchAsAVictory)
   EXPECT_THAT(ReportedSteps(), ElementsAre("00", "01", "03"));
   EXPECT_EQ(AnalyticsLines("v3tutorialSkipped"), 1);
   EXPECT_TRUE(FramesUntil([this] { return log_->Contains("Match over: victory stage -1"); }, 1200)) << log_->text();
+}
+
+// Skipped in the walking lesson, its text and the ring on the joystick go with the match; the results
+// show no row for the objectives a tutorial does not have.
+TEST_F(TutorialLessonsTest, TheResultsOfASkipShowNoLessonTextNoRingAndNoEmptyObjectiveRow) {
+  ASSERT_TRUE(StartTutorial()) << log_->text();
+  Frames(30);
+  Tap();
+  ASSERT_EQ(Director().lesson(), Lesson::_WalkingLesson);
+  InGameTextBox* box = InGameTextBox::instance();
+  ASSERT_TRUE(box && box->m_containter && box->m_containter->activeInHierarchy());
+  const auto shownRings = [] {
+    int shown = 0;
+    for (const auto& ring : Director().interfaceHighLights) shown += ring && ring->activeInHierarchy();
+    if (Director().tutorialHighlight) shown += Director().tutorialHighlight->gameObject()->activeInHierarchy();
+    return shown;
+  };
+  if (InputController::instance()->joystickInput()) {
+    ASSERT_GT(shownRings(), 0);
+  }
+  Director().SkipTutorial();
+  ASSERT_TRUE(FramesUntil([] { return PostMatch::inScreen; }, 1200)) << log_->text();
+  EXPECT_FALSE(box->m_containter->activeInHierarchy());
+  EXPECT_EQ(shownRings(), 0);
+  const Engine::GameObject* bonus = Engine::GameObject::Find("RowVictoryBonus");
+  ASSERT_NE(bonus, nullptr);
+  const Engine::Transform* rewards = bonus->transform()->parent();
+  for (const auto& [row, shown] : {std::pair{"RowVictoryBonus", true}, {"RowObjective1", false}, {"RowObjective2", false}}) {
+    const Engine::Transform* object = rewards->Find(row);
+    ASSERT_NE(object, nullptr) << row;
+    EXPECT_EQ(object->gameObject()->activeInHierarchy(), shown) << row;
+  }
 }
 
 // Won by destroying the enemy base, the tutorial's results show no skip button beside them.

@@ -134,6 +134,23 @@ TEST(TutorialScreenshotTest, TheFirstMatchShowsItsTextsAndNoBlackQuadBesideTheHe
   EXPECT_GT(Count(*tower, 0.48f, 0.53f, 0.54f, 0.60f, kGreen), 40);
 }
 
+// Skipped in the walking lesson, the results show nothing of the lesson (the ring on the joystick
+// lay over the window) and no rows for the objectives a tutorial does not have.
+TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiveRows) {
+  const std::filesystem::path folder = FreshFolder("tutorial-skip-shots");
+  const std::string log = RunUntil(folder / "data",
+                                   {"--seed", "1", "--fixed-step", "--input-script", std::string(TUTORIAL_SCRIPTS) + "/skip-walking.json",
+                                    "--screenshot-dir", folder.string()},
+                                   "tutorial-skipped-results.png");
+  const auto results = Shot(folder, "tutorial-skipped-results.png", log);
+  ASSERT_TRUE(results);
+  const auto ringOrange = [](Pixel p) { return p.r > 50 && p.r > p.g + 15 && p.g > p.b + 30; };
+  EXPECT_EQ(Count(*results, 0.0f, 0.55f, 0.26f, 0.99f, ringOrange), 0) << "the joystick's ring";
+  const auto gold = [](Pixel p) { return p.r > 220 && p.g > 170 && p.b < 110; };
+  EXPECT_GT(Count(*results, 0.67f, 0.43f, 0.72f, 0.47f, gold), 20) << "the victory bonus row's 0";
+  EXPECT_EQ(Count(*results, 0.67f, 0.48f, 0.72f, 0.58f, gold), 0) << "the objective rows' 0s";
+}
+
 TEST(TutorialScreenshotTest, TheMapTourRingsNextWithItsHoleAndMarker) {
   const std::filesystem::path folder = FreshFolder("menu-tour-shots");
   ASSERT_TRUE(Engine::PlayerPrefs::Open((folder / "data").string()));
