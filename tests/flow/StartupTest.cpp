@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,6 +64,23 @@ class StartupTest : public FlowFixture {
   }
 
   static int ProfileInt(const std::string& key) { return LiveProfile().RestoreInt(key); }
+
+  // A time server's answer without a date.
+  static TestSupport::LocalHttpServer::Reply Unavailable() {
+    TestSupport::LocalHttpServer::Reply reply;
+    reply.status = 503;
+    reply.reason = "Service Unavailable";
+    return reply;
+  }
+  // Frames, their HTTP answers taken, while `condition` holds, for at most `seconds` of the machine's
+  // clock (the answers come on it).
+  void FramesWhile(const std::function<bool()>& condition, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (condition() && std::chrono::steady_clock::now() < deadline) {
+      Engine::Http::Poll();
+      Frames(1);
+    }
+  }
 
   // "name" or "name level" for each analytics event written so far (its backend line).
   static std::vector<std::string> Events() {
@@ -219,18 +237,11 @@ TEST_F(StartupTest, AFailedClockSyncIsRetriedAtTheConfiguredServerARealSecondLat
       std::lock_guard lock(mutex);
       asked.push_back(std::chrono::steady_clock::now());
     }
-    TestSupport::LocalHttpServer::Reply reply;
-    reply.status = 503;
-    reply.reason = "Service Unavailable";
-    return reply;
+    return Unavailable();
   });
   StartupSettings::current().serverTimeUrl = server.Url("/date");
   StartGame("InitialScene");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (server.requests().size() < 2 && std::chrono::steady_clock::now() < deadline) {
-    Engine::Http::Poll();
-    Frames(1);
-  }
+  FramesWhile([&] { return server.requests().size() < 2; }, 20);
   ASSERT_GE(server.requests().size(), 2u);
   EXPECT_FALSE(Vantiry::DateTimeServerU::synced());
   std::lock_guard lock(mutex);
@@ -273,29 +284,19 @@ TEST_F(StartupTest, TheClockLeavesTheSameObjectsWhileALookupIsUnderWayAsWhileIts
   HeldAnswers held;
   server.On("/date", [&](const TestSupport::LocalHttpServer::Request&) {
     held.Wait();
-    TestSupport::LocalHttpServer::Reply reply;
-    reply.status = 503;
-    reply.reason = "Service Unavailable";
-    return reply;
+    return Unavailable();
   });
   StartupSettings::current().serverTimeUrl = server.Url("/date");
   StartGame("InitialScene");
   // A lookup that ran out of time while the start-up went on is followed by another one, held too.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-    Engine::Http::Poll();
-    Frames(1);
-  }
+  FramesWhile([] { return !Vantiry::DateTimeServerU::syncing(); }, 60);
   ASSERT_TRUE(Vantiry::DateTimeServerU::syncing());
   const std::vector<std::string> looking = RoutineHosts();
   EXPECT_THAT(looking, ::testing::Contains(Vantiry::TimeU::kRoutineTag));
 
   // The failed answer starts the retry's wait, which cannot end in the frame that started it.
   held.Release();
-  while (Vantiry::DateTimeServerU::syncing() && std::chrono::steady_clock::now() < deadline) {
-    Engine::Http::Poll();
-    Frames(1);
-  }
+  FramesWhile([] { return Vantiry::DateTimeServerU::syncing(); }, 60);
   ASSERT_FALSE(Vantiry::DateTimeServerU::syncing());
   EXPECT_EQ(RoutineHosts(), looking);
 }
