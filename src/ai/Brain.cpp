@@ -294,7 +294,10 @@ void Brain::ReturnToAltar(bool showMessage) {
   if (!behaviour || !behaviour->activeState()) return;
   if (StateIs(STATE_SKILL, STATE_SKILL_ANTECIPATION, STATE_STUN)) return;
   Send(AI_FLEE);
-  if (!returningToAltar) ++counters().altarReturns;
+  if (!returningToAltar) {
+    ++counters().altarReturns;
+    ++altarReturnsBegun;
+  }
   if (showMessage) {
     const AttributesController* self = unit();
     UnitServices::hud().showMessage((self ? self->sName : gameObject()->name()) + " " +

@@ -82,6 +82,8 @@ class Brain : public Engine::Behaviour {
   bool isStarted = false;
   float chanceCalculation = 0;
   bool returningToAltar = false;
+  // This brain's returns to the altar begun (counters() holds every brain's).
+  int altarReturnsBegun = 0;
   bool mantainOpponent = false;
   bool healingOnAltar = false;
   bool followingAlly = false;

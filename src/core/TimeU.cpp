@@ -39,7 +39,7 @@ std::string TimeU::googleURL() { return EndpointAt(0); }
 std::string TimeU::baiduURL() { return EndpointAt(1); }
 
 void TimeU::GetServerTime(Callback callback, std::vector<std::string> urls) {
-  CoroutineHelper::StartCoroutine(RequestServerTime(std::move(callback), std::move(urls)), "getServerTime", true);
+  CoroutineHelper::StartCoroutine(RequestServerTime(std::move(callback), std::move(urls)), kRoutineTag, false);
 }
 
 void TimeU::GetServerTime(Callback callback, const std::string& url) {

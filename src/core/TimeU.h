@@ -32,7 +32,12 @@ class TimeU {
   static std::string googleURL();
   static std::string baiduURL();
 
-  // Asks the URLs in order for their "Date" header, under the routine tag "getServerTime".
+  // The routine tag of the clock's lookups and of the waits between them. Its host is made at the
+  // first lookup and kept: the loaded scenes hold the same objects whether a lookup is under way or
+  // the next one is due, which the network's timing decides.
+  static constexpr const char* kRoutineTag = "getServerTime";
+
+  // Asks the URLs in order for their "Date" header, under the routine tag kRoutineTag.
   static void GetServerTime(Callback callback, std::vector<std::string> urls);
   static void GetServerTime(Callback callback, const std::string& url);
   // The component is not used; kept for callers that pass their own.

@@ -19,6 +19,7 @@
 #include "core/DebugU.h"
 #include "core/GameDataManager.h"
 #include "core/GameTimerManager.h"
+#include "core/TimeU.h"
 #include "economy/LootConfig.h"
 #include "flow/AdsServiceHost.h"
 #include "flow/ConsoleText.h"
@@ -183,7 +184,9 @@ void SplashScreen::SyncClock() {
   // One retry loop per process, also when the scene is visited again.
   Vantiry::DateTimeServerU::onSyncTime().Remove(SyncSubscription());
   SyncSubscription() = Vantiry::DateTimeServerU::onSyncTime().Add([](bool synced) {
-    if (!synced) Vantiry::CoroutineHelper::StartCoroutine(RecheckSync(), kRecheckSyncTag, true);
+    // The wait runs on the lookups' own host: a host of its own would stand in the scene in the
+    // lookup's place, at frames the wall clock picks.
+    if (!synced) Vantiry::CoroutineHelper::StartCoroutine(RecheckSync(), Vantiry::TimeU::kRoutineTag, false);
   });
   SyncWithConfiguredServer();
 }

@@ -24,7 +24,6 @@ class SplashScreen : public Engine::Behaviour {
   static constexpr int kStartingCrystals = 20;
   static constexpr int kLastArenaTag = 4;
   static constexpr const char* kNewVersionKey = "NewVersion";
-  static constexpr const char* kRecheckSyncTag = "recheckSync";
 
   // Seconds left to wait for the remote configuration; 0 ends the wait.
   static inline float dlTime = 0;

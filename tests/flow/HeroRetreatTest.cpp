@@ -89,7 +89,7 @@ TEST_F(HeroRetreatTest, AWoundedHeroFromLevelFiveWalksHomeAndStopsFleeingOnItsAl
   AttributesController* hero = hero_;
   ASSERT_TRUE(WoundedUntil(*hero, [&] { return brain->returningToAltar; }, 60 * 60));
   EXPECT_EQ(hero->activeStateName(), "Flee");
-  EXPECT_GE(Brain::counters().altarReturns, 1);
+  EXPECT_GE(brain->altarReturnsBegun, 1);
   const int wounded = hero->hpCurrent;
   ASSERT_TRUE(FramesUntil([&] { return FromSpawn(*hero) < 4; }, 60 * 40)) << hero->activeStateName();
   EXPECT_TRUE(FramesUntil([&] { return hero->activeStateName() != "Flee"; }, 60 * 6)) << "still fleeing on the altar:" << Describe();
@@ -122,7 +122,8 @@ TEST_F(HeroRetreatTest, AWoundedHeroBelowLevelFiveStaysOut) {
   Brain* brain = HeroOnItsLane(4);
   ASSERT_NE(brain, nullptr);
   EXPECT_FALSE(WoundedUntil(*hero_, [&] { return brain->returningToAltar; }, 60 * 30));
-  EXPECT_EQ(Brain::counters().altarReturns, 0);
+  // Its own count: a hero of the other side, of a higher level, may well be sent home meanwhile.
+  EXPECT_EQ(brain->altarReturnsBegun, 0);
 }
 
 }  // namespace

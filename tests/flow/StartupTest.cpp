@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "config/MapInformation.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "core/CoroutineHelper.h"
 #include "core/DateTimeServerU.h"
 #include "core/GameTimer.h"
+#include "core/TimeU.h"
 #include "flow/KeepOnScene.h"
 #include "config/LiveProfile.h"
 #include "flow/OldUserMigrations.h"
@@ -27,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/net/Http.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/AnalyticsController.h"
@@ -59,6 +64,23 @@ class StartupTest : public FlowFixture {
   }
 
   static int ProfileInt(const std::string& key) { return LiveProfile().RestoreInt(key); }
+
+  // A time server's answer without a date.
+  static TestSupport::LocalHttpServer::Reply Unavailable() {
+    TestSupport::LocalHttpServer::Reply reply;
+    reply.status = 503;
+    reply.reason = "Service Unavailable";
+    return reply;
+  }
+  // Frames, their HTTP answers taken, while `condition` holds, for at most `seconds` of the machine's
+  // clock (the answers come on it).
+  void FramesWhile(const std::function<bool()>& condition, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (condition() && std::chrono::steady_clock::now() < deadline) {
+      Engine::Http::Poll();
+      Frames(1);
+    }
+  }
 
   // "name" or "name level" for each analytics event written so far (its backend line).
   static std::vector<std::string> Events() {
@@ -215,22 +237,68 @@ TEST_F(StartupTest, AFailedClockSyncIsRetriedAtTheConfiguredServerARealSecondLat
       std::lock_guard lock(mutex);
       asked.push_back(std::chrono::steady_clock::now());
     }
-    TestSupport::LocalHttpServer::Reply reply;
-    reply.status = 503;
-    reply.reason = "Service Unavailable";
-    return reply;
+    return Unavailable();
   });
   StartupSettings::current().serverTimeUrl = server.Url("/date");
   StartGame("InitialScene");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (server.requests().size() < 2 && std::chrono::steady_clock::now() < deadline) {
-    Engine::Http::Poll();
-    Frames(1);
-  }
+  FramesWhile([&] { return server.requests().size() < 2; }, 20);
   ASSERT_GE(server.requests().size(), 2u);
   EXPECT_FALSE(Vantiry::DateTimeServerU::synced());
   std::lock_guard lock(mutex);
   EXPECT_GE(asked[1] - asked[0], std::chrono::milliseconds(950));
+}
+
+// An answer the server keeps back until the test lets it go (or it goes out of scope).
+class HeldAnswers {
+ public:
+  ~HeldAnswers() { Release(); }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    released_.wait_for(lock, std::chrono::minutes(1), [this] { return free_; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    free_ = true;
+    released_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool free_ = false;
+};
+
+// The names of the routine hosts under the coroutine helper, in their order.
+std::vector<std::string> RoutineHosts() {
+  std::vector<std::string> names;
+  const Engine::Transform* helper = Vantiry::CoroutineHelper::instance()->transform();
+  for (int i = 0; i < helper->childCount(); ++i) names.push_back(helper->GetChild(i)->gameObject()->name());
+  return names;
+}
+
+// Whether a clock lookup is under way or its retry is waiting when a run ends is the network's
+// timing: the scenes hold the same objects either way, so that two runs of one seed leave the same
+// state.
+TEST_F(StartupTest, TheClockLeavesTheSameObjectsWhileALookupIsUnderWayAsWhileItsRetryWaits) {
+  TestSupport::LocalHttpServer server;
+  HeldAnswers held;
+  server.On("/date", [&](const TestSupport::LocalHttpServer::Request&) {
+    held.Wait();
+    return Unavailable();
+  });
+  StartupSettings::current().serverTimeUrl = server.Url("/date");
+  StartGame("InitialScene");
+  // A lookup that ran out of time while the start-up went on is followed by another one, held too.
+  FramesWhile([] { return !Vantiry::DateTimeServerU::syncing(); }, 60);
+  ASSERT_TRUE(Vantiry::DateTimeServerU::syncing());
+  const std::vector<std::string> looking = RoutineHosts();
+  EXPECT_THAT(looking, ::testing::Contains(Vantiry::TimeU::kRoutineTag));
+
+  // The failed answer starts the retry's wait, which cannot end in the frame that started it.
+  held.Release();
+  FramesWhile([] { return Vantiry::DateTimeServerU::syncing(); }, 60);
+  ASSERT_FALSE(Vantiry::DateTimeServerU::syncing());
+  EXPECT_EQ(RoutineHosts(), looking);
 }
 
 TEST_F(StartupTest, MissingTutorialStageFallsBackToTheMenu) {
