@@ -65,11 +65,18 @@ uint64_t InstancePair(uint32_t first, uint32_t second) {
   return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
 }
 
+// A candidate pair packed as first << 32 | second << 1 | touching: sorted by the ids, with the last
+// step's answer of the exact test in the lowest bit (ids stay below 2^31).
+constexpr uint64_t kTouching = 1;
+
 uint64_t PackPair(int a, int b) {
   const auto low = static_cast<uint32_t>(std::min(a, b));
   const auto high = static_cast<uint32_t>(std::max(a, b));
-  return uint64_t(low) << 32 | high;
+  return uint64_t(low) << 32 | uint64_t(high) << 1;
 }
+
+int FirstOf(uint64_t pair) { return static_cast<int>(pair >> 32); }
+int SecondOf(uint64_t pair) { return static_cast<int>((pair & 0xFFFFFFFFu) >> 1); }
 
 const char* HandlerName(bool trigger, int event) {
   static const char* const names[2][3] = {
@@ -272,7 +279,7 @@ bool PhysicsWorld::FindCandidatePairs() {
     return false;
   } else {
     std::erase_if(candidates_, [this](uint64_t pair) {
-      return markedForPairing_[pair >> 32] || markedForPairing_[pair & 0xFFFFFFFFu];
+      return markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)];
     });
   }
   newPairs_.clear();
@@ -337,24 +344,22 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   found_.clear();
-  size_t last = 0;
-  for (const uint64_t pair : candidates_) {
-    const int first = static_cast<int>(pair >> 32);
-    const int second = static_cast<int>(pair & 0xFFFFFFFFu);
+  for (uint64_t& pair : candidates_) {
+    const int first = FirstOf(pair);
+    const int second = SecondOf(pair);
     const Entry& a = entries_[first];
     const Entry& b = entries_[second];
-    if (settled && !a.changed && !b.changed) {
-      while (last < contacts_.size() && PackPair(contacts_[last].a, contacts_[last].b) < pair) ++last;
-      if (last < contacts_.size() && contacts_[last].a == first && contacts_[last].b == second)
-        found_.push_back(contacts_[last]);
-      continue;
+    // Under the same rules a pair of unchanged sides touches exactly when its bit says it did at
+    // the last step: new pairs come only with a changed collider, other rules test them all.
+    if (!settled || a.changed || b.changed) {
+      // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
+      // the ignore list, cheapest first.
+      const bool touching = a.bounds.Intersects(b.bounds) && Accepts(a, b) &&
+                            ShapeQueries::Overlaps(a.shape, b.shape) && !Ignores(first, second);
+      pair = touching ? pair | kTouching : pair & ~kTouching;
     }
-    // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
-    // the ignore list, cheapest first.
-    if (!a.bounds.Intersects(b.bounds) || !Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape) ||
-        Ignores(first, second))
-      continue;
-    found_.push_back({first, second, a.trigger || b.trigger});
+    // Unchanged sides keep their kind too.
+    if (pair & kTouching) found_.push_back({first, second, a.trigger || b.trigger});
   }
   for (Entry& entry : entries_) entry.changed = false;
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.

@@ -200,7 +200,8 @@ class PhysicsWorld {
   // One broad phase per layer, so that layers which never meet (the trigger layers of one side,
   // say) never produce candidate pairs at all.
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
-  std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, sorted
+  // Pairs packed with whether they touched at the last step (PackPair), sorted.
+  std::vector<uint64_t> candidates_;
   // The colliders whose pairs are found again at this step: changed, gone, or out of the broad phase.
   std::vector<int> pairing_;
   std::vector<uint8_t> markedForPairing_;  // by id
