@@ -193,11 +193,10 @@ void PhysicsWorld::RefreshEntries() {
     Entry& entry = entries_[index];
     Collider* collider = entry.collider;
     if (!collider) continue;
-    const GameObject* object = entry.object;
-    const int layer = object->layer();
-    // What Collider::participates() asks, from the entry's own pointers.
-    const bool participates = collider->enabled() && object->activeInHierarchy() && !object->isDestroying();
-    if (!participates || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+    const int layer = entry.object->layer();
+    if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+      // Its exits are queued with the handlers of the body it had, which may have gone since.
+      entry.bodyAtRefresh = entry.body.get();
       if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
       LeaveBroadPhase(id);
       continue;
@@ -421,7 +420,8 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
-  EnsureHandlers(entry);
+  // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
+  EnsureHandlers(entry, entry.bodyAtRefresh);
   // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
   for (Handler& handler : entry.handlers) {
@@ -432,10 +432,8 @@ uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   return entry.handledCalls;
 }
 
-void PhysicsWorld::EnsureHandlers(Entry& entry) {
-  // The body found at this step's refresh: the one the contact was found with.
-  const GameObject* own = entry.collider->gameObject();
-  const Rigidbody* body = entry.body.get();
+void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
+  const GameObject* own = entry.object;
   const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
   if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
     RefreshHandlers(entry, *own, bodyObject);
@@ -565,7 +563,8 @@ void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, Receivers& rece
     return;
   }
   Entry& entry = entries_[id];
-  EnsureHandlers(entry);
+  // The body found at this step's refresh, if it is still there: the one the contact was found with.
+  EnsureHandlers(entry, entry.body.get());
   for (const Handler& handler : entry.handlers)
     if (handler.contacts & bit) receivers.Add(handler.component);
 }

@@ -185,8 +185,9 @@ class PhysicsWorld {
     return entry.handlersCheckedAt == step_ ? entry.handledCalls : CheckHandlers(entry);  // nothing ran since
   }
   uint8_t CheckHandlers(Entry& entry);
-  // The entry's handlers, found again once a component was attached, an activity changed or its body changed.
-  void EnsureHandlers(Entry& entry);
+  // The entry's handlers, found again once a component was attached, an activity changed or its
+  // body (`body`, alive) changed.
+  void EnsureHandlers(Entry& entry, const Rigidbody* body);
   void SeparateDynamicBodies();
   static uint64_t PairKey(const Collider* a, const Collider* b);
   void ForgetIgnoredPairs(uint32_t instance);
