@@ -465,10 +465,12 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
     Collider* self = nullptr;
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
-    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfId, other, call, asQueued))
-      NotifyQueued(self, call.selfId, other, call, asQueued);
-    if (!read(call, self, other)) continue;
-    asQueued = World::structureStamp() == queuedAt;
+    if ((call.handled & 1) || !asQueued) {
+      if (!CallSoleStayHandler(call.selfId, other, call, asQueued)) NotifyQueued(self, call.selfId, other, call, asQueued);
+      // The handler may have destroyed or attached anything.
+      if (!read(call, self, other)) continue;
+      asQueued = World::structureStamp() == queuedAt;
+    }
     if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherId, self, call, asQueued))
       NotifyQueued(other, call.otherId, self, call, asQueued);
   }
@@ -481,7 +483,7 @@ bool PhysicsWorld::CallSoleStayHandler(int id, Collider* other, const PendingCal
     return false;
   Component* handler = entries_[static_cast<size_t>(id)].soleStayHandler;
   if (!handler) return false;
-  Call(*handler, other, call.event, call.trigger);
+  CallTriggerStay(*handler, other);
   return true;
 }
 
@@ -551,6 +553,17 @@ void PhysicsWorld::Call(Component& component, Collider* other, Event event, bool
                     component.name());
   } catch (...) {
     Debug::LogError(std::string(HandlerName(trigger, static_cast<int>(event))) + " failed", component.name());
+  }
+}
+
+// Call for the one call most of a step's are, without choosing among the six.
+void PhysicsWorld::CallTriggerStay(Component& component, Collider* other) {
+  try {
+    component.OnTriggerStay(other);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("OnTriggerStay failed: ") + e.what(), component.name());
+  } catch (...) {
+    Debug::LogError("OnTriggerStay failed", component.name());
   }
 }
 

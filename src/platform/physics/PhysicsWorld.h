@@ -176,6 +176,7 @@ class PhysicsWorld {
   void Deliver(const Receivers& receivers, Collider* other, Event event, bool trigger);
   // One handler's call; `other` is alive.
   static void Call(Component& component, Collider* other, Event event, bool trigger);
+  static void CallTriggerStay(Component& component, Collider* other);
   // Whether the entry's body, kept from this step's refresh, is still there.
   bool BodyAlive(const Entry& entry) const;
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
