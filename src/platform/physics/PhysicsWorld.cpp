@@ -244,6 +244,8 @@ bool PhysicsWorld::RefreshShape(Entry& entry) {
   const bool same = SameShape(entry.shape, shape);
   entry.shape = shape;
   entry.bounds = BoundsOf(shape);
+  entry.low = entry.bounds.min();
+  entry.high = entry.bounds.max();
   return !same;
 }
 
@@ -314,6 +316,12 @@ void PhysicsWorld::PairAgain(int id) {
   }
 }
 
+// Bounds::Intersects on the kept corners.
+bool PhysicsWorld::CornersMeet(const Entry& a, const Entry& b) {
+  return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
+         a.low.z <= b.high.z && a.high.z >= b.low.z;
+}
+
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
   const Rigidbody* bodyA = a.bodyAtRefresh;
@@ -343,17 +351,18 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   found_.clear();
+  const Entry* entries = entries_.data();  // held here: adding to found_ cannot move it
   for (uint64_t& pair : candidates_) {
     const int first = FirstOf(pair);
     const int second = SecondOf(pair);
-    const Entry& a = entries_[first];
-    const Entry& b = entries_[second];
+    const Entry& a = entries[first];
+    const Entry& b = entries[second];
     // Under the same rules a pair of unchanged sides touches exactly when its bit says it did at
     // the last step: new pairs come only with a changed collider, other rules test them all.
     if (!settled || a.changed || b.changed) {
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
       // the ignore list, cheapest first.
-      const bool touching = a.bounds.Intersects(b.bounds) && Accepts(a, b) &&
+      const bool touching = CornersMeet(a, b) && Accepts(a, b) &&
                             ShapeQueries::Overlaps(a.shape, b.shape) && !Ignores(first, second);
       pair = touching ? pair | kTouching : pair & ~kTouching;
     }
@@ -362,21 +371,25 @@ void PhysicsWorld::FindContacts() {
   }
   for (Entry& entry : entries_) entry.changed = false;
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
-  size_t i = 0, j = 0;
-  while (i < contacts_.size() || j < found_.size()) {
-    if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
-      Queue(Event::Exit, contacts_[i++]);
-    } else if (i == contacts_.size() || found_[j] < contacts_[i]) {
-      Queue(Event::Enter, found_[j++]);
+  // Queuing changes neither, so they are walked by pointer.
+  const Contact* was = contacts_.data();
+  const Contact* const wasEnd = was + contacts_.size();
+  const Contact* now = found_.data();
+  const Contact* const nowEnd = now + found_.size();
+  while (was != wasEnd || now != nowEnd) {
+    if (now == nowEnd || (was != wasEnd && *was < *now)) {
+      Queue(Event::Exit, *was++);
+    } else if (was == wasEnd || *now < *was) {
+      Queue(Event::Enter, *now++);
     } else {
-      if (contacts_[i].trigger == found_[j].trigger) {
-        Queue(Event::Stay, found_[j]);
+      if (was->trigger == now->trigger) {
+        Queue(Event::Stay, *now);
       } else {
-        Queue(Event::Exit, contacts_[i]);
-        Queue(Event::Enter, found_[j]);
+        Queue(Event::Exit, *was);
+        Queue(Event::Enter, *now);
       }
-      ++i;
-      ++j;
+      ++was;
+      ++now;
     }
   }
   contacts_.swap(found_);

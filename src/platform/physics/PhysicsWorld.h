@@ -87,6 +87,7 @@ class PhysicsWorld {
     Rigidbody* bodyAtRefresh = nullptr;
     Shape shape;
     Bounds bounds;  // of the shape
+    Vector3 low, high;  // its corners, worked out once for the pairs it is tested in
     int layer = 0;
     bool trigger = false;
     // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
@@ -151,6 +152,7 @@ class PhysicsWorld {
   bool FindCandidatePairs();
   void MarkForPairing(int id);
   void PairAgain(int id);
+  static bool CornersMeet(const Entry& a, const Entry& b);
   bool Accepts(const Entry& a, const Entry& b) const;
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
