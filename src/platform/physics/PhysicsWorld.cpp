@@ -65,11 +65,18 @@ uint64_t InstancePair(uint32_t first, uint32_t second) {
   return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
 }
 
+// A candidate pair packed as first << 32 | second << 1 | touching: sorted by the ids, with the last
+// step's answer of the exact test in the lowest bit (ids stay below 2^31).
+constexpr uint64_t kTouching = 1;
+
 uint64_t PackPair(int a, int b) {
   const auto low = static_cast<uint32_t>(std::min(a, b));
   const auto high = static_cast<uint32_t>(std::max(a, b));
-  return uint64_t(low) << 32 | high;
+  return uint64_t(low) << 32 | uint64_t(high) << 1;
 }
+
+int FirstOf(uint64_t pair) { return static_cast<int>(pair >> 32); }
+int SecondOf(uint64_t pair) { return static_cast<int>((pair & 0xFFFFFFFFu) >> 1); }
 
 const char* HandlerName(bool trigger, int event) {
   static const char* const names[2][3] = {
@@ -186,11 +193,10 @@ void PhysicsWorld::RefreshEntries() {
     Entry& entry = entries_[index];
     Collider* collider = entry.collider;
     if (!collider) continue;
-    const GameObject* object = entry.object;
-    const int layer = object->layer();
-    // What Collider::participates() asks, from the entry's own pointers.
-    const bool participates = collider->enabled() && object->activeInHierarchy() && !object->isDestroying();
-    if (!participates || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+    const int layer = entry.object->layer();
+    if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+      // Its exits are queued with the handlers of the body it had, which may have gone since.
+      entry.bodyAtRefresh = entry.body.get();
       if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
       LeaveBroadPhase(id);
       continue;
@@ -238,6 +244,8 @@ bool PhysicsWorld::RefreshShape(Entry& entry) {
   const bool same = SameShape(entry.shape, shape);
   entry.shape = shape;
   entry.bounds = BoundsOf(shape);
+  entry.low = entry.bounds.min();
+  entry.high = entry.bounds.max();
   return !same;
 }
 
@@ -272,7 +280,7 @@ bool PhysicsWorld::FindCandidatePairs() {
     return false;
   } else {
     std::erase_if(candidates_, [this](uint64_t pair) {
-      return markedForPairing_[pair >> 32] || markedForPairing_[pair & 0xFFFFFFFFu];
+      return markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)];
     });
   }
   newPairs_.clear();
@@ -308,6 +316,12 @@ void PhysicsWorld::PairAgain(int id) {
   }
 }
 
+// Bounds::Intersects on the kept corners.
+bool PhysicsWorld::CornersMeet(const Entry& a, const Entry& b) {
+  return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
+         a.low.z <= b.high.z && a.high.z >= b.low.z;
+}
+
 bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
   const Rigidbody* bodyA = a.bodyAtRefresh;
@@ -337,42 +351,45 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   found_.clear();
-  size_t last = 0;
-  for (const uint64_t pair : candidates_) {
-    const int first = static_cast<int>(pair >> 32);
-    const int second = static_cast<int>(pair & 0xFFFFFFFFu);
-    const Entry& a = entries_[first];
-    const Entry& b = entries_[second];
-    if (settled && !a.changed && !b.changed) {
-      while (last < contacts_.size() && PackPair(contacts_[last].a, contacts_[last].b) < pair) ++last;
-      if (last < contacts_.size() && contacts_[last].a == first && contacts_[last].b == second)
-        found_.push_back(contacts_[last]);
-      continue;
+  const Entry* entries = entries_.data();  // held here: adding to found_ cannot move it
+  for (uint64_t& pair : candidates_) {
+    const int first = FirstOf(pair);
+    const int second = SecondOf(pair);
+    const Entry& a = entries[first];
+    const Entry& b = entries[second];
+    // Under the same rules a pair of unchanged sides touches exactly when its bit says it did at
+    // the last step: new pairs come only with a changed collider, other rules test them all.
+    if (!settled || a.changed || b.changed) {
+      // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
+      // the ignore list, cheapest first.
+      const bool touching = CornersMeet(a, b) && Accepts(a, b) &&
+                            ShapeQueries::Overlaps(a.shape, b.shape) && !Ignores(first, second);
+      pair = touching ? pair | kTouching : pair & ~kTouching;
     }
-    // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
-    // the ignore list, cheapest first.
-    if (!a.bounds.Intersects(b.bounds) || !Accepts(a, b) || !ShapeQueries::Overlaps(a.shape, b.shape) ||
-        Ignores(first, second))
-      continue;
-    found_.push_back({first, second, a.trigger || b.trigger});
+    // Unchanged sides keep their kind too.
+    if (pair & kTouching) found_.push_back({first, second, a.trigger || b.trigger});
   }
   for (Entry& entry : entries_) entry.changed = false;
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
-  size_t i = 0, j = 0;
-  while (i < contacts_.size() || j < found_.size()) {
-    if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
-      Queue(Event::Exit, contacts_[i++]);
-    } else if (i == contacts_.size() || found_[j] < contacts_[i]) {
-      Queue(Event::Enter, found_[j++]);
+  // Queuing changes neither, so they are walked by pointer.
+  const Contact* was = contacts_.data();
+  const Contact* const wasEnd = was + contacts_.size();
+  const Contact* now = found_.data();
+  const Contact* const nowEnd = now + found_.size();
+  while (was != wasEnd || now != nowEnd) {
+    if (now == nowEnd || (was != wasEnd && *was < *now)) {
+      Queue(Event::Exit, *was++);
+    } else if (was == wasEnd || *now < *was) {
+      Queue(Event::Enter, *now++);
     } else {
-      if (contacts_[i].trigger == found_[j].trigger) {
-        Queue(Event::Stay, found_[j]);
+      if (was->trigger == now->trigger) {
+        Queue(Event::Stay, *now);
       } else {
-        Queue(Event::Exit, contacts_[i]);
-        Queue(Event::Enter, found_[j]);
+        Queue(Event::Exit, *was);
+        Queue(Event::Enter, *now);
       }
-      ++i;
-      ++j;
+      ++was;
+      ++now;
     }
   }
   contacts_.swap(found_);
@@ -416,7 +433,8 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
-  EnsureHandlers(entry);
+  // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
+  EnsureHandlers(entry, entry.bodyAtRefresh);
   // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
   for (Handler& handler : entry.handlers) {
@@ -427,10 +445,8 @@ uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   return entry.handledCalls;
 }
 
-void PhysicsWorld::EnsureHandlers(Entry& entry) {
-  // The body found at this step's refresh: the one the contact was found with.
-  const GameObject* own = entry.collider->gameObject();
-  const Rigidbody* body = entry.body.get();
+void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
+  const GameObject* own = entry.object;
   const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
   if (!entry.handlersKnown || entry.handlersStamp != World::structureStamp() || entry.handlersBodyObject != bodyObject)
     RefreshHandlers(entry, *own, bodyObject);
@@ -462,10 +478,12 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
     Collider* self = nullptr;
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
-    if (((call.handled & 1) || !asQueued) && !CallSoleStayHandler(call.selfId, other, call, asQueued))
-      NotifyQueued(self, call.selfId, other, call, asQueued);
-    if (!read(call, self, other)) continue;
-    asQueued = World::structureStamp() == queuedAt;
+    if ((call.handled & 1) || !asQueued) {
+      if (!CallSoleStayHandler(call.selfId, other, call, asQueued)) NotifyQueued(self, call.selfId, other, call, asQueued);
+      // The handler may have destroyed or attached anything.
+      if (!read(call, self, other)) continue;
+      asQueued = World::structureStamp() == queuedAt;
+    }
     if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherId, self, call, asQueued))
       NotifyQueued(other, call.otherId, self, call, asQueued);
   }
@@ -478,7 +496,7 @@ bool PhysicsWorld::CallSoleStayHandler(int id, Collider* other, const PendingCal
     return false;
   Component* handler = entries_[static_cast<size_t>(id)].soleStayHandler;
   if (!handler) return false;
-  Call(*handler, other, call.event, call.trigger);
+  CallTriggerStay(*handler, other);
   return true;
 }
 
@@ -551,6 +569,17 @@ void PhysicsWorld::Call(Component& component, Collider* other, Event event, bool
   }
 }
 
+// Call for the one call most of a step's are, without choosing among the six.
+void PhysicsWorld::CallTriggerStay(Component& component, Collider* other) {
+  try {
+    component.OnTriggerStay(other);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("OnTriggerStay failed: ") + e.what(), component.name());
+  } catch (...) {
+    Debug::LogError("OnTriggerStay failed", component.name());
+  }
+}
+
 // Only the components that handle this call; the others would do nothing.
 void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers) {
   const int id = self->physicsId_;
@@ -560,7 +589,8 @@ void PhysicsWorld::CollectReceivers(Collider* self, uint8_t bit, Receivers& rece
     return;
   }
   Entry& entry = entries_[id];
-  EnsureHandlers(entry);
+  // The body found at this step's refresh, if it is still there: the one the contact was found with.
+  EnsureHandlers(entry, entry.body.get());
   for (const Handler& handler : entry.handlers)
     if (handler.contacts & bit) receivers.Add(handler.component);
 }

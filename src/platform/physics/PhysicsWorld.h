@@ -87,6 +87,7 @@ class PhysicsWorld {
     Rigidbody* bodyAtRefresh = nullptr;
     Shape shape;
     Bounds bounds;  // of the shape
+    Vector3 low, high;  // its corners, worked out once for the pairs it is tested in
     int layer = 0;
     bool trigger = false;
     // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
@@ -151,6 +152,7 @@ class PhysicsWorld {
   bool FindCandidatePairs();
   void MarkForPairing(int id);
   void PairAgain(int id);
+  static bool CornersMeet(const Entry& a, const Entry& b);
   bool Accepts(const Entry& a, const Entry& b) const;
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
@@ -176,6 +178,7 @@ class PhysicsWorld {
   void Deliver(const Receivers& receivers, Collider* other, Event event, bool trigger);
   // One handler's call; `other` is alive.
   static void Call(Component& component, Collider* other, Event event, bool trigger);
+  static void CallTriggerStay(Component& component, Collider* other);
   // Whether the entry's body, kept from this step's refresh, is still there.
   bool BodyAlive(const Entry& entry) const;
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
@@ -185,8 +188,9 @@ class PhysicsWorld {
     return entry.handlersCheckedAt == step_ ? entry.handledCalls : CheckHandlers(entry);  // nothing ran since
   }
   uint8_t CheckHandlers(Entry& entry);
-  // The entry's handlers, found again once a component was attached, an activity changed or its body changed.
-  void EnsureHandlers(Entry& entry);
+  // The entry's handlers, found again once a component was attached, an activity changed or its
+  // body (`body`, alive) changed.
+  void EnsureHandlers(Entry& entry, const Rigidbody* body);
   void SeparateDynamicBodies();
   static uint64_t PairKey(const Collider* a, const Collider* b);
   void ForgetIgnoredPairs(uint32_t instance);
@@ -200,7 +204,8 @@ class PhysicsWorld {
   // One broad phase per layer, so that layers which never meet (the trigger layers of one side,
   // say) never produce candidate pairs at all.
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
-  std::vector<uint64_t> candidates_;  // pairs packed as first << 32 | second, sorted
+  // Pairs packed with whether they touched at the last step (PackPair), sorted.
+  std::vector<uint64_t> candidates_;
   // The colliders whose pairs are found again at this step: changed, gone, or out of the broad phase.
   std::vector<int> pairing_;
   std::vector<uint8_t> markedForPairing_;  // by id

@@ -91,12 +91,14 @@ void SpatialHash::Insert(int id, const Bounds& bounds) {
   if (freeSlots_.empty()) {
     slot = static_cast<int>(slots_.size());
     slots_.emplace_back();
+    boxes_.emplace_back();
   } else {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   }
   slots_[slot].id = id;
-  slots_[slot].bounds = bounds;
+  boxes_[slot].id = id;
+  SetBounds(slot, bounds);
   slotOfId_[id] = slot;
   Place(slot);
 }
@@ -111,9 +113,15 @@ bool SpatialHash::Update(int id, const Bounds& bounds) {
   const bool sameCells = !entry.oversized && bounds.finite() && CellOf(bounds.min()) == entry.lo &&
                          CellOf(bounds.max()) == entry.hi;
   if (!sameCells) Unplace(slot);
-  entry.bounds = bounds;
+  SetBounds(slot, bounds);
   if (!sameCells) Place(slot);
   return true;
+}
+
+void SpatialHash::SetBounds(int slot, const Bounds& bounds) {
+  slots_[slot].bounds = bounds;
+  boxes_[slot].min = bounds.min();
+  boxes_[slot].max = bounds.max();
 }
 
 bool SpatialHash::Remove(int id) {
@@ -129,6 +137,7 @@ bool SpatialHash::Remove(int id) {
 void SpatialHash::Clear() {
   ++revision_;
   slots_.clear();
+  boxes_.clear();
   freeSlots_.clear();
   slotOfId_.clear();
   cells_.clear();
@@ -150,10 +159,16 @@ void SpatialHash::QueryRegion(const Bounds& region, std::vector<int>& ids) const
 
 void SpatialHash::AppendRegion(const Bounds& region, std::vector<int>& ids) const {
   if (!region.finite()) return;
-  const CellCoord lo = CellOf(region.min()), hi = CellOf(region.max());
+  const Vector3 low = region.min(), high = region.max();
+  const CellCoord lo = CellOf(low), hi = CellOf(high);
+  // Bounds::Intersects on the kept corners.
+  const auto meets = [&](const Box& box) {
+    return box.min.x <= high.x && box.max.x >= low.x && box.min.y <= high.y && box.max.y >= low.y &&
+           box.min.z <= high.z && box.max.z >= low.z;
+  };
   const auto collect = [&](const Cell& cell) {
     for (const int slot : cell.slots)
-      if (slots_[slot].bounds.Intersects(region)) ids.push_back(slots_[slot].id);
+      if (const Box& box = boxes_[slot]; meets(box)) ids.push_back(box.id);
   };
   const int64_t regionCells = int64_t{hi.x - lo.x + 1} * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
   if (regionCells > static_cast<int64_t>(cells_.size())) {
@@ -172,7 +187,7 @@ void SpatialHash::AppendRegion(const Bounds& region, std::vector<int>& ids) cons
         }
   }
   for (const int slot : oversized_)
-    if (slots_[slot].bounds.Intersects(region)) ids.push_back(slots_[slot].id);
+    if (meets(boxes_[slot])) ids.push_back(boxes_[slot].id);
 }
 
 std::vector<BroadPhasePair> SpatialHash::CandidatePairs() const {

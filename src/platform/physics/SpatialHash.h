@@ -64,6 +64,12 @@ class SpatialHash {
     CellCoord lo, hi;
     bool oversized = false;
   };
+  // A slot's bounds as their corners, with its id: what a region query reads of each entry it
+  // meets, packed, so that a wide region over a crowd walks one small array.
+  struct Box {
+    Vector3 min, max;
+    int id = 0;
+  };
   struct Cell {
     CellCoord coord;
     std::vector<int> slots;
@@ -72,6 +78,7 @@ class SpatialHash {
   CellCoord CellOf(Vector3 point) const;
   static uint64_t KeyOf(CellCoord c);
   void Place(int slot);
+  void SetBounds(int slot, const Bounds& bounds);
   void Unplace(int slot);
   void SortPairs(std::vector<BroadPhasePair>& pairs) const;
 
@@ -79,6 +86,7 @@ class SpatialHash {
   uint64_t revision_ = 0;
   float inverseCellSize_;
   std::vector<Entry> slots_;
+  std::vector<Box> boxes_;  // by slot
   std::vector<int> freeSlots_;
   std::unordered_map<int, int> slotOfId_;
   std::unordered_map<uint64_t, Cell> cells_;

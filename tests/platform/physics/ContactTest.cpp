@@ -95,6 +95,33 @@ TEST_F(ContactTest, DeactivationEndsContactsOnBothSidesAndDestructionOnTheOther)
   EXPECT_EQ(Engine::PhysicsWorld::instance().contactCount(), 0u);
 }
 
+TEST_F(ContactTest, AChildColliderSwitchedOffEndsItsContactsWithTheBodyItHad) {
+  Zone("Zone", {0, 0, 0});
+  GameObject* unit = Probed("Unit", {0.5f, 0, 0});
+  auto* body = unit->AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  GameObject* part = Probed("Part", {0.5f, 0, 0});
+  part->transform()->SetParent(unit->transform());
+  SphereCollider* collider = Sphere(part, 0.5f, false);
+  Step();
+  collider->SetEnabled(false);
+  Step();
+  // The body's object hears the exit of a collider that no longer takes part.
+  const Strings saw{"TriggerEnter:Zone", "TriggerExit:Zone"};
+  EXPECT_EQ(ContactsOf("Part"), saw);
+  EXPECT_EQ(ContactsOf("Unit"), saw);
+
+  Contacts().clear();
+  collider->SetEnabled(true);
+  Step();
+  // Its body gone in the same step, the exit reaches only the collider's own object.
+  collider->SetEnabled(false);
+  Engine::Object::DestroyImmediate(body);
+  Step();
+  EXPECT_EQ(ContactsOf("Part"), saw);
+  EXPECT_EQ(ContactsOf("Unit"), (Strings{"TriggerEnter:Zone"}));
+}
+
 // Destroys whatever it meets at once, then fails, as a careless handler might.
 class Crusher : public Engine::Behaviour {
  public:
