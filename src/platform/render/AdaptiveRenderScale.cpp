@@ -9,13 +9,19 @@ namespace Engine {
 namespace {
 
 constexpr size_t kStepCount = std::size(AdaptiveRenderScale::kSteps);
-// Most of a frame's drawing grows with its pixels; the rest (the GUI, the copy to the window) not.
-constexpr double kPixelShare = 0.8;
+// Shares of a frame drawn at full resolution on the software rasteriser: the 3D scene's pixels grow
+// with the scale's square; stretching a smaller scene over the frame costs about a full-screen
+// copy; the rest (the GUI, clears, the copy to the window) stays. At these shares a step to 0.85
+// would cost more than it saves.
+constexpr double kScenePixelShare = 0.6;
+constexpr double kStretchShare = 0.2;
 
-double CostAt(double ms, float from, float to) {
-  const double pixels = (static_cast<double>(to) * to) / (static_cast<double>(from) * from);
-  return ms * (1 - kPixelShare + kPixelShare * pixels);
+double FrameCost(float scale) {
+  const double pixels = static_cast<double>(scale) * scale;
+  return 1 - kScenePixelShare + kScenePixelShare * pixels + (scale < 1 ? kStretchShare : 0);
 }
+
+double CostAt(double ms, float from, float to) { return ms * FrameCost(to) / FrameCost(from); }
 
 }  // namespace
 

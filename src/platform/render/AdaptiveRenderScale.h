@@ -7,12 +7,14 @@ namespace Engine {
 // The share of the screen's resolution the 3D scene is drawn at, picked from how long frames take
 // to draw: a step down when the last frames ran past the budget, a step up when the frames at the
 // next step up would still be well inside it. Steps wait for a run of frames at the current scale,
-// so that one slow frame changes nothing and the scale never swings back and forth.
+// so that one slow frame changes nothing and the scale never swings back and forth. Below full
+// resolution the smaller scene is stretched over the frame, a pass over every pixel that costs about
+// a third of what the scene's own pixels do: the first step goes straight to where that pays.
 class AdaptiveRenderScale {
  public:
   // What drawing a frame may take for 60 frames a second, with the game's own work beside it.
   static constexpr double kBudgetMs = 12.0;
-  static constexpr float kSteps[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+  static constexpr float kSteps[] = {1.0f, 0.6f, 0.5f};
   static constexpr size_t kFramesBeforeDown = 30;
   static constexpr size_t kFramesBeforeUp = 180;
 

@@ -193,6 +193,7 @@ void GlRenderer::ReleaseTarget(Target& target) {
 
 void GlRenderer::Render(const RenderFrame& frame) {
   renderBegan_ = std::chrono::steady_clock::now();
+  ShowPendingFrame();
   stats_ = RenderStats();
   resources_.ReleaseDead();
   EnsureTargets(window_.drawableSize());
@@ -209,6 +210,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
   const unsigned full = multisampled_.framebuffer != 0 ? multisampled_.framebuffer : finalFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, scaled ? scene_.framebuffer : full);
   drawSize_ = scaled ? sceneSize_ : targetSize_;
+  depthClearPending_ = false;
   if (!FillsTarget(frame, order)) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -233,6 +235,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   hasFrame_ = true;
+  renderEnded_ = std::chrono::steady_clock::now();
 }
 
 float GlRenderer::WantedScale() const {
@@ -272,6 +275,7 @@ void GlRenderer::ScaleSceneUp() {
                     GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer());
   drawSize_ = targetSize_;
+  depthClearPending_ = false;  // a clear asked for the scene's target is not the full one's
 }
 
 // Whether the first camera writes every pixel of the target, its sky or colour where nothing is
@@ -299,6 +303,8 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   Clear(frame, camera);
   UploadInstances(frame);
   BuildDynamicGeometry(frame, camera);
+  const bool drawsSky = camera.clearFlags == CameraClearFlags::Skybox && !queue_.opaqueFillsView;
+  if (!queue_.opaqueBatches.empty() || !queue_.transparent.empty() || drawsSky) ClearPendingDepth();
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -316,7 +322,7 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
     }
     glScissor(box.x, box.y, box.width, box.height);
   }
-  if (camera.clearFlags == CameraClearFlags::Skybox && !queue_.opaqueFillsView) DrawSky(frame, camera);
+  if (drawsSky) DrawSky(frame, camera);
 
   glDepthMask(GL_FALSE);
   const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
@@ -324,37 +330,49 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
     const RenderQueue::TransparentDraw& draw = queue_.transparent[i];
     if (draw.kind == RenderQueue::Kind::Mesh) {
       DrawMeshBatch(frame, queue_.transparentMeshOrder, draw.range, transparentInstanceStart_[i]);
-    } else if (draw.kind == RenderQueue::Kind::Line) {
-      const Material* material = frame.lines[draw.range.first].material;
-      DrawDynamic(material != nullptr ? *material : *lineMaterial_, transparentDynamic_[i], viewProjection);
-    } else {
-      const Material* material = frame.particles[draw.range.first].material;
-      DrawDynamic(material != nullptr ? *material : *particleMaterial_, transparentDynamic_[i],
-                  viewProjection);
+      continue;
     }
+    // Lines or particles of one material next to each other in the order lie one after the other in
+    // the vertex buffer too: one draw, in the same order.
+    const Material& material = EffectMaterial(frame, draw);
+    DynamicRange range = transparentDynamic_[i];
+    while (i + 1 < queue_.transparent.size() && queue_.transparent[i + 1].kind == draw.kind &&
+           &EffectMaterial(frame, queue_.transparent[i + 1]) == &material) {
+      range.count += transparentDynamic_[++i].count;
+    }
+    DrawDynamic(material, range, viewProjection);
   }
   DrawQuads(frame, camera);
   glDepthMask(GL_TRUE);
 }
 
+// The depth is cleared only once something depth-tested draws: a GUI camera that draws quads alone
+// leaves it, which spares the software rasteriser a pass over every pixel of its viewport.
 void GlRenderer::Clear(const RenderFrame& frame, const RenderCamera& camera) {
-  glDepthMask(GL_TRUE);
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
+      depthClearPending_ = true;
       break;  // the sky follows the opaque items
     case CameraClearFlags::SolidColor: {
       const Color c = camera.backgroundColor;
       glClearColor(c.r, c.g, c.b, c.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT);
+      depthClearPending_ = true;
       break;
     }
     case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
+      depthClearPending_ = true;
       break;
     case CameraClearFlags::Nothing:
       break;
   }
+}
+
+void GlRenderer::ClearPendingDepth() {
+  if (!depthClearPending_) return;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  depthClearPending_ = false;
 }
 
 void GlRenderer::DrawSky(const RenderFrame& frame, const RenderCamera& camera) {
@@ -481,6 +499,15 @@ void GlRenderer::DrawMeshBatch(const RenderFrame& frame, const std::vector<uint3
   stats_.triangles += static_cast<uint64_t>(mesh.triangleCount()) * range.count;
 }
 
+const Material& GlRenderer::EffectMaterial(const RenderFrame& frame, const RenderQueue::TransparentDraw& draw) const {
+  if (draw.kind == RenderQueue::Kind::Line) {
+    const Material* material = frame.lines[draw.range.first].material;
+    return material != nullptr ? *material : *lineMaterial_;
+  }
+  const Material* material = frame.particles[draw.range.first].material;
+  return material != nullptr ? *material : *particleMaterial_;
+}
+
 void GlRenderer::DrawDynamic(const Material& material, DynamicRange range, const Matrix4x4& viewProjection) {
   if (range.count == 0) return;
   const GlDynamicProgram& p = shaders_.dynamic;
@@ -577,6 +604,7 @@ void GlRenderer::ApplyBlend(BlendMode blend) {
 }
 
 void GlRenderer::Present() {
+  const auto presentBegan = std::chrono::steady_clock::now();
   if (hasFrame_ && !drawsToWindow()) {
     const Vector2Int windowPixels = window_.drawableSize();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
@@ -587,9 +615,20 @@ void GlRenderer::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   if (overlay_) overlay_();
+  // The rasteriser's threads draw the frame while the game works out the next one; the swap, which
+  // waits for them, comes just before that one is drawn.
+  glFlush();
+  swapPending_ = true;
+  if (hasFrame_ && settings_.adaptiveScale && fixedScale_ < 0) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    adaptive_.Record(Ms(renderEnded_ - renderBegan_).count() + Ms(std::chrono::steady_clock::now() - presentBegan).count());
+  }
+}
+
+void GlRenderer::ShowPendingFrame() {
+  if (!swapPending_) return;
   window_.SwapBuffers();
-  if (hasFrame_ && settings_.adaptiveScale && fixedScale_ < 0)
-    adaptive_.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderBegan_).count());
+  swapPending_ = false;
 }
 
 bool GlRenderer::ReadLastFrame(Image& image) {

@@ -30,7 +30,9 @@ struct GlRendererSettings {
 
 // Draws frames with OpenGL 3.3 into an off-screen target of the window's size, which Present()
 // copies to the window and which keeps the last frame for screenshots; or, where nothing reads
-// frames back, straight into the window.
+// frames back, straight into the window. Present() leaves the frame drawing and the next Render()
+// swaps it first, so that the software rasteriser's threads draw while the game's thread works out
+// the next frame: what the window shows is one frame behind the game.
 class GlRenderer final : public Renderer {
  public:
   // Nothing and a reason in `error` when the context lacks what the renderer needs.
@@ -75,6 +77,8 @@ class GlRenderer final : public Renderer {
   // How many of the cameras, from the first, draw the 3D scene: the rest draw only the GUI.
   static size_t SceneCameras(const RenderFrame& frame, const std::vector<uint32_t>& order);
   void ScaleSceneUp();
+  // Swaps the frame Present left drawing, once its pixels are done.
+  void ShowPendingFrame();
 
   bool FillsTarget(const RenderFrame& frame, const std::vector<uint32_t>& order) const;
   // The frame drawn straight into the window: no off-screen frame to copy and none to read.
@@ -83,12 +87,15 @@ class GlRenderer final : public Renderer {
   unsigned finalFramebuffer() const { return drawsToWindow() ? 0 : resolved_.framebuffer; }
   void DrawCamera(const RenderFrame& frame, const RenderCamera& camera);
   void Clear(const RenderFrame& frame, const RenderCamera& camera);
+  void ClearPendingDepth();
   void DrawSky(const RenderFrame& frame, const RenderCamera& camera);
   void UploadInstances(const RenderFrame& frame);
   void BuildDynamicGeometry(const RenderFrame& frame, const RenderCamera& camera);
   void SetMeshUniforms(const RenderFrame& frame, const RenderCamera& camera);
   void DrawMeshBatch(const RenderFrame& frame, const std::vector<uint32_t>& order, RenderQueue::Range range,
                      uint32_t firstInstance);
+  // A line's or particle system's material, the default one where it names none.
+  const Material& EffectMaterial(const RenderFrame& frame, const RenderQueue::TransparentDraw& draw) const;
   void DrawDynamic(const Material& material, DynamicRange range, const Matrix4x4& viewProjection);
   void DrawQuads(const RenderFrame& frame, const RenderCamera& camera);
   void ApplyMaterialState(const Material& material);
@@ -105,8 +112,12 @@ class GlRenderer final : public Renderer {
   AdaptiveRenderScale adaptive_;
   float fixedScale_ = -1;  // below 0: the settings decide
   float drawnScale_ = 1;
-  std::chrono::steady_clock::time_point renderBegan_;
+  // Render's time counts the wait for the last frame's swap; with Present's, the adaptive scale's
+  // measure of what drawing costs the game's thread.
+  std::chrono::steady_clock::time_point renderBegan_, renderEnded_;
+  bool swapPending_ = false;
   bool hasFrame_ = false;
+  bool depthClearPending_ = false;  // of the target being drawn into
   unsigned instanceBuffer_ = 0;
   unsigned dynamicArray_ = 0, dynamicBuffer_ = 0;
   unsigned emptyArray_ = 0;

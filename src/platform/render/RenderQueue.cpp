@@ -77,9 +77,10 @@ std::vector<uint32_t> RenderQueue::ShownCameras(const std::vector<RenderCamera>&
 }
 
 bool RenderQueue::IsVisible(const MeshItem& item, const Matrix4x4& viewProjection) {
-  const Bounds& bounds = item.mesh->bounds();
-  const Vector3 centre = item.model.MultiplyPoint3x4(bounds.center);
-  const float radius = BoundingRadius(item);
+  return SphereInView(item.model.MultiplyPoint3x4(item.mesh->bounds().center), BoundingRadius(item), viewProjection);
+}
+
+bool RenderQueue::SphereInView(Vector3 centre, float radius, const Matrix4x4& viewProjection) {
   // Each clip plane is a sum or difference of the matrix's last row and another row.
   const Matrix4x4& m = viewProjection;
   for (int row = 0; row < 3; ++row)
@@ -189,11 +190,17 @@ const Mesh* RenderQueue::ChooseDetail(const MeshItem& item, const RenderCamera& 
 
 void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& camera,
                                  std::vector<Candidate>& transparentCandidates) {
+  const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
   for (uint32_t i = 0; i < frame.lines.size(); ++i) {
     const LineItem& line = frame.lines[i];
     if (line.points.size() < 2 || !camera.Sees(line.layer)) continue;
+    const Vector3 centre = Centroid(line.points);
+    float reach = 0;
+    for (const Vector3& point : line.points) reach = std::max(reach, Vector3::Distance(point, centre));
+    const float halfWidth = std::max(std::abs(line.startWidth), std::abs(line.endWidth)) * 0.5f;
+    if (!SphereInView(centre, reach + halfWidth, viewProjection)) continue;
     const int queue = line.material != nullptr ? line.material->renderQueue() : Material::kTransparentQueue;
-    transparentCandidates.push_back({Kind::Line, i, queue, ViewDepth(camera, Centroid(line.points))});
+    transparentCandidates.push_back({Kind::Line, i, queue, ViewDepth(camera, centre)});
   }
   for (uint32_t i = 0; i < frame.particles.size(); ++i) {
     const ParticleItem& system = frame.particles[i];
@@ -201,6 +208,11 @@ void RenderQueue::CollectEffects(const RenderFrame& frame, const RenderCamera& c
     Vector3 centre;
     for (const Particle& particle : system.particles) centre += particle.position;
     centre /= static_cast<float>(system.particles.size());
+    // A particle's quad reaches half its size along each of the view's axes from its centre.
+    float reach = 0;
+    for (const Particle& particle : system.particles)
+      reach = std::max(reach, Vector3::Distance(particle.position, centre) + std::abs(particle.size) * 0.7072f);
+    if (!SphereInView(centre, reach, viewProjection)) continue;
     const int queue =
         system.material != nullptr ? system.material->renderQueue() : Material::kTransparentQueue;
     transparentCandidates.push_back({Kind::Particles, i, queue, ViewDepth(camera, centre)});

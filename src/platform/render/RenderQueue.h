@@ -11,8 +11,8 @@ namespace Engine {
 // What one camera draws, in order: opaque meshes grouped into batches of the same material, mesh
 // and light map, front to back within their queue (batches by their nearest instance, and the
 // instances of each); then meshes, lines and particles of the transparent queues back to front;
-// then GUI quads in the order given. Items outside the
-// culling mask or the view are left out. Pure CPU work, shared by every renderer.
+// then GUI quads in the order given. Items outside the culling mask or the view (lines and particle
+// systems by a sphere round them) are left out. Pure CPU work, shared by every renderer.
 class RenderQueue {
  public:
   struct Range {
@@ -49,6 +49,8 @@ class RenderQueue {
   static std::vector<uint32_t> ShownCameras(const std::vector<RenderCamera>& cameras);
   // Whether the item's bounds reach into the camera's view.
   static bool IsVisible(const MeshItem& item, const Matrix4x4& viewProjection);
+  // Whether a sphere reaches into the view.
+  static bool SphereInView(Vector3 centre, float radius, const Matrix4x4& viewProjection);
   // Whether the item, a flat sheet, holds the point where each corner ray of the view meets it,
   // before the far plane, its front towards the camera unless it draws both faces.
   static bool FillsView(const MeshItem& item, const RenderCamera& camera);

@@ -24,7 +24,8 @@ class Renderer {
   virtual ~Renderer() = default;
 
   virtual void Render(const RenderFrame& frame) = 0;
-  // Puts the rendered frame on screen. The frame stays readable until the next Render.
+  // Hands the rendered frame to the screen, which may show it only as the next Render begins. The
+  // frame stays readable until the next Render.
   virtual void Present() = 0;
   // The drawable size in pixels: what cameras take as their screen.
   virtual Vector2Int screenSize() const = 0;

@@ -422,3 +422,46 @@ TEST_F(GlRendererTest, ALowerRenderScaleKeepsTheGuiSharp) {
   EXPECT_GT(spread(full), 200);
   EXPECT_LT(spread(half), spread(full));
 }
+
+// A camera that clears its depth clears it once it draws something depth-tested: a GUI camera's box
+// behind the world's nearer one still shows. Quads alone leave the depth as it is.
+TEST_F(GlRendererTest, ACameraThatClearsItsDepthDrawsMeshesOverTheWorld) {
+  RenderFrame frame;
+  RenderCamera world = FrontCamera();
+  world.cullingMask = 1u;
+  RenderCamera quadsOnly = FrontCamera();
+  quadsOnly.clearFlags = CameraClearFlags::Depth;
+  quadsOnly.cullingMask = 1u << 25;
+  quadsOnly.depth = 1;
+  RenderCamera gui = quadsOnly;
+  gui.cullingMask = 1u << 26;
+  gui.depth = 2;
+  frame.cameras = {world, quadsOnly, gui};
+  const auto white = Material::Create("White", ShaderKind::Unlit);
+  const auto red = Material::Create("Red", ShaderKind::Unlit, BlendMode::Opaque, Color::red());
+  const Mesh* box = ProceduralMesh::Shared(PrimitiveType::Box).get();
+  frame.meshes.push_back({box, white.get(), Matrix4x4::TRS({0, 0, -5}, {}, {3, 3, 1}), 0});
+  frame.meshes.push_back({box, red.get(), Matrix4x4::TRS({0, 0, 0}, {}, {1, 1, 1}), 26});
+  frame.quads.push_back(QuadItem::Rectangle({10, 10, 40, 20}, {1, 0, 1, 1}, nullptr, {0, 0, 1, 1}, 25));
+  const Image image = RenderAndRead(frame);
+  ExpectColour(image, 160, 90, {255, 0, 0, 255});  // the GUI's farther box over the world's
+  ExpectColour(image, 30, 20, {255, 0, 255, 255});
+  EXPECT_EQ(renderer_->stats().cameras, 3u);
+}
+
+// Particle systems of one material next to each other draw in one call; one out of view not at all.
+TEST_F(GlRendererTest, ParticleSystemsOfOneMaterialDrawTogether) {
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.cameras[0].backgroundColor = {0, 0, 0, 1};
+  const std::vector<Particle> left{{{-2, 0, 0}, 1.5f, Color::white()}};
+  const std::vector<Particle> right{{{2, 0, 0}, 1.5f, Color::white()}};
+  const std::vector<Particle> behind{{{0, 0, -20}, 1.5f, Color::white()}};
+  for (const std::vector<Particle>* system : {&left, &right, &behind}) frame.particles.push_back({*system});
+  const Image image = RenderAndRead(frame);
+  EXPECT_EQ(renderer_->stats().drawCalls, 1u);
+  for (const float x : {-2.0f, 2.0f}) {
+    const Vector3 at = frame.cameras[0].WorldToScreenPoint({x, 0, 0});
+    EXPECT_GT(image.At(static_cast<int>(at.x), static_cast<int>(at.y)).r, 100) << "at " << x;
+  }
+}

@@ -24,8 +24,9 @@ TEST(AdaptiveRenderScaleTest, FollowsRunsOfSlowAndFastFrames) {
   scale.Record(-3);
   EXPECT_EQ(scale.scale(), 1.0f);
 
+  // The first step goes far enough to pay for stretching the scene over the frame.
   Frames(scale, AdaptiveRenderScale::kFramesBeforeDown, 30);
-  EXPECT_EQ(scale.scale(), 0.85f);
+  EXPECT_EQ(scale.scale(), 0.6f);
   Frames(scale, 4 * AdaptiveRenderScale::kFramesBeforeDown, 30);
   EXPECT_EQ(scale.scale(), 0.5f);  // the last step holds however slow
 
@@ -44,8 +45,13 @@ TEST(AdaptiveRenderScaleTest, FollowsRunsOfSlowAndFastFrames) {
   Frames(scale, AdaptiveRenderScale::kFramesBeforeUp - 1, 4);
   EXPECT_EQ(scale.scale(), 0.6f);
   scale.Record(4);
-  EXPECT_EQ(scale.scale(), 0.7f);
-  Frames(scale, 10 * AdaptiveRenderScale::kFramesBeforeUp, 4);
+  EXPECT_EQ(scale.scale(), 1.0f);
+
+  // Frames at 0.6 just fast enough that full resolution, without the stretch, would still be well
+  // inside the budget: up.
+  Frames(scale, AdaptiveRenderScale::kFramesBeforeDown, 30);
+  ASSERT_EQ(scale.scale(), 0.6f);
+  Frames(scale, AdaptiveRenderScale::kFramesBeforeUp, 7);
   EXPECT_EQ(scale.scale(), 1.0f);
 }
 

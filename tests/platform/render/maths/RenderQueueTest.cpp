@@ -226,6 +226,26 @@ TEST_F(QueueFixture, CullingMaskAndViewLeaveItemsOut) {
   EXPECT_EQ(queue.culled, 3u);
 }
 
+// Lines and particle systems out of view are left out; a particle whose centre lies outside but
+// whose quad reaches in, and a line crossing the view between two points outside it, are kept.
+TEST_F(QueueFixture, EffectsOutOfViewAreLeftOut) {
+  const std::vector<Particle> aside{{{30, 0, 5}, 1}}, reaching{{{6, 0, 5}, 4}}, behind{{{0, 0, -5}, 1}};
+  for (const std::vector<Particle>* system : {&aside, &reaching, &behind}) frame.particles.push_back({*system});
+  const std::vector<Vector3> across{{-40, 0, 10}, {40, 0, 10}}, away{{-1, 0, -10}, {1, 0, -10}};
+  for (const std::vector<Vector3>* points : {&across, &away}) {
+    LineItem line;
+    line.points = *points;
+    frame.lines.push_back(line);
+  }
+  queue.Build(frame, camera);
+  std::vector<std::pair<RenderQueue::Kind, uint32_t>> drawn;
+  for (const RenderQueue::TransparentDraw& draw : queue.transparent) drawn.emplace_back(draw.kind, draw.range.first);
+  std::sort(drawn.begin(), drawn.end());
+  const std::vector<std::pair<RenderQueue::Kind, uint32_t>> expected{{RenderQueue::Kind::Line, 0},
+                                                                     {RenderQueue::Kind::Particles, 1}};
+  EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(QueueFixture, TransparentItemsDrawBackToFrontAfterQueues) {
   const uint32_t near = Add(box, *glass, {0, 0, 3});
   const uint32_t far = Add(box, *glass, {0, 0, 30});
