@@ -20,6 +20,16 @@ struct EnumNames<GeneratedTexture> {
       {"Palette", GeneratedTexture::Palette}};
 };
 
+template <>
+struct EnumNames<TextureFilter> {
+  static constexpr std::pair<std::string_view, TextureFilter> values[] = {
+      {"Own", TextureFilter::Own},
+      {"Point", TextureFilter::Point},
+      {"Bilinear", TextureFilter::Bilinear},
+      {"Trilinear", TextureFilter::Trilinear},
+      {"NearestMipBilinear", TextureFilter::NearestMipBilinear}};
+};
+
 namespace {
 
 struct LibraryState {
@@ -41,6 +51,20 @@ std::string KeyOf(const MaterialDescription& description) {
   return json.dump();
 }
 
+std::shared_ptr<Texture> Paint(const MaterialDescription& description) {
+  const Color a = description.colorA, b = description.colorB;
+  switch (description.generated) {
+    case GeneratedTexture::None: return nullptr;
+    case GeneratedTexture::Solid: return TextureFactory::Solid(a);
+    case GeneratedTexture::Checker: return TextureFactory::Checker(a, b);
+    case GeneratedTexture::Noise: return TextureFactory::Noise(a, b);
+    case GeneratedTexture::RadialGradient: return TextureFactory::RadialGradient(a, b);
+    case GeneratedTexture::Ring: return TextureFactory::Ring(a);
+    case GeneratedTexture::Palette: return TextureFactory::Palette(description.palette);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void MaterialDescription::Reflect(Reflector& reflector) {
@@ -54,6 +78,7 @@ void MaterialDescription::Reflect(Reflector& reflector) {
   reflector.Field("renderQueue", renderQueue);
   reflector.Field("texture", texture);
   reflector.Field("generated", generated);
+  reflector.Field("filter", filter);
   reflector.Field("colorA", colorA);
   reflector.Field("colorB", colorB);
   reflector.Field("palette", palette);
@@ -101,17 +126,16 @@ TexturePtr MaterialLibrary::Generate(GeneratedTexture kind, Color a, Color b) {
 }
 
 TexturePtr MaterialLibrary::Generate(const MaterialDescription& description) {
-  const Color a = description.colorA, b = description.colorB;
-  switch (description.generated) {
-    case GeneratedTexture::None: return nullptr;
-    case GeneratedTexture::Solid: return TextureFactory::Solid(a);
-    case GeneratedTexture::Checker: return TextureFactory::Checker(a, b);
-    case GeneratedTexture::Noise: return TextureFactory::Noise(a, b);
-    case GeneratedTexture::RadialGradient: return TextureFactory::RadialGradient(a, b);
-    case GeneratedTexture::Ring: return TextureFactory::Ring(a);
-    case GeneratedTexture::Palette: return TextureFactory::Palette(description.palette);
+  std::shared_ptr<Texture> texture = Paint(description);
+  if (!texture) return nullptr;
+  switch (description.filter) {
+    case TextureFilter::Own: break;
+    case TextureFilter::Point: texture->filterMode = FilterMode::Point; break;
+    case TextureFilter::Bilinear: texture->filterMode = FilterMode::Bilinear; break;
+    case TextureFilter::Trilinear: texture->filterMode = FilterMode::Trilinear; break;
+    case TextureFilter::NearestMipBilinear: texture->filterMode = FilterMode::NearestMipBilinear; break;
   }
-  return nullptr;
+  return texture;
 }
 
 void MaterialLibrary::Clear() {

@@ -13,12 +13,16 @@ namespace Engine {
 class Reflector;
 
 enum class GeneratedTexture { None, Solid, Checker, Noise, RadialGradient, Ring, Palette };
+// How a generated texture is filtered: Own keeps the kind's choice (FilterMode has the others).
+enum class TextureFilter { Own, Point, Bilinear, Trilinear, NearestMipBilinear };
 
 // A material as a scene file writes it:
 //   {"shader": "Lit", "blend": "Opaque", "color": "#3366FF",
 //    "texture": "RenderTest/Stripes"}            (content/resources/RenderTest/Stripes.png)
 //   {"generated": "Checker", "colorA": ..., "colorB": ..., "textureScale": [4, 4]}
 //   {"generated": "Palette", "palette": ["#C04020", "#F0D0A0", ...]}  (the cells of a model's parts)
+//   {"generated": "Noise", ..., "filter": "Bilinear"}  (no mip levels: for a texture never drawn
+//                                                      smaller than it is, they only cost)
 struct MaterialDescription {
   std::string name = "Material";
   ShaderKind shader = ShaderKind::Lit;
@@ -29,6 +33,7 @@ struct MaterialDescription {
   int renderQueue = -1;  // -1: from the blend mode
   std::string texture;
   GeneratedTexture generated = GeneratedTexture::None;
+  TextureFilter filter = TextureFilter::Own;
   Color colorA = Color::white();
   Color colorB = Color::gray();
   std::vector<Color> palette;

@@ -73,6 +73,26 @@ TEST_F(MaterialTest, PartModelsShareTheirMeshAndTakeTheirColoursFromAPalette) {
   EXPECT_EQ(palette->GetPixel(0, 0), Color::FromHex("#FFCC99").value());
 }
 
+// A generated texture filters as its kind does unless the file names a filter (a ground drawn only
+// larger than its texture leaves out the mip levels, which cost the software rasteriser).
+TEST_F(MaterialTest, AGeneratedTextureTakesTheFilterItsFileNames) {
+  const struct {
+    const char* fields;
+    Engine::FilterMode filter;
+  } cases[] = {
+      {R"({"generated": "Noise"})", Engine::FilterMode::NearestMipBilinear},
+      {R"({"generated": "Noise", "filter": "Bilinear"})", Engine::FilterMode::Bilinear},
+      {R"({"generated": "Checker"})", Engine::FilterMode::Point},
+      {R"({"generated": "Checker", "filter": "Trilinear"})", Engine::FilterMode::Trilinear},
+  };
+  for (const auto& c : cases) {
+    Engine::MeshRenderer* renderer = MakeBox("Ground", {0, 0, 0});
+    ReadFields(*renderer, Json::parse(std::string(R"({"material": )") + c.fields + "}"));
+    ASSERT_NE(renderer->sharedMaterial()->mainTexture(), nullptr) << c.fields;
+    EXPECT_EQ(renderer->sharedMaterial()->mainTexture()->filterMode, c.filter) << c.fields;
+  }
+}
+
 TEST_F(MaterialTest, EveryMaterialOfTheListIsDrawnAndNoneMeansTheDefault) {
   MakeCamera("World", {0, 0, -10}, "MainCamera");
   Engine::MeshRenderer* twoPass = MakeBox("TwoPass", {0, 0, 0});
@@ -123,12 +143,18 @@ TEST_F(MaterialTest, TexturePathsStayInsideTheResources) {
 }
 
 TEST_F(MaterialTest, BadMaterialFieldsAreReported) {
-  Engine::MeshRenderer* renderer = MakeBox("A", {0, 0, 0});
-  const Json fields = Json::parse(R"({"material": {"shader": "Glossy"}})");
-  Engine::Reflector reader(fields, nullptr);
-  renderer->Reflect(reader);
-  EXPECT_TRUE(reader.failed());
-  EXPECT_NE(reader.error().find("Glossy"), std::string::npos) << reader.error();
+  const struct {
+    const char* fields;
+    const char* bad;
+  } cases[] = {{R"({"material": {"shader": "Glossy"}})", "Glossy"}, {R"({"material": {"filter": "Blurry"}})", "Blurry"}};
+  for (const auto& c : cases) {
+    Engine::MeshRenderer* renderer = MakeBox("A", {0, 0, 0});
+    const Json fields = Json::parse(c.fields);
+    Engine::Reflector reader(fields, nullptr);
+    renderer->Reflect(reader);
+    EXPECT_TRUE(reader.failed()) << c.fields;
+    EXPECT_NE(reader.error().find(c.bad), std::string::npos) << reader.error();
+  }
 }
 
 }  // namespace
