@@ -1,6 +1,7 @@
 // The match HUD at the window sizes it adapts to: no control or caption of it lies on the minimap,
 // and every button is whole on the screen.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,14 +139,20 @@ TEST_F(MatchFrontPanelTest, ThePausePageTheStoreAndTheResultsDrawOverTheMatch) {
   EXPECT_EQ(DrawnOverFront({"UI Root/PostMatch"}), std::vector<std::string>{});
   for (const char* control : {"PauseButton", "BtnStore", "Portrait0"})
     EXPECT_EQ(Engine::GameObject::Find(control), nullptr) << control << " is on show beside the results";
-  // The two objective rows name the stage's own sub-missions.
-  const auto caption = [](const char* row) {
-    return Engine::GameObject::Find(std::string("UI Root/PostMatch/Window/Rewards/") + row + "/Name")
-        ->GetComponent<Engine::UILabel>()
-        ->text();
+  // The objective rows name the stage's own sub-missions; a row the stage has none for is not shown.
+  const auto caption = [](const char* row) -> MapInfoLoader::OptionalText {
+    const Engine::GameObject* name =
+        Engine::GameObject::Find(std::string("UI Root/PostMatch/Window/Rewards/") + row + "/Name");
+    if (!name) return std::nullopt;
+    return name->GetComponent<Engine::UILabel>()->text();
   };
-  EXPECT_EQ(caption("RowObjective1"), MapInfoLoader::secondaryDescription1.value_or(""));
-  EXPECT_EQ(caption("RowObjective2"), MapInfoLoader::secondaryDescription2.value_or(""));
+  const auto shown = [](const MapInfoLoader::OptionalText& objective) -> MapInfoLoader::OptionalText {
+    if (!objective || objective->empty()) return std::nullopt;
+    return objective;
+  };
+  ASSERT_TRUE(shown(MapInfoLoader::secondaryDescription1)) << "the stage has a sub-mission";
+  EXPECT_EQ(caption("RowObjective1"), shown(MapInfoLoader::secondaryDescription1));
+  EXPECT_EQ(caption("RowObjective2"), shown(MapInfoLoader::secondaryDescription2));
   EXPECT_NE(caption("RowObjective1"), caption("RowObjective2"));
 }
 
