@@ -196,6 +196,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
   ShowPendingFrame();
   stats_ = RenderStats();
   resources_.ReleaseDead();
+  if (!frame.lighting.lightmaps.empty()) shaders_.EnsureLightmapped();
   EnsureTargets(window_.drawableSize());
   if (targetSize_.x == 0) return;
   const std::vector<uint32_t> order = RenderQueue::ShownCameras(frame.cameras);
@@ -449,6 +450,7 @@ void GlRenderer::BuildDynamicGeometry(const RenderFrame& frame, const RenderCame
 void GlRenderer::SetMeshUniforms(const RenderFrame& frame, const RenderCamera& camera) {
   const Lighting& lighting = frame.lighting;
   for (const GlMeshProgram& p : shaders_.meshes) {
+    if (p.program == 0) continue;
     glUseProgram(p.program);
     SetUniform(p.viewProjection, camera.viewProjectionMatrix());
     SetUniform(p.lightDirection, lighting.lightDirection.normalized());

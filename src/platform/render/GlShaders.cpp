@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/render/GlApi.h"
 
 namespace Engine {
@@ -224,13 +225,35 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* e
   return 0;
 }
 
+
+bool IsLightmapped(GlShaders::MeshVariant variant) {
+  return variant == GlShaders::MeshVariant::LitLightmapped || variant == GlShaders::MeshVariant::LitLightmappedTwoSided;
+}
+
+bool LinkMesh(GlMeshProgram& mesh, size_t variant, std::string* error) {
+  mesh.program = Link(kMeshVertex, kMeshFragment, error, kMeshDefines[variant], kFaceLight);
+  if (mesh.program == 0) return false;
+  auto at = [&mesh](const char* name) { return glGetUniformLocation(mesh.program, name); };
+  mesh.viewProjection = at("uViewProjection");
+  mesh.uvTransform = at("uUvTransform");
+  mesh.color = at("uColor");
+  mesh.lightDirection = at("uLightDirection");
+  mesh.lightColor = at("uLightColor");
+  mesh.ambient = at("uAmbient");
+  mesh.cameraPosition = at("uCameraPosition");
+  mesh.rim = at("uRim");
+  mesh.mainTex = at("uMainTex");
+  mesh.lightmap = at("uLightmap");
+  return true;
+}
+
 }  // namespace
 
 bool GlShaders::Build(std::string* error) {
   bool built = true;
   for (size_t i = 0; i < kMeshVariants && built; ++i) {
-    meshes[i].program = Link(kMeshVertex, kMeshFragment, error, kMeshDefines[i], kFaceLight);
-    built = meshes[i].program != 0;
+    if (IsLightmapped(static_cast<MeshVariant>(i))) continue;
+    built = LinkMesh(meshes[i], i, error);
   }
   dynamic.program = built ? Link(kDynamicVertex, kDynamicFragment, error) : 0;
   sky.program = dynamic.program != 0 ? Link(kSkyVertex, kSkyFragment, error) : 0;
@@ -239,18 +262,6 @@ bool GlShaders::Build(std::string* error) {
     return false;
   }
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-  for (GlMeshProgram& mesh : meshes) {
-    mesh.viewProjection = at(mesh.program, "uViewProjection");
-    mesh.uvTransform = at(mesh.program, "uUvTransform");
-    mesh.color = at(mesh.program, "uColor");
-    mesh.lightDirection = at(mesh.program, "uLightDirection");
-    mesh.lightColor = at(mesh.program, "uLightColor");
-    mesh.ambient = at(mesh.program, "uAmbient");
-    mesh.cameraPosition = at(mesh.program, "uCameraPosition");
-    mesh.rim = at(mesh.program, "uRim");
-    mesh.mainTex = at(mesh.program, "uMainTex");
-    mesh.lightmap = at(mesh.program, "uLightmap");
-  }
   dynamic.viewProjection = at(dynamic.program, "uViewProjection");
   dynamic.uvTransform = at(dynamic.program, "uUvTransform");
   dynamic.color = at(dynamic.program, "uColor");
@@ -263,6 +274,23 @@ bool GlShaders::Build(std::string* error) {
   return true;
 }
 
+void GlShaders::EnsureLightmapped() {
+  if (lightmappedTried_) return;
+  lightmappedTried_ = true;
+  for (size_t i = 0; i < kMeshVariants; ++i) {
+    if (!IsLightmapped(static_cast<MeshVariant>(i))) continue;
+    std::string error;
+    if (!LinkMesh(meshes[i], i, &error))
+      Debug::LogError("light-mapped items draw without their light maps: " + error, "GlShaders");
+  }
+}
+
+const GlMeshProgram& GlShaders::mesh(MeshVariant variant) const {
+  const GlMeshProgram& wanted = meshes[static_cast<size_t>(variant)];
+  if (wanted.program != 0 || !IsLightmapped(variant)) return wanted;
+  return mesh(variant == MeshVariant::LitLightmapped ? MeshVariant::Lit : MeshVariant::LitTwoSided);
+}
+
 void GlShaders::Release() {
   for (GlMeshProgram& mesh : meshes) {
     if (mesh.program != 0) glDeleteProgram(mesh.program);
@@ -272,6 +300,7 @@ void GlShaders::Release() {
     if (*program != 0) glDeleteProgram(*program);
     *program = 0;
   }
+  lightmappedTried_ = false;
 }
 
 }  // namespace Engine

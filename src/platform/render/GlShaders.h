@@ -26,19 +26,28 @@ struct GlSkyProgram {
 
 class GlShaders {
  public:
-  // False with the compiler's or linker's message in `error` when a program cannot be built.
+  // False with the compiler's or linker's message in `error` when a program cannot be built. The
+  // light-mapped mesh programs wait for EnsureLightmapped(): a linked program holds its compiled
+  // stages in the driver (the software rasteriser's cost is in megabytes), and most scenes bake
+  // no light maps.
   bool Build(std::string* error);
+  // Links the light-mapped programs, once; when they cannot be built the message is logged and
+  // light-mapped items draw with the plain lit programs.
+  void EnsureLightmapped();
   void Release();
 
   // The mesh program as each item needs it: unlit, lit, lit and light-mapped; the lit ones for
   // materials that draw both faces, with the back face's light too.
   enum class MeshVariant { Unlit, Lit, LitTwoSided, LitLightmapped, LitLightmappedTwoSided };
   static constexpr size_t kMeshVariants = 5;
-  const GlMeshProgram& mesh(MeshVariant variant) const { return meshes[static_cast<size_t>(variant)]; }
+  const GlMeshProgram& mesh(MeshVariant variant) const;
 
-  std::array<GlMeshProgram, kMeshVariants> meshes;
+  std::array<GlMeshProgram, kMeshVariants> meshes;  // a program of 0: not linked (yet)
   GlDynamicProgram dynamic;
   GlSkyProgram sky;
+
+ private:
+  bool lightmappedTried_ = false;
 };
 
 }  // namespace Engine

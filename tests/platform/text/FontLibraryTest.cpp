@@ -135,3 +135,36 @@ TEST(FontLibrary, CollectionFacesFollowTheLanguage) {
   // the same character takes the regional form of each face
   EXPECT_NE(fonts.Get("Chinese")->GlyphIndex(U'直'), fonts.Get("Japanese")->GlyphIndex(U'直'));
 }
+
+TEST(FontLibrary, FallbackFacesAreReadOnlyWhenTextReachesThem) {
+  FontLibrary fonts(FontTable::LoadFile(TextTest::ContentDir() + "/fonts.json"));
+  TextLayout layout(fonts);
+  TextSettings settings;
+  settings.font = "Latin";
+  ASSERT_TRUE(AllGlyphsFound(layout.Layout("Ravager 123", settings)));
+  const Font* chinese = fonts.Get("Chinese");
+  ASSERT_NE(chinese, nullptr);
+  EXPECT_TRUE(fonts.Get("Latin")->isRead());
+  EXPECT_FALSE(chinese->isRead()) << "a Latin label never needs the CJK face";
+  EXPECT_TRUE(AllGlyphsFound(layout.Layout("Ravager 世界", settings)));
+  EXPECT_TRUE(chinese->isRead());
+}
+
+TEST(FontLibrary, AFontFileGoneAfterItsCheckIsReportedOnceAndLaysOutWithoutCrashing) {
+  const std::string path = WriteFile("copy-of-sans.ttf", "");
+  std::filesystem::copy_file(kNotoSans, path, std::filesystem::copy_options::overwrite_existing);
+  FontTable table;
+  table.Add({"Copy", path, 0, "", {}});
+  LogCapture log;
+  FontLibrary fonts(table);
+  const Font* copy = fonts.Get("Copy");
+  ASSERT_NE(copy, nullptr);
+  std::filesystem::remove(path);
+  TextSettings settings;
+  settings.font = "Copy";
+  TextLayout layout(fonts);
+  layout.Layout("abc", settings);
+  layout.Layout("def", settings);
+  EXPECT_FALSE(copy->isRead());
+  EXPECT_EQ(log.Count("copy-of-sans.ttf"), 1) << "reported once, by path";
+}
