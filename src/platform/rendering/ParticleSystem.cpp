@@ -14,6 +14,9 @@ namespace {
 
 // Longer steps are cut so that a long Simulate moves particles as frames would.
 constexpr float kMaxStep = 1.0f / 30;
+// Steps whose motion may wait: a few seconds of frames, after which the particles move through
+// them anyway, so that the list stays short where nobody ever looks.
+constexpr size_t kMaxWaitingSteps = 240;
 
 // The value at `life` (0 to 1) of keys spread evenly over a particle's life.
 template <typename T, typename Lerp>
@@ -57,7 +60,10 @@ void ParticleSystem::Pause() {
   if (playing_) paused_ = true;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+  particles_.clear();
+  waiting_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
@@ -112,18 +118,30 @@ void ParticleSystem::EmitOne() {
   particle.rotation = NextRandom() * 360;
   particle.spin = rotationSpeed * (NextRandom() < 0.5f ? -1 : 1);
   particle.size = Spread(sizeVariation);
+  particle.movedUpTo = static_cast<uint32_t>(waiting_.size());
   particles_.push_back(particle);
+}
+
+void ParticleSystem::CatchUp() {
+  for (Live& p : particles_) {
+    for (size_t i = p.movedUpTo; i < waiting_.size(); ++i) {
+      const WaitingStep& step = waiting_[i];
+      p.velocity = (p.velocity + step.gravity * step.seconds) * step.keep;
+      p.position = p.position + p.velocity * step.seconds;
+      p.rotation += p.spin * step.seconds;
+    }
+    p.movedUpTo = 0;
+  }
+  waiting_.clear();
 }
 
 void ParticleSystem::Step(float seconds) {
   const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
-  for (Live& p : particles_) {
-    p.age += seconds;
-    p.velocity = (p.velocity + gravity * seconds) * keep;
-    p.position = p.position + p.velocity * seconds;
-    p.rotation += p.spin * seconds;
-  }
+  if (!particles_.empty()) waiting_.push_back({seconds, keep, gravity});
+  for (Live& p : particles_) p.age += seconds;
   std::erase_if(particles_, [](const Live& p) { return p.age >= p.lifetime; });
+  if (particles_.empty()) waiting_.clear();
+  else if (waiting_.size() >= kMaxWaitingSteps) CatchUp();
   if (!playing_ || !emitting_) return;
 
   if (!burstDone_) {
@@ -172,6 +190,7 @@ float ParticleSystem::SizeAt(float life) const {
 }
 
 Bounds ParticleSystem::bounds() {
+  CatchUp();
   const Vector3 origin = localSpace ? transform()->position() : Vector3::zero();
   if (particles_.empty()) return Bounds(transform()->position(), Vector3::zero());
   Bounds box(origin + particles_.front().position, Vector3::zero());
@@ -188,6 +207,7 @@ Bounds ParticleSystem::bounds() {
 }
 
 void ParticleSystem::AppendTo(RenderFrame& frame) {
+  CatchUp();
   drawn_.clear();
   Transform* t = transform();
   for (const Live& p : particles_) {

@@ -87,9 +87,19 @@ class ParticleSystem : public RenderComponent {
     float rotation = 0;
     float spin = 0;
     float size = 1;  // its own factor on the size over life
+    uint32_t movedUpTo = 0;  // the first of the waiting steps that has not moved it yet
+  };
+  // A step whose motion waits for somebody to look: a particle's age decides when it goes, its
+  // place, speed and turn only what is drawn, so headless they are worked out only when asked.
+  struct WaitingStep {
+    float seconds;
+    float keep;  // what drag leaves of the speed
+    Vector3 gravity;
   };
 
   void Step(float seconds);
+  // Moves every particle through the waiting steps, by the arithmetic of a step taken at once.
+  void CatchUp();
   void EmitOne();
   float NextRandom();  // [0, 1)
   float Spread(float variation);  // a factor from 1 - variation to 1 + variation
@@ -98,6 +108,7 @@ class ParticleSystem : public RenderComponent {
   float SizeAt(float life) const;
 
   std::vector<Live> particles_;
+  std::vector<WaitingStep> waiting_;
   std::vector<Particle> drawn_;
   bool playing_ = false;
   bool paused_ = false;

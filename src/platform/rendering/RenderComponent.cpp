@@ -1,5 +1,6 @@
 #include "platform/rendering/RenderComponent.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/engine/GameObject.h"
@@ -82,16 +83,22 @@ bool RenderComponent::isVisible() {
   if (SceneFrameBuilder::visibilityDeferred() && !watched_) {
     watched_ = true;
     visible_ = SceneFrameBuilder::SeenNow(*this);
+    const std::vector<RenderComponent*>& enabled = all();
+    if (std::find(enabled.begin(), enabled.end(), this) != enabled.end()) SceneFrameBuilder::Watch(*this);
   }
   return visible_;
 }
 
 int RenderComponent::layer() const { return gameObject()->layer(); }
 
-void RenderComponent::OnEnable() { LiveList<RenderComponent>::Add(this); }
+void RenderComponent::OnEnable() {
+  LiveList<RenderComponent>::Add(this);
+  if (watched_) SceneFrameBuilder::Watch(*this);
+}
 
 void RenderComponent::OnDisable() {
   LiveList<RenderComponent>::Remove(this);
+  if (watched_) SceneFrameBuilder::Unwatch(*this);
   visible_ = false;
 }
 

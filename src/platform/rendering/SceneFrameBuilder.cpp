@@ -83,7 +83,8 @@ std::vector<Camera*> SceneFrameBuilder::CameraOrder() {
 
 bool SceneFrameBuilder::InView(const Bounds& bounds, const Matrix4x4& viewProjection) {
   const Vector3 lo = bounds.min(), hi = bounds.max();
-  // Per clip plane (-x, +x, -y, +y, -z, +z): whether every corner lies beyond it.
+  // Per clip plane (-x, +x, -y, +y, -z, +z): whether every corner lies beyond it. Once no plane
+  // has every corner so far beyond it, the rest cannot make one: the box is in view.
   bool outside[6] = {true, true, true, true, true, true};
   for (int corner = 0; corner < 8; ++corner) {
     const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
@@ -94,8 +95,9 @@ bool SceneFrameBuilder::InView(const Bounds& bounds, const Matrix4x4& viewProjec
     outside[3] = outside[3] && c.y > c.w;
     outside[4] = outside[4] && c.z < -c.w;
     outside[5] = outside[5] && c.z > c.w;
+    if (std::none_of(std::begin(outside), std::end(outside), [](bool out) { return out; })) return true;
   }
-  return std::none_of(std::begin(outside), std::end(outside), [](bool out) { return out; });
+  return false;
 }
 
 void SceneFrameBuilder::Build(RenderFrame& frame, Vector2Int screenSize) {
@@ -131,14 +133,24 @@ std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
   return cameras;
 }
 
+std::vector<RenderComponent*>& SceneFrameBuilder::WatchedRenderers() {
+  // Kept by design: a renderer leaves as it is disabled, which the scenes' reset does to every object.
+  static std::vector<RenderComponent*> watched;
+  return watched;
+}
+
+void SceneFrameBuilder::Watch(RenderComponent& renderer) {
+  std::vector<RenderComponent*>& watched = WatchedRenderers();
+  if (std::find(watched.begin(), watched.end(), &renderer) == watched.end()) watched.push_back(&renderer);
+}
+
+void SceneFrameBuilder::Unwatch(RenderComponent& renderer) { std::erase(WatchedRenderers(), &renderer); }
+
 void SceneFrameBuilder::UpdateWatched() {
-  std::vector<CameraView> cameras;
-  bool camerasKnown = false;
-  for (RenderComponent* renderer : RenderComponent::all()) {
-    if (!renderer->watched_) continue;
-    if (!camerasKnown) cameras = EnabledCameras(), camerasKnown = true;
-    renderer->visible_ = SeenBy(*renderer, cameras);
-  }
+  const std::vector<RenderComponent*>& watched = WatchedRenderers();
+  if (watched.empty()) return;
+  const std::vector<CameraView> cameras = EnabledCameras();
+  for (RenderComponent* renderer : watched) renderer->visible_ = SeenBy(*renderer, cameras);
 }
 
 bool SceneFrameBuilder::SeenNow(RenderComponent& renderer) {

@@ -37,6 +37,9 @@ class SceneFrameBuilder {
   static void SetVisibilityDeferred(bool deferred) { deferred_ = deferred; }
   // Whether an enabled camera that sees the renderer's layer has any of its bounds in view now.
   static bool SeenNow(RenderComponent& renderer);
+  // The enabled renderers whose visibility is kept up on skipped frames: those asked about.
+  static void Watch(RenderComponent& renderer);
+  static void Unwatch(RenderComponent& renderer);
 
   // The cameras of the frame in drawing order, stacks included.
   static std::vector<Camera*> CameraOrder();
@@ -57,6 +60,7 @@ class SceneFrameBuilder {
   static std::vector<CameraView> EnabledCameras();
   static void UpdateWatched();
   static bool SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras);
+  static std::vector<RenderComponent*>& WatchedRenderers();
   void AddCameras(RenderFrame& frame);
   void AddLighting(RenderFrame& frame);
   void AddRenderers(RenderFrame& frame);

@@ -114,6 +114,28 @@ TEST_F(CameraTest, AWatchedRendererFollowsItsParentAndItsMesh) {
   EXPECT_TRUE(box->isVisible());
 }
 
+// A watched renderer that is switched off reads unseen, and once back on is followed again: a
+// pooled minion's body is asked about in one life and not in the next.
+TEST_F(CameraTest, AWatchedRendererSwitchedOffAndOnAgainIsFollowedAgain) {
+  MakeCamera("World", {0, 0, -10}, "MainCamera");
+  Engine::MeshRenderer* box = MakeBox("Box", {0, 0, 0});
+  Step();
+  EXPECT_TRUE(box->isVisible());  // followed from here on
+
+  box->gameObject()->SetActive(false);
+  Step();
+  EXPECT_FALSE(box->isVisible());
+  box->transform()->SetPosition({60, 0, 0});
+  box->gameObject()->SetActive(true);
+  Step();
+  EXPECT_FALSE(box->isVisible());
+  box->transform()->SetPosition({0, 0, 0});
+  Step();
+  EXPECT_TRUE(box->isVisible());
+  Engine::Object::DestroyImmediate(box->gameObject());
+  Step();  // a destroyed renderer is no longer followed
+}
+
 TEST_F(CameraTest, CamerasDrawInDepthOrderWithTheirStacks) {
   Camera* hud = MakeCamera("Hud", {0, 0, -10});
   hud->depth = 5;

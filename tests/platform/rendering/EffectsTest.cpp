@@ -154,6 +154,41 @@ TEST_F(EffectsTest, RingsShowTheirRadiusAndParticlesFollowTheirKeysOverLife) {
   }
 }
 
+// Headless, particles move only when somebody looks: a system looked at every frame and one first
+// looked at after many frames (past the steps that may wait, the gravity and drag changed on the
+// way, the emitter moved) draw the very same particles.
+TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre) {
+  MakeCamera("World", {0, 0, -20}, "MainCamera");
+  ParticleSystem* watched = MakeParticles();
+  ParticleSystem* late = MakeParticles();
+  for (ParticleSystem* system : {watched, late}) {
+    system->emissionRate = 20;
+    system->startLifetime = 7;
+    system->lifetimeVariation = 0.5f;
+    system->rotationSpeed = 90;
+    system->gravity = {0, -3, 0};
+    system->drag = 0.2f;
+    system->Play();
+  }
+  for (int frame = 0; frame < 400; ++frame) {
+    if (frame == 150)
+      for (ParticleSystem* system : {watched, late}) system->gravity = {1, 0, 0}, system->drag = 0;
+    if (frame == 200)
+      for (ParticleSystem* system : {watched, late}) system->transform()->SetPosition({2, 0, 0});
+    Step();
+    watched->bounds();
+  }
+  ASSERT_EQ(frame().particles.size(), 2u);
+  const auto& a = frame().particles[0].particles;
+  const auto& b = frame().particles[1].particles;
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 50u);
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].position, b[i].position) << i;
+    EXPECT_EQ(a[i].rotation, b[i].rotation) << i;
+  }
+}
+
 // Particles of a local emitter go where it goes; those of a world emitter stay behind it.
 TEST_F(EffectsTest, LocalParticlesMoveWithTheirEmitter) {
   MakeCamera("World", {0, 0, -20}, "MainCamera");
