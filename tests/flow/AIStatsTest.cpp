@@ -22,7 +22,9 @@
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UITweener.h"
 #include "services/Analytics.h"
+#include "platform/audio/AudioSource.h"
 #include "units/AttributesController.h"
+#include "units/AudioManager.h"
 #include "units/IndependentBuffApplier.h"
 #include "units/SkillEffect.h"
 
@@ -667,6 +669,20 @@ TEST_F(AIStatsContentTest, TheMatchSceneCarriesTheStatisticsAndTheirHud) {
   }
   for (const auto& tween : stats.tweenScales) EXPECT_TRUE(tween);
   for (const auto& fx : stats.badgeFx) EXPECT_TRUE(fx);
+}
+
+// The match scene has a sound service of its own, as the menu scene has: without it every sound of
+// the match (the countdown's tick, the skills' tones) was dropped in silence.
+TEST_F(AIStatsContentTest, TheMatchScenesSoundServicePlaysTheCountdownsTick) {
+  Engine::SceneManager::LoadScene("InitialScene");
+  ASSERT_TRUE(FramesUntil([] { return AIStats::Current() != nullptr; }, 5));
+  AudioManager* audio = AudioManager::instance.get();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_TRUE(audio->isSoundFX);
+  ASSERT_TRUE(audio->selfSource) << "its own source for the interface's sounds";
+  ASSERT_FALSE(AIStats::Current()->timeSound.empty());
+  audio->Play(AudioManager::LoadClip(AIStats::Current()->timeSound));
+  EXPECT_TRUE(audio->selfSource->isPlaying());
 }
 
 }  // namespace
