@@ -43,6 +43,7 @@ struct Banner {
 // statistics ask of it.
 class AIStatsTest : public FlowFixture {
  protected:
+  AIStatsTest() { seed_ = kMatchSeed; }
   void SetUp() override {
     FlowFixture::SetUp();
     Strings::EVENT_FEEDBACK_TIME_RUNNING_OUT = "30 seconds left!";

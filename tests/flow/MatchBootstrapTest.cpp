@@ -171,7 +171,9 @@ TEST_F(MatchBootstrapTest, TheTutorialStageHasNoArenaAndSizesItsPoolByTheMap) {
   EXPECT_TRUE(log_->Contains("Match started: stage -1 tutorial on Map2_short"));
 }
 
-TEST_F(MatchBootstrapTest, MoreRandomEntriesThanHeroesRepeatOneWithALogLine) {
+using MatchBootstrapDrawTest = Unseeded<MatchBootstrapTest>;
+
+TEST_F(MatchBootstrapDrawTest, MoreRandomEntriesThanHeroesRepeatOneWithALogLine) {
   UseStage(-2);
   auto heroes = std::make_shared<std::vector<HeroConfigPtr>>();
   for (int i = 0; i < 16; ++i) heroes->push_back(std::make_shared<HeroConfig>("random", 3, 0));

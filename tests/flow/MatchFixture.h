@@ -15,9 +15,10 @@ class SceneInitializer;
 
 // A match started as the menus start one: the stage and arena tables loaded, a stage record
 // copied into the current-match record, a profile, and "InitialScene" loaded; the test then runs
-// frames until the bootstrap has started the clock.
+// frames until the bootstrap has started the clock; on the match seed.
 class MatchFixture : public FlowFixture {
  protected:
+  MatchFixture() { seed_ = kMatchSeed; }
   void SetUp() override;
 
   // Copies stage `id` of the stage table (or arena `id` of the arena table) into the match record.

@@ -20,6 +20,7 @@ namespace {
 // script that plays the match to its end and leaves by the results screen's button.
 class MatchRunTest : public FlowFixture {
  protected:
+  MatchRunTest() { seed_ = kMatchSeed; }
   void AddSubsystems(Engine::EngineLoop& loop) override {
     FlowFixture::AddSubsystems(loop);
     if (script_.empty()) return;
@@ -102,9 +103,11 @@ TEST_F(MatchRunTest, ThePauseMenuResumesAndLeadsBackToTheMenu) {
   EXPECT_NE(text.find("Scene loaded: MainMenu_03"), std::string::npos);
 }
 
+using MatchRunDrawTest = Unseeded<MatchRunTest>;
+
 // The developer match keeps the stored team, and gives the slots the set-up never wrote (or that
 // repeat a hero) heroes of their own: never one hero fielded twice.
-TEST_F(MatchRunTest, ADeveloperMatchFieldsTheStoredTeamWithoutRepeats) {
+TEST_F(MatchRunDrawTest, ADeveloperMatchFieldsTheStoredTeamWithoutRepeats) {
   LiveProfile().Save(SaveKey::PLAYER_HERO_1, 4, true);
   LiveProfile().Save(SaveKey::PLAYER_HERO_2, 4, true);
   Play("match-start.json", 16);

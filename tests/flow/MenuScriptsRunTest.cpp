@@ -14,6 +14,7 @@ namespace {
 // The menus' own scripted runs (tests/menus/input) on whole starts of the game into the menu.
 class MenuScriptsRunTest : public MenuRunFixture {
  protected:
+  MenuScriptsRunTest() { seed_ = kMatchSeed; }
   void SetUp() override {
     MenuRunFixture::SetUp();
     SkipMenuTours();

@@ -139,7 +139,9 @@ TEST_F(PostMatchTest, BadgesFillTheBadgeChestUpToItsCap) {
   }
 }
 
-TEST_F(PostMatchTest, ArenaTrophiesAreDrawnInTheirRangesAndShownWithTheirSign) {
+using PostMatchDrawTest = Unseeded<PostMatchTest>;
+
+TEST_F(PostMatchDrawTest, ArenaTrophiesAreDrawnInTheirRangesAndShownWithTheirSign) {
   for (const bool win : {true, false}) {
     for (int i = 0; i < 4; ++i) {
       LiveProfile().SetTrophies(10);

@@ -44,6 +44,7 @@ Engine::Transform* Child(Engine::Transform* parent, const std::string& name, Eng
 
 class NetMatchLanesTest : public NetworkFixture {
  protected:
+  NetMatchLanesTest() { seed_ = kMatchSeed; }
   void SetUp() override {
     NetworkFixture::SetUp();
     MakeMatch();
@@ -202,6 +203,7 @@ TEST_F(NetMatchLanesTest, TheBlueBaseEndsTheMatchForRedAndTheRedBaseAfterwardsDo
 
 class NetGameServerTest : public NetworkFixture {
  protected:
+  NetGameServerTest() { seed_ = kMatchSeed; }
   void SetUp() override {
     NetworkFixture::SetUp();
     MakeMatch();

@@ -39,6 +39,7 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 class NetMatchTest : public NetworkFixture {
  protected:
+  NetMatchTest() { seed_ = kMatchSeed; }
   void SetUp() override {
     NetworkFixture::SetUp();
     MakeMatch();

@@ -1,10 +1,13 @@
 #include "support/GameFixture.h"
 
 #include <cstdlib>
+#include <iostream>
+#include <random>
 
 #include "GameRegistration.h"
 #include "GameResets.h"
 #include "platform/base/Application.h"
+#include "platform/base/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
@@ -18,12 +21,23 @@ void GameFixture::SetUp() { StartFresh(); }
 
 void GameFixture::TearDown() { EndRun(); }
 
+// Here rather than in TearDown, which a folder's fixture may replace.
+GameFixture::~GameFixture() {
+  if (!HasFailure()) return;
+  std::cout << "Random seeds of this test's starts:";
+  for (const uint64_t seed : seedsUsed_) std::cout << ' ' << seed;
+  std::cout << '\n';
+}
+
 void GameFixture::StartFresh() {
   // Set first: some state is read back from the content as it is put back.
   Engine::Application::SetContentPath(ShippedContentDir());
   Brightmarch::ResetProcess();
   Brightmarch::RegisterGameComponents();
   Brightmarch::InstallGameServices();
+  const uint64_t seed = seed_ ? *seed_ : std::random_device{}();
+  Engine::Random::InitState(seed);
+  seedsUsed_.push_back(seed);
   loop_ = std::make_unique<Engine::EngineLoop>(true);
   AddSubsystems(*loop_);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@ class AttributesController;
 // shipped content. Folder fixtures extend it with what their tests add (subsystems, a data folder).
 class GameFixture : public ::testing::Test {
  protected:
+  ~GameFixture() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -45,6 +49,25 @@ class GameFixture : public ::testing::Test {
   AttributesController* SpawnUnit(const std::string& path, const std::string& side, Engine::Vector3 at);
 
   std::unique_ptr<Engine::EngineLoop> loop_;
+  // The seed each start gives the random generator, where the game's --seed does. Unset, a start
+  // seeds it from entropy, as a fresh process does, so a test never inherits the one before's
+  // draws; a failed test prints the seeds it ran on, to replay one by setting it here.
+  std::optional<uint64_t> seed_;
+
+ private:
+  std::vector<uint64_t> seedsUsed_;
+};
+
+// The seed a test that plays a match starts on: counters of the whole match (kills, deaths, gold,
+// when a tower falls) then come out the same at every run, on a loaded machine too.
+inline constexpr uint64_t kMatchSeed = 7;
+
+// A fixture's tests on a generator seeded from entropy: a test of a random draw, whose rule holds
+// whatever the draw, tries another at each run.
+template <typename Fixture>
+class Unseeded : public Fixture {
+ protected:
+  Unseeded() { this->seed_.reset(); }
 };
 
 // The shipped content folder the tests run on.
