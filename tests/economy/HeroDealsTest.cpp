@@ -74,6 +74,9 @@ class HeroDealsTest : public StoreFixture {
   void SetUp() override {
     serverDate_ = "Sun, 27 Dec 2026 15:30:20 GMT";
     StoreFixture::SetUp();
+    // The deal card is the main menu's: the store opens over it and closes back onto it.
+    options().BackToMainMenu();
+    Frames(2);
   }
   NGStoreHeroesTabPanel& tab() const { return *dynamic_cast<NGStoreHeroesTabPanel*>(store().m_tabData[0].targetTab.get()); }
   NGHeroItem& row(size_t i) const { return *tab().items().at(i); }
