@@ -1,5 +1,6 @@
 // The menu's options: the four switches and the first-start keys, the options screen's pages and
 // the language switch.
+#include <algorithm>
 #include <string>
 
 #include "MenuFixture.h"
@@ -18,7 +19,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 
 namespace {
@@ -130,6 +133,25 @@ TEST_F(OptionsTest, BackKeyWalksThePagesAndBringsTheMainMenuBack) {
   Frames(2);
   EXPECT_FALSE(screen().gameObject()->activeSelf());
   EXPECT_TRUE(hub().mainMenu->gameObject()->activeSelf()) << "never a blank screen";
+}
+
+// The about page of a language that gives the contact address shows its "@" as the character, not
+// as the crystal icon that price captions draw for it; reached by the player's presses.
+TEST_F(OptionsTest, TheAboutPageWritesTheContactAddressWithItsAtSign) {
+  for (const char* name : {"TabMain", "BtnOptionsSmall", "BtnLanguage", "LangJapanese",
+                           "UI Root/OptionsPanel/LanguagePage/BtnOk"})
+    ASSERT_EQ(Press(name), "") << name;
+  ASSERT_TRUE(FramesUntil([this] { return log_->Count("Menu entry: ") >= 2; }, 900)) << log_->text();
+  Frames(5);
+  for (const char* name : {"TabMain", "BtnOptionsSmall", "BtnAbout"}) ASSERT_EQ(Press(name), "") << name;
+  Frames(2);
+  auto* about = Engine::GameObject::Find("UI Root/OptionsPanel/AboutPage/AboutScroll/Text")->GetComponent<Engine::UILabel>();
+  ASSERT_TRUE(about && about->gameObject()->activeInHierarchy());
+  ASSERT_NE(about->text().find("@"), std::string::npos) << about->text();
+  Engine::UIDrawList drawn;
+  about->OnFill(drawn);
+  // The text has no underline: every quad it draws that is not a glyph is an icon.
+  EXPECT_EQ(std::count_if(drawn.quads.begin(), drawn.quads.end(), [](const Engine::UIQuad& q) { return !q.glyphs; }), 0);
 }
 
 TEST_F(OptionsTest, StoreOpenedTwiceRestoresTheFreeCrystalPanelOnce) {
