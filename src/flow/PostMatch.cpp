@@ -12,6 +12,7 @@
 #include "flow/IconAnimation.h"
 #include "config/LiveProfile.h"
 #include "flow/SceneInitializer.h"
+#include "flow/SceneTransitionEffect.h"
 #include "flow/TimeManager.h"
 #include "items/ItemManager.h"
 #include "localization/Strings.h"
@@ -245,6 +246,9 @@ void PostMatch::ShowPanel() {
   SetActive(m_widgetPostMatch, true);
   // The darkening lies in the window's own plane: a layer set further back is not drawn over the match.
   if (m_blackScreen) m_blackScreen->transform()->SetLocalPosition({0, 0, 0});
+  // The pause holds a fade that runs on game time: a match ended while the screen still faded in
+  // from the loading screen (a skip at once) would show its results dim.
+  if (SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>()) fade->FinishFadeIn();
   TimeManager::Pause();
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayVictory(won);
 }
