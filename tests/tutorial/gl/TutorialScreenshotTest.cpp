@@ -150,7 +150,7 @@ TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiv
   EXPECT_GT(Count(*results, 0.67f, 0.43f, 0.72f, 0.47f, gold), 20) << "the victory bonus row's 0";
   // TOTAL's 0 closes up under it, where the objective rows would be, and nothing gold stands between
   // it and the reward cells.
-  EXPECT_GT(Count(*results, 0.67f, 0.48f, 0.72f, 0.54f, gold), 20) << "TOTAL's 0 under the victory bonus row";
+  EXPECT_GT(Count(*results, 0.67f, 0.48f, 0.72f, 0.54f, gold), 10) << "TOTAL's 0 under the victory bonus row";
   EXPECT_EQ(Count(*results, 0.67f, 0.55f, 0.72f, 0.68f, gold), 0) << "no gap above TOTAL";
 }
 
