@@ -12,6 +12,7 @@
 #include "flow/IconAnimation.h"
 #include "config/LiveProfile.h"
 #include "flow/SceneInitializer.h"
+#include "flow/SceneTransitionEffect.h"
 #include "flow/TimeManager.h"
 #include "items/ItemManager.h"
 #include "localization/Strings.h"
@@ -108,6 +109,7 @@ void PostMatch::Start() {
     Engine::Transform* row = m_objectiveNames[i]->transform()->parent();
     if (name.empty() && row) row->gameObject()->SetActive(false);
   }
+  CloseUpTotalRow();
   Engine::GameObject* stats = Engine::GameObject::Find("AIStats");
   aiStats = stats ? stats->GetComponent<AIStats>() : nullptr;
   if (!HUDPanel) HUDPanel = Engine::GameObject::Find("HUDPanel");
@@ -128,6 +130,26 @@ void PostMatch::Start() {
       });
     }
   }
+}
+
+// The total keeps its distance under the last row shown: hidden objective rows leave no gap above it.
+void PostMatch::CloseUpTotalRow() {
+  Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
+  if (!total) return;
+  const Engine::Ref<Engine::SpriteText>* rows[] = {&towersGold, &heroesGold, &minionsGold, &victoryGold, &objective1Gold,
+                                                   &objective2Gold};
+  const Engine::Transform* lastRow = nullptr;
+  const Engine::Transform* lastShown = nullptr;
+  for (const auto* gold : rows) {
+    const Engine::Transform* row = *gold ? (*gold)->transform()->parent() : nullptr;
+    if (!row) continue;
+    lastRow = row;
+    if (row->gameObject()->activeSelf()) lastShown = row;
+  }
+  if (!lastRow || !lastShown || lastShown == lastRow) return;
+  Engine::Vector3 at = total->localPosition();
+  at.y += lastShown->localPosition().y - lastRow->localPosition().y;
+  total->SetLocalPosition(at);
 }
 
 void PostMatch::OnDestroy() {
@@ -245,6 +267,9 @@ void PostMatch::ShowPanel() {
   SetActive(m_widgetPostMatch, true);
   // The darkening lies in the window's own plane: a layer set further back is not drawn over the match.
   if (m_blackScreen) m_blackScreen->transform()->SetLocalPosition({0, 0, 0});
+  // The pause holds a fade that runs on game time: a match ended while the screen still faded in
+  // from the loading screen (a skip at once) would show its results dim.
+  if (SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>()) fade->FinishFadeIn();
   TimeManager::Pause();
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayVictory(won);
 }

@@ -141,6 +141,7 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
 
  private:
   void PrepareEditionAndLanguage();
+  void CloseUpTotalRow();
   void StopMatchPresentation();
   void HideMatchControls();
   void ShowPanel();

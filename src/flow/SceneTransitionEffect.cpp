@@ -70,6 +70,12 @@ void SceneTransitionEffect::SetFullBlack() {
   SetAlpha(1);
 }
 
+void SceneTransitionEffect::FinishFadeIn() {
+  if (!fading_ || to_ != 0) return;
+  SetAlpha(0);
+  reachedTarget_ = true;
+}
+
 void SceneTransitionEffect::ShowBlock(bool shown) {
   blocking_ = shown;
   if (blockInput && blockInput->activeSelf() != shown) blockInput->SetActive(shown);

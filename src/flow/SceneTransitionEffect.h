@@ -34,6 +34,9 @@ class SceneTransitionEffect : public Vantiry::AutoSingleton<SceneTransitionEffec
   // Stops blocking input and fades from black to transparent, then calls onFaded.
   void FadeToTransparent(Callback onFaded);
   void SetFullBlack();
+  // A fade to transparent that is running reaches transparent at once (its callback runs next
+  // frame): a screen that pauses the game would otherwise hold the fade, and the screen dim, for good.
+  void FinishFadeIn();
 
   bool isFading() const { return fading_; }
   bool inTransition() const { return fading_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SelectionFixture.h"
 #include "core/UIPopup.h"
 #include "platform/animation/Animation.h"
@@ -10,6 +12,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/RenderComponent.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 #include "selection/HeroModelAltar.h"
 #include "selection/HeroModelSkin.h"
@@ -117,6 +122,59 @@ TEST_F(HeroModelAltarTest, TheCameraDrawsIntoTheFrameWhileAHeroIsShownAndTheFram
   const HeroModelAltar* skinAltar = skinCard->GetComponentInChildren<HeroModelAltar>();
   ASSERT_NE(skinAltar, nullptr);
   EXPECT_TRUE(skinAltar->camera()->enabled()) << "a skin card's own altar shows";
+}
+
+// What lies over the hero card and takes its touches: a shade meant to be seen through leaves the
+// model showing; an invisible touch blocker stands for a panel over it and hides it, as anything
+// opaque does.
+TEST_F(HeroModelAltarTest, ASeeThroughShadeLeavesTheModelShowingAndABlockerOrAnOpaqueLayerHidesIt) {
+  Own("Mind-Eater", 5);
+  Open();
+  ShowHeroCard(4);
+  HeroModelAltar& altar = *panel_->m_altar;
+  ASSERT_TRUE(altar.camera()->enabled());
+  Engine::GameObject* overlay = Engine::GameObject::Create("Overlay", Engine::GameObject::Find("UI Root")->transform());
+  overlay->SetLayer(Engine::UISystem::kGuiLayer);
+  overlay->AddComponent<Engine::UIPanel>()->depth = 90;
+  struct Layer {
+    float alpha;
+    bool takesTouches;
+  };
+  const auto addLayer = [overlay](const Layer& layer, int depth) {
+    Engine::GameObject* object = Engine::GameObject::Create("Layer", overlay->transform());
+    object->SetLayer(Engine::UISystem::kGuiLayer);
+    auto* sprite = object->AddComponent<Engine::UISprite>();
+    sprite->SetAtlasName("Common");
+    sprite->SetSpriteName("white");
+    sprite->SetDimensions(4000, 4000);
+    sprite->SetDepth(depth);
+    sprite->SetColor({0, 0, 0, layer.alpha});
+    sprite->raycastTarget = layer.takesTouches;
+    return object;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;  // bottom first
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"a 25 % shade", {{0.25f, true}}, true},
+      {"an invisible blocker", {{0.0f, true}}, false},
+      {"a nearly invisible blocker", {{0.01f, true}}, false},
+      {"a 60 % dim", {{0.6f, true}}, false},
+      {"a 25 % shade over an opaque panel", {{1.0f, true}, {0.25f, true}}, false},
+      {"a 25 % shade over an invisible blocker", {{0.0f, true}, {0.25f, true}}, false},
+      {"a drawing that takes no touch", {{1.0f, false}}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<Engine::GameObject*> made;
+    for (size_t i = 0; i < c.layers.size(); ++i) made.push_back(addLayer(c.layers[i], static_cast<int>(i)));
+    Frames(1);
+    EXPECT_EQ(altar.camera()->enabled(), c.shown) << c.what;
+    for (Engine::GameObject* object : made) Engine::Object::Destroy(object);
+    Frames(2);
+    ASSERT_TRUE(altar.camera()->enabled()) << "after " << c.what;
+  }
 }
 
 TEST_F(HeroModelAltarTest, ARequestBeforeTheBuildIsShownOnceBuiltAndTheStageGoesWithTheAltar) {

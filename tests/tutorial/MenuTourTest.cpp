@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,14 +30,19 @@
 #include "menus/NGMenuTabItem.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
+#include "platform/base/Geometry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIWidget.h"
+#include "platform/rendering/Camera.h"
+#include "platform/script/PressAim.h"
 #include "selection/AbsWidgetPanel.h"
+#include "selection/HeroModelAltar.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGItemSelectionUI.h"
 #include "selection/SelectionHooks.h"
@@ -173,6 +179,68 @@ TEST_F(MenuTourTest, TheMapTourRingsNextAndOnlyAClickInTheHoleLeadsOnToTheHeroTo
   // Next went on to the hero panel, whose first showing starts the hero tour (at Next: the new
   // player's hero has no cards for a level-up).
   ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
+}
+
+// The marker points at Next from outside: nothing of it is drawn over the button's caption.
+TEST_F(MenuTourTest, TheMarkerPointsAtNextWithoutCoveringItsCaption) {
+  EnterMenu();
+  ASSERT_TRUE(WaitForTour(Type::Maps, 0)) << log_->text();
+  Frames(2);
+  auto* caption = Engine::GameObject::Find("UI Root/Hub/ButtonsArea/NextLabel")->GetComponent<Engine::UILabel>();
+  ASSERT_TRUE(caption && !caption->text().empty());
+  const Engine::Vector2 printed = caption->printedSize();
+  const Engine::Vector3 centre = caption->transform()->position();
+  const float scale = caption->transform()->lossyScale().x;
+  const Engine::Rect text{centre.x - printed.x * scale / 2, centre.y - printed.y * scale / 2, printed.x * scale,
+                          printed.y * scale};
+  int drawn = 0;
+  for (const Engine::UIWidget* part : Overlay("Marker")->GetComponentsInChildren<Engine::UIWidget>()) {
+    if (!part->isActiveAndEnabled() || part->finalAlpha() <= 0) continue;
+    ++drawn;
+    const auto corners = part->worldCorners();
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const auto& corner : corners) {
+      x0 = std::min(x0, corner.x), x1 = std::max(x1, corner.x);
+      y0 = std::min(y0, corner.y), y1 = std::max(y1, corner.y);
+    }
+    const bool overlaps = x0 < text.x + text.width && x1 > text.x && y0 < text.y + text.height && y1 > text.y;
+    EXPECT_FALSE(overlaps) << part->gameObject()->name() << " lies over \"" << caption->text() << "\"";
+  }
+  EXPECT_GT(drawn, 0);
+}
+
+// The tour's shade lies over the whole menu and takes its presses, but the player sees the menu
+// through it: the stage's enemy models show under it. The skin panel still hides the hero card's
+// model, with the shade over both.
+TEST_F(MenuTourTest, TheTourShadeLeavesTheAltarModelsShowingAndTheSkinPanelStillHidesTheHeroCard) {
+  Store(SaveKey::GAMEFLOW_FROM_TUTORIAL, 1);  // the first visit, from the tutorial: the campaign
+  EnterMenu();
+  ASSERT_TRUE(WaitForTour(Type::Maps, 0)) << log_->text();
+  Frames(2);
+  Engine::GameObject* stagePanel = Engine::GameObject::Find("UI Root/StagePanel");
+  ASSERT_NE(stagePanel, nullptr);
+  int shown = 0;
+  for (HeroModelAltar* altar : stagePanel->GetComponentsInChildren<HeroModelAltar>()) {
+    if (!altar->gameObject()->activeInHierarchy() || !altar->modelOf(altar->heroId())) continue;
+    const std::optional<Engine::PressAim> aim = Engine::AimPress(*altar->gameObject());
+    ASSERT_TRUE(aim && aim->landing);
+    EXPECT_EQ(aim->landing->name(), "AnywhereTrigger") << "the shade lies over " << altar->gameObject()->name();
+    EXPECT_TRUE(altar->camera()->enabled()) << altar->gameObject()->name() << " shows through the shade";
+    ++shown;
+  }
+  EXPECT_GT(shown, 0) << "the stage shows its enemies";
+
+  ClickOverlay("Mask");  // Next: the hero panel and its tour, the shade still up
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
+  ASSERT_TRUE(Overlay("AnywhereTrigger")->activeInHierarchy());
+  Seconds(0.5f);
+  auto* heroes = dynamic_cast<NGCharacterSelectionUI*>(AbsWidgetPanel::current());
+  ASSERT_NE(heroes, nullptr);
+  ASSERT_TRUE(heroes->m_altar && heroes->m_altar->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(heroes->m_altar->camera()->enabled()) << "the hero card's model shows through the shade";
+  Engine::UICamera::Notify(Engine::GameObject::Find("UI Root/HeroPanel/HeroCard/HeroSkins"), "OnClick");
+  Seconds(0.5f);
+  EXPECT_FALSE(heroes->m_altar->camera()->enabled()) << "the skin panel covers the hero card";
 }
 
 TEST_F(MenuTourTest, TheHeroTourLevelsTheStartingHeroAndEndsOnTheSecondNext) {

@@ -298,6 +298,11 @@ TEST_F(TutorialLessonsTest, TheResultsOfASkipShowNoLessonTextNoRingAndNoEmptyObj
     ASSERT_NE(object, nullptr) << row;
     EXPECT_EQ(object->gameObject()->activeInHierarchy(), shown) << row;
   }
+  // TOTAL follows the last row shown at about a row's spacing, leaving no room for the hidden ones.
+  const float spacing = rewards->Find("RowMinions")->localPosition().y - bonus->transform()->localPosition().y;
+  const float gap = bonus->transform()->localPosition().y - rewards->Find("RowTotal")->localPosition().y;
+  EXPECT_GT(gap, spacing * 0.5f);
+  EXPECT_LT(gap, spacing * 1.5f);
 }
 
 // Won by destroying the enemy base, the tutorial's results show no skip button beside them.

@@ -135,7 +135,7 @@ TEST(TutorialScreenshotTest, TheFirstMatchShowsItsTextsAndNoBlackQuadBesideTheHe
 }
 
 // Skipped in the walking lesson, the results show nothing of the lesson (the ring on the joystick
-// lay over the window) and no rows for the objectives a tutorial does not have.
+// lay over the window) and no rows, nor their room, for the objectives a tutorial does not have.
 TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiveRows) {
   const std::filesystem::path folder = FreshFolder("tutorial-skip-shots");
   const std::string log = RunUntil(folder / "data",
@@ -148,7 +148,10 @@ TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiv
   EXPECT_EQ(Count(*results, 0.0f, 0.55f, 0.26f, 0.99f, ringOrange), 0) << "the joystick's ring";
   const auto gold = [](Pixel p) { return p.r > 220 && p.g > 170 && p.b < 110; };
   EXPECT_GT(Count(*results, 0.67f, 0.43f, 0.72f, 0.47f, gold), 20) << "the victory bonus row's 0";
-  EXPECT_EQ(Count(*results, 0.67f, 0.48f, 0.72f, 0.58f, gold), 0) << "the objective rows' 0s";
+  // TOTAL's 0 closes up under it, where the objective rows would be, and nothing gold stands between
+  // it and the reward cells.
+  EXPECT_GT(Count(*results, 0.67f, 0.48f, 0.72f, 0.54f, gold), 10) << "TOTAL's 0 under the victory bonus row";
+  EXPECT_EQ(Count(*results, 0.67f, 0.55f, 0.72f, 0.68f, gold), 0) << "no gap above TOTAL";
 }
 
 TEST(TutorialScreenshotTest, TheMapTourRingsNextWithItsHoleAndMarker) {
