@@ -7,12 +7,10 @@ namespace Engine {
 
 namespace {
 
-// One triangle over the whole viewport.
+// One triangle whose corners lie past the viewport's, so that it covers all of it.
 constexpr const char* kStretchVertex = R"(
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  gl_Position = vec4(p, 0.0, 1.0);
-}
+const vec2 kCorners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+void main() { gl_Position = vec4(kCorners[gl_VertexID], 0.0, 1.0); }
 )";
 
 // uScale: the scene's pixels per screen pixel; uLast: the scene's last pixel, which the rounding
