@@ -10,11 +10,10 @@ namespace {
 
 constexpr size_t kStepCount = std::size(AdaptiveRenderScale::kSteps);
 // Shares of a frame drawn at full resolution on the software rasteriser: the 3D scene's pixels grow
-// with the scale's square; stretching a smaller scene over the frame costs about a full-screen
-// copy; the rest (the GUI, clears, the copy to the window) stays. At these shares a step to 0.85
-// would cost more than it saves.
+// with the scale's square; stretching a smaller scene over the frame, one texel fetch a pixel, costs
+// about a tenth; the rest (the GUI, clears, the copy to the window) stays.
 constexpr double kScenePixelShare = 0.6;
-constexpr double kStretchShare = 0.2;
+constexpr double kStretchShare = 0.1;
 
 double FrameCost(float scale) {
   const double pixels = static_cast<double>(scale) * scale;

@@ -8,13 +8,14 @@ namespace Engine {
 // to draw: a step down when the last frames ran past the budget, a step up when the frames at the
 // next step up would still be well inside it. Steps wait for a run of frames at the current scale,
 // so that one slow frame changes nothing and the scale never swings back and forth. Below full
-// resolution the smaller scene is stretched over the frame, a pass over every pixel that costs about
-// a third of what the scene's own pixels do: the first step goes straight to where that pays.
+// resolution the smaller scene is stretched over the frame, each of its pixels over 2 x 2 of the
+// screen's (an unfiltered stretch: at a ratio that is not whole its pixels would come out of
+// uneven sizes).
 class AdaptiveRenderScale {
  public:
   // What drawing a frame may take for 60 frames a second, with the game's own work beside it.
   static constexpr double kBudgetMs = 12.0;
-  static constexpr float kSteps[] = {1.0f, 0.6f, 0.5f};
+  static constexpr float kSteps[] = {1.0f, 0.5f};
   static constexpr size_t kFramesBeforeDown = 30;
   static constexpr size_t kFramesBeforeUp = 180;
 

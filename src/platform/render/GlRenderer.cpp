@@ -122,6 +122,10 @@ bool GlRenderer::Initialise(std::string* error) {
   particleMaterial_ = Material::Create("Particle", ShaderKind::Particle, BlendMode::Additive);
   particleMaterial_->SetMainTexture(particleTexture_);
 
+  std::string stretchError;
+  if (!stretch_.Build(&stretchError))
+    Debug::LogError("frames are drawn at full resolution only: " + stretchError, "GlRenderer");
+
   EnsureTargets(window_.drawableSize());
   if (targetSize_.x == 0) {
     *error = "the off-screen frame cannot be made";
@@ -158,7 +162,7 @@ bool GlRenderer::EnsureSceneTarget(Vector2Int size) {
   if (size == sceneSize_ && scene_.framebuffer != 0) return true;
   ReleaseTarget(scene_);
   sceneSize_ = {0, 0};
-  const bool complete = MakeTarget(scene_, size, 0, true);
+  const bool complete = MakeSceneTarget(scene_, size);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
     ReleaseTarget(scene_);
@@ -166,6 +170,24 @@ bool GlRenderer::EnsureSceneTarget(Vector2Int size) {
   }
   sceneSize_ = size;
   return true;
+}
+
+bool GlRenderer::MakeSceneTarget(Target& target, Vector2Int size) {
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glGenTextures(1, &target.colorTexture);
+  glBindTexture(GL_TEXTURE_2D, target.colorTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colorTexture, 0);
+  glGenRenderbuffers(1, &target.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 bool GlRenderer::MakeTarget(Target& target, Vector2Int size, int samples, bool withDepth) {
@@ -188,6 +210,7 @@ void GlRenderer::ReleaseTarget(Target& target) {
   if (target.framebuffer != 0) glDeleteFramebuffers(1, &target.framebuffer);
   for (unsigned* buffer : {&target.color, &target.depth})
     if (*buffer != 0) glDeleteRenderbuffers(1, buffer);
+  if (target.colorTexture != 0) glDeleteTextures(1, &target.colorTexture);
   target = Target();
 }
 
@@ -206,7 +229,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
   const float scale = WantedScale();
   const Vector2Int sceneSize{std::max(1, static_cast<int>(std::lround(static_cast<float>(targetSize_.x) * scale))),
                              std::max(1, static_cast<int>(std::lround(static_cast<float>(targetSize_.y) * scale)))};
-  const bool scaled = scale < 1 && sceneCameras > 0 && multisampled_.framebuffer == 0 && EnsureSceneTarget(sceneSize);
+  const bool scaled = scale < 1 && sceneCameras > 0 && multisampled_.framebuffer == 0 && stretch_.built() &&
+                      EnsureSceneTarget(sceneSize);
   drawnScale_ = scaled ? scale : 1;
   const unsigned full = multisampled_.framebuffer != 0 ? multisampled_.framebuffer : finalFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, scaled ? scene_.framebuffer : full);
@@ -269,12 +293,9 @@ size_t GlRenderer::SceneCameras(const RenderFrame& frame, const std::vector<uint
 }
 
 void GlRenderer::ScaleSceneUp() {
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, finalFramebuffer());
-  glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, targetSize_.x, targetSize_.y, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer());
+  stretch_.Draw(scene_.colorTexture, sceneSize_, targetSize_);
+  ++stats_.drawCalls;
   drawSize_ = targetSize_;
   depthClearPending_ = false;  // a clear asked for the scene's target is not the full one's
 }

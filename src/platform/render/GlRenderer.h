@@ -14,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneStretch.h"
 #include "platform/render/Window.h"
 
 namespace Engine {
@@ -56,6 +57,7 @@ class GlRenderer final : public Renderer {
  private:
   struct Target {
     unsigned framebuffer = 0, color = 0, depth = 0;
+    unsigned colorTexture = 0;  // the colour of a target drawn from, in place of `color`
   };
   struct Instance {
     float model[16];
@@ -71,6 +73,8 @@ class GlRenderer final : public Renderer {
   void EnsureTargets(Vector2Int size);
   static bool MakeTarget(Target& target, Vector2Int size, int samples, bool withDepth);
   static void ReleaseTarget(Target& target);
+  // A target whose colour the stretch reads as a texture.
+  static bool MakeSceneTarget(Target& target, Vector2Int size);
   // The smaller target the 3D scene is drawn into at a render scale below 1.
   bool EnsureSceneTarget(Vector2Int size);
   float WantedScale() const;
@@ -105,6 +109,7 @@ class GlRenderer final : public Renderer {
   GlRendererSettings settings_;
   GlShaders shaders_;
   GlResources resources_;
+  SceneStretch stretch_;
   Target multisampled_, resolved_, scene_;
   Vector2Int targetSize_{0, 0};
   Vector2Int sceneSize_{0, 0};

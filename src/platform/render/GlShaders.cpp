@@ -249,6 +249,10 @@ bool LinkMesh(GlMeshProgram& mesh, size_t variant, std::string* error) {
 
 }  // namespace
 
+unsigned GlShaders::Link(const char* vertexSource, const char* fragmentSource, std::string* error) {
+  return Engine::Link(vertexSource, fragmentSource, error);
+}
+
 bool GlShaders::Build(std::string* error) {
   bool built = true;
   for (size_t i = 0; i < kMeshVariants && built; ++i) {

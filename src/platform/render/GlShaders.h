@@ -35,6 +35,9 @@ class GlShaders {
   // light-mapped items draw with the plain lit programs.
   void EnsureLightmapped();
   void Release();
+  // A program of the two stages (the version line put before each), or 0 with the compiler's or
+  // linker's message in `error`.
+  static unsigned Link(const char* vertexSource, const char* fragmentSource, std::string* error);
 
   // The mesh program as each item needs it: unlit, lit, lit and light-mapped; the lit ones for
   // materials that draw both faces, with the back face's light too.

@@ -78,8 +78,15 @@ bool PreparesDrawn(UIWidget& widget) { return Prepares(widget) && widget.finalAl
 
 Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
+bool Overlaps(float x0, float y0, float x1, float y1, const Rect& area) {
+  return x1 >= area.x && x0 <= area.xMax() && y1 >= area.y && y0 <= area.yMax();
+}
+
 // Glyph quads are listed in `glyphQuads`: the glyph texture is synced only after every label laid out.
-void AppendWidget(UIWidget& widget, UIDrawList& scratch, std::vector<QuadItem>& out, std::vector<size_t>& glyphQuads) {
+// A quad wholly off the screen or outside its panel's clip is left out: the older screens park
+// hidden panels below the screen, and the rasteriser would still take in every one of their quads.
+void AppendWidget(UIWidget& widget, const Rect& screen, UIDrawList& scratch, std::vector<QuadItem>& out,
+                  std::vector<size_t>& glyphQuads) {
   const float alpha = widget.finalAlpha();
   if (alpha <= kInvisibleAlpha) return;
   scratch.quads.clear();
@@ -103,13 +110,11 @@ void AppendWidget(UIWidget& widget, UIDrawList& scratch, std::vector<QuadItem>& 
     // seen, where the flat projection would have cut everything off the z = 0 plane but a unit.
     if (!WithinCameraDepth(item.corners[0].z)) continue;
     for (Vector3& corner : item.corners) corner.z = 0;
-    if (clip) {
-      const float x0 = std::min({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
-      const float x1 = std::max({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
-      const float y0 = std::min({item.corners[0].y, item.corners[1].y, item.corners[2].y, item.corners[3].y});
-      const float y1 = std::max({item.corners[0].y, item.corners[1].y, item.corners[2].y, item.corners[3].y});
-      if (x1 < clip->x || x0 > clip->xMax() || y1 < clip->y || y0 > clip->yMax()) continue;
-    }
+    const float x0 = std::min({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
+    const float x1 = std::max({item.corners[0].x, item.corners[1].x, item.corners[2].x, item.corners[3].x});
+    const float y0 = std::min({item.corners[0].y, item.corners[1].y, item.corners[2].y, item.corners[3].y});
+    const float y1 = std::max({item.corners[0].y, item.corners[1].y, item.corners[2].y, item.corners[3].y});
+    if (!Overlaps(x0, y0, x1, y1, screen) || (clip && !Overlaps(x0, y0, x1, y1, *clip))) continue;
     item.texture = quad.texture;
     if (quad.glyphs) glyphQuads.push_back(out.size());
     item.clip = clip;
@@ -252,6 +257,7 @@ RenderCamera UISystem::GuiCamera(Vector2Int screenSize) {
 
 void UISystem::AppendToFrame(RenderFrame& frame, Vector2Int screenSize) {
   RenderCamera camera = GuiCamera(screenSize);
+  const Rect screen(0, 0, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
   UIFontSystem& fonts = UIFontSystem::instance();
   UIDrawList scratch;
   std::vector<QuadItem> quads;
@@ -262,7 +268,7 @@ void UISystem::AppendToFrame(RenderFrame& frame, Vector2Int screenSize) {
     const int generation = fonts.atlas().generation();
     quads.clear();
     glyphQuads.clear();
-    for (UIWidget* widget : SortedWidgets()) AppendWidget(*widget, scratch, quads, glyphQuads);
+    for (UIWidget* widget : SortedWidgets()) AppendWidget(*widget, screen, scratch, quads, glyphQuads);
     if (fonts.atlas().generation() == generation) break;
   }
   const Texture* glyphTexture = fonts.SyncTexture();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "UiTestSupport.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
@@ -97,10 +99,17 @@ TEST_F(UiFixture, ClippingPanelHidesAndShieldsWhatLiesOutside) {
   UISprite* outside = MakeSprite("Outside", clipObject, {400, 0, 0}, 50, 50);
   UISprite* straddling = MakeSprite("Straddling", clipObject, {100, 0, 0}, 50, 50);
   for (UISprite* s : {inside, outside, straddling}) s->raycastTarget = true;
+  // A panel parked below the screen, as the older screens hide theirs, and one half on it.
+  MakeSprite("Parked", root, {0, -2000, 0}, 1000, 600);
+  UISprite* edge = MakeSprite("AtTheEdge", root, {0, -360, 0}, 100, 100);
 
   RenderFrame frame;
   UISystem::AppendToFrame(frame, {1280, 720});
-  ASSERT_EQ(frame.quads.size(), 2u) << "the sprite wholly outside the region is not drawn";
+  ASSERT_EQ(frame.quads.size(), 3u) << "neither the sprite wholly outside the region nor the one off the screen is drawn";
+  const auto unclipped = std::find_if(frame.quads.begin(), frame.quads.end(), [](const QuadItem& q) { return !q.clip; });
+  ASSERT_NE(unclipped, frame.quads.end());
+  EXPECT_NEAR(unclipped->corners[0].y, edge->worldCorners()[0].y, 0.01f) << "the sprite half on the screen is drawn";
+  frame.quads.erase(unclipped);
   for (const QuadItem& quad : frame.quads) {
     ASSERT_TRUE(quad.clip.has_value());
     EXPECT_EQ(*quad.clip, Rect(540, 260, 200, 200));

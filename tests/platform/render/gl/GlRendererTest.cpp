@@ -410,17 +410,19 @@ TEST_F(GlRendererTest, ALowerRenderScaleKeepsTheGuiSharp) {
     EXPECT_NE(image->At(99, 90), (Color32{255, 0, 0, 255}));
     EXPECT_NE(image->At(101, 90), (Color32{255, 0, 0, 255}));
   }
-  // At full resolution the squares show black and white; at half they blur towards grey.
-  const auto spread = [](const Image& image) {
-    int lo = 255, hi = 0;
-    for (int x = 140; x < 180; ++x) {
-      lo = std::min<int>(lo, image.At(x, 90).g);
-      hi = std::max<int>(hi, image.At(x, 90).g);
+  // At full resolution neighbouring pixels of the checker differ; at half each scene pixel covers
+  // two by two of the screen's, its colour kept (black or white, nothing in between).
+  const auto blocksSplit = [](const Image& image) {
+    int split = 0;
+    for (int x = 140; x < 180; x += 2) {
+      const Color32 corner = image.At(x, 90);
+      split += !(image.At(x + 1, 90) == corner && image.At(x, 91) == corner && image.At(x + 1, 91) == corner);
     }
-    return hi - lo;
+    return split;
   };
-  EXPECT_GT(spread(full), 200);
-  EXPECT_LT(spread(half), spread(full));
+  EXPECT_GT(blocksSplit(full), 5);
+  EXPECT_EQ(blocksSplit(half), 0);
+  for (int x = 140; x < 180; ++x) EXPECT_TRUE(half.At(x, 90).g == 0 || half.At(x, 90).g == 255) << x;
 }
 
 // A camera that clears its depth clears it once it draws something depth-tested: a GUI camera's box
