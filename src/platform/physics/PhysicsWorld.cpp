@@ -384,6 +384,7 @@ void PhysicsWorld::FindContacts() {
   for (Entry& entry : entries_) entry.changed = false;
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
   // Queuing changes neither, so they are walked by pointer.
+  pending_.reserve(contacts_.size() + found_.size());
   const Contact* was = contacts_.data();
   const Contact* const wasEnd = was + contacts_.size();
   const Contact* now = found_.data();
@@ -492,16 +493,18 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRe
     other = ColliderOf(call.otherId, call.otherGeneration);
     return self && other;
   };
-  // The layers the ignored stays were decided on, with the objects and handlers they were read from.
+  // Whether the layers the ignored stays were decided on, and the objects and handlers they were
+  // read from, are still as they were; asked again after every handler, and false for good once not.
   const auto layersHold = [&] {
     return layersRead && GameObject::layerStamp() == queuedLayerStamp_ &&
            Transform::hierarchyStamp() == queuedHierarchyStamp_ && ObjectTable::releases() == dispatchReleases_;
   };
+  bool layersHeld = layersHold();
   for (const PendingCall& call : calls) {
     bool asQueued = World::structureStamp() == queuedAt;
     // Whether the side (1 self, 2 other) is called; asked again after the first side's handler ran.
     const auto calledSide = [&](uint8_t side) {
-      return !asQueued || (call.handled & side) || ((call.ignoredByLayer & side) && !layersHold());
+      return !asQueued || ((layersHeld ? call.handled : call.handled | call.ignoredByLayer) & side);
     };
     if (!calledSide(1) && !calledSide(2)) continue;
     Collider* self = nullptr;
@@ -509,12 +512,15 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRe
     if (!read(call, self, other)) continue;
     if (calledSide(1)) {
       if (!CallSoleStayHandler(call.selfId, other, call, asQueued)) NotifyQueued(self, call.selfId, other, call, asQueued);
+      layersHeld = layersHeld && layersHold();
       // The handler may have destroyed or attached anything.
       if (!read(call, self, other)) continue;
       asQueued = World::structureStamp() == queuedAt;
     }
-    if (calledSide(2) && !CallSoleStayHandler(call.otherId, self, call, asQueued))
-      NotifyQueued(other, call.otherId, self, call, asQueued);
+    if (calledSide(2)) {
+      if (!CallSoleStayHandler(call.otherId, self, call, asQueued)) NotifyQueued(other, call.otherId, self, call, asQueued);
+      layersHeld = layersHeld && layersHold();
+    }
   }
 }
 
