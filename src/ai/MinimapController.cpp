@@ -54,6 +54,12 @@ bool MinimapController::unitDead() const {
   return unit()->layer() == deadLayer_;
 }
 
+// A dead unit's every stay hides the marker; a living one's acts only on the opposite layers.
+uint32_t MinimapController::TriggerStayLayers() const {
+  if (unitDead()) return ~uint32_t{0};
+  return static_cast<uint32_t>(Engine::LayerMask::FromLayer(unitLayer) | Engine::LayerMask::FromLayer(structureLayer));
+}
+
 // A dead unit's marker stays hidden; otherwise any living enemy nearby shows it.
 void MinimapController::OnTriggerStay(Engine::Collider* other) {
   if (!other) return;
@@ -61,6 +67,7 @@ void MinimapController::OnTriggerStay(Engine::Collider* other) {
     visibleOnMap = false;
     return;
   }
+  if (visibleOnMap) return;  // shown already: another enemy can only show it again
   const Engine::GameObject* object = other->gameObject();
   const int layer = object->layer();
   if (layer != unitLayer && layer != structureLayer) return;

@@ -17,6 +17,7 @@ class MinimapController : public Engine::Behaviour {
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerStay(Engine::Collider* other) override;
+  uint32_t TriggerStayLayers() const override;
 
   int unitLayer = -1, structureLayer = -1;
   bool visibleOnMap = false;

@@ -144,6 +144,13 @@ bool TriggerControllers::TakesTower(const Engine::GameObject& object, bool valid
   return IsEnemyStructure(object) && valid && object.CompareTag("Tower") && opponent() != &object && IsMinion();
 }
 
+// A stay acts only on an enemy unit or structure: the layers IsEnemy reads. Until StartMe took
+// them none acts; all are named then, since StartMe may come in the middle of a step's stays.
+uint32_t TriggerControllers::TriggerStayLayers() const {
+  if (!bActivated) return ~uint32_t{0};
+  return static_cast<uint32_t>(Engine::LayerMask::FromLayer(unitLayer) | Engine::LayerMask::FromLayer(structureLayer));
+}
+
 void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
   if (!other) return;
   Engine::GameObject* object = other->gameObject();
@@ -162,7 +169,11 @@ void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
 // opponents for minions only.
 void TriggerControllers::OnView(const Engine::BehaviourGraph& graph, Engine::GameObject& object,
                                 const AttributesController& other) {
-  if (!IsMinion() || chaseState_.HasActive(graph) || !other.behavior()) return;
+  if (!IsMinion() || chaseState_.HasActive(graph)) return;
+  // Only a tower or the want of an opponent makes a minion take one: with an opponent, a unit in
+  // view changes nothing (every test below only reads).
+  if (!IsEnemyStructure(object) && opponent()) return;
+  if (!other.behavior()) return;
   const bool valid = Valid(other);
   if (!valid) return;
   if (!attackState_.HasActive(graph) && TakesTower(object, valid)) {
@@ -178,14 +189,23 @@ void TriggerControllers::OnView(const Engine::BehaviourGraph& graph, Engine::Gam
 void TriggerControllers::OnAttack(const Engine::BehaviourGraph& graph, Engine::GameObject& object,
                                   const AttributesController& other) {
   if (attackState_.HasActive(graph)) return;
+  // A unit that is not the opponent, where there is one, changes nothing (every test below only
+  // reads): most stays of a fight.
+  Engine::GameObject* current = IsEnemyStructure(object) ? nullptr : opponent();
+  if (current && current != &object) return;
   const bool valid = Valid(other);
   if (TakesTower(object, valid)) {
     SetOpponent(&object);
     Send("OnAttackRange");
+    current = nullptr;  // read again: the event may have changed it
   }
   if (!valid) return;
-  if (IsMinion() && !opponent()) SetOpponent(&object);
-  if (opponent() != &object) return;
+  if (!current) current = opponent();
+  if (IsMinion() && !current) {
+    SetOpponent(&object);
+    current = opponent();
+  }
+  if (current != &object) return;
   const AttributesController* self = unit();
   if (self && self->isHero()) {
     Brain* brain = self->GetComponent<Brain>();

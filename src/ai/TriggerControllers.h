@@ -29,6 +29,7 @@ class TriggerControllers : public Engine::Behaviour {
   void OnTriggerEnter(Engine::Collider* other) override;
   void OnTriggerStay(Engine::Collider* other) override;
   void OnTriggerExit(Engine::Collider* other) override;
+  uint32_t TriggerStayLayers() const override;
   void FixedUpdate() override;
 
   Engine::Ref<Engine::BehaviourGraph> behavior;

@@ -5,12 +5,15 @@
 
 #include "ai/Brain.h"
 #include "ai/TriggerControllers.h"
+#include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/graph/GraphDefinition.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsSubsystem.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/GameFixture.h"
 #include "units/AttributesController.h"
@@ -105,6 +108,34 @@ TEST_F(TriggerControllersTest, AMinionTakesAnEnemyTowerInViewOverTheOpponentItHa
   Graph(tower)->SetBool("isValid", false);
   view->OnTriggerStay(tower->GetComponent<Engine::Collider>());
   EXPECT_EQ(Graph(minion)->GetObject("Opponent"), enemy);
+}
+
+// The same with the physics stepping, so that the stays come as a match delivers them.
+class TriggerControllersContactTest : public TriggerControllersTest {
+ protected:
+  void AddSubsystems(Engine::EngineLoop& loop) override {
+    loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
+  }
+};
+
+// An attack range never takes a friend, takes the first enemy, and with an opponent leaves the
+// other enemies in range alone.
+TEST_F(TriggerControllersContactTest, AnAttackRangeTakesAnEnemyNeverAFriendAndKeepsItsOpponent) {
+  GameObject* minion = MakeUnit("MinionRed", "Minion", "RedSide", {0, 0, 0});
+  minion->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+  AddVolume(minion, TriggerControllers::tipo::Attack, 1.8f);
+  MakeUnit("Friend", "Minion", "RedSide", {1, 0, 0});
+  GameObject* first = MakeUnit("First", "Minion", "BlueSide", {1.2f, 0, 0.5f});
+  GameObject* second = MakeUnit("Second", "Minion", "BlueSide", {0.5f, 0, -0.5f});
+  Frames(6);
+  EXPECT_EQ(Graph(minion)->GetObject("Opponent"), first);
+  EXPECT_EQ(Graph(minion)->activeStateName(), "Attack");
+
+  Graph(minion)->SetObject("Opponent", second);
+  Graph(minion)->SetState("Idle");
+  Frames(3);
+  EXPECT_EQ(Graph(minion)->GetObject("Opponent"), second);
+  EXPECT_EQ(Graph(minion)->activeStateName(), "Attack");
 }
 
 TEST_F(TriggerControllersTest, TheChaseClockCarriesOverFromOneChaseToTheNext) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ class Component : public Object {
   virtual void OnCollisionEnter(Collider* other) {}
   virtual void OnCollisionStay(Collider* other) {}
   virtual void OnCollisionExit(Collider* other) {}
+  // The layers of the colliders whose trigger stays this component acts on (bit n for layer n): a
+  // stay with a collider on any other layer does nothing, so the physics may pass it over. Asked
+  // once a step before its calls; the answer must stay right until a layer, the hierarchy or a
+  // component changes.
+  virtual uint32_t TriggerStayLayers() const { return ~uint32_t{0}; }
 
   template <typename T> T* GetComponent() const;
   template <typename T> std::vector<T*> GetComponents() const;

@@ -29,7 +29,9 @@ void GameObject::SetLayer(int layer) {
     Debug::LogError("Layer " + std::to_string(layer) + " is out of range 0..31", name_);
     return;
   }
+  if (layer_ == layer) return;
   layer_ = layer;
+  ++layerStamp_;
 }
 
 void GameObject::SetLayerRecursively(int layer) {

@@ -31,6 +31,9 @@ class GameObject final : public Object {
   int layer() const { return layer_; }
   void SetLayer(int layer);
   void SetLayerRecursively(int layer);
+  // Moves on whenever any object's layer changes: what was decided from layers still holds while
+  // it stays.
+  static uint64_t layerStamp() { return layerStamp_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -93,6 +96,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerStamp_ = 0;  // kept by design: stamps only grow, so none is met twice
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;

@@ -61,6 +61,13 @@ bool SameShape(const Shape& a, const Shape& b) {
       a);
 }
 
+// Two spheres, most pairs of a crowd, are tested without choosing among the shape pairs.
+bool ShapesOverlap(const Shape& a, const Shape& b) {
+  const auto* sphereA = std::get_if<SphereShape>(&a);
+  const auto* sphereB = std::get_if<SphereShape>(&b);
+  return sphereA && sphereB ? ShapeQueries::Overlaps(*sphereA, *sphereB) : ShapeQueries::Overlaps(a, b);
+}
+
 uint64_t InstancePair(uint32_t first, uint32_t second) {
   return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
 }
@@ -210,6 +217,7 @@ void PhysicsWorld::RefreshEntries() {
                     entry.trigger != collider->isTrigger || rebodied || reshaped;
     entriesChanged_ = entriesChanged_ || entry.changed;
     entry.layer = layer;
+    entry.layerAtRefresh = static_cast<uint8_t>(layer);
     entry.body = body;
     entry.bodyAtRefresh = found;
     entry.trigger = collider->isTrigger;
@@ -345,8 +353,12 @@ void PhysicsWorld::FindContacts() {
   for (const int id : pairing_) markedForPairing_[id] = 0;
   pairing_.clear();
   pending_.clear();
+  // No game code ran since the refresh read the layers the calls are queued with.
+  queuedLayerStamp_ = GameObject::layerStamp();
+  queuedHierarchyStamp_ = Transform::hierarchyStamp();
   if (nothingChanged) {  // every contact goes on
-    if (QueueStillStays()) Dispatch(still_.calls);
+    // The kept calls' layer decisions were made at an earlier step: they call every handler.
+    if (QueueStillStays()) Dispatch(still_.calls, false);
     else DispatchQueued();
     return;
   }
@@ -363,7 +375,7 @@ void PhysicsWorld::FindContacts() {
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
       // the ignore list, cheapest first.
       const bool touching = CornersMeet(a, b) && Accepts(a, b) &&
-                            ShapeQueries::Overlaps(a.shape, b.shape) && !Ignores(first, second);
+                            ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
       pair = touching ? pair | kTouching : pair & ~kTouching;
     }
     // Unchanged sides keep their kind too.
@@ -372,6 +384,7 @@ void PhysicsWorld::FindContacts() {
   for (Entry& entry : entries_) entry.changed = false;
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
   // Queuing changes neither, so they are walked by pointer.
+  pending_.reserve(contacts_.size() + found_.size());
   const Contact* was = contacts_.data();
   const Contact* const wasEnd = was + contacts_.size();
   const Contact* now = found_.data();
@@ -426,9 +439,16 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
   Entry& a = entries_[contact.a];
   Entry& b = entries_[contact.b];
   const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
-  const uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
-  pending_.push_back({event, contact.trigger, handled, contact.a, contact.b, generations_[static_cast<size_t>(contact.a)],
-                      generations_[static_cast<size_t>(contact.b)]});
+  uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
+  uint8_t ignoredByLayer = 0;
+  if (bit == ComponentKind::TriggerStay) {
+    // Most stays of a crowd reach a range volume from a unit of its own side, which it ignores.
+    if ((handled & 1) && a.soleStayHandler && !(a.soleStayLayers >> b.layerAtRefresh & 1)) ignoredByLayer |= 1;
+    if ((handled & 2) && b.soleStayHandler && !(b.soleStayLayers >> a.layerAtRefresh & 1)) ignoredByLayer |= 2;
+    handled &= static_cast<uint8_t>(~ignoredByLayer);
+  }
+  pending_.push_back({event, contact.trigger, handled, ignoredByLayer, contact.a, contact.b,
+                      generations_[static_cast<size_t>(contact.a)], generations_[static_cast<size_t>(contact.b)]});
 }
 
 uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
@@ -442,6 +462,7 @@ uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
     if ((handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1) entry.soleStayHandler = handler.live;
   }
   if (stayHandlers != 1) entry.soleStayHandler = nullptr;
+  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
   return entry.handledCalls;
 }
 
@@ -455,12 +476,12 @@ void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
 void PhysicsWorld::DispatchQueued() {
   std::vector<PendingCall> calls;
   calls.swap(pending_);
-  Dispatch(calls);
+  Dispatch(calls, true);
   calls.clear();
   if (pending_.empty()) pending_.swap(calls);  // keep the storage for the next step
 }
 
-void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
+void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRead) {
   // Handlers may destroy or switch off anything; every call checks both sides again. Until
   // something is attached or switched on or off, the handlers are those the calls were queued
   // with, so a side that had none is passed over (a destroyed handler only takes one away).
@@ -472,20 +493,34 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
     other = ColliderOf(call.otherId, call.otherGeneration);
     return self && other;
   };
+  // Whether the layers the ignored stays were decided on, and the objects and handlers they were
+  // read from, are still as they were; asked again after every handler, and false for good once not.
+  const auto layersHold = [&] {
+    return layersRead && GameObject::layerStamp() == queuedLayerStamp_ &&
+           Transform::hierarchyStamp() == queuedHierarchyStamp_ && ObjectTable::releases() == dispatchReleases_;
+  };
+  bool layersHeld = layersHold();
   for (const PendingCall& call : calls) {
     bool asQueued = World::structureStamp() == queuedAt;
-    if (call.handled == 0 && asQueued) continue;
+    // Whether the side (1 self, 2 other) is called; asked again after the first side's handler ran.
+    const auto calledSide = [&](uint8_t side) {
+      return !asQueued || ((layersHeld ? call.handled : call.handled | call.ignoredByLayer) & side);
+    };
+    if (!calledSide(1) && !calledSide(2)) continue;
     Collider* self = nullptr;
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
-    if ((call.handled & 1) || !asQueued) {
+    if (calledSide(1)) {
       if (!CallSoleStayHandler(call.selfId, other, call, asQueued)) NotifyQueued(self, call.selfId, other, call, asQueued);
+      layersHeld = layersHeld && layersHold();
       // The handler may have destroyed or attached anything.
       if (!read(call, self, other)) continue;
       asQueued = World::structureStamp() == queuedAt;
     }
-    if (((call.handled & 2) || !asQueued) && !CallSoleStayHandler(call.otherId, self, call, asQueued))
-      NotifyQueued(other, call.otherId, self, call, asQueued);
+    if (calledSide(2)) {
+      if (!CallSoleStayHandler(call.otherId, self, call, asQueued)) NotifyQueued(other, call.otherId, self, call, asQueued);
+      layersHeld = layersHeld && layersHold();
+    }
   }
 }
 

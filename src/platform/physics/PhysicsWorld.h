@@ -81,6 +81,9 @@ class PhysicsWorld {
     std::vector<Handler> handlers;
     uint8_t handledCalls = 0;  // every handler's bits together
     bool handlersKnown = false;
+    uint8_t layerAtRefresh = 0;  // `layer`, here for queuing the calls of the other side
+    // The layers whose trigger stays the sole stay handler acts on, as read at this step's check.
+    uint32_t soleStayLayers = ~uint32_t{0};
     // Above: what queuing and delivering a call read, in one cache line. Next: what testing a
     // candidate pair reads, together.
     // The body as read at this step's refresh: no game code runs between that and the tests.
@@ -125,6 +128,9 @@ class PhysicsWorld {
     bool trigger;
     // Which sides had a handler for the call when it was queued: 1 for self, 2 for other.
     uint8_t handled;
+    // The sides left out of `handled` as their sole handler ignores trigger stays from the other's
+    // layer: called after all once a layer, the hierarchy or an object changed since queuing.
+    uint8_t ignoredByLayer;
     int selfId;
     int otherId;
     // The entries' generations when queued: while an entry's is the same, it holds the collider
@@ -165,7 +171,8 @@ class PhysicsWorld {
   bool QueueStillStays();
   bool StillStaysHold() const;
   void DispatchQueued();
-  void Dispatch(const std::vector<PendingCall>& calls);
+  // `layersRead`: the calls' ignoredByLayer were worked out at this step.
+  void Dispatch(const std::vector<PendingCall>& calls, bool layersRead);
   // Calls a trigger stay's sole handler at once; false where the general path must run.
   bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
   // The collider of the entry if it is still the one of that generation, else null.
@@ -242,6 +249,9 @@ class PhysicsWorld {
   StillStays still_;
   uint64_t contactsRevision_ = 0;  // moves on with every change of contacts_
   uint64_t dispatchReleases_ = 0;  // the objects gone when the queued calls began
+  // The layers and the hierarchy as of queuing: while they stay, a stay ignored by its layer is.
+  uint64_t queuedLayerStamp_ = 0;
+  uint64_t queuedHierarchyStamp_ = 0;
   PairSet ignoredPairs_;  // by the colliders' instance ids, PairKey
   // The same pairs between registered colliders, by their ids: what a step asks.
   IdPairBits ignoredIds_;

@@ -194,11 +194,6 @@ bool Raycast(const Shape& shape, const Ray& ray, float maxDistance, RaycastHit& 
   return std::visit([&](const auto& s) { return Raycast(s, ray, maxDistance, hit); }, shape);
 }
 
-bool Overlaps(const SphereShape& a, const SphereShape& b) {
-  const float reach = a.radius + b.radius;
-  return (a.center - b.center).sqrMagnitude() <= reach * reach;
-}
-
 bool Overlaps(const SphereShape& a, const BoxShape& b) {
   return (ClosestPointOnBox(b, a.center) - a.center).sqrMagnitude() <= a.radius * a.radius;
 }

@@ -23,7 +23,11 @@ bool Raycast(const BoxShape& box, const Ray& ray, float maxDistance, RaycastHit&
 bool Raycast(const CapsuleShape& capsule, const Ray& ray, float maxDistance, RaycastHit& hit);
 bool Raycast(const Shape& shape, const Ray& ray, float maxDistance, RaycastHit& hit);
 
-bool Overlaps(const SphereShape& a, const SphereShape& b);
+// Here, as most pairs a step tests are two spheres.
+inline bool Overlaps(const SphereShape& a, const SphereShape& b) {
+  const float reach = a.radius + b.radius;
+  return (a.center - b.center).sqrMagnitude() <= reach * reach;
+}
 bool Overlaps(const SphereShape& a, const BoxShape& b);
 bool Overlaps(const SphereShape& a, const CapsuleShape& b);
 bool Overlaps(const BoxShape& a, const BoxShape& b);

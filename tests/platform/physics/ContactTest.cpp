@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,19 @@ class ContactTest : public PhysicsFixture {
     Sphere(zone, 1.0f, true);
     return zone;
   }
+};
+
+// A zone whose stays act only on the layers it names, as the game's range volumes do; `onStay`
+// runs in each stay it hears.
+class PickyZone : public ContactProbe {
+ public:
+  uint32_t TriggerStayLayers() const override { return layers; }
+  void OnTriggerStay(Engine::Collider* other) override {
+    ContactProbe::OnTriggerStay(other);
+    if (onStay) onStay(other);
+  }
+  uint32_t layers = ~uint32_t{0};
+  std::function<void(Engine::Collider*)> onStay;
 };
 
 TEST_F(ContactTest, TriggerEntersStaysAndExitsAsABodyMovesThrough) {
@@ -370,6 +384,51 @@ TEST_F(ContactTest, LayerMatrixFromContentSeparatesTheTriggerLayers) {
   Physics::IgnoreLayerCollision(blue, LayerMask::NameToLayer("RedSide"));
   Step(2);
   EXPECT_EQ(ContactsOf("BlueRange"), (Strings{"TriggerEnter:RedHero", "TriggerExit:RedHero"}));
+}
+
+// A stay from a layer the zone does not name may be passed over, but never one the zone would act
+// on: a unit moved onto a named layer by an earlier stay of the same step, or one on a layer named
+// after a step in which nothing moved. Enters and exits come from every layer.
+TEST_F(ContactTest, AZoneHearsTheStaysOfTheLayersItNamesEvenWhenTheyChangeWithinTheStep) {
+  Engine::ComponentRegistry::instance().Register<PickyZone>("PickyZone");
+  GameObject* zoneObject = GameObject::Create("Zone");
+  auto* zone = zoneObject->AddComponent<PickyZone>();
+  Sphere(zoneObject, 1.0f, true);
+  const int red = LayerMask::NameToLayer("RedSide");
+  zone->layers = uint32_t{1} << red;
+  GameObject* redUnit = Unit("Red", {0.5f, 0, 0}, "RedSide");
+  GameObject* blueUnit = Unit("Blue", {-0.5f, 0, 0}, "BlueSide");
+  int moves = 0;
+  const auto stepMoving = [&](int count) {  // a moving unit keeps every step off the still path
+    for (int i = 0; i < count; ++i) {
+      redUnit->transform()->SetPosition({0.5f - 0.01f * static_cast<float>(++moves), 0, 0});
+      Step();
+    }
+  };
+  stepMoving(2);
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerEnter:Red", "TriggerEnter:Blue", "TriggerStay:Red"}));
+
+  Contacts().clear();
+  zone->onStay = [&](Engine::Collider* other) {
+    if (other->gameObject() == redUnit) blueUnit->SetLayer(red);
+  };
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerStay:Blue"}));
+
+  // Nothing moves: the stays of the step before are kept, then the zone names every layer.
+  zone->onStay = nullptr;
+  blueUnit->SetLayer(LayerMask::NameToLayer("BlueSide"));
+  Step(3);
+  Contacts().clear();
+  zone->layers = ~uint32_t{0};
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerStay:Blue"}));
+
+  Contacts().clear();
+  blueUnit->transform()->SetPosition({-5, 0, 0});
+  zone->layers = uint32_t{1} << red;
+  Step();
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerExit:Blue"}));
 }
 
 TEST_F(ContactTest, IgnoredPairMakesNoContactUntilReleased) {
