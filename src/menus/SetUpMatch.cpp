@@ -11,6 +11,7 @@
 #include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
+#include "menus/ModeLock.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/PopUpManager.h"
 #include "menus/Options.h"
@@ -119,7 +120,8 @@ void SetUpMatch::BindTabs() {
   const std::pair<const char*, std::function<void()>> actions[] = {
       {"TabMain", [this] { if (options) options->BackToMainMenu(); }},
       {"TabCampaign", [this] { OnCampaining(); }},
-      {"TabArena", [this] { OnArena(); }}};
+      {"TabArena", [this] { OnArena(); }},
+      {"TabLadder", [this] { OnArenaPVPClick(); }}};
   for (const auto& [name, action] : actions) {
     Engine::Transform* tab = m_widgetUI->menuTab->transform()->Find(name);
     Engine::UIButton* button = tab ? tab->gameObject()->GetComponent<Engine::UIButton>() : nullptr;
@@ -219,7 +221,8 @@ void SetUpMatch::OnArena() {
 void SetUpMatch::OnArenaPVP(bool force) {
   if (!canTouchSpriteGUI() && !force) return;
   if (!Constants::arenaPVPConfig || !HasMode(Mode::ARENA)) return;
-  if (!force && MapInformation::unlockedCampainingLevels() < Constants::arenaPVPConfig->unlockedAt) return;
+  if (!force && MapInformation::unlockedCampainingLevels() < Constants::arenaPVPConfig->unlockedAt)
+    return ModeLock::Explain(Strings::MENU_ARENA_PVP, Constants::arenaPVPConfig->unlockedAt);
   if (!arenaPVPMap) {
     Engine::Debug::LogWarning("the stage file has no stage of key -2: the arena ladder cannot start", kLogContext);
     return;
