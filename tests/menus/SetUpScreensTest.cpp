@@ -1,5 +1,7 @@
 // The set-up screens as a new player presses them, with the scripted run's "press" step: the hero
-// panel's stats popup and the arena ladder's buttons, locked and open.
+// panel's stats popup, the locked modes' buttons, the ladder's tab and an arena card's details.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,17 @@
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
+#include "core/UIPopupParameters.h"
+#include "economy/LootData.h"
+#include "economy/LootDropData.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "selection/NGCharacterSelectionUI.h"
 
 namespace {
@@ -110,6 +117,38 @@ TEST_F(SetUpScreensTest, TheOpenLadderTabOpensTheLadder) {
   EXPECT_EQ(setUp().matchType, SetUpMatch::MatchType::ArenaPVPOffline);
   EXPECT_TRUE(hub().arenaPVPUI->gameObject()->activeInHierarchy());
   EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+}
+
+// An arena card's info button lists the portraits of the hero cards that the arena is the first to
+// drop: the list came up empty, the popup service having no drop catalogue to read. (The packaged
+// catalogue gives every hero card every tag, the free one first, so this fixture tags three.)
+TEST_F(SetUpScreensTest, AnArenaCardsInfoListsTheHeroCardsTheArenaIsTheFirstToDrop) {
+  Loot::LootDropData* catalogue = Loot::Find<Loot::LootDropData>();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_GE(catalogue->m_heroCards.size(), 3u);
+  using Loot::LootTag;
+  const auto tag = [](std::initializer_list<LootTag> tags) {
+    int32_t all = 0;
+    for (LootTag t : tags) all |= static_cast<int32_t>(t);
+    return static_cast<LootTag>(all);
+  };
+  catalogue->m_heroCards[0].tags = tag({LootTag::Arena_01, LootTag::Arena_02});
+  catalogue->m_heroCards[1].tags = tag({LootTag::Arena_02});
+  catalogue->m_heroCards[2].tags = tag({LootTag::Arena_01});
+  EnterWith(Save::FirstDay);
+  ASSERT_EQ(Press("BtnArena"), "");
+  Frames(10);
+  ASSERT_EQ(Press("BtnInfo"), "");  // the first card's: Arena 01
+  Frames(3);
+  ASSERT_EQ(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::ArenaDetail);
+  EXPECT_EQ(PopupText("Title").find("Arena 01"), 0u) << PopupText("Title");
+  const Engine::UIGrid* grid = Vantiry::UIPopup::instance()->parameters()->arenaCardGrid.get();
+  ASSERT_NE(grid, nullptr);
+  std::vector<std::string> portraits;
+  for (const Engine::Transform* card : grid->transform()->children())
+    if (const auto* sprite = card->gameObject()->GetComponentInChildren<Engine::UISprite>(true))
+      portraits.push_back(sprite->spriteName());
+  EXPECT_EQ(portraits, (std::vector<std::string>{"portrait000", "portrait002"}));
 }
 
 }  // namespace
