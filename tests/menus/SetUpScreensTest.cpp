@@ -109,6 +109,8 @@ TEST_F(SetUpScreensTest, TheOpenLadderTabOpensTheLadder) {
   for (int stage = 1; stage <= Constants::arenaPVPConfig->unlockedAt; ++stage)
     LiveProfile().Save(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, 1, true);
   LiveProfile().Save(SaveKey::TUTORIAL_MENU_ARENAPVP, 1, true);
+  // The heroes those stages unlock are had already: no unlock notice comes up over the menu.
+  for (const char* hero : {"Crusader", "Red Storm"}) LiveProfile().Save(hero + SaveKey::HERO_UNLOCKED, 1, true);
   EnterWith(Save::FirstDay);
   ASSERT_EQ(Press("BtnCampaign"), "");
   Frames(5);
