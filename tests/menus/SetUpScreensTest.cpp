@@ -72,6 +72,7 @@ TEST_F(SetUpScreensTest, TheStatsPopupGivesTheHerosValueBesideEachStatName) {
 // bar's ladder button did nothing); the mode stays shut.
 TEST_F(SetUpScreensTest, APressOnALockedModesButtonSaysWhichStageOpensIt) {
   Constants::ARENA_UNLOCK_IN_STAGE = 3;
+  LiveProfile().Save(std::string("Crusader") + SaveKey::HERO_UNLOCKED, 1, true);  // no unlock notice over the menu
   EnterWith(Save::FirstDay);
   const int ladderStage = Constants::arenaPVPConfig->unlockedAt;
   ASSERT_LT(MapInformation::unlockedCampainingLevels(), 3);
@@ -109,8 +110,10 @@ TEST_F(SetUpScreensTest, TheOpenLadderTabOpensTheLadder) {
   for (int stage = 1; stage <= Constants::arenaPVPConfig->unlockedAt; ++stage)
     LiveProfile().Save(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, 1, true);
   LiveProfile().Save(SaveKey::TUTORIAL_MENU_ARENAPVP, 1, true);
-  // The heroes those stages unlock are had already: no unlock notice comes up over the menu.
+  // No notice comes up over the tab: the heroes those stages unlock are had already, and there is
+  // no daily-reward plan (whose popup would come with the time server's answer).
   for (const char* hero : {"Crusader", "Red Storm"}) LiveProfile().Save(hero + SaveKey::HERO_UNLOCKED, 1, true);
+  Constants::dailyRewardConfig.reset();
   EnterWith(Save::FirstDay);
   ASSERT_EQ(Press("BtnCampaign"), "");
   Frames(5);
