@@ -8,7 +8,6 @@
 #include "config/SaveKey.h"
 #include "core/GameServices.h"
 #include "localization/Strings.h"
-#include "menus/ModeLock.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/Options.h"
 #include "menus/SetUpMatch.h"
@@ -68,10 +67,11 @@ void NGMainMenu::SetLabels() {
       Strings::LOADING_MISSION_TUTORIAL.str(),
       Strings::MENU_OPTIONS.str(),
       Strings::MENU_QUIT.str(),
-      ModeLock::Reason(Constants::ARENA_UNLOCK_IN_STAGE),
+      Strings::COMPLETE_STAGE.str() + std::to_string(Constants::ARENA_UNLOCK_IN_STAGE),
       Constants::ZEMBRALCROSSPROMOTION ? Strings::MENU_DOWNLOAD_IT.str()
                                        : Engine::CaseMapping::Upper(Strings::MENU_MORE_GAMES.str()),
-      Constants::arenaPVPConfig ? ModeLock::Reason(Constants::arenaPVPConfig->unlockedAt) : std::string()};
+      Constants::arenaPVPConfig ? Strings::COMPLETE_STAGE.str() + std::to_string(Constants::arenaPVPConfig->unlockedAt)
+                                : std::string()};
   for (int i = 0; i < kLabels && i < static_cast<int>(m_labels.size()); ++i) {
     if (m_labels[i] && (i != 8 || Constants::arenaPVPConfig)) m_labels[i]->SetText(texts[i]);
   }
@@ -96,24 +96,13 @@ void NGMainMenu::SetLocks() {
   if (HasMode(Mode::ARENA_PVP)) {
     const bool locked = Constants::arenaPVPConfig && completed < Constants::arenaPVPConfig->unlockedAt;
     Shown(m_arenaPVPLock, locked);
-    if (Engine::UIButton* ladder = Button(7)) {
-      ladder->SetIsEnabled(!locked);
-      // The locks stand while the menu is open.
-      if (locked)
-        ModeLock::ExplainOnPress(*ladder->gameObject(), Strings::MENU_ARENA_PVP, [] { return true; },
-                                 [] { return Constants::arenaPVPConfig ? Constants::arenaPVPConfig->unlockedAt : 0; });
-    }
+    if (Engine::UIButton* ladder = Button(7)) ladder->SetIsEnabled(!locked);
   }
   bool arenaLocked = false;
   if (HasMode(Mode::CAMPAINING) && HasMode(Mode::ARENA) && Constants::ARENA_UNLOCK_IN_STAGE > 0) {
     arenaLocked = Engine::PlayerPrefs::GetInt(SaveKey::GAMEFLOW_FORCED_UNLOCKED_ARENAS) != 1 &&
                   completed < Constants::ARENA_UNLOCK_IN_STAGE;
-    if (Engine::UIButton* arena = Button(1)) {
-      arena->SetIsEnabled(!arenaLocked);
-      if (arenaLocked)
-        ModeLock::ExplainOnPress(*arena->gameObject(), Strings::MENU_ARENAS, [] { return true; },
-                                 [] { return Constants::ARENA_UNLOCK_IN_STAGE; });
-    }
+    if (Engine::UIButton* arena = Button(1)) arena->SetIsEnabled(!arenaLocked);
   }
   Shown(m_arenaLock, arenaLocked);
 }

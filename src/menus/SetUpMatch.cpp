@@ -11,7 +11,6 @@
 #include "config/LiveProfile.h"
 #include "localization/Strings.h"
 #include "menus/MenuText.h"
-#include "menus/ModeLock.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/PopUpManager.h"
 #include "menus/Options.h"
@@ -221,8 +220,7 @@ void SetUpMatch::OnArena() {
 void SetUpMatch::OnArenaPVP(bool force) {
   if (!canTouchSpriteGUI() && !force) return;
   if (!Constants::arenaPVPConfig || !HasMode(Mode::ARENA)) return;
-  if (!force && MapInformation::unlockedCampainingLevels() < Constants::arenaPVPConfig->unlockedAt)
-    return ModeLock::Explain(Strings::MENU_ARENA_PVP, Constants::arenaPVPConfig->unlockedAt);
+  if (!force && MapInformation::unlockedCampainingLevels() < Constants::arenaPVPConfig->unlockedAt) return;
   if (!arenaPVPMap) {
     Engine::Debug::LogWarning("the stage file has no stage of key -2: the arena ladder cannot start", kLogContext);
     return;

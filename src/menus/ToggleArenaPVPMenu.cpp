@@ -3,8 +3,6 @@
 #include "config/ArenaPVPConfig.h"
 #include "config/Constants.h"
 #include "config/MapInformation.h"
-#include "localization/Strings.h"
-#include "menus/ModeLock.h"
 #include "platform/base/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -23,9 +21,6 @@ void ToggleArenaPVPMenu::Awake() {
   }
   if (_arenaPVPButtonScript) _arenaPVPButtonScript->SetIsEnabled(false);
   if (_arenaPVPSpriteScript) _arenaPVPSpriteScript->SetColor(Engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
-  if (_arenaPVPMenu)
-    ModeLock::ExplainOnPress(*_arenaPVPMenu, Strings::MENU_ARENA_PVP, [] { return !LadderOpen(); },
-                             [] { return Constants::arenaPVPConfig ? Constants::arenaPVPConfig->unlockedAt : 0; });
   if (instance_) return;
   instance_ = this;
   Engine::Object::DontDestroyOnLoad(gameObject());

@@ -67,44 +67,6 @@ TEST_F(SetUpScreensTest, TheStatsPopupGivesTheHerosValueBesideEachStatName) {
   }
 }
 
-// While a mode is locked, a press on any of its buttons says which stage opens it, in a popup titled
-// with the mode (the tab and the main menu's buttons are disabled and took no touch, and the top
-// bar's ladder button did nothing); the mode stays shut.
-TEST_F(SetUpScreensTest, APressOnALockedModesButtonSaysWhichStageOpensIt) {
-  Constants::ARENA_UNLOCK_IN_STAGE = 3;
-  LiveProfile().Save(std::string("Crusader") + SaveKey::HERO_UNLOCKED, 1, true);  // no unlock notice over the menu
-  EnterWith(Save::FirstDay);
-  const int ladderStage = Constants::arenaPVPConfig->unlockedAt;
-  ASSERT_LT(MapInformation::unlockedCampainingLevels(), 3);
-  struct Case {
-    const char* button;
-    bool inSetUp;  // the tab strip shows over a set-up panel
-    const char* mode;
-    int stage;
-  };
-  const Case cases[] = {{"BtnLadder", false, "Arena PvP", ladderStage},
-                        {"BtnLadderSmall", false, "Arena PvP", ladderStage},
-                        {"TabLadder", true, "Arena PvP", ladderStage},
-                        {"BtnArena", false, "Arenas", 3}};
-  for (const Case& c : cases) {
-    Home();
-    if (c.inSetUp) {
-      ASSERT_EQ(Press("BtnCampaign"), "");
-    }
-    Frames(5);
-    const SetUpMatch::MatchType before = setUp().matchType;
-    EXPECT_EQ(Press(c.button), "") << c.button;
-    Frames(2);
-    ASSERT_EQ(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::Message) << c.button;
-    EXPECT_EQ(PopupText("Text"), "Complete Stage " + std::to_string(c.stage)) << c.button;
-    EXPECT_EQ(PopupText("Title"), c.mode) << c.button;
-    EXPECT_EQ(setUp().matchType, before) << c.button;
-    EXPECT_EQ(Press("Message/Button1"), "") << c.button;
-    Frames(2);
-    EXPECT_FALSE(Vantiry::UIPopup::inScreen()) << c.button;
-  }
-}
-
 // Once the stages are cleared the tab opens the ladder: it only turned orange.
 TEST_F(SetUpScreensTest, TheOpenLadderTabOpensTheLadder) {
   for (int stage = 1; stage <= Constants::arenaPVPConfig->unlockedAt; ++stage)
