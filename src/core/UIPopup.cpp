@@ -164,7 +164,7 @@ void UIPopup::WaitingMessage(const std::string& text, float seconds, Action onTi
   StartTimeOut(seconds, std::move(onTimeOut), nullptr);
 }
 
-void UIPopup::StatsDetails() { Display(PopupType::StatsDetails, {}); }
+void UIPopup::StatsDetails(const std::vector<std::string>& values) { Display(PopupType::StatsDetails, values); }
 
 void UIPopup::AreanStatsDetails(const Arena& arena) {
   UIPopupParameters* params = m_parameters.get();

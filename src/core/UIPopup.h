@@ -65,7 +65,8 @@ class UIPopup : public Singleton<UIPopup> {
   void UnlockedHero(const std::string& text, const std::string& btnText, const Hero& hero, uint8_t skinIndex);
   void UpdateMessage(const std::string& text, const std::string& btnText, Action action);
   void WaitingMessage(const std::string& text, float seconds, Action onTimeOut);
-  void StatsDetails();
+  // The stats explanation, `values` beside the five stat names (armor, damage, HP, movement, range).
+  void StatsDetails(const std::vector<std::string>& values);
   void AreanStatsDetails(const Arena& arena);
   void New3(Action action);
   void Rewards3(Action action);

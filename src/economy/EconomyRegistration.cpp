@@ -1,15 +1,27 @@
 #include "economy/EconomyRegistration.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "core/UIPopup.h"
+#include "economy/LootData.h"
+#include "economy/LootDropData.h"
 #include "economy/NGDailyRewardPopup.h"
 #include "platform/engine/GameObject.h"
 
 void InstallEconomyServices() {
-  // The popup service's daily-reward questions; its other hooks are other providers'.
+  // The popup service's daily-reward questions and the hero cards an arena's details list; its
+  // other hooks are other providers'.
   Vantiry::UIPopupServices& popup = Vantiry::UIPopup::services();
   popup.dailyRewardsValid = [] { return NGDailyRewardPopup::isValid(); };
   popup.dailyRewardReady = [] { return NGDailyRewardPopup::ReadyToClaim(); };
   popup.setDailyRewardsForcedOpen = [](bool forced) {
     if (auto* daily = Engine::GameObject::FindObjectOfType<NGDailyRewardPopup>(true)) daily->forcedOpen = forced;
+  };
+  popup.heroCardTags = [] {
+    std::vector<uint32_t> tags;
+    if (const Loot::LootDropData* catalogue = Loot::Find<Loot::LootDropData>())
+      for (const Loot::LootDrop& card : catalogue->m_heroCards) tags.push_back(static_cast<uint32_t>(card.tags));
+    return tags;
   };
 }

@@ -54,8 +54,8 @@ const MatchAchievements::Eight& MatchAchievements::Bosses() {
   static const Eight list = {{
       {"achievement_victor_time_trial", SaveKey::ACHIEVEMENT_BOSSMAP_1, Strings::ACHIEVEMENT_BOSSMAP_1, 1},
       {"achievement_victor_onslaught", SaveKey::ACHIEVEMENT_BOSSMAP_2, Strings::ACHIEVEMENT_BOSSMAP_2, 1},
-      {"achievement_victor_lone_huntress", SaveKey::ACHIEVEMENT_BOSSMAP_3, Strings::ACHIEVEMENT_BOSSMAP_3, 1},
-      {"achievement_victor_revolution", SaveKey::ACHIEVEMENT_BOSSMAP_4, Strings::ACHIEVEMENT_BOSSMAP_4, 1},
+      {"achievement_victor_revolution", SaveKey::ACHIEVEMENT_BOSSMAP_3, Strings::ACHIEVEMENT_BOSSMAP_3, 1},
+      {"achievement_victor_lone_huntress", SaveKey::ACHIEVEMENT_BOSSMAP_4, Strings::ACHIEVEMENT_BOSSMAP_4, 1},
       {"achievement_victor_red_dusk", SaveKey::ACHIEVEMENT_BOSSMAP_5, Strings::ACHIEVEMENT_BOSSMAP_5, 1},
       {"achievement_victor_no_defense", SaveKey::ACHIEVEMENT_BOSSMAP_6, Strings::ACHIEVEMENT_BOSSMAP_6, 1},
       {"achievement_victor_emperors_challenge", SaveKey::ACHIEVEMENT_BOSSMAP_7, Strings::ACHIEVEMENT_BOSSMAP_7, 1},
@@ -68,8 +68,8 @@ const MatchAchievements::Eight& MatchAchievements::BossesAllObjectives() {
   static const Eight list = {{
       {"achievement_master_time_trial", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_1, Strings::ACHIEVEMENT_BOSSMAP_ALL_1, 1},
       {"achievement_master_onslaught", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_2, Strings::ACHIEVEMENT_BOSSMAP_ALL_2, 1},
-      {"achievement_master_lone_huntress", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_3, Strings::ACHIEVEMENT_BOSSMAP_ALL_3, 1},
-      {"achievement_master_revolution", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_4, Strings::ACHIEVEMENT_BOSSMAP_ALL_4, 1},
+      {"achievement_master_revolution", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_3, Strings::ACHIEVEMENT_BOSSMAP_ALL_3, 1},
+      {"achievement_master_lone_huntress", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_4, Strings::ACHIEVEMENT_BOSSMAP_ALL_4, 1},
       {"achievement_master_red_dusk", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_5, Strings::ACHIEVEMENT_BOSSMAP_ALL_5, 1},
       {"achievement_master_no_defense", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_6, Strings::ACHIEVEMENT_BOSSMAP_ALL_6, 1},
       {"achievement_master_emperors_challenge", SaveKey::ACHIEVEMENT_BOSSMAP_ALL_7, Strings::ACHIEVEMENT_BOSSMAP_ALL_7,

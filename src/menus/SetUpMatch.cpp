@@ -119,7 +119,8 @@ void SetUpMatch::BindTabs() {
   const std::pair<const char*, std::function<void()>> actions[] = {
       {"TabMain", [this] { if (options) options->BackToMainMenu(); }},
       {"TabCampaign", [this] { OnCampaining(); }},
-      {"TabArena", [this] { OnArena(); }}};
+      {"TabArena", [this] { OnArena(); }},
+      {"TabLadder", [this] { OnArenaPVPClick(); }}};
   for (const auto& [name, action] : actions) {
     Engine::Transform* tab = m_widgetUI->menuTab->transform()->Find(name);
     Engine::UIButton* button = tab ? tab->gameObject()->GetComponent<Engine::UIButton>() : nullptr;

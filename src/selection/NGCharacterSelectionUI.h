@@ -92,8 +92,12 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   void HideSkillInfo();
   void HeroVideo();
   void HeroSkins();
-  // The stats details popup.
+  // The stats details popup, with the current hero's values beside the stat names.
   void StatsInfo();
+  // Armor, damage, hit points, movement and range as the hero card writes them, and what a level
+  // adds to each (empty when nothing, at the highest level, or for a hero not owned).
+  static std::array<std::string, 5> StatValues(const HeroStats& hero);
+  static std::array<std::string, 5> StatGains(HeroStats& hero);
 
   // The card section.
   void HeroLevelUp();

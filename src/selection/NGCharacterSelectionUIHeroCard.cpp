@@ -1,5 +1,8 @@
 // The hero card of the current slot: stats, gains, skills, skill card, altar and skin check.
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "config/Constants.h"
 #include "config/HeroSelectionTemplate.h"
@@ -72,12 +75,25 @@ void NGCharacterSelectionUI::UpdateSelectedHero() {
     SelectionHooks::setUp().setFreeHeroCard(m_freeHeroCardIcon.get(), selectedHeroAutoID_[curSelectHero_]);
 }
 
+std::array<std::string, 5> NGCharacterSelectionUI::StatValues(const HeroStats& hero) {
+  return {SelectionText::Number(static_cast<long long>(hero.armor)),
+          SelectionText::Number(static_cast<long long>(hero.damage)), SelectionText::Number(hero.hpMax),
+          SelectionText::Number(static_cast<long long>(hero.movement)),
+          SelectionText::Number(static_cast<long long>(hero.attackRange))};
+}
+
+std::array<std::string, 5> NGCharacterSelectionUI::StatGains(HeroStats& hero) {
+  if (hero.isMaxLevel() || !hero.unlocked()) return {};
+  const auto step = [](float stat, float increment) { return std::trunc(stat + increment - std::trunc(stat)); };
+  return {Gain(step(hero.armor, hero.armorIncreasePerLevel)), Gain(step(hero.damage, hero.damageIncreasePerLevel)),
+          Gain(static_cast<float>(hero.hpMaxIncreasePerLevel)), Gain(step(hero.movement, hero.movementIncreasePerLevel)),
+          Gain(step(hero.attackRange, hero.attackRangeIncreasePerLevel))};
+}
+
 void NGCharacterSelectionUI::UpdateStats(const HeroStats& hero) {
-  SetLabel(Armor, SelectionText::Number(static_cast<long long>(hero.armor)));
-  SetLabel(Damage, SelectionText::Number(static_cast<long long>(hero.damage)));
-  SetLabel(HitPoints, SelectionText::Number(hero.hpMax));
-  SetLabel(Movement, SelectionText::Number(static_cast<long long>(hero.movement)));
-  SetLabel(AttackRange, SelectionText::Number(static_cast<long long>(hero.attackRange)));
+  const std::array<std::string, 5> values = StatValues(hero);
+  const Label labels[] = {Armor, Damage, HitPoints, Movement, AttackRange};
+  for (size_t i = 0; i < values.size(); ++i) SetLabel(labels[i], values[i]);
   SetBar(m_statBars, 0, hero.armor / 22.0f);
   SetBar(m_statBars, 1, (hero.damage - 7) / 45.0f);
   SetBar(m_statBars, 2, (static_cast<float>(hero.hpMax) - 70) / 440.0f);
@@ -86,17 +102,9 @@ void NGCharacterSelectionUI::UpdateStats(const HeroStats& hero) {
 }
 
 void NGCharacterSelectionUI::UpdateGains(HeroStats& hero) {
-  const Label gains[] = {GainArmor, GainDamage, GainHitPoints, GainMovement, GainAttackRange};
-  if (hero.isMaxLevel() || !hero.unlocked()) {
-    for (const Label label : gains) SetLabel(label, "");
-    return;
-  }
-  const auto step = [](float stat, float increment) { return std::trunc(stat + increment - std::trunc(stat)); };
-  SetLabel(GainArmor, Gain(step(hero.armor, hero.armorIncreasePerLevel)));
-  SetLabel(GainDamage, Gain(step(hero.damage, hero.damageIncreasePerLevel)));
-  SetLabel(GainHitPoints, Gain(static_cast<float>(hero.hpMaxIncreasePerLevel)));
-  SetLabel(GainMovement, Gain(step(hero.movement, hero.movementIncreasePerLevel)));
-  SetLabel(GainAttackRange, Gain(step(hero.attackRange, hero.attackRangeIncreasePerLevel)));
+  const std::array<std::string, 5> gains = StatGains(hero);
+  const Label labels[] = {GainArmor, GainDamage, GainHitPoints, GainMovement, GainAttackRange};
+  for (size_t i = 0; i < gains.size(); ++i) SetLabel(labels[i], gains[i]);
 }
 
 // The buttons keep the shared sprite names; the hero's own icons come from its picture under them,
@@ -161,7 +169,13 @@ void NGCharacterSelectionUI::HideSkillInfo() {
 }
 
 void NGCharacterSelectionUI::StatsInfo() {
-  if (Vantiry::UIPopup* popup = Vantiry::UIPopup::instance()) popup->StatsDetails();
+  Vantiry::UIPopup* popup = Vantiry::UIPopup::instance();
+  const HeroStatsPtr hero = CurrentHero();
+  if (!popup || !hero) return;
+  const std::array<std::string, 5> values = StatValues(*hero), gains = StatGains(*hero);
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < values.size(); ++i) lines.push_back(values[i] + (gains[i].empty() ? "" : "  " + gains[i]));
+  popup->StatsDetails(lines);
 }
 
 void NGCharacterSelectionUI::HeroSkins() {

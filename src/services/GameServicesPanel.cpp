@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/GameServices.h"
+#include "localization/Strings.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UILabel.h"
+#include "services/AchievementTitles.h"
 #include "services/ServicesSettings.h"
 
 namespace {
@@ -27,11 +29,18 @@ std::string Join(std::vector<std::string>::const_iterator from, std::vector<std:
 
 void GameServicesPanel::Install() { GameServices::SetScreens({&ShowAchievements, &ShowLeaderboards}); }
 
-std::vector<std::string> GameServicesPanel::AchievementLines() {
-  std::vector<std::string> lines;
+// Each achievement by the name a player reads, in the current language, sorted by it; an unlocked
+// one in green, a locked one in grey (colour says it, so no word needs a translation).
+std::vector<GameServicesPanel::AchievementLine> GameServicesPanel::AchievementLines() {
+  std::vector<AchievementLine> lines;
   for (const auto& [name, id] : ServicesSettings::current().achievements)
-    lines.push_back(name + "  " + (GameServices::AchievementUnlocked(id) ? "[00FF00]unlocked[-]" : "[808080]locked[-]"));
+    lines.push_back({AchievementTitles::Of(name), GameServices::AchievementUnlocked(id)});
+  std::sort(lines.begin(), lines.end(), [](const AchievementLine& a, const AchievementLine& b) { return a.title < b.title; });
   return lines;
+}
+
+std::string GameServicesPanel::AchievementLine::text() const {
+  return (unlocked ? kUnlockedColour : kLockedColour) + title + "[-]";
 }
 
 std::vector<std::string> GameServicesPanel::LeaderboardLines(const std::string& leaderboard) {
@@ -45,17 +54,20 @@ std::vector<std::string> GameServicesPanel::LeaderboardLines(const std::string& 
 }
 
 void GameServicesPanel::ShowAchievements() {
-  const std::vector<std::string> lines = AchievementLines();
-  const auto unlocked = std::count_if(lines.begin(), lines.end(),
-                                      [](const std::string& line) { return line.find("unlocked") != std::string::npos; });
-  Engine::Debug::Log("achievements: " + std::to_string(unlocked) + " of " + std::to_string(lines.size()) + " unlocked",
+  const std::vector<AchievementLine> achievements = AchievementLines();
+  const auto unlocked = std::count_if(achievements.begin(), achievements.end(),
+                                      [](const AchievementLine& line) { return line.unlocked; });
+  const std::string count = std::to_string(unlocked) + "/" + std::to_string(achievements.size());
+  Engine::Debug::Log("achievements: " + std::to_string(unlocked) + " of " + std::to_string(achievements.size()) + " unlocked",
                      kLogContext);
-  Open("Achievements", lines);
+  std::vector<std::string> lines;
+  for (const AchievementLine& line : achievements) lines.push_back(line.text());
+  Open(Strings::MENU_ACHIEVEMENTS.str() + "  " + count, lines);
 }
 
 void GameServicesPanel::ShowLeaderboards(const std::string& leaderboard) {
   Engine::Debug::Log("leaderboards" + (leaderboard.empty() ? std::string() : " " + leaderboard), kLogContext);
-  Open("Leaderboards", LeaderboardLines(leaderboard));
+  Open(Strings::MENU_LEADERBOARDS.str(), LeaderboardLines(leaderboard));
 }
 
 void GameServicesPanel::Open(const std::string& heading, const std::vector<std::string>& lines) {

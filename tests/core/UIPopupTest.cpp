@@ -115,7 +115,7 @@ TEST_F(UIPopupTest, ALaterPopupNeverFiresAnEarlierPopupsAction) {
   popup_->Hide();
   popup_->UnlockedHero("New hero!", "OK", {"Orc", "OrcSkins"}, 0);  // sets no action of its own
   popup_->Action1();
-  popup_->StatsDetails();
+  popup_->StatsDetails({"1", "13", "88", "120", "21"});
   popup_->Action2();
   popup_->Action1();  // nothing on screen
   EXPECT_EQ(earlier, 0);

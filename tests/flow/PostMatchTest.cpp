@@ -1,5 +1,7 @@
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "MatchEndFixture.h"
 #include "config/Constants.h"
@@ -18,6 +20,7 @@
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
 #include "items/ItemManager.h"
+#include "localization/LanguageLoader.h"
 #include "localization/LanguageTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -25,7 +28,10 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "core/GameServices.h"
+#include "services/AchievementTitles.h"
 #include "services/AdsManager.h"
+#include "services/ServicesSettings.h"
 #include "units/AttributesController.h"
 
 namespace {
@@ -298,6 +304,30 @@ TEST_F(PostMatchAchievementsTest, BossStagesCompleteTheirAchievementsOnlyWhenWon
   Check(5, true, true, true);
   EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_ALL_1), 1);
   EXPECT_EQ(Saved(SaveKey::ACHIEVEMENT_BOSSMAP_2), 0);
+}
+
+// A won boss stage unlocks in the game service the entries that the achievements screen names
+// after that boss (stages 15 and 20 had each other's "Victor" entry).
+TEST_F(PostMatchAchievementsTest, AWonBossStageUnlocksTheEntriesNamedAfterItsBoss) {
+  LanguageLoader::RunTable(Language::ENGLISH, false);
+  Start(Objective::source);
+  const auto unlockedTitles = [] {
+    std::set<std::string> titles;
+    for (const auto& [name, id] : ServicesSettings::current().achievements)
+      if (Vantiry::Game::GameServices::AchievementUnlocked(id)) titles.insert(AchievementTitles::Of(name));
+    return titles;
+  };
+  const std::pair<int, const char*> bosses[] = {{5, "Time Trial"}, {10, "Onslaught"},  {15, "Revolution"},
+                                                {20, "Lone Huntress"}, {25, "Red Dusk"}, {30, "No Defense"},
+                                                {31, "Emperor's Challenge"}, {32, "The Countess"}};
+  for (const auto& [stage, boss] : bosses) {
+    const std::set<std::string> before = unlockedTitles();
+    Check(stage, true, true, true);
+    std::set<std::string> added;
+    for (const std::string& title : unlockedTitles())
+      if (!before.count(title) && (title.rfind("Victor: ", 0) == 0 || title.rfind("Master: ", 0) == 0)) added.insert(title);
+    EXPECT_EQ(added, (std::set<std::string>{std::string("Master: ") + boss, std::string("Victor: ") + boss})) << stage;
+  }
 }
 
 TEST_F(PostMatchAchievementsTest, KillTotalsAndObjectivesAdvanceAfterAnyResult) {

@@ -19,6 +19,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
+#include "services/GameServicesPanel.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -123,6 +125,41 @@ TEST_F(MainMenuPlayerTest, TheAchievementsAndLeaderboardsButtonsOpenTheirScreens
     Frames(5);
   }
 }
+
+// The achievements screen names each achievement as the text tables do, in the language chosen,
+// its state in its colour: the game-service ids and English state words stood there.
+struct AchievementNames {
+  Language language;
+  const char* heading;
+  const char* apprentice;
+  const char* revolution;
+};
+
+class AchievementsScreenTest : public MainMenuPlayerTest, public ::testing::WithParamInterface<AchievementNames> {};
+
+TEST_P(AchievementsScreenTest, TheAchievementsScreenNamesEachAchievementInTheChosenLanguage) {
+  const auto& [language, heading, apprentice, revolution] = GetParam();
+  EnterWith(Save::FirstDay);
+  SwitchLanguage(language);
+  Home();
+  Vantiry::Game::GameServices::AchievementUnlock(ServicesSettings::Id("achievement_apprentice"), nullptr);
+  ASSERT_EQ(Press("BtnAchievements"), "");
+  Frames(5);
+  const GameServicesPanel* panel = Engine::GameObject::FindObjectOfType<GameServicesPanel>();
+  ASSERT_NE(panel, nullptr);
+  const std::string columns = panel->leftColumn->text() + "\n" + panel->rightColumn->text();
+  EXPECT_EQ(panel->title->text().rfind(heading, 0), 0u) << panel->title->text();
+  EXPECT_NE(columns.find(std::string(GameServicesPanel::kUnlockedColour) + apprentice + "[-]"), std::string::npos) << columns;
+  EXPECT_NE(columns.find(std::string(GameServicesPanel::kLockedColour) + revolution + "[-]"), std::string::npos) << columns;
+  for (const char* raw : {"achievement_", "locked"}) EXPECT_EQ(columns.find(raw), std::string::npos) << columns;
+  EXPECT_EQ(std::count(columns.begin(), columns.end(), '\n') + 1, 39);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AchievementsScreenTest,
+                         ::testing::Values(AchievementNames{Language::ENGLISH, "Achievements", "Apprentice",
+                                                            "Victor: Revolution"},
+                                           AchievementNames{Language::CHINESE, "成就", "学徒", "胜利者：革命"}),
+                         [](const auto& info) { return info.param.language == Language::CHINESE ? "Chinese" : "English"; });
 
 // The badge chest goes with the free-crystal button: hidden until the pre-matches are played, shown
 // after, and the same on each showing of the stage panel (it came up on the first one only and went

@@ -10,6 +10,7 @@
 #include "ButtonSweep.h"
 #include "config/MapInfoLoader.h"
 #include "control/CoinFXController.h"
+#include "control/NGHealthBar.h"
 #include "control/InputController.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
@@ -21,10 +22,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
+#include "units/HealthManager.h"
 
 namespace {
 
@@ -90,6 +93,32 @@ TEST_F(MatchHudLayoutTest, NothingLiesOnTheMinimapAndEveryButtonIsWhole) {
   }
   EXPECT_EQ(cornerButtons, 10) << "the pause and store buttons at each size";
   EXPECT_EQ(faults, "");
+}
+
+// Each structure's bar hangs just over its model, as the heroes' and minions' bars do: the Nexus's
+// hung so far above it that at the start of the tutorial it stood at the screen's top edge, half
+// under the skip button.
+TEST_F(MatchHudLayoutTest, EachStructuresHealthBarHangsJustOverItsModel) {
+  LanguageLoader::RunTable(Language::ENGLISH, false);
+  UseStage(-1);
+  MapInfoLoader::isArenaMatch = true;  // as the start-up loads the tutorial
+  ASSERT_TRUE(StartMatch());
+  Frames(2);
+  for (const char* name : {"NexusBlue", "NexusRed", "BlueTower", "RedTower"}) {
+    Engine::GameObject* unit = Engine::GameObject::Find(name);
+    ASSERT_NE(unit, nullptr) << name;
+    const HealthManager* health = unit->GetComponent<HealthManager>();
+    const auto* bar = health ? dynamic_cast<const NGHealthBar*>(health->healthBarNG.get()) : nullptr;
+    ASSERT_NE(bar, nullptr) << name;
+    const Engine::Transform* graphics = unit->transform()->Find("Graphics");
+    ASSERT_NE(graphics, nullptr) << name;
+    float top = -1e9f;
+    for (Engine::MeshRenderer* part : graphics->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>())
+      top = std::max(top, part->bounds().max().y);
+    const float gap = unit->transform()->position().y + bar->offSetY - top;
+    EXPECT_GE(gap, 0.1f) << name << ": the bar cuts into the model";
+    EXPECT_LE(gap, 0.6f) << name << ": the bar hangs " << gap << " above the model";
+  }
 }
 
 }  // namespace

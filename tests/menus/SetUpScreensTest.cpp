@@ -1,0 +1,121 @@
+// The set-up screens as a new player presses them, with the scripted run's "press" step: the hero
+// panel's stats popup, the locked modes' buttons, the ladder's tab and an arena card's details.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "ScreensFixture.h"
+#include "config/ArenaPVPConfig.h"
+#include "config/Constants.h"
+#include "config/LiveProfile.h"
+#include "config/MapInformation.h"
+#include "config/SaveKey.h"
+#include "core/UIPopup.h"
+#include "core/UIPopupParameters.h"
+#include "economy/LootData.h"
+#include "economy/LootDropData.h"
+#include "menus/NGArenaPVPUI.h"
+#include "menus/NGSetupMatch.h"
+#include "menus/SetUpMatch.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "selection/NGCharacterSelectionUI.h"
+
+namespace {
+
+class SetUpScreensTest : public ScreensFixture {
+ protected:
+  // The text of a label of the popup kind on screen, by its name under the kind's root.
+  static std::string PopupText(const std::string& name) {
+    const auto& element = Vantiry::UIPopup::instance()->popupElements()[static_cast<size_t>(Vantiry::UIPopup::type())];
+    Engine::Transform* child = element.container ? element.container->transform()->Find(name) : nullptr;
+    Engine::UILabel* label = child ? child->gameObject()->GetComponent<Engine::UILabel>() : nullptr;
+    return label ? label->text() : "(no label " + name + ")";
+  }
+};
+
+// The stats popup beside each stat name gives the hero's value, as the hero card shows it, and what
+// a level adds: it listed the five names alone.
+TEST_F(SetUpScreensTest, TheStatsPopupGivesTheHerosValueBesideEachStatName) {
+  EnterWith(Save::FirstDay);
+  ASSERT_EQ(Press("BtnCampaign"), "");
+  Frames(5);
+  ASSERT_EQ(Press("BtnNewNext"), "");
+  Frames(30);
+  ASSERT_EQ(Press("StatsInfo"), "");
+  Frames(5);
+  ASSERT_EQ(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::StatsDetails);
+  const NGCharacterSelectionUI& card = *hub().charSelectionUI;
+  const NGCharacterSelectionUI::Label values[] = {NGCharacterSelectionUI::Armor, NGCharacterSelectionUI::Damage,
+                                                  NGCharacterSelectionUI::HitPoints, NGCharacterSelectionUI::Movement,
+                                                  NGCharacterSelectionUI::AttackRange};
+  const NGCharacterSelectionUI::Label gains[] = {NGCharacterSelectionUI::GainArmor, NGCharacterSelectionUI::GainDamage,
+                                                 NGCharacterSelectionUI::GainHitPoints,
+                                                 NGCharacterSelectionUI::GainMovement,
+                                                 NGCharacterSelectionUI::GainAttackRange};
+  const char* names[] = {"Armor", "Damage", "HP", "Movement", "Range"};
+  for (int i = 0; i < 5; ++i) {
+    const std::string value = card.m_labels[values[i]]->text(), gain = card.m_labels[gains[i]]->text();
+    ASSERT_FALSE(value.empty()) << names[i];
+    EXPECT_EQ(PopupText("Stat" + std::to_string(i)), names[i]);
+    EXPECT_EQ(PopupText("Value" + std::to_string(i)), gain.empty() ? value : value + "  " + gain)
+        << names[i];
+  }
+}
+
+// Once the stages are cleared the tab opens the ladder: it only turned orange.
+TEST_F(SetUpScreensTest, TheOpenLadderTabOpensTheLadder) {
+  for (int stage = 1; stage <= Constants::arenaPVPConfig->unlockedAt; ++stage)
+    LiveProfile().Save(SaveKey::MAP_PREFIX + std::to_string(stage) + SaveKey::MAP_MAIN_OBJECTIVE, 1, true);
+  LiveProfile().Save(SaveKey::TUTORIAL_MENU_ARENAPVP, 1, true);
+  // No notice comes up over the tab: the heroes those stages unlock are had already, and there is
+  // no daily-reward plan (whose popup would come with the time server's answer).
+  for (const char* hero : {"Crusader", "Red Storm"}) LiveProfile().Save(hero + SaveKey::HERO_UNLOCKED, 1, true);
+  Constants::dailyRewardConfig.reset();
+  EnterWith(Save::FirstDay);
+  ASSERT_EQ(Press("BtnCampaign"), "");
+  Frames(5);
+  ASSERT_EQ(Press("TabLadder"), "");
+  Frames(10);
+  EXPECT_EQ(setUp().matchType, SetUpMatch::MatchType::ArenaPVPOffline);
+  EXPECT_TRUE(hub().arenaPVPUI->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(Vantiry::UIPopup::inScreen());
+}
+
+// An arena card's info button lists the portraits of the hero cards that the arena is the first to
+// drop: the list came up empty, the popup service having no drop catalogue to read. (The packaged
+// catalogue gives every hero card every tag, the free one first, so this fixture tags three.)
+TEST_F(SetUpScreensTest, AnArenaCardsInfoListsTheHeroCardsTheArenaIsTheFirstToDrop) {
+  Loot::LootDropData* catalogue = Loot::Find<Loot::LootDropData>();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_GE(catalogue->m_heroCards.size(), 3u);
+  using Loot::LootTag;
+  const auto tag = [](std::initializer_list<LootTag> tags) {
+    int32_t all = 0;
+    for (LootTag t : tags) all |= static_cast<int32_t>(t);
+    return static_cast<LootTag>(all);
+  };
+  catalogue->m_heroCards[0].tags = tag({LootTag::Arena_01, LootTag::Arena_02});
+  catalogue->m_heroCards[1].tags = tag({LootTag::Arena_02});
+  catalogue->m_heroCards[2].tags = tag({LootTag::Arena_01});
+  EnterWith(Save::FirstDay);
+  ASSERT_EQ(Press("BtnArena"), "");
+  Frames(10);
+  ASSERT_EQ(Press("BtnInfo"), "");  // the first card's: Arena 01
+  Frames(3);
+  ASSERT_EQ(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::ArenaDetail);
+  EXPECT_EQ(PopupText("Title").find("Arena 01"), 0u) << PopupText("Title");
+  const Engine::UIGrid* grid = Vantiry::UIPopup::instance()->parameters()->arenaCardGrid.get();
+  ASSERT_NE(grid, nullptr);
+  std::vector<std::string> portraits;
+  for (const Engine::Transform* card : grid->transform()->children())
+    if (const auto* sprite = card->gameObject()->GetComponentInChildren<Engine::UISprite>(true))
+      portraits.push_back(sprite->spriteName());
+  EXPECT_EQ(portraits, (std::vector<std::string>{"portrait000", "portrait002"}));
+}
+
+}  // namespace
