@@ -32,6 +32,11 @@ float HalfRim(vec3 n, vec3 view) {
 // The light is worked out per corner and interpolated: the fragments of a face only take their
 // colour from the texture. A faceted mesh's corners share one normal per triangle, so each face is
 // lit flat. TWO_SIDED: materials that draw both faces also light the back one.
+//
+// The fragment stages read no uniforms: the software rasteriser fetches a uniform lane by lane in a
+// fragment shader, eight loads for every component of every eight pixels, which cost more than the
+// texture. The material's colour and the light's are folded into what the corners pass on (exact:
+// both are constant over a draw, and interpolation is linear), and a constant goes as a flat input.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -44,33 +49,67 @@ layout(location = 7) in vec4 aLightmapScaleOffset;
 uniform mat4 uViewProjection;
 uniform mat3 uUvTransform;
 uniform vec3 uCameraPosition;
+uniform vec4 uColor;
 out vec2 vUv;
+flat out float vAlpha;
 #ifdef LIGHTMAP
 out vec2 vLightmapUv;
 #endif
 #ifdef LIT
-out vec3 vLight;
-out float vRim;
-#ifdef TWO_SIDED
-out vec3 vBackLight;
-out float vBackRim;
+// The surface's colour is texture * vTint (* the light map's, light-mapped) + vRimTint + vGlow.
+out vec3 vTint;
+out vec3 vGlow;
+#ifdef LIGHTMAP
+out vec3 vRimTint;
 #endif
+#ifdef TWO_SIDED
+out vec3 vBackTint;
+out vec3 vBackGlow;
+#ifdef LIGHTMAP
+out vec3 vBackRimTint;
+#endif
+#endif
+#else
+flat out vec3 vTint;
+#endif
+#ifdef LIT
+// The corner's light as what multiplies the texture and what adds to it.
+void Shade(vec3 n, vec3 view, out vec3 tint, out vec3 rimTint, out vec3 glow) {
+  float rim = HalfRim(n, view);
+#ifdef LIGHTMAP
+  tint = uColor.rgb * FaceLight(n);
+  rimTint = uColor.rgb * rim;
+#else
+  tint = uColor.rgb * (FaceLight(n) + rim);
+  rimTint = vec3(0.0);
+#endif
+  glow = rim * uLightColor;
+}
 #endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+  vAlpha = uColor.a;
 #ifdef LIT
   // Exact for translate-rotate-scale matrices and far cheaper than an inverse per vertex.
   mat3 linear = mat3(model);
   vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
   vec3 n = normalize(linear * (aNormal / max(squaredScale, vec3(1e-12))));
   vec3 view = normalize(uCameraPosition - world.xyz);
-  vLight = FaceLight(n);
-  vRim = HalfRim(n, view);
-#ifdef TWO_SIDED
-  vBackLight = FaceLight(-n);
-  vBackRim = HalfRim(-n, view);
+  vec3 rimTint;
+  Shade(n, view, vTint, rimTint, vGlow);
+#ifdef LIGHTMAP
+  vRimTint = rimTint;
 #endif
+#ifdef TWO_SIDED
+  vec3 backRimTint;
+  Shade(-n, view, vBackTint, backRimTint, vBackGlow);
+#ifdef LIGHTMAP
+  vBackRimTint = backRimTint;
+#endif
+#endif
+#else
+  vTint = uColor.rgb;
 #endif
   vUv = (uUvTransform * vec3(aUv, 1.0)).xy;
 #ifdef LIGHTMAP
@@ -85,38 +124,54 @@ constexpr const char* kVersion = "#version 330 core\n";
 // Each variant is its own program: the software rasteriser runs both sides of a branch on a uniform.
 constexpr const char* kMeshFragment = R"(
 in vec2 vUv;
+flat in float vAlpha;
 #ifdef LIGHTMAP
 in vec2 vLightmapUv;
 uniform sampler2D uLightmap;
 #endif
 #ifdef LIT
-in vec3 vLight;
-in float vRim;
-#ifdef TWO_SIDED
-in vec3 vBackLight;
-in float vBackRim;
+in vec3 vTint;
+in vec3 vGlow;
+#ifdef LIGHTMAP
+in vec3 vRimTint;
 #endif
+#ifdef TWO_SIDED
+in vec3 vBackTint;
+in vec3 vBackGlow;
+#ifdef LIGHTMAP
+in vec3 vBackRimTint;
+#endif
+#endif
+#else
+flat in vec3 vTint;
 #endif
 uniform sampler2D uMainTex;
-uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = texture(uMainTex, vUv) * uColor;
-  vec3 color = albedo.rgb;
-#ifdef LIT
-#ifdef TWO_SIDED
-  vec3 light = gl_FrontFacing ? vLight : vBackLight;
-  float rim = gl_FrontFacing ? vRim : vBackRim;
+  vec4 texel = texture(uMainTex, vUv);
+#if defined(LIT) && defined(TWO_SIDED)
+  vec3 tint = gl_FrontFacing ? vTint : vBackTint;
+  vec3 glow = gl_FrontFacing ? vGlow : vBackGlow;
+#ifdef LIGHTMAP
+  vec3 rimTint = gl_FrontFacing ? vRimTint : vBackRimTint;
+#endif
 #else
-  vec3 light = vLight;
-  float rim = vRim;
+  vec3 tint = vTint;
+#ifdef LIT
+  vec3 glow = vGlow;
+#ifdef LIGHTMAP
+  vec3 rimTint = vRimTint;
+#endif
+#endif
 #endif
 #ifdef LIGHTMAP
-  light *= texture(uLightmap, vLightmapUv).rgb;
+  tint = tint * texture(uLightmap, vLightmapUv).rgb + rimTint;
 #endif
-  color = albedo.rgb * (light + rim) + rim * uLightColor;
+  vec3 color = texel.rgb * tint;
+#ifdef LIT
+  color += glow;
 #endif
-  fragColor = vec4(color, albedo.a);
+  fragColor = vec4(color, texel.a * vAlpha);
 }
 )";
 
@@ -131,11 +186,12 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat3 uUvTransform;
+uniform vec4 uColor;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = (uUvTransform * vec3(aUv, 1.0)).xy;
-  vColor = aColor;
+  vColor = aColor * uColor;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -144,42 +200,53 @@ constexpr const char* kDynamicFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTex;
-uniform vec4 uColor;
 out vec4 fragColor;
-void main() { fragColor = texture(uMainTex, vUv) * vColor * uColor; }
+void main() { fragColor = texture(uMainTex, vUv) * vColor; }
 )";
 
 // One triangle over the whole viewport on the far plane, drawn after the opaque items so that only
-// uncovered pixels pay for it; the colour follows the height of the view direction.
+// uncovered pixels pay for it; the colour follows the height of the view direction. The points
+// under a pixel on the near and far planes are linear across the screen, so the corners work them
+// out and the fragments only divide.
 constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 vFar;
+out vec4 vNear;
+flat out vec3 vTop;
+flat out vec3 vHorizon;
+flat out vec3 vGround;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vTop = uTop;
+  vHorizon = uHorizon;
+  vGround = uGround;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+in vec4 vFar;
+in vec4 vNear;
+flat in vec3 vTop;
+flat in vec3 vHorizon;
+flat in vec3 vGround;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+  vec3 direction = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
   float h = direction.y;
-  vec3 color = h > 0.0 ? mix(uHorizon, uTop, pow(h, 0.55))
-                       : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
+  vec3 color = h > 0.0 ? mix(vHorizon, vTop, pow(h, 0.55))
+                       : mix(vHorizon, vGround, clamp(-h * 4.0, 0.0, 1.0));
   fragColor = vec4(color, 1.0);
 }
 )";
 
-// The sources are joined after the version line: the defines, the shared functions, then the body.
+// The sources are joined after the version line: the defines, the shared functions (the vertex
+// stage's), then the body.
 bool Compile(GLenum stage, const char* defines, const char* shared, const char* body, GLuint* shader,
              std::string* error) {
   *shader = glCreateShader(stage);
@@ -203,7 +270,7 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string* e
             const char* shared = "") {
   GLuint vertex = 0, fragment = 0;
   if (!Compile(GL_VERTEX_SHADER, defines, shared, vertexSource, &vertex, error)) return 0;
-  if (!Compile(GL_FRAGMENT_SHADER, defines, shared, fragmentSource, &fragment, error)) {
+  if (!Compile(GL_FRAGMENT_SHADER, defines, "", fragmentSource, &fragment, error)) {
     glDeleteShader(vertex);
     return 0;
   }

@@ -119,6 +119,30 @@ std::shared_ptr<Texture> TextureFactory::Noise(Color dark, Color light, int size
   return texture;
 }
 
+std::shared_ptr<Texture> TextureFactory::Magnified(const Texture& source, int factor) {
+  factor = std::max(factor, 1);
+  const int width = source.width(), height = source.height();
+  auto texture = std::make_shared<Texture>(source.name(), width * factor, height * factor, source.format());
+  texture->wrapMode = source.wrapMode;
+  texture->filterMode = FilterMode::Point;
+  const bool repeats = source.wrapMode == TextureWrapMode::Repeat;
+  const auto texel = [&](int x, int y) {
+    if (repeats) return source.GetPixel(((x % width) + width) % width, ((y % height) + height) % height);
+    return source.GetPixel(x, y);  // clamps
+  };
+  for (int y = 0; y < height * factor; ++y)
+    for (int x = 0; x < width * factor; ++x) {
+      // The new pixel's centre in the source's texels, measured from the first texel's centre.
+      const float u = (x + 0.5f) / factor - 0.5f, v = (y + 0.5f) / factor - 0.5f;
+      const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+      const float fx = u - x0, fy = v - y0;
+      const Color below = Color::Lerp(texel(x0, y0), texel(x0 + 1, y0), fx);
+      const Color above = Color::Lerp(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), fx);
+      texture->SetPixel(x, y, Color::Lerp(below, above, fy));
+    }
+  return texture;
+}
+
 float TextureFactory::FractalNoise(float x, float y, int octaves, uint32_t seed) {
   constexpr int kLargePeriod = 1 << 20;  // far beyond any painted area: in effect not periodic
   float value = 0, amplitude = 0.5f, total = 0, frequency = 1;

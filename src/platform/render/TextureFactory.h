@@ -31,6 +31,12 @@ class TextureFactory {
   static std::shared_ptr<Texture> Noise(Color dark, Color light, int size = 128, int octaves = 4,
                                         uint32_t seed = 1, float cellsPerSide = 8);
 
+  // `source` `factor` times larger, each pixel what bilinear filtering of `source` shows there (the
+  // source's wrap mode followed at its edges), filtered nearest. For a texture only ever seen larger
+  // than it is: at about a texel a screen pixel it looks bilinear, and the software rasteriser reads
+  // one texel a pixel in place of four.
+  static std::shared_ptr<Texture> Magnified(const Texture& source, int factor);
+
   // Smooth value noise in [0, 1] with `octaves` halving layers, for painting textures in code.
   static float FractalNoise(float x, float y, int octaves, uint32_t seed);
 };

@@ -27,10 +27,15 @@ struct EnumNames<TextureFilter> {
       {"Point", TextureFilter::Point},
       {"Bilinear", TextureFilter::Bilinear},
       {"Trilinear", TextureFilter::Trilinear},
-      {"NearestMipBilinear", TextureFilter::NearestMipBilinear}};
+      {"NearestMipBilinear", TextureFilter::NearestMipBilinear},
+      {"MagnifiedBilinear", TextureFilter::MagnifiedBilinear}};
 };
 
 namespace {
+
+// Twice the size: the match camera shows the grounds' noise at one to two screen pixels a texel,
+// where nearest sampling of the doubled texture differs from bilinear sampling by a few levels.
+constexpr int kMagnification = 2;
 
 struct LibraryState {
   std::map<std::string, MaterialPtr> materials;
@@ -134,6 +139,7 @@ TexturePtr MaterialLibrary::Generate(const MaterialDescription& description) {
     case TextureFilter::Bilinear: texture->filterMode = FilterMode::Bilinear; break;
     case TextureFilter::Trilinear: texture->filterMode = FilterMode::Trilinear; break;
     case TextureFilter::NearestMipBilinear: texture->filterMode = FilterMode::NearestMipBilinear; break;
+    case TextureFilter::MagnifiedBilinear: texture = TextureFactory::Magnified(*texture, kMagnification); break;
   }
   return texture;
 }

@@ -14,7 +14,9 @@ class Reflector;
 
 enum class GeneratedTexture { None, Solid, Checker, Noise, RadialGradient, Ring, Palette };
 // How a generated texture is filtered: Own keeps the kind's choice (FilterMode has the others).
-enum class TextureFilter { Own, Point, Bilinear, Trilinear, NearestMipBilinear };
+// MagnifiedBilinear: the bilinear blend worked out once at twice the size and sampled nearest
+// (TextureFactory::Magnified), for a texture the camera only ever sees larger than it is.
+enum class TextureFilter { Own, Point, Bilinear, Trilinear, NearestMipBilinear, MagnifiedBilinear };
 
 // A material as a scene file writes it:
 //   {"shader": "Lit", "blend": "Opaque", "color": "#3366FF",
@@ -23,6 +25,7 @@ enum class TextureFilter { Own, Point, Bilinear, Trilinear, NearestMipBilinear }
 //   {"generated": "Palette", "palette": ["#C04020", "#F0D0A0", ...]}  (the cells of a model's parts)
 //   {"generated": "Noise", ..., "filter": "Bilinear"}  (no mip levels: for a texture never drawn
 //                                                      smaller than it is, they only cost)
+//   {"generated": "Noise", ..., "filter": "MagnifiedBilinear"}  (the same look, a texel a pixel read)
 struct MaterialDescription {
   std::string name = "Material";
   ShaderKind shader = ShaderKind::Lit;

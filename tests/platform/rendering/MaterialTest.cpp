@@ -82,6 +82,7 @@ TEST_F(MaterialTest, AGeneratedTextureTakesTheFilterItsFileNames) {
   } cases[] = {
       {R"({"generated": "Noise"})", Engine::FilterMode::NearestMipBilinear},
       {R"({"generated": "Noise", "filter": "Bilinear"})", Engine::FilterMode::Bilinear},
+      {R"({"generated": "Noise", "filter": "MagnifiedBilinear"})", Engine::FilterMode::Point},
       {R"({"generated": "Checker"})", Engine::FilterMode::Point},
       {R"({"generated": "Checker", "filter": "Trilinear"})", Engine::FilterMode::Trilinear},
   };

@@ -103,3 +103,25 @@ TEST(TextureFactory, GeneratedTexturesHaveTheirShape) {
   }
   EXPECT_LT(seam, inside * 3 + 0.5f);
 }
+
+// A magnified texture holds what bilinear filtering of its source shows at each of its pixels: the
+// source's texels where they fall, blends between them, and at the edge the next texel across the
+// seam for a repeating texture or the edge texel for a clamped one.
+TEST(TextureFactory, AMagnifiedTextureHoldsTheBilinearBlendOfItsSource) {
+  Texture source("Stripes", 2, 1);
+  source.SetPixel(0, 0, Color::black());
+  source.SetPixel(1, 0, Color::white());
+  for (const TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp}) {
+    source.wrapMode = wrap;
+    const auto big = TextureFactory::Magnified(source, 2);
+    ASSERT_EQ(big->width(), 4);
+    ASSERT_EQ(big->height(), 2);
+    EXPECT_EQ(big->filterMode, FilterMode::Point);
+    EXPECT_EQ(big->wrapMode, wrap);
+    // Pixel centres at source x = -0.25, 0.25, 0.75 and 1.25 (texel centres at 0 and 1).
+    const float repeated = wrap == TextureWrapMode::Repeat ? 0.25f : 0.0f;
+    const float expected[] = {repeated, 0.25f, 0.75f, 1.0f - repeated};
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 2; ++y) EXPECT_NEAR(big->GetPixel(x, y).r, expected[x], 1.0f / 255) << x << "," << y;
+  }
+}
