@@ -28,8 +28,9 @@ void UnitClipDriver::Start() {
 }
 
 UnitClipDriver::Pose UnitClipDriver::Wanted(float speed) const {
+  static const std::string kNoState;  // so that the state is read, not copied
   const AttributesController* unit = unit_.get();
-  const std::string& state = unit ? unit->activeStateName() : std::string();
+  const std::string& state = unit ? unit->activeStateName() : kNoState;
   if (state == "ZeroHP" || state == "Dead" || state == "Waiting Respawn") return Pose::Death;
   if (state == "Parked") return Pose::Idle;
   if (state == "Stun") return Pose::Stun;

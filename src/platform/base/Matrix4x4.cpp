@@ -57,22 +57,10 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
   return r;
 }
 
-Vector4 Matrix4x4::operator*(Vector4 v) const {
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,
-          m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
-          m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w,
-          m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
-}
-
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
   const Vector4 r = *this * Vector4(p, 1.0f);
   const float w = r.w != 0.0f ? r.w : 1.0f;
   return {r.x / w, r.y / w, r.z / w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-  const Vector4 r = *this * Vector4(p, 1.0f);
-  return {r.x, r.y, r.z};
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {

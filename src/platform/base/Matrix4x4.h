@@ -19,9 +19,18 @@ struct Matrix4x4 {
   float operator()(int row, int column) const { return m[column][row]; }
   float& operator()(int row, int column) { return m[column][row]; }
   Matrix4x4 operator*(const Matrix4x4& o) const;
-  Vector4 operator*(Vector4 v) const;
+  // Inline, as bounds and view tests transform corners by the thousand a frame.
+  Vector4 operator*(Vector4 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,
+            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w,
+            m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
+  }
   Vector3 MultiplyPoint(Vector3 p) const;  // with perspective divide
-  Vector3 MultiplyPoint3x4(Vector3 p) const;
+  Vector3 MultiplyPoint3x4(Vector3 p) const {
+    const Vector4 r = *this * Vector4(p, 1.0f);
+    return {r.x, r.y, r.z};
+  }
   Vector3 MultiplyVector(Vector3 v) const;
   Matrix4x4 inverse() const;
   const float* data() const { return &m[0][0]; }

@@ -32,12 +32,6 @@ Quaternion Quaternion::normalized() const {
   return {x / m, y / m, z / m, w / m};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   Vector3 f = forward.normalized();
   if (f.sqrMagnitude() < 1e-10f) return identity();

@@ -25,6 +25,7 @@ class UILabel : public UIWidget {
   void PrepareFill() override {
     if (!text_.empty()) UpdateLayout();
   }
+  bool prepares() const override { return true; }
   void MakePixelPerfect() override;
   void MarkAsChanged() override { layoutKept_ = false; }
   void SetWidth(int width) override;

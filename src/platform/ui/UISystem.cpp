@@ -66,15 +66,17 @@ bool Visible(const UIWidget* widget) {
   return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
 }
 
-// The widgets whose PrepareFill does anything, when drawn: labels with text, and textures.
-bool Prepares(UIWidget& widget) {
-  if (const UILabel* label = ComponentLookup::As<UILabel>(&widget)) return !label->text().empty();
+// The widgets whose PrepareFill settles something that a frame nobody draws still shows: labels
+// that take their size from their text, and textures (loaded, or reported, as a drawn frame would).
+// Any other label lays out when something asks it for its printed size.
+bool SettlesUndrawn(UIWidget& widget) {
+  if (const UILabel* label = ComponentLookup::As<UILabel>(&widget)) {
+    const bool sizedByText = label->overflowMethod == UILabel::Overflow::ResizeFreely ||
+                             label->overflowMethod == UILabel::Overflow::ResizeHeight;
+    return sizedByText && !label->text().empty();
+  }
   return ComponentLookup::As<UITexture>(&widget) != nullptr;
 }
-
-// Asked before sorting: preparing one widget changes no widget's alpha, and an invisible widget's
-// panel need not be looked up.
-bool PreparesDrawn(UIWidget& widget) { return Prepares(widget) && widget.finalAlpha() > kInvisibleAlpha; }
 
 Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
@@ -173,15 +175,15 @@ LayoutList<UIAnchor>& Anchors() {
   return anchors;
 }
 
-// Visible widgets (those `wanted` accepts, when given) in drawing order.
-std::vector<UIWidget*> SortWidgets(bool (*wanted)(UIWidget&)) {
+// Visible widgets in drawing order.
+std::vector<UIWidget*> SortWidgets() {
   const auto& all = UIWidget::activeWidgets();
   std::vector<std::pair<SortKey, UIWidget*>> keyed;
   keyed.reserve(all.size());
   PanelDepths panelDepths;
   for (size_t i = 0; i < all.size(); ++i) {
     UIWidget* widget = all[i];
-    if (!Visible(widget) || (wanted && !wanted(*widget))) continue;
+    if (!Visible(widget)) continue;
     keyed.push_back({{panelDepths.Of(widget->panel()), widget->depth(), i}, widget});
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.first, b.first); });
@@ -211,7 +213,7 @@ void UISystem::Untrack(UIRoot* root) { Roots().Remove(root); }
 void UISystem::Track(UIAnchor* anchor) { Anchors().Add(anchor); }
 void UISystem::Untrack(UIAnchor* anchor) { Anchors().Remove(anchor); }
 
-std::vector<UIWidget*> UISystem::SortedWidgets() { return SortWidgets(nullptr); }
+std::vector<UIWidget*> UISystem::SortedWidgets() { return SortWidgets(); }
 
 // The hit drawn last, as the drawing order would give it, found in one pass over the widgets: a
 // still mouse asks every frame, and sorting them all for it cost more than the rest of the UI.
@@ -278,12 +280,17 @@ void UISystem::AppendToFrame(RenderFrame& frame, Vector2Int screenSize) {
   frame.quads.insert(frame.quads.end(), quads.begin(), quads.end());
 }
 
+// Unsorted: a label's size does not depend on the order the labels lay out in (only where their
+// glyphs land in the atlas does, which nothing reads undrawn).
 void UISystem::PrepareUndrawn(Vector2Int) {
   UIFontSystem& fonts = UIFontSystem::instance();
+  const auto& all = UIWidget::activePreparingWidgets();
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int generation = fonts.atlas().generation();
-    // Only labels and textures prepare anything; sorting just them keeps their order.
-    for (UIWidget* widget : SortWidgets(&PreparesDrawn)) widget->PrepareFill();
+    for (size_t i = 0; i < all.size(); ++i) {
+      UIWidget* widget = all[i];
+      if (SettlesUndrawn(*widget) && Visible(widget) && widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
+    }
     if (fonts.atlas().generation() == generation) break;
   }
 }

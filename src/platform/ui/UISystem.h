@@ -38,7 +38,8 @@ class UISystem {
   static RenderCamera GuiCamera(Vector2Int screenSize);
   // Adds the GUI camera and the quads of every visible widget.
   static void AppendToFrame(RenderFrame& frame, Vector2Int screenSize);
-  // A frame nobody draws (headless): what AppendToFrame settles besides its quads, without them.
+  // A frame nobody draws (headless): what AppendToFrame settles that shows without its quads (the
+  // sizes labels take from their text, textures loaded).
   static void PrepareUndrawn(Vector2Int screenSize);
 };
 

@@ -16,6 +16,7 @@ class UITexture : public UIWidget {
   void OnFill(UIDrawList& list) override;
   // Loads (or reports) the texture as a drawn frame would.
   void PrepareFill() override { mainTexture(); }
+  bool prepares() const override { return true; }
   void MakePixelPerfect() override;
 
   const Texture* mainTexture() const;

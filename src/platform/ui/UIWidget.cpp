@@ -14,11 +14,24 @@ std::vector<UIWidget*>& WidgetList() {
   static std::vector<UIWidget*> widgets;
   return widgets;
 }
+
+std::vector<UIWidget*>& PreparingList() {
+  static std::vector<UIWidget*> widgets;  // kept by design, as the list of every widget is
+  return widgets;
+}
+
+void AddOnce(std::vector<UIWidget*>& widgets, UIWidget* widget) {
+  if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end()) widgets.push_back(widget);
+}
 }  // namespace
 
-UIWidget::~UIWidget() { std::erase(WidgetList(), this); }
+UIWidget::~UIWidget() {
+  std::erase(WidgetList(), this);
+  std::erase(PreparingList(), this);
+}
 
 const std::vector<UIWidget*>& UIWidget::activeWidgets() { return WidgetList(); }
+const std::vector<UIWidget*>& UIWidget::activePreparingWidgets() { return PreparingList(); }
 
 void UIWidget::Reflect(Reflector& reflector) {
   reflector.Field("width", width_);
@@ -30,11 +43,14 @@ void UIWidget::Reflect(Reflector& reflector) {
 }
 
 void UIWidget::OnEnable() {
-  auto& widgets = WidgetList();
-  if (std::find(widgets.begin(), widgets.end(), this) == widgets.end()) widgets.push_back(this);
+  AddOnce(WidgetList(), this);
+  if (prepares()) AddOnce(PreparingList(), this);
 }
 
-void UIWidget::OnDisable() { std::erase(WidgetList(), this); }
+void UIWidget::OnDisable() {
+  std::erase(WidgetList(), this);
+  std::erase(PreparingList(), this);
+}
 
 Vector2 UIWidget::PivotOffset(Pivot pivot) {
   const int index = static_cast<int>(pivot);

@@ -65,11 +65,15 @@ class UIWidget : public Behaviour {
   // What filling would settle besides the quads (a label's size from its text), for frames that
   // are not drawn.
   virtual void PrepareFill() {}
+  // Whether PrepareFill does anything for this kind of widget.
+  virtual bool prepares() const { return false; }
 
   bool raycastTarget = false;
 
   // Every enabled widget, in the order enabled.
   static const std::vector<UIWidget*>& activeWidgets();
+  // The enabled widgets that prepare anything, in the order enabled: a few of all the widgets.
+  static const std::vector<UIWidget*>& activePreparingWidgets();
 
  protected:
   int width_ = 100;

@@ -111,6 +111,36 @@ TEST_F(LabelTest, OverflowDecidesTheLabelsSize) {
   EXPECT_LE(shrunk->printedSize().y, 30.5f);
 }
 
+// Nothing draws a headless frame, yet a label that takes its size from its text must have it, as
+// the HUD places widgets by such sizes; a label that is not shown keeps the size it had.
+TEST_F(LabelTest, AHeadlessFrameSizesTheLabelsSizedByTheirText) {
+  // What the render subsystem calls in place of drawing the GUI.
+  const auto undrawnFrame = [] { UISystem::PrepareUndrawn({1280, 720}); };
+  UILabel* freely = MakeLabel("Short");
+  freely->overflowMethod = UILabel::Overflow::ResizeFreely;
+  UILabel* tall = MakeLabel("Short");
+  tall->overflowMethod = UILabel::Overflow::ResizeHeight;
+  tall->SetWidth(120);
+  UILabel* faded = MakeLabel("Short");
+  faded->overflowMethod = UILabel::Overflow::ResizeFreely;
+  faded->SetAlpha(0);
+  undrawnFrame();
+  const int shortWidth = freely->width(), shortHeight = tall->height();
+  EXPECT_LT(shortWidth, 200);
+  EXPECT_EQ(faded->width(), 600) << "an invisible label is not laid out";
+
+  const std::string longer = "A long line that wraps in a narrow label";
+  for (UILabel* label : {freely, tall, faded}) label->SetText(longer);
+  freely->gameObject()->SetActive(false);
+  undrawnFrame();
+  EXPECT_EQ(freely->width(), shortWidth) << "an inactive label is not laid out";
+  EXPECT_GT(tall->height(), shortHeight);
+  EXPECT_EQ(tall->width(), 120);
+  freely->gameObject()->SetActive(true);
+  undrawnFrame();
+  EXPECT_GT(freely->width(), 300) << "shown again, it takes its new text's size";
+}
+
 // Floating numbers shrink from 1.4 times their size over a few frames: each frame's size would
 // rasterise its own glyphs and grow the atlas.
 TEST_F(LabelTest, AScaleInMotionKeepsTheShapedTextUntilItComesToRest) {
