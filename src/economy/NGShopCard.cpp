@@ -80,6 +80,8 @@ void NGShopCard::UpdateIcons(bool firstLoad) {
     return;
   }
   if (firstLoad) m_deals.assign(m_cards.size(), {});
+  // Without the hero panel's copies a tile would show the bare packaged record: no card goal, level 1.
+  StoreHooks::menus().buildHeroCatalogue();
   if (m_container && !m_container->activeSelf()) ShowContainer(true);
   for (size_t p = 0; p < m_cards.size(); ++p) {
     NGHeroSelectionIcon* card = m_cards[p].get();
@@ -93,12 +95,23 @@ void NGShopCard::UpdateIcons(bool firstLoad) {
       m_deals[p] = deals[p];
       if (card) card->gameObject()->SetActive(true);
       if (p < m_amountLabels.size()) ShowLabel(m_amountLabels[p].get(), StoreText::Shaped("X" + std::to_string(deals[p].amount)));
-      if (const HeroStatsPtr hero = HeroSelectionTemplate::GetHeroStats(deals[p].autoID); hero && card) card->Init(*hero, 0);
     }
+    if (p < m_deals.size()) BindTile(card, m_deals[p].autoID);
     if (buy) buy->gameObject()->SetActive(!CheckPurchased(static_cast<int>(p)));
   }
   UpdatePrices();
   UpdateTimeLabel();
+}
+
+// A tile follows the catalogue's record of its hero, binding again when that record changed.
+void NGShopCard::BindTile(NGHeroSelectionIcon* card, uint8_t heroId) {
+  const HeroStatsPtr hero = HeroSelectionTemplate::GetHeroStats(heroId);
+  if (!hero || !card) return;
+  if (card->hero() != hero.get()) {
+    card->Init(*hero, 0);
+  } else {
+    card->UpdateIcon();
+  }
 }
 
 bool NGShopCard::CheckPurchased(int index) const {

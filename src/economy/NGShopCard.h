@@ -49,6 +49,7 @@ class NGShopCard : public Engine::Behaviour {
   void ShowContainer(bool value);
   bool containerShown() const;
   void SetLabel(size_t index, const std::string& text);
+  void BindTile(NGHeroSelectionIcon* card, uint8_t heroId);
 
   std::vector<Constants::HeroCardsDeal> m_deals;
   float m_updateDelay = 0;

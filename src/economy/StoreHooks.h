@@ -23,6 +23,8 @@ struct StoreMenuServices {
   Engine::Hook<ChestUI*()> chestScreen{};
   // A hero's cards changed: the hero panel's card of its selected hero.
   Engine::Hook<void()> updateSelectedHero{};
+  // The hero panel's working copies join the catalogue, if the panel has not made them yet.
+  Engine::Hook<void()> buildHeroCatalogue{};
   // A popup or the chest screen is in front of the older sprite menus, whose presses then wait.
   Engine::Hook<bool()> spriteGUIBlocked{};
 };

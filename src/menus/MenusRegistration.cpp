@@ -115,6 +115,10 @@ void InstallStoreServices() {
         const NGSetupMatch* hub = LiveHub();
         if (hub && hub->charSelectionUI) hub->charSelectionUI->UpdateSelectedHero();
       },
+      [] {
+        const NGSetupMatch* hub = LiveHub();
+        if (hub && hub->charSelectionUI) hub->charSelectionUI->BuildCatalogue();
+      },
       [] { return !SetUpMatch::canTouchSpriteGUI(); }});
 }
 

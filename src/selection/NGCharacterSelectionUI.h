@@ -54,6 +54,9 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   void LateUpdate() override;
 
   void Display(bool visible) override;
+  // Makes the catalogue's working copies now, before the panel is first opened, so tiles elsewhere
+  // on the menu bind to the records the panel will show and change.
+  void BuildCatalogue();
 
   // Roster order: negative when a comes first.
   static int CompareRoster(HeroStats& a, HeroStats& b);
@@ -140,7 +143,6 @@ class NGCharacterSelectionUI : public AbsWidgetPanel {
   std::vector<Engine::Ref<Engine::UILabel>> m_enemyLevels;
 
  private:
-  void BuildCatalogue();
   void BuildRoster();
   void BindSlotButtons();
   void CutTeamToStage();

@@ -38,6 +38,7 @@ class NGHeroSelectionIcon : public Engine::Behaviour {
   // "cards/needed", or "MAX" at the top level.
   static std::string CardsText(int cards, int needed, bool maxLevel);
   int heroId() const;
+  const HeroStats* hero() const { return m_hero; }
 
   std::vector<Engine::Ref<Engine::UISprite>> m_sprites;
   std::vector<Engine::Ref<Engine::UILabel>> m_labels;

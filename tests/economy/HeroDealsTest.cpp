@@ -3,16 +3,20 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "config/HeroStats.h"
 #include "economy/HeroDeals.h"
 #include "economy/NGHeroItem.h"
 #include "economy/NGShopCard.h"
 #include "economy/NGStoreHeroesTabPanel.h"
 #include "localization/Strings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
+#include "selection/NGHeroSelectionIcon.h"
 
 namespace {
 
@@ -135,6 +139,54 @@ TEST_F(HeroDealsTest, TheCardsPurchasedCaptionIsDrawnUnderItsBuyButton) {
     EXPECT_EQ(card().m_labels[p]->text(), "Purchased");
     EXPECT_LT(drawnAt(card().m_labels[p].get()), drawnAt(button)) << "position " << p;
   }
+}
+
+// What a hero tile shows of the cards: the count over the goal, the bar and the upgrade mark.
+struct TileCards {
+  std::string text;
+  float bar = 0;
+  bool upgradeMark = false;
+  bool operator==(const TileCards&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const TileCards& tile) {
+  return out << tile.text << " bar " << tile.bar << (tile.upgradeMark ? " upgradable" : "");
+}
+TileCards CardsOf(const NGHeroSelectionIcon& tile) {
+  const Engine::UILabel* label =
+      tile.cardsLabel ? tile.cardsLabel.get() : tile.m_labels.at(NGHeroSelectionIcon::CardCount).get();
+  return {label->text(), tile.m_cardsBar ? tile.m_cardsBar->value() : 0,
+          tile.m_upgradeableEffect && tile.m_upgradeableEffect->activeSelf()};
+}
+
+// On the menu's entry, before the hero panel has ever been opened, the deal tiles show the cards as
+// the panel's roster does: they showed the bare packaged record, a locked hero "0/0" with a full bar
+// and the upgrade mark, an owned one the goal of level 1.
+TEST_F(HeroDealsTest, TheTilesShowTheCardsAsTheHeroPanelDoes) {
+  profile().Save("Mind-Eater" + SaveKey::HERO_UNLOCKED, 1, true);
+  profile().Save("Mind-Eater" + SaveKey::HERO_CURRENT_LEVEL, 3, true);
+  profile().AddCard(4, 7);
+  profile().AddCard(8, 12);  // the roster shows a locked hero's cards once it has some
+  profile().SaveCardData();
+  EnterMenu();
+  options().BackToMainMenu();
+  Frames(2);
+  ASSERT_EQ(card().m_cards[0]->heroId(), 4);
+  ASSERT_EQ(card().m_cards[1]->heroId(), 8);  // Ghost Emperor, locked on a fresh save
+  const TileCards owned = CardsOf(*card().m_cards[0]), locked = CardsOf(*card().m_cards[1]);
+  EXPECT_EQ(owned.text, "7/" + std::to_string(HeroStats::GetCardsAmount(3).cards));
+  EXPECT_EQ(locked.text, "12/" + std::to_string(HeroStats::GetCardsAmount(0).cards));
+  EXPECT_FALSE(locked.upgradeMark);
+
+  ASSERT_EQ(Press("BtnCampaign"), "");
+  Frames(5);
+  ASSERT_EQ(Press("BtnNewNext"), "");
+  Frames(30);
+  const auto roster = [](const char* name) {
+    Engine::GameObject* icon = Engine::GameObject::Find(name);
+    return icon ? CardsOf(*icon->GetComponent<NGHeroSelectionIcon>()) : TileCards{"no " + std::string(name)};
+  };
+  EXPECT_EQ(owned, roster("HeroIcon04"));
+  EXPECT_EQ(locked, roster("HeroIcon08"));
 }
 
 TEST_F(HeroDealsTest, ShortOfCrystalsNothingIsChargedGrantedOrRecorded) {
