@@ -15,6 +15,7 @@
 #include "flow/LoadingManager.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
+#include "flow/SceneTransitionEffect.h"
 #include "flow/TimeManager.h"
 #include "localization/Strings.h"
 #include "menus/ConfirmationAction.h"
@@ -105,7 +106,11 @@ void Options::Pause() {
   ShowPausePanel();
   HideHUD();
   ShowCharacterStats();
-  if (!isMultiplayer) TimeManager::Pause();
+  if (!isMultiplayer) {
+    // The pause would hold a fade from the loading screen that runs on game time, the screen dim.
+    if (SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>()) fade->FinishFadeIn();
+    TimeManager::Pause();
+  }
   paused = true;
   Engine::Debug::Log("Match paused", kLogContext);
 }

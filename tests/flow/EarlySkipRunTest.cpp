@@ -1,9 +1,14 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "FlowFixture.h"
+#include "config/LiveProfile.h"
+#include "config/Profile.h"
+#include "config/SaveKey.h"
+#include "flow/DeveloperMatch.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneTransitionEffect.h"
 #include "platform/engine/EngineLoop.h"
@@ -15,9 +20,9 @@
 
 namespace {
 
-// A fresh save's first start into the tutorial match, whose skip button a script presses every
-// frame from the welcome on: the first press that reaches it is the earliest a finger can skip,
-// while the screen still fades in from the loading screen.
+// A button a script presses every frame from a log line on: the first press that reaches it is the
+// earliest a finger can, while the screen still fades in from the loading screen. The skip of a
+// fresh save's tutorial match, and the pause of a campaign match.
 class EarlySkipRunTest : public FlowFixture {
  protected:
   void AddSubsystems(Engine::EngineLoop& loop) override {
@@ -31,12 +36,31 @@ class EarlySkipRunTest : public FlowFixture {
     loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
   }
 
-  void WriteScript() {
-    script_ = dataDir_ / "early-skip.json";
+  void WriteScript(const std::string& after, const std::string& button, bool tapFirst = false) {
+    script_ = dataDir_ / "early-press.json";
     std::ofstream out(script_);
-    out << "[{\"after\": \"[TUTO] WELCOME STARTED\", \"timeout\": 60}";
-    for (int frame = 1; frame <= 120; ++frame) out << ", {\"frame\": " << frame << ", \"press\": \"BtnSkipTutorial\"}";
+    out << "[{\"after\": \"" << after << "\", \"timeout\": 60}";
+    // The loading screen waits for a tap before the match fades in.
+    if (tapFirst) out << ", {\"frame\": 1, \"tap\": true}";
+    for (int frame = 1; frame <= 120; ++frame) out << ", {\"frame\": " << frame << ", \"press\": \"" << button << "\"}";
     out << "]";
+  }
+
+  // Runs until `done`, keeping the fade's alpha of the frames before the line `pressed` is logged.
+  bool RunUntil(const std::function<bool()>& done, const std::string& pressed, float& alphaBefore) {
+    return FramesUntil([&] {
+      const SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>();
+      if (!log_->Contains(pressed)) alphaBefore = fade ? fade->alpha() : 0;
+      return done();
+    }, 20000);
+  }
+
+  void ExpectTheFadeEnded() {
+    Frames(60);
+    const SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->alpha(), 0) << "the fade is not held over the results";
+    EXPECT_FALSE(fade->isFading());
   }
 
   std::filesystem::path script_;
@@ -45,24 +69,33 @@ class EarlySkipRunTest : public FlowFixture {
 };
 
 TEST_F(EarlySkipRunTest, TheResultsOfASkipDuringTheFadeInAreNotLeftDim) {
-  WriteScript();
+  WriteScript("[TUTO] WELCOME STARTED", "BtnSkipTutorial");
   Restart();
   ASSERT_NE(run_, nullptr) << loadError_;
   Engine::SceneManager::LoadScene("LogoScene");
-  // The fade as the frame before the skip left it.
   float alphaBeforeSkip = 0;
-  ASSERT_TRUE(FramesUntil([&] {
-    const SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>();
-    if (!log_->Contains("[TUTO] SKIPPED")) alphaBeforeSkip = fade ? fade->alpha() : 0;
-    return PostMatch::inScreen;
-  }, 20000)) << log_->text();
+  ASSERT_TRUE(RunUntil([] { return PostMatch::inScreen; }, "[TUTO] SKIPPED", alphaBeforeSkip)) << log_->text();
   EXPECT_GT(alphaBeforeSkip, 0) << "the skip came while the screen faded in";
   EXPECT_EQ(Engine::Time::timeScale(), 0) << "the results pause the game";
-  Frames(60);
+  ExpectTheFadeEnded();
+}
+
+TEST_F(EarlySkipRunTest, APauseDuringTheFadeInDoesNotLeaveTheScreenDim) {
+  WriteScript("Match started:", "PauseButton", true);
+  LiveProfile().Save(SaveKey::TUTORIAL_COMPLETED, 1, true);
+  Restart();
+  ASSERT_NE(run_, nullptr) << loadError_;
+  DeveloperMatch::Request(1, std::nullopt);
+  Engine::SceneManager::LoadScene("LogoScene");
+  float alphaBeforePause = 0;
+  ASSERT_TRUE(RunUntil([this] { return log_->Contains("Match paused"); }, "Match paused", alphaBeforePause))
+      << log_->text();
+  EXPECT_GT(alphaBeforePause, 0) << "the pause came while the screen faded in";
+  // Seen on the frame of the pause: the script's next press resumes the match.
+  EXPECT_EQ(Engine::Time::timeScale(), 0);
   const SceneTransitionEffect* fade = Engine::GameObject::FindObjectOfType<SceneTransitionEffect>();
   ASSERT_NE(fade, nullptr);
-  EXPECT_EQ(fade->alpha(), 0) << "the fade is not held over the results";
-  EXPECT_FALSE(fade->isFading());
+  EXPECT_EQ(fade->alpha(), 0) << "the fade is not held by the pause";
 }
 
 }  // namespace

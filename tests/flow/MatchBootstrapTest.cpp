@@ -288,6 +288,22 @@ TEST_F(MatchBootstrapTest, AnAutoplayedMatchShowsTheTeamsPortraitsAndTheFirstHer
   }
 }
 
+// A campaign stage led by the hero of the save's first slot: its portrait is that hero's face.
+TEST_F(MatchBootstrapTest, TheFirstPortraitShowsTheLedHero) {
+  UseStage(1);
+  ChooseHeroes({7});
+  ASSERT_TRUE(StartMatch());
+  ASSERT_TRUE(FramesUntil([this] { return log_->Contains(" bound at "); }, 900)) << log_->text();
+  InputController* input = InputController::instance();
+  ASSERT_NE(input, nullptr);
+  const AttributesController* led = input->heroInfo.get();
+  ASSERT_TRUE(led && led->isPlayer && led->heroStats);
+  EXPECT_EQ(led->heroStats->AutoID, 7);
+  const NGInGameHeroIcon* portrait = input->Portrait(0);
+  ASSERT_TRUE(portrait && portrait->m_heroSprite);
+  EXPECT_EQ(portrait->m_heroSprite->spriteName(), "portrait007") << led->sName;
+}
+
 // With nobody led the camera watches the first blue hero as it would the controlled one: its camera
 // target leaves the hero's turning frame and follows it about, not the empty base.
 TEST_F(MatchBootstrapTest, AnAutoplayedMatchsCameraFollowsTheFirstBlueHero) {
