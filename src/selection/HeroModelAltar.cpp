@@ -13,7 +13,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
-#include "platform/ui/UIPanel.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 #include "selection/HeroModelBuilder.h"
@@ -68,22 +67,6 @@ constexpr float kOpaqueAlpha = 0.5f;
 bool SeeThroughShade(const Engine::UIWidget& widget) {
   const float alpha = widget.finalAlpha();
   return alpha >= kInvisibleAlpha && alpha < kOpaqueAlpha;
-}
-
-// The topmost widget that takes touches at the point, passing over see-through shades.
-const Engine::UIWidget* TopCover(Engine::Vector2 point) {
-  const Engine::UIWidget* top = Engine::UISystem::Raycast(point);
-  if (!top || !SeeThroughShade(*top)) return top;
-  const Engine::Vector3 at{point.x, point.y, 0};
-  const std::vector<Engine::UIWidget*> drawn = Engine::UISystem::SortedWidgets();
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    const Engine::UIWidget* widget = *it;
-    if (!widget->raycastTarget || !widget->ContainsWorldPoint(at) || SeeThroughShade(*widget)) continue;
-    const Engine::UIPanel* panel = widget->panel();
-    if (panel && !panel->IsVisible(at)) continue;
-    return widget;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -212,7 +195,7 @@ bool HeroModelAltar::Covered(const Engine::UIWidget& widget) const {
   if (Vantiry::UIPopup::inScreen()) return true;
   const std::array<Engine::Vector3, 4> corners = widget.worldCorners();
   const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  const Engine::UIWidget* top = TopCover(centre);
+  const Engine::UIWidget* top = Engine::UISystem::Raycast(centre, &SeeThroughShade);
   if (!top) return false;
   const Engine::Transform* hit = top->transform();
   const Engine::Transform* frameTransform = widget.transform();

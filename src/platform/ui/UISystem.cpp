@@ -175,24 +175,6 @@ LayoutList<UIAnchor>& Anchors() {
   return anchors;
 }
 
-// Visible widgets in drawing order.
-std::vector<UIWidget*> SortWidgets() {
-  const auto& all = UIWidget::activeWidgets();
-  std::vector<std::pair<SortKey, UIWidget*>> keyed;
-  keyed.reserve(all.size());
-  PanelDepths panelDepths;
-  for (size_t i = 0; i < all.size(); ++i) {
-    UIWidget* widget = all[i];
-    if (!Visible(widget)) continue;
-    keyed.push_back({{panelDepths.Of(widget->panel()), widget->depth(), i}, widget});
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.first, b.first); });
-  std::vector<UIWidget*> sorted;
-  sorted.reserve(keyed.size());
-  for (const auto& entry : keyed) sorted.push_back(entry.second);
-  return sorted;
-}
-
 }  // namespace
 
 void UISystem::UpdateLayout(Vector2Int screenSize) {
@@ -213,11 +195,27 @@ void UISystem::Untrack(UIRoot* root) { Roots().Remove(root); }
 void UISystem::Track(UIAnchor* anchor) { Anchors().Add(anchor); }
 void UISystem::Untrack(UIAnchor* anchor) { Anchors().Remove(anchor); }
 
-std::vector<UIWidget*> UISystem::SortedWidgets() { return SortWidgets(); }
+// Visible widgets in drawing order.
+std::vector<UIWidget*> UISystem::SortedWidgets() {
+  const auto& all = UIWidget::activeWidgets();
+  std::vector<std::pair<SortKey, UIWidget*>> keyed;
+  keyed.reserve(all.size());
+  PanelDepths panelDepths;
+  for (size_t i = 0; i < all.size(); ++i) {
+    UIWidget* widget = all[i];
+    if (!Visible(widget)) continue;
+    keyed.push_back({{panelDepths.Of(widget->panel()), widget->depth(), i}, widget});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.first, b.first); });
+  std::vector<UIWidget*> sorted;
+  sorted.reserve(keyed.size());
+  for (const auto& entry : keyed) sorted.push_back(entry.second);
+  return sorted;
+}
 
 // The hit drawn last, as the drawing order would give it, found in one pass over the widgets: a
 // still mouse asks every frame, and sorting them all for it cost more than the rest of the UI.
-UIWidget* UISystem::Raycast(Vector2 screenPoint) {
+UIWidget* UISystem::Raycast(Vector2 screenPoint, bool (*passOver)(const UIWidget&)) {
   const Vector3 point{screenPoint.x, screenPoint.y, 0};
   const auto& all = UIWidget::activeWidgets();
   UIWidget* top = nullptr;
@@ -227,7 +225,7 @@ UIWidget* UISystem::Raycast(Vector2 screenPoint) {
     UIWidget* widget = all[i];
     if (!widget->raycastTarget || !Visible(widget) || !widget->ContainsWorldPoint(point)) continue;
     const UIPanel* panel = widget->panel();
-    if (panel != nullptr && !panel->IsVisible(point)) continue;
+    if ((panel != nullptr && !panel->IsVisible(point)) || (passOver && passOver(*widget))) continue;
     const SortKey key{panelDepths.Of(panel), widget->depth(), i};
     if (top == nullptr || DrawnBefore(topKey, key)) {
       top = widget;

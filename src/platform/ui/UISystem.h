@@ -30,8 +30,9 @@ class UISystem {
   static void Track(UIAnchor* anchor);
   static void Untrack(UIAnchor* anchor);
   static std::vector<UIWidget*> SortedWidgets();
-  // The topmost widget with raycastTarget under the point, inside every clipping panel above it.
-  static UIWidget* Raycast(Vector2 screenPoint);
+  // The topmost widget with raycastTarget under the point, inside every clipping panel above it;
+  // widgets `passOver` accepts (when given) are looked through, as if they were not there.
+  static UIWidget* Raycast(Vector2 screenPoint, bool (*passOver)(const UIWidget&) = nullptr);
   static GameObject* RaycastObject(Vector2 screenPoint);
 
   // The orthographic camera the GUI is drawn and touched through.
