@@ -75,6 +75,8 @@ class GlRenderer final : public Renderer {
   static void ReleaseTarget(Target& target);
   // A target whose colour the stretch reads as a texture.
   static bool MakeSceneTarget(Target& target, Vector2Int size);
+  // A depth buffer of `samples` (0: a plain one) attached to the bound framebuffer.
+  static void AttachDepth(Target& target, Vector2Int size, int samples);
   // The smaller target the 3D scene is drawn into at a render scale below 1.
   bool EnsureSceneTarget(Vector2Int size);
   float WantedScale() const;
