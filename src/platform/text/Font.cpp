@@ -31,9 +31,16 @@ std::unique_ptr<Font> Font::Open(FT_LibraryRec_* library, const std::string& pat
   return font;
 }
 
+namespace {
+
+// A face without a size of its em is read as the common 1000 units.
+int UnitsPerEm(FT_Face face) { return face->units_per_EM > 0 ? face->units_per_EM : 1000; }
+
+}  // namespace
+
 void Font::ReadMetrics() {
   const FT_Face face = face_;
-  unitsPerEm_ = face->units_per_EM > 0 ? face->units_per_EM : 1000;
+  unitsPerEm_ = UnitsPerEm(face);
   const float em = static_cast<float>(unitsPerEm_);
   if (face->ascender != 0 || face->descender != 0) {
     metrics_.ascender = face->ascender / em;
@@ -58,7 +65,7 @@ bool Font::ReadFace(std::string& error) const {
     return false;
   }
   face_ = face;
-  const int unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000;
+  const int unitsPerEm = UnitsPerEm(face);
   hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(faceIndex_));
   hb_blob_destroy(blob);
   shaper_ = hb_font_create(shapingFace);
