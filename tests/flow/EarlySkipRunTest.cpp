@@ -28,11 +28,7 @@ class EarlySkipRunTest : public FlowFixture {
   void AddSubsystems(Engine::EngineLoop& loop) override {
     FlowFixture::AddSubsystems(loop);
     if (script_.empty()) return;
-    std::string error;
-    auto run = Engine::ScriptedRun::Load(script_.string(), {"", {}, "InitialScene"}, error);
-    loadError_ = error;
-    run_ = run.get();
-    if (run) loop.AddSubsystem(std::move(run));
+    run_ = AddScriptedRun(loop, script_.string(), "InitialScene", loadError_);
     loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
   }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Subsystem.h"
 #include "platform/engine/Time.h"
+#include "platform/script/ScriptedRun.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/remoteconfig/JsonRemoteConfigService.h"
@@ -94,3 +95,11 @@ std::vector<std::string> FlowFixture::LoadedScenes() const {
 }
 
 void FlowFixture::PressPrimaryPointer() { s_pressPending = true; }
+
+Engine::ScriptedRun* FlowFixture::AddScriptedRun(Engine::EngineLoop& loop, const std::string& path,
+                                                 const std::string& startScene, std::string& error) {
+  auto run = Engine::ScriptedRun::Load(path, {"", {}, startScene}, error);
+  Engine::ScriptedRun* added = run.get();
+  if (run) loop.AddSubsystem(std::move(run));
+  return added;
+}

@@ -10,6 +10,10 @@
 #include "platform/base/Log.h"
 #include "support/GameFixture.h"
 
+namespace Engine {
+class ScriptedRun;
+}
+
 // The game (GameFixture) on a fresh data folder with its own preference store and event log, a
 // remote configuration without a source and no network.
 class FlowFixture : public GameFixture {
@@ -27,6 +31,10 @@ class FlowFixture : public GameFixture {
   std::vector<std::string> LoadedScenes() const;
   // A press and release of the primary pointer at the start of the next frame.
   static void PressPrimaryPointer();
+  // The script at `path`, started once `startScene` is loaded, added to the loop; null with the
+  // reason in `error` when it cannot be read.
+  static Engine::ScriptedRun* AddScriptedRun(Engine::EngineLoop& loop, const std::string& path,
+                                             const std::string& startScene, std::string& error);
 
   std::filesystem::path dataDir_;
   std::unique_ptr<Engine::LogCapture> log_;

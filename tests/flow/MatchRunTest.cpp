@@ -24,11 +24,7 @@ class MatchRunTest : public FlowFixture {
   void AddSubsystems(Engine::EngineLoop& loop) override {
     FlowFixture::AddSubsystems(loop);
     if (script_.empty()) return;
-    std::string error;
-    auto run = Engine::ScriptedRun::Load(script_, {"", {}, "InitialScene"}, error);
-    loadError_ = error;
-    run_ = run.get();
-    if (run) loop.AddSubsystem(std::move(run));
+    run_ = AddScriptedRun(loop, script_, "InitialScene", loadError_);
   }
 
   // Plays the stage with the script; the gold the match paid (the log's N) and the gold before it.

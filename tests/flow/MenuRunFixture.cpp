@@ -30,11 +30,7 @@ void MenuRunFixture::SetUp() {
 void MenuRunFixture::AddSubsystems(Engine::EngineLoop& loop) {
   FlowFixture::AddSubsystems(loop);
   if (script_.empty()) return;
-  std::string error;
-  auto run = Engine::ScriptedRun::Load(script_.string(), {"", {}, "MainMenu_03UI"}, error);
-  loadError_ = error;
-  run_ = run.get();
-  if (run) loop.AddSubsystem(std::move(run));
+  run_ = AddScriptedRun(loop, script_.string(), "MainMenu_03UI", loadError_);
   // As in the game: the script's touches reach the widgets in the same frame.
   loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
 }
