@@ -3,16 +3,14 @@
 #include <array>
 #include <string>
 
-#include "localization/Text.h"
-
 class GameCenterAchievementData;
 
 // The achievements a match can advance, each with its name in the game-service id table
-// (content/settings/services.json), its save key, its text and the amount that completes it.
+// (content/settings/services.json), its save key and the amount that completes it; its text is
+// the name the game-service screen shows (`AchievementTitles`).
 struct MatchAchievement {
   const char* idName;
   const std::string& saveKey;
-  const Text& text;
   float target;
 
   // The record GameCenter checks, at `current` of the target.
