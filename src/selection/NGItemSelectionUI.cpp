@@ -406,15 +406,15 @@ void NGItemSelectionUI::UpdateSlots(const Loadout& loadout, const MenuItemPtr& e
   for (int slot = 0; slot < kSlots; ++slot) {
     const MenuItemPtr& item = loadout[slot];
     const bool empty = !item || (emptyItem && item->sName == emptyItem->sName);
-    if (!empty) ++filled;
+    // An emptied slot goes from the strip at once, its old icon with it, whether or not icons redraw.
+    if (Engine::UISprite* frame = At(m_slotFrames, slot)) frame->gameObject()->SetActive(!empty);
+    if (empty) continue;
+    ++filled;
     if (Engine::UISprite* frame = At(m_slotFrames, slot)) frame->SetSpriteName(slot == currentSlot ? "big_selected_frame" : "button_frame");
-    Show(At(m_slotsQuantity, slot), !empty && !item->isPassive);
-    if (Engine::UILabel* stock = At(m_slotsLabels, slot); stock && !empty) stock->SetText(SelectionText::Number(item->itemQuantity));
+    Show(At(m_slotsQuantity, slot), !item->isPassive);
+    if (Engine::UILabel* stock = At(m_slotsLabels, slot)) stock->SetText(SelectionText::Number(item->itemQuantity));
     if (!updateIcons) continue;
-    if (Engine::UISprite* icon = At(m_slotIcons, slot)) {
-      icon->gameObject()->SetActive(!empty);
-      if (!empty) icon->SetSpriteName("item" + SelectionText::TwoDigits(item->ItemAutoID));
-    }
+    if (Engine::UISprite* icon = At(m_slotIcons, slot)) icon->SetSpriteName("item" + SelectionText::TwoDigits(item->ItemAutoID));
   }
   Show(m_plusIcon.get(), filled < kSlots);
 }

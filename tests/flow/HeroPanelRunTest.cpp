@@ -60,4 +60,17 @@ TEST_F(HeroPanelRunTest, ATappedBuyStocksOneUnitOfItemEightForItsPrice) {
   EXPECT_EQ(Saved(SaveKey::CRYSTALS), 10000);
 }
 
+// With the three slots full, a tapped slot takes the next item bought, and a slot's remove button
+// empties it: the match is launched with what the strip shows.
+TEST_F(HeroPanelRunTest, TappedSlotsTakeTheNextItemAndTheirRemoveButtonsEmptyThem) {
+  PastTheTours();
+  Save(SaveKey::GOLD, 100000);
+  Save(SaveKey::CRYSTALS, 10000);
+  Play(Script("item-slots.json"));
+  const auto slot = [this](int i) { return Saved(SaveKey::PLAYER_TAKEN_ITEM_PREFIX + std::to_string(i)); };
+  EXPECT_EQ(slot(0), 0) << Logged();
+  EXPECT_EQ(slot(1), 2);
+  EXPECT_EQ(slot(2), 12);
+}
+
 }  // namespace

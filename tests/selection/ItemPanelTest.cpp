@@ -108,6 +108,21 @@ TEST_F(ItemPanelTest, BuyingRaisesTheStockChargesOnceAndEquips) {
   EXPECT_EQ(spent, ItemPrice::Of(*item).amount) << "charged once, what the card shows";
 }
 
+// The strip shows only the slots that hold an item: a removed item leaves it at once.
+TEST_F(ItemPanelTest, ASlotsRemoveButtonTakesItsItemOffTheStrip) {
+  profile().Save(SaveKey::GOLD, 5000, true);
+  OpenItems();
+  const Engine::GameObject& frame = *items_->m_slotFrames[0]->gameObject();
+  EXPECT_FALSE(frame.activeSelf()) << "an empty slot is not drawn";
+  Click("ItemIcon08");
+  Click("PurchaseItem1");
+  ASSERT_TRUE(frame.activeSelf());
+  EXPECT_EQ(items_->m_slotIcons[0]->spriteName(), "item08");
+  Click("UI Root/ItemSlots/Slot0/Unequip");
+  EXPECT_FALSE(frame.activeSelf());
+  EXPECT_TRUE(items_->m_plusIcon->activeSelf());
+}
+
 TEST_F(ItemPanelTest, AFreeUnitVideoStocksWithoutEquippingAndCountsTwoMinutesOnTheCard) {
   OpenItems();
   SettleAds();
