@@ -1,8 +1,10 @@
 #include "economy/EconomyRegistration.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "config/MapInformation.h"
 #include "core/UIPopup.h"
 #include "economy/LootData.h"
 #include "economy/LootDropData.h"
@@ -24,4 +26,10 @@ void InstallEconomyServices() {
       for (const Loot::LootDrop& card : catalogue->m_heroCards) tags.push_back(static_cast<uint32_t>(card.tags));
     return tags;
   };
+  // The stage table keeps a stage's reward text only when the loot table can grant every entry
+  // of it. Without a loot table there is nothing to check against: the text is kept as written.
+  MapInformation::Install(StageLootServices{[](const std::string& drops, const std::string& separator) {
+    const Loot::LootDropData* catalogue = Loot::Find<Loot::LootDropData>();
+    return !catalogue || catalogue->CheckDrops(drops, separator);
+  }});
 }
