@@ -71,6 +71,14 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input ? input->PlayerAimPoint() : std::nullopt;
   };
+  services.aimingPoint = [](float range, bool forItem) -> std::optional<Engine::Vector3> {
+    InputController* input = InputController::instance();
+    return input ? input->AimingPoint(range, forItem) : std::nullopt;
+  };
+  services.aimTakenUp = [] {
+    InputController* input = InputController::instance();
+    return input && input->AimTakenUp();
+  };
   services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
   services.setPlayerOpponent = [](Engine::GameObject* opponent) {
     OnInput([opponent](InputController& input) { input.m_myOpponent = opponent; });

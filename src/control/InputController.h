@@ -113,6 +113,10 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   bool curSkillJoystickTaped() const;
   Engine::Vector2 SkillJoystickPosition() const;
   std::optional<Engine::Vector3> PlayerAimPoint();
+  // Where the player aims while the aim goes on (the aiming markers follow it), and whether the
+  // aim is taken up this frame.
+  std::optional<Engine::Vector3> AimingPoint(float range, bool forItem);
+  bool AimTakenUp() const;
   bool hoveringCancel() const { return m_hoveringCancel; }
   bool curSkillReleased() const { return m_curSkillReleased; }
 
@@ -246,6 +250,9 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   Vantiry::Event<int> onCharacterChanged;
 
  private:
+  // The ground (the skill mask) under the touch, and where a ray meets it; none without a hit.
+  std::optional<Engine::Vector3> GroundUnderTouch();
+  std::optional<Engine::Vector3> SkillMaskHit(const Engine::Ray& ray) const;
   void FindSceneObjects();
   void WirePortraits();
   void PulseStep();

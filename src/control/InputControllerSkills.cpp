@@ -139,12 +139,7 @@ std::optional<Engine::Vector3> InputController::PlayerAimPoint() {
   if (!heroInfo || !hero) return std::nullopt;
   if (!m_joystickInput) {
     if (!TouchEnd() || touchingGUIGO) return std::nullopt;
-    Engine::Camera* camera = Engine::Camera::main();
-    if (!camera) return std::nullopt;
-    const Engine::Vector2 at = TouchPosition();
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), 1000, skillMask, hit)) return std::nullopt;
-    return hit.point;
+    return GroundUnderTouch();
   }
   if (!m_curSkillReleased || m_currentSkillIndex == 0) return std::nullopt;
   Skill* skill = SkillOf(heroInfo.get(), m_currentSkillIndex - 1);
@@ -158,6 +153,34 @@ std::optional<Engine::Vector3> InputController::PlayerAimPoint() {
   }
   const Engine::Vector2 aim = SkillJoystickPosition() * (skill ? skill->skillRange : 0.0f);
   return hero->transform()->position() + Engine::Vector3{aim.x, 0, aim.y};
+}
+
+std::optional<Engine::Vector3> InputController::GroundUnderTouch() {
+  Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return std::nullopt;
+  const Engine::Vector2 at = TouchPosition();
+  return SkillMaskHit(camera->ScreenPointToRay({at.x, at.y, 0}));
+}
+
+std::optional<Engine::Vector3> InputController::SkillMaskHit(const Engine::Ray& ray) const {
+  Engine::RaycastHit hit;
+  if (!Engine::Physics::Raycast(ray, 1000, skillMask, hit)) return std::nullopt;
+  return hit.point;
+}
+
+// The aiming markers' point while the aim goes on: the stick's point is found straight down from
+// just under the hero's middle, as far out as the stick is pushed, over the skill's range.
+std::optional<Engine::Vector3> InputController::AimingPoint(float range, bool forItem) {
+  if (!hero) return std::nullopt;
+  if (!m_joystickInput || forItem) return GroundUnderTouch();
+  const Engine::Vector2 aim = SkillJoystickPosition();
+  if (aim.magnitude() <= 0.01f) return std::nullopt;
+  const Engine::Vector3 from = hero->transform()->position() + Engine::Vector3{aim.x * range, 0.49f, aim.y * range};
+  return SkillMaskHit({from, Engine::Vector3::down()});
+}
+
+bool InputController::AimTakenUp() const {
+  return m_joystickInput ? SkillJoystickPosition().magnitude() > 0.01f : TouchStart();
 }
 
 void InputController::IncreaseSkillLevel(int n) {

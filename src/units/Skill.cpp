@@ -191,6 +191,11 @@ void Skill::Update() {
       SlotState() == static_cast<int>(SkillSlotState::Anticipation)) {
     FailSKill();
   }
+  // The aim line shows once the player takes up the aim, not at the button's press.
+  if (showFeedback && feedbackEffectLine && !feedbackEffectLine->activeSelf() &&
+      UnitServices::playerControl().aimTakenUp()) {
+    feedbackEffectLine->SetActive(true);
+  }
 }
 
 void Skill::SetFinishedSkill() {

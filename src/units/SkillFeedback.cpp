@@ -12,6 +12,7 @@
 #include "units/Skill.h"
 #include "units/SkillEffect.h"
 #include "units/SelectionRings.h"
+#include "units/UnitServices.h"
 
 void SkillFeedback::Reflect(Engine::Reflector& r) {
   r.Field("opponentFeedback", opponentFeedback);
@@ -74,6 +75,34 @@ void SkillFeedback::UpdateFeedback(int newLayer) {
 void SkillFeedback::ActivateFeedback() {
   enableFeedback = true;
   originalPosition = transform()->position();
+  aimed_.reset();
+}
+
+void SkillFeedback::Update() {
+  if (!enableFeedback || !m_skill) return;
+  const PlayerControlServices& control = UnitServices::playerControl();
+  // An opponent marker follows the aim only under the aim stick: a finger picks the unit itself.
+  const bool stickOpponent = opponentFeedback && !m_skill->isItem && control.joystickInput();
+  if (!lineFeedback && !localFeedback && !rotationFeedback && !stickOpponent) return;
+  if (const auto aim = control.aimingPoint(m_skill->skillRange, m_skill->isItem)) aimed_ = *aim;
+  if (aimed_) FollowAim(*aimed_, stickOpponent);
+}
+
+void SkillFeedback::FollowAim(Engine::Vector3 aim, bool stickOpponent) {
+  Engine::Transform* marker = transform();
+  if (lineFeedback) {
+    StretchLineTo(aim, m_skill->skillRange);
+  } else if (localFeedback || stickOpponent) {
+    if (m_skill->hero) {
+      const Engine::Vector3 hero = m_skill->hero->transform()->position();
+      const Engine::Vector3 facing{hero.x, marker->position().y, hero.z};
+      if (Engine::Vector3::Distance(marker->position(), facing) > 1e-4f) marker->LookAt(facing);
+    }
+    marker->SetPosition(aim);
+  } else {
+    const Engine::Vector3 level{aim.x, marker->position().y, aim.z};
+    if (Engine::Vector3::Distance(marker->position(), level) > 1e-4f) marker->LookAt(level);
+  }
 }
 
 void SkillFeedback::DeactivateFeedback() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -24,6 +25,9 @@ class SkillFeedback : public Engine::Behaviour {
 
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
+  // While active, the marker follows the player's aim: the line stretches to it, the area moves
+  // onto it facing the hero, the rotation marker turns to it.
+  void Update() override;
   void OnTriggerEnter(Engine::Collider* other) override;
   void OnTriggerExit(Engine::Collider* other) override;
 
@@ -50,8 +54,12 @@ class SkillFeedback : public Engine::Behaviour {
   Engine::Vector3 originalPosition;
 
  private:
+  void FollowAim(Engine::Vector3 aim, bool stickOpponent);
   void ReadEffects();
   void CollectRings();
   void ParkRings(std::vector<Engine::Ref<Engine::Transform>>& rings,
                  const std::vector<Engine::Ref<Engine::GameObject>>& affected, bool all);
+
+  // The last point aimed at in this aim: a frame without a new one keeps it.
+  std::optional<Engine::Vector3> aimed_;
 };

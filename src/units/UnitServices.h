@@ -45,6 +45,12 @@ struct PlayerControlServices {
   Engine::Hook<Engine::GameObject*()> attackTarget{};
   // The aim on the ground once the touch or the aim stick is released; none while aiming goes on.
   Engine::Hook<std::optional<Engine::Vector3>()> playerAimPoint{};
+  // Where the player aims while aiming goes on, for the aiming markers: the ground under the touch
+  // (the touch scheme, and items in both), or under the aim stick's point within `range` of the
+  // hero (skills in the joystick scheme); none when nothing is hit or the stick is at rest.
+  Engine::Hook<std::optional<Engine::Vector3>(float range, bool forItem)> aimingPoint{};
+  // The player takes up the aim: a touch starts (touch scheme) or the aim stick is off its centre.
+  Engine::Hook<bool()> aimTakenUp{};
   // The hero's attack range picked or kept the player's opponent.
   Engine::Hook<void(Engine::GameObject*)> setPlayerOpponent{};
   // The control picks the next attack target by the priority.

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "ai/AISensor.h"
 #include "ai/Brain.h"
@@ -37,6 +38,8 @@
 #include "support/GameFixture.h"
 #include "config/HeroStats.h"
 #include "units/AttributesController.h"
+#include "units/Skill.h"
+#include "units/SkillController.h"
 #include "units/SkillSlots.h"
 
 namespace {
@@ -444,6 +447,34 @@ TEST_F(InputControllerTest, BothSchemesShowTheSkillIconsOfTheHerosOwnPicture) {
 }  // namespace
 
 namespace {
+
+// While the player aims the Leap, its area marker follows the finger onto the ground under it and
+// faces the hero: it stayed where the button's press had put it.
+TEST_F(HeldInputTest, TheAimedAreaFollowsTheFingerOntoTheGroundFacingTheHero) {
+  using Type = Engine::InputEvent::Type;
+  InputController& input = Play(nullptr);
+  AttributesController& hero = *input.heroInfo;
+  hero.GetComponent<SkillController>()->skillLevels[1] = 1;  // the Leap, learnt
+  input.UseSkill(2);
+  Frames(2);
+  ASSERT_EQ(hero.skillController->state(1), SkillSlotState::Anticipation);
+  const Skill* leap = hero.skillController->skill(1)->GetComponent<Skill>();
+  ASSERT_TRUE(leap && leap->feedbackArea && leap->feedbackEffect);
+  EXPECT_TRUE(leap->feedbackEffect->activeSelf());
+  const Engine::Transform& area = *leap->feedbackArea;
+  bool held = false;
+  for (const Vector3 offset : {Vector3{3, 0, 2}, Vector3{-1.5f, 0, 3.5f}}) {
+    const Vector3 aim = hero.transform()->position() + offset;
+    const Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(aim);
+    Mouse(Type::MouseMove, {screen.x, screen.y});
+    if (!std::exchange(held, true)) Mouse(Type::MouseDown, {screen.x, screen.y});
+    Frames(4);
+    EXPECT_LT(Flat(area.position(), aim), 0.1f) << "aimed at " << offset.x << ", " << offset.z;
+    Vector3 toHero = hero.transform()->position() - area.position();
+    toHero.y = 0;
+    EXPECT_GT(Vector3::Dot(area.forward(), toHero.normalized()), 0.99f);
+  }
+}
 
 // The player's graph: a ground tap walks the hero to the marker, where it waits; a tap on an enemy
 // chases it into the attack; the opponent's death sends the hero back to Idle.

@@ -11,7 +11,10 @@
 #include "economy/DailyRewardPlanJson.h"
 #include "economy/NGDailyRewardItem.h"
 #include "economy/NGDailyRewardPopup.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "units/AudioManager.h"
 
 namespace {
 
@@ -112,6 +115,18 @@ TEST_F(DailyRewardsTest, TheFirstClaimIsReadyAtOnceThenTheCountdownRunsToMidnigh
   EXPECT_TRUE(popup().m_timerLabel->gameObject()->activeSelf());
   EXPECT_EQ(popup().m_timerLabel->text().substr(0, 1), "@");
   EXPECT_EQ(popup().rewards()[1]->status(), NGDailyRewardItem::DailyRewardStatus::TomorrowClaim);
+}
+
+// The claim plays the popup's claim sound on the menu's interface source.
+TEST_F(DailyRewardsTest, TheClaimPlaysItsSoundOnTheMenusInterfaceSource) {
+  OpenPopup();
+  const AudioManager* audio = AudioManager::instance.get();
+  ASSERT_TRUE(audio && audio->selfSource);
+  ASSERT_FALSE(popup().m_clip.empty());
+  ClaimAndWait();
+  const auto& played = audio->selfSource->clip();
+  ASSERT_TRUE(played);
+  EXPECT_EQ(played->name(), popup().m_clip);
 }
 
 // The popup's texts in the current language; a week of seven days lays out four to a row, the big

@@ -1,7 +1,11 @@
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "LootFixture.h"
+#include "config/MapInformation.h"
+#include "config/MapsAttributesController.h"
 #include "economy/LootMath.h"
 #include "economy/QuantityRange.h"
 #include "platform/base/Log.h"
@@ -76,6 +80,39 @@ TEST_F(LootDrawTest, DropListsReadEntriesWithQuantityAndChanceAndSkipTheMalforme
                 {"9999,1", false},    {"896,5,notachance", true}};
   for (const auto& c : checks) EXPECT_EQ(catalogue().CheckDrops(c.text, "||"), c.valid) << c.text;
   EXPECT_TRUE(catalogue().GetDrops("||||", "||").empty());
+}
+
+// The game's start-up installs the loot table's check for the stage table: a reward text naming a
+// drop the table lacks is dropped with a warning; the shipped stages' texts are all kept.
+TEST_F(LootDrawTest, TheStageTableKeepsOnlyTheRewardTextsTheLootTableCanGrant) {
+  const auto stage = [](int id, const std::string& rewards) {
+    return "<STAGE ID=\"" + std::to_string(id) +
+           "\" VICTORY_BONUS=\"50\" OBJECTIVE=\"source\" TIME=\"300\" IS_QUICKMATCH=\"false\">"
+           "<MAP ID=\"Map1\" ILLUMINATION=\"day\"/>" + rewards + "</STAGE>";
+  };
+  const std::string remote = "<STAGES version=\"7\">" +
+                             stage(3, "<REWARDS FIRST_REWARDS=\"896,100\" REWARDS=\"896,5||9999,1\"/>") +
+                             stage(4, "<REWARDS FIRST_REWARDS=\"\" REWARDS=\"257,1-2\"/>") + "</STAGES>";
+  Engine::LogCapture log;
+  ASSERT_TRUE(MapInformation::LoadStages(false, remote)) << log.text();
+  using Texts = std::pair<std::optional<std::string>, std::optional<std::string>>;
+  const auto rewardsOf = [](int id) {
+    const auto* stage = MapInformation::campaining.Find(static_cast<int8_t>(id));
+    EXPECT_TRUE(stage) << "stage " << id;
+    return stage ? Texts{(*stage)->firstRewards, (*stage)->rewards} : Texts{};
+  };
+  EXPECT_EQ(rewardsOf(3).first, "896,100");
+  EXPECT_EQ(rewardsOf(3).second, std::nullopt);
+  EXPECT_EQ(log.Count("reward list \"896,5||9999,1\" names drops the loot table does not have"), 1) << log.text();
+  EXPECT_EQ(rewardsOf(4).first, "");
+  EXPECT_EQ(rewardsOf(4).second, "257,1-2");
+
+  ASSERT_TRUE(MapInformation::LoadStages(false));
+  int kept = 0;
+  for (const auto& [id, shipped] : MapInformation::campaining)
+    kept += shipped->firstRewards && !shipped->firstRewards->empty();
+  EXPECT_GT(kept, 5);
+  EXPECT_EQ(log.Count("names drops the loot table does not have"), 1) << log.text();
 }
 
 TEST_F(LootDrawTest, KindsKeepTheirOwnIdsAndListInAscendingOrder) {

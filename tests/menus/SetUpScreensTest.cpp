@@ -2,24 +2,29 @@
 // panel's stats popup, the locked modes' buttons, the ladder's tab and an arena card's details.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ScreensFixture.h"
 #include "config/ArenaPVPConfig.h"
+#include "config/BinaryDateTime.h"
 #include "config/Constants.h"
+#include "config/HelpIndonesiaConfig.h"
 #include "config/LiveProfile.h"
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
 #include "core/UIPopup.h"
 #include "core/UIPopupParameters.h"
 #include "economy/LootData.h"
+#include "economy/NGDailyRewardPopup.h"
 #include "economy/LootDropData.h"
 #include "menus/NGArenaPVPUI.h"
 #include "menus/NGSetupMatch.h"
 #include "menus/SetUpMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -116,6 +121,32 @@ TEST_F(SetUpScreensTest, AnArenaCardsInfoListsTheHeroCardsTheArenaIsTheFirstToDr
     if (const auto* sprite = card->gameObject()->GetComponentInChildren<Engine::UISprite>(true))
       portraits.push_back(sprite->spriteName());
   EXPECT_EQ(portraits, (std::vector<std::string>{"portrait000", "portrait002"}));
+}
+
+// A charity event the configuration enables comes up when the stages open, with its dates, and is
+// stored as shown so that it waits its interval: it never came up, the popup having no dates.
+TEST_F(SetUpScreensTest, AConfiguredCharityEventComesUpOnceWhenTheStagesOpen) {
+  using RemoteConfig::HelpIndonesiaConfig;
+  const auto at = [](int64_t unixSeconds) {
+    return std::to_string(BinaryDateTime::FromUnixSeconds(unixSeconds).ToBinary());
+  };
+  // Stage 1 won unlocks a hero, whose notice comes up first.
+  for (const char* hero : {"Crusader", "Red Storm"}) LiveProfile().Save(hero + SaveKey::HERO_UNLOCKED, 1, true);
+  EnterWith(Save::SecondDay);
+  Constants::dailyRewardConfig.reset();  // the daily reward, ready on this save, would come first
+  NGDailyRewardPopup::SetCachedConfigs(std::nullopt);
+  // Ends 15 January 2027, announced until 1 February 2027, at noon UTC; six hours between showings.
+  Constants::helpIndonesiaConfig = HelpIndonesiaConfig::Build("1," + at(1800014400) + "," + at(1801483200) + ",6");
+  ASSERT_TRUE(Constants::helpIndonesiaConfig);
+  ASSERT_EQ(Press("BtnCampaign"), "");
+  ASSERT_TRUE(FramesUntil([] { return Vantiry::UIPopup::type() == Vantiry::UIPopup::PopupType::HelpIndonesia; }, 60));
+  EXPECT_NE(PopupText("Description").find("1/15/2027"), std::string::npos) << PopupText("Description");
+  EXPECT_NE(PopupText("SubText").find("Feb 2027"), std::string::npos) << PopupText("SubText");
+  EXPECT_FALSE(Engine::PlayerPrefs::GetString(HelpIndonesiaConfig::kShownAtKey).empty());
+  Home();
+  ASSERT_EQ(Press("BtnCampaign"), "");
+  Frames(30);
+  EXPECT_NE(Vantiry::UIPopup::type(), Vantiry::UIPopup::PopupType::HelpIndonesia);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class PlayerAimTest : public SkillScriptFixture {
     control.controlledUnit = [hero] { return hero; };
     control.joystickInput = [this] { return joystick_; };
     control.playerAimPoint = [this] { return std::exchange(aim_, std::nullopt); };
+    control.aimingPoint = [this](float, bool) { return aiming_; };
+    control.aimTakenUp = [this] { return aiming_.has_value(); };
     UnitServices::Install(control);
     return hero;
   }
@@ -55,6 +57,7 @@ class PlayerAimTest : public SkillScriptFixture {
 
   bool joystick_ = false;
   std::optional<Engine::Vector3> aim_;
+  std::optional<Engine::Vector3> aiming_;  // where the finger or the stick points while aiming
 };
 
 struct PickCase {
@@ -100,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// Rending Dash's aim line shows once the player takes up the aim, not at the button's press, and
+// reaches the aimed point, never beyond the skill's range.
+TEST_F(PlayerAimTest, TheAimLineShowsOnceTheAimIsTakenUpAndStopsAtTheRange) {
+  AttributesController* hero = MakePlayerHero("Heroes/03Soultaker");
+  Frames(3);
+  controller()->UseSkill(2);
+  Frames(2);
+  const Skill* dash = skill(2);
+  ASSERT_TRUE(dash->feedbackLine && dash->feedbackEffectLine);
+  EXPECT_FALSE(dash->feedbackEffectLine->activeSelf());
+  const Engine::Transform& line = *dash->feedbackLine;
+  const Engine::Vector3 at = hero->transform()->position();
+  ASSERT_GT(dash->skillRange, 6);
+  aiming_ = at + Engine::Vector3{0, 0, 6};
+  Frames(2);
+  EXPECT_TRUE(dash->feedbackEffectLine->activeSelf());
+  EXPECT_NEAR(line.localScale().z, 6, 0.05f);
+  EXPECT_GT(line.forward().z, 0.99f);
+  aiming_ = at + Engine::Vector3{dash->skillRange + 10, 0, 0};
+  Frames(2);
+  EXPECT_NEAR(line.localScale().z, dash->skillRange, 0.05f);
+  EXPECT_GT(line.forward().x, 0.99f);
+}
 
 // Enflame aimed at a unit that is gone by the time the hero walks into range: nothing to burn, and
 // the hero is let go at once with the skill's cooldown.
