@@ -63,6 +63,11 @@ void InstallControlServices() {
       if (NGInGameHeroIcon* icon = input.Portrait(heroSlot - 1)) icon->SetDead(dead, label);
     });
   };
+  services.portraitLevel = [](int heroSlot, int level) {
+    OnInput([=](InputController& input) {
+      if (NGInGameHeroIcon* icon = input.Portrait(heroSlot - 1)) icon->SetLevel(level);
+    });
+  };
   services.attackTarget = []() -> Engine::GameObject* {
     InputController* input = InputController::instance();
     return input ? input->m_myOpponent.get() : nullptr;

@@ -337,7 +337,7 @@ void InputController::ShowTeamUnled() {
   if (cam && watchedHero_) cam->target = watchedHero_->cameraTarget ? watchedHero_->cameraTarget.get() : watchedHero_->transform();
 }
 
-// Each team hero's portrait shows its face and role; heroes past the portraits stay off the HUD.
+// Each team hero's portrait shows its face, level and role; heroes past the portraits stay off the HUD.
 void InputController::FillPortraits() {
   for (size_t i = 0; i < ingameHeroIcon.size(); ++i) {
     NGInGameHeroIcon* icon = ingameHeroIcon[i].get();
@@ -345,6 +345,7 @@ void InputController::FillPortraits() {
     if (icon) icon->gameObject()->SetActive(unit != nullptr);
     if (!icon || !unit) continue;
     if (unit->heroStats) icon->SetHeroSprite(unit->heroStats->AutoID);
+    icon->SetLevel(unit->levelCurrent);
     icon->SetRole(unit->characterRole());
     icon->SetFrameSelected(static_cast<int>(i) == curIndexHero);
   }

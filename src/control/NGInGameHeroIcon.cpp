@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "localization/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/ui/UILabel.h"
@@ -39,6 +40,10 @@ void NGInGameHeroIcon::SetRole(CharacterSynergy synergy) {
   }
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   m_role->SetSpriteName(name);
+}
+
+void NGInGameHeroIcon::SetLevel(int level) {
+  if (levelLabel) levelLabel->SetText(Strings::HUD_LV.str() + std::to_string(level));
 }
 
 void NGInGameHeroIcon::SetDead(bool dead, const std::string& respawn) {

@@ -20,6 +20,8 @@ class NGInGameHeroIcon : public Engine::Behaviour {
   void SetHeroSprite(int autoId);
   void SetFrameSelected(bool selected);
   void SetRole(CharacterSynergy synergy);
+  // "Lv." and the hero's level under the portrait.
+  void SetLevel(int level);
   // Alive or waiting to respawn, with the countdown's label.
   void SetDead(bool dead, const std::string& respawn);
 

@@ -49,6 +49,7 @@ void AttributesController::IncreaseLevel() {
       effect->gameObject()->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
     }
     RefreshLevelLabel();
+    if (heroSlot == 1) UnitServices::playerControl().portraitLevel(heroSlot, levelCurrent);
     if (isPlayer && skillController) {
       for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
         UnitServices::playerControl().setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));

@@ -41,6 +41,8 @@ struct PlayerControlServices {
   Engine::Hook<void(AttributesController*)> updateTargetPanel{};
   // A blue hero's portrait: dead or alive, and the respawn label (empty while alive).
   Engine::Hook<void(int heroSlot, bool dead, const std::string& label)> heroPortrait{};
+  // The level a blue hero's portrait shows.
+  Engine::Hook<void(int heroSlot, int level)> portraitLevel{};
   // The player's current attack target.
   Engine::Hook<Engine::GameObject*()> attackTarget{};
   // The aim on the ground once the touch or the aim stick is released; none while aiming goes on.

@@ -32,6 +32,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UIAtlas.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 #include "units/AttributesController.h"
@@ -288,8 +289,10 @@ TEST_F(MatchBootstrapTest, AnAutoplayedMatchShowsTheTeamsPortraitsAndTheFirstHer
   }
 }
 
-// A campaign stage led by the hero of the save's first slot: its portrait is that hero's face.
-TEST_F(MatchBootstrapTest, TheFirstPortraitShowsTheLedHero) {
+// A campaign stage led by the hero of the save's first slot: its portrait is that hero's face, with
+// its level under it.
+TEST_F(MatchBootstrapTest, TheFirstPortraitShowsTheLedHeroAndItsLevel) {
+  StringsEN::LoadLanguage();
   UseStage(1);
   ChooseHeroes({7});
   ASSERT_TRUE(StartMatch());
@@ -302,6 +305,8 @@ TEST_F(MatchBootstrapTest, TheFirstPortraitShowsTheLedHero) {
   const NGInGameHeroIcon* portrait = input->Portrait(0);
   ASSERT_TRUE(portrait && portrait->m_heroSprite);
   EXPECT_EQ(portrait->m_heroSprite->spriteName(), "portrait007") << led->sName;
+  ASSERT_TRUE(portrait->levelLabel);
+  EXPECT_EQ(portrait->levelLabel->text(), "Lv." + std::to_string(led->levelCurrent));
 }
 
 // With nobody led the camera watches the first blue hero as it would the controlled one: its camera

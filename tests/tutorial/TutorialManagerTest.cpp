@@ -10,15 +10,18 @@
 #include "config/SaveKey.h"
 #include "control/InGameTextBox.h"
 #include "control/InputController.h"
+#include "control/NGInGameHeroIcon.h"
 #include "config/LiveProfile.h"
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
+#include "localization/tables/StringsEN.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/nav/PathGridComponent.h"
 #include "platform/rendering/Camera.h"
 #include "platform/script/PressAim.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 #include "tutorial/TutorialManager.h"
@@ -195,6 +198,21 @@ TEST_F(TutorialLessonsTest, HalfHealthFloorHoldsInTheAttackLesson) {
   hero->SetCurrentHealth(-(hero->hpCurrent - 2), true, nullptr);
   Frames(1);
   EXPECT_EQ(hero->hpCurrent, hero->hpMax / 2);
+}
+
+// The level the select-skill lesson gives shows under the hero's portrait, as the level it started on.
+TEST_F(TutorialLessonsTest, ThePortraitShowsTheLevelTheSelectSkillLessonGives) {
+  StringsEN::LoadLanguage();
+  ToAttackLesson();
+  const NGInGameHeroIcon* portrait = InputController::instance()->Portrait(0);
+  ASSERT_TRUE(portrait && portrait->levelLabel);
+  EXPECT_EQ(portrait->levelLabel->text(), "Lv.1");
+  Seconds(3);
+  Director().OnKilledTutorialMinion();
+  Director().OnKilledTutorialMinion();
+  ASSERT_EQ(Director().lesson(), Lesson::_SelectSkillLesson);
+  EXPECT_EQ(Director().HeroAttributes01.front()->levelCurrent, 2);
+  EXPECT_EQ(portrait->levelLabel->text(), "Lv.2");
 }
 
 TEST_F(TutorialLessonsTest, ACastLessonWithoutACastRepeatsWithTwoNewMinionsAndTheSameThreshold) {
