@@ -48,9 +48,17 @@ void NGMapBasedStageIcon::Init(int level, uint8_t badges) {
   reached_ = badges > 0 || level == FirstMapId();
   m_id = static_cast<int8_t>(level);
   if (m_levelLabel) m_levelLabel->SetText(MenuText::Number(level));
+  const char* tower = reached_ ? TOWER_SPRITE_NAME : TOWER_OFF_SPRITE_NAME;
+  const Engine::Color look = reached_ ? Engine::Color::white() : Engine::Color{0.5f, 0.5f, 0.5f, 1};
   if (m_towerSprite) {
-    m_towerSprite->SetSpriteName(reached_ ? TOWER_SPRITE_NAME : TOWER_OFF_SPRITE_NAME);
-    m_towerSprite->SetColor(reached_ ? Engine::Color::white() : Engine::Color{0.5f, 0.5f, 0.5f, 1});
+    m_towerSprite->SetSpriteName(tower);
+    m_towerSprite->SetColor(look);
+  }
+  // The icon's button puts its own look back on the tower whenever it is enabled or touched: it
+  // takes this stage's.
+  if (m_button) {
+    m_button->defaultColor = look;
+    m_button->SetNormalSprite(tower);
   }
   // The reward preview needs the loot catalogue, which the menus do not have yet.
   if (m_contentSprite) m_contentSprite->gameObject()->SetActive(false);

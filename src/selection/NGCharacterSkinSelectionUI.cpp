@@ -62,6 +62,14 @@ int SkinCards(const SkinTemplate& skin) {
 // Skins are bought with gold or crystals outright unless the card system asks for skin cards.
 bool PlainPrices() { return !Constants::CARDS_SYSTEM || Constants::CHEST_NO_SKINS; }
 
+// A skin card's frame is its button's own sprite: the button puts its normal sprite back whenever
+// it is hovered, pressed or enabled, so the frame is set as that sprite.
+void SetCardFrame(Engine::UISprite* frame, const char* sprite) {
+  if (!frame) return;
+  if (auto* button = frame->gameObject()->GetComponent<Engine::UIButton>()) button->SetNormalSprite(sprite);
+  else frame->SetSpriteName(sprite);
+}
+
 }  // namespace
 
 void NGCharacterSkinSelectionUI::SkinUI::Reflect(Engine::Reflector& r) {
@@ -230,7 +238,7 @@ void NGCharacterSkinSelectionUI::DrawCard(size_t position, SkinTemplate& skin, b
     DrawFocus(card, position, skin, has, heroOwned);
     return;
   }
-  if (card.frame) card.frame->SetSpriteName("skin_frame");
+  SetCardFrame(card.frame.get(), "skin_frame");
   if (position >= 1) Show(card.rentButton.get(), false);
 }
 
@@ -283,7 +291,7 @@ void NGCharacterSkinSelectionUI::DrawStats(SkinUI& card, size_t, const SkinTempl
 
 void NGCharacterSkinSelectionUI::DrawFocus(SkinUI& card, size_t position, const SkinTemplate& skin, bool has,
                                            bool heroOwned) {
-  if (card.frame) card.frame->SetSpriteName("big_selected_frame");
+  SetCardFrame(card.frame.get(), "big_selected_frame");
   m_skinInfocus = static_cast<uint8_t>(position);
   const auto hideRent = [&] {
     Show(m_rentButton.get(), false);

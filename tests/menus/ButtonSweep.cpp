@@ -68,6 +68,17 @@ struct Area {
   }
 };
 
+// Where a label's printed text lies, taken round the label's middle.
+Area PrintedArea(Engine::UILabel& label) {
+  Area box;
+  box.Add(label);
+  const Engine::Vector3 scale = label.transform()->lossyScale();
+  const Engine::Vector2 printed = label.printedSize();
+  const float midX = (box.x0 + box.x1) / 2, midY = (box.y0 + box.y1) / 2;
+  const float halfW = printed.x * std::abs(scale.x) / 2, halfH = printed.y * std::abs(scale.y) / 2;
+  return {midX - halfW, midY - halfH, midX + halfW, midY + halfH};
+}
+
 // Parts of a panel hidden by moving them off the screen, as the older screens do, are not on show.
 bool OnScreen(const Engine::UIWidget& widget) {
   const Area screen{0, 0, static_cast<float>(Engine::Input::screenWidth()), static_cast<float>(Engine::Input::screenHeight())};
@@ -184,19 +195,32 @@ std::vector<std::string> LabelsOnOtherButtons(const std::string& within) {
   std::vector<std::string> faults;
   for (const auto& [path, label] : VisibleLabels()) {
     if (!Within(*label->gameObject(), area)) continue;
-    Area box;
-    box.Add(*label);
-    const Engine::Vector3 scale = label->transform()->lossyScale();
-    const Engine::Vector2 printed = label->printedSize();
-    const float midX = (box.x0 + box.x1) / 2, midY = (box.y0 + box.y1) / 2;
-    const float halfW = printed.x * std::abs(scale.x) / 2, halfH = printed.y * std::abs(scale.y) / 2;
-    const Area text{midX - halfW, midY - halfH, midX + halfW, midY + halfH};
+    const Area text = PrintedArea(*label);
     for (const GameObject* button : buttons) {
       const Engine::Transform* own = label->transform();
       if (own->IsChildOf(button->transform()) || button->transform()->IsChildOf(own)) continue;
       if (!text.Overlaps(*button->GetComponent<Engine::UIWidget>())) continue;
       faults.push_back(path + " lies on " + ObjectPath(*button));
     }
+  }
+  return faults;
+}
+
+std::vector<std::string> LabelsOutside(const std::string& frame, float border) {
+  const GameObject* object = GameObject::Find(frame);
+  const Engine::UIWidget* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
+  if (!widget) return {frame + " is not a widget"};
+  const std::vector<const GameObject*> area = {object};
+  Area inside;
+  inside.Add(*widget);
+  inside = {inside.x0 + border, inside.y0 + border, inside.x1 - border, inside.y1 - border};
+  std::vector<std::string> faults;
+  for (const auto& [path, label] : VisibleLabels()) {
+    if (!Within(*label->gameObject(), area)) continue;
+    const Area text = PrintedArea(*label);
+    // Half a pixel for the rounding of a glyph's edge.
+    if (text.x0 + 0.5f < inside.x0 || text.x1 - 0.5f > inside.x1 || text.y0 + 0.5f < inside.y0 || text.y1 - 0.5f > inside.y1)
+      faults.push_back(path + " \"" + label->text() + "\" reaches outside " + frame);
   }
   return faults;
 }

@@ -32,6 +32,11 @@ std::vector<std::string> DrawnOverFront(const std::vector<std::string>& front);
 // line each ("A/B lies on C/D").
 std::vector<std::string> LabelsOnOtherButtons(const std::string& path);
 
+// The labels a player sees below the widget at `frame` whose printed text reaches outside that
+// widget less its `border` (the frame's drawn edge) on each side, one line each
+// ("A/B \"text\" reaches outside F").
+std::vector<std::string> LabelsOutside(const std::string& frame, float border);
+
 // The texts of the labels a player sees (drawn, with text, their middle on screen and inside their
 // clipping panels), by object path; a path that several labels share is numbered "path#2" on.
 std::map<std::string, std::string> VisibleLabelTexts();

@@ -95,6 +95,25 @@ TEST_F(StagePanelTest, MapPlacesStagesOnTheZigZagWithTheirBadges) {
   EXPECT_EQ(NGMapBased::Badges(3), 0);
 }
 
+// A stage not yet reached keeps its grey, empty tower when the panel comes back from the main menu:
+// its button put back the template's lit tower in white whenever it was enabled again.
+TEST_F(StagePanelTest, AStageNotReachedStaysGreyWhenThePanelIsShownAgain) {
+  EnterMenu();
+  NGMapBased& map = *hub().arenaSelectionUI->m_mapBasedContainer;
+  ASSERT_TRUE(FramesUntil([&map] { return map.initialized(); }, 120));
+  ASSERT_GE(map.icons().size(), 3u);
+  const Engine::UISprite& tower = *map.icons()[1]->m_towerSprite;
+  ASSERT_FALSE(map.icons()[1]->reached());
+  EXPECT_EQ(Press("TabMain"), "");
+  Frames(10);
+  EXPECT_EQ(Press("BtnCampaign"), "");
+  Frames(10);
+  ASSERT_TRUE(tower.gameObject()->activeInHierarchy());
+  EXPECT_EQ(tower.spriteName(), "map-tower-empty");
+  EXPECT_FLOAT_EQ(tower.color().r, 0.5f);
+  EXPECT_FLOAT_EQ(map.icons()[0]->m_towerSprite->color().r, 1.0f) << "the stage to play stays lit";
+}
+
 TEST_F(StagePanelTest, CampaignMapReachesTheNextStageAndIgnoresClicksPastIt) {
   LiveProfile().Save(Completed(1), 1, true);
   EnterMenu();

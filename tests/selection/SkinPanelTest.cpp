@@ -41,6 +41,22 @@ class SkinPanelTest : public SelectionFixture {
   Skins* skins_ = nullptr;
 };
 
+// The skin in focus keeps its selected frame while the mouse passes over its card and off it again:
+// the card's button put its plain frame back on the first hover.
+TEST_F(SkinPanelTest, TheSkinInFocusKeepsItsFrameUnderTheMouse) {
+  OpenSkins();
+  Frames(5);
+  const Engine::UISprite& frame = *skins_->m_skinsUI[skins_->focused()].frame;
+  ASSERT_EQ(frame.spriteName(), "big_selected_frame");
+  const auto corners = frame.worldCorners();
+  const int x = static_cast<int>((corners[0].x + corners[2].x) / 2), y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+  EXPECT_EQ(Play("[{\"event\": \"mousemove\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+                 "}, {\"frame\": 2, \"event\": \"mousemove\", \"x\": 2, \"y\": 2}]"),
+            "");
+  Frames(2);
+  EXPECT_EQ(frame.spriteName(), "big_selected_frame");
+}
+
 TEST_F(SkinPanelTest, WithoutARentRatioNothingRentsAndTheBasicSkinNeverDoes) {
   Constants::RENT_SKIN_PRICE_RATIO = 0;
   OpenSkins();
