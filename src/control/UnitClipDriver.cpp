@@ -44,10 +44,8 @@ UnitClipDriver::Pose UnitClipDriver::Wanted(float speed) const {
 bool UnitClipDriver::OwnClipPlaying() const {
   const Engine::Animation* animation = animation_.get();
   if (!animation) return false;
-  for (const Engine::AnimationState* state : animation->playingStates()) {
-    if (!state->loop() && !IsDriven(state->name())) return true;
-  }
-  return false;
+  return animation->AnyPlaying(
+      [](const Engine::AnimationState& state) { return !state.loop() && !IsDriven(state.name()); });
 }
 
 void UnitClipDriver::Show(Pose pose) {

@@ -245,7 +245,8 @@ bool AttributesController::GetCanUseSkill(int skill) const {
 
 void AttributesController::SkillSlotUpkeep() {
   if (!skillController) return;
-  const std::string state = activeStateName();
+  // Read once, before the slots change anything: every slot sees the same state.
+  const bool blocked = UnitRules::BlocksSkills(activeStateName());
   const bool controlled = isControlled();
   const bool joystick = controlled && UnitServices::playerControl().joystickInput();
   const float dt = Engine::Time::fixedDeltaTime();
@@ -257,11 +258,11 @@ void AttributesController::SkillSlotUpkeep() {
       skillController->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (UnitRules::BlocksSkills(state) && !skillController->inGray(i)) {
+    if (blocked && !skillController->inGray(i)) {
       skillController->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (!UnitRules::BlocksSkills(state) && skillController->level(i) >= 1 && skillController->state(i) == SkillSlotState::Ready &&
+    if (!blocked && skillController->level(i) >= 1 && skillController->state(i) == SkillSlotState::Ready &&
         skillController->inGray(i)) {
       skillController->Grayscale(i, false);
       if (joystick) bar(i, 0);

@@ -158,11 +158,9 @@ bool Animation::isPlaying() const {
   return std::any_of(states_.begin(), states_.end(), [](const auto& state) { return state->enabled_; });
 }
 
-std::vector<const AnimationState*> Animation::playingStates() const {
-  std::vector<const AnimationState*> playing;
-  for (const auto& state : states_)
-    if (state->enabled_) playing.push_back(state.get());
-  return playing;
+bool Animation::AnyPlaying(bool (*test)(const AnimationState&)) const {
+  return std::any_of(states_.begin(), states_.end(),
+                     [test](const auto& state) { return state->enabled_ && test(*state); });
 }
 
 bool Animation::IsPlaying(const std::string& name) const {

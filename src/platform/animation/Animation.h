@@ -41,8 +41,9 @@ class Animation : public Behaviour {
 
   bool isPlaying() const;
   bool IsPlaying(const std::string& name) const;
-  // The clips playing now (fading ones too), in the order they were added.
-  std::vector<const AnimationState*> playingStates() const;
+  // Whether a clip playing now (a fading one too) passes the test, asked in the order they were
+  // added; a clip driver asks every frame, so nothing is gathered.
+  bool AnyPlaying(bool (*test)(const AnimationState&)) const;
   AnimationState* GetState(const std::string& name);
   AnimationState* operator[](const std::string& name) { return GetState(name); }
   const AnimationClip* GetClip(const std::string& name) const;

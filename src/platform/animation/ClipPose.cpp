@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/SameBits.h"
+
 namespace Engine {
 
 int ClipPose::Bind(Transform& root, const std::string& path) {
@@ -43,6 +45,15 @@ void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float 
   }
 }
 
+Quaternion ClipPose::RotationOf(Part& part) {
+  if (!part.turnKept || !SameBits(part.keptTurn, part.rotation)) {
+    part.keptTurn = part.rotation;
+    part.keptRotation = part.restRotation * Quaternion::Euler(part.rotation);
+    part.turnKept = true;
+  }
+  return part.keptRotation;
+}
+
 void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
   if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved; })) return;
   if (clipsRevision != lastPartsRevision_) {
@@ -67,7 +78,7 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
     if (!moves && !part.moved) continue;
     part.moved = moves;
     transform->SetLocalPosition(part.restPosition + part.offset);
-    transform->SetLocalRotation(part.restRotation * Quaternion::Euler(part.rotation));
+    transform->SetLocalRotation(RotationOf(part));
     transform->SetLocalScale(Vector3::Scale(part.restScale, Vector3::one() + part.scale));
   }
 }

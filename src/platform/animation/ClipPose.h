@@ -35,7 +35,14 @@ class ClipPose {
     Quaternion restRotation;
     Vector3 rotation, offset, scale;  // this frame's weighted sums
     bool moved = false;  // moved last frame: put back at rest when nothing moves it
+    // The last turn worked out and the rotation it gives: a clip held on a key, or at its end,
+    // turns a part the same way frame after frame.
+    bool turnKept = false;
+    Vector3 keptTurn;
+    Quaternion keptRotation;
   };
+  // The part's built rotation turned by this frame's sum, worked out again only when the sum changed.
+  static Quaternion RotationOf(Part& part);
   // The part of that path (its transform may be gone), or -1 where the path names nothing.
   int Bind(Transform& root, const std::string& path);
   // The part the curve moves; `slot` is the curve's place among this frame's curves.

@@ -16,6 +16,7 @@ void RegisterRenderingResets(ProcessResets& resets) {
   resets.Register("Rendering.Lighting", &RenderSettings::Reset)
       .Register("Rendering.ScreenSize", [] { Camera::SetScreenSize(kStartScreenSize); })
       .Register("Rendering.FrameContributors", &SceneFrameBuilder::ClearContributors)
+      .Register("Rendering.KeptViews", &SceneFrameBuilder::ForgetViews)
       .Register("Rendering.PartMeshes", &MeshFilter::ClearPartMeshes);
 }
 

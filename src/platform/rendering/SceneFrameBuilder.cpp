@@ -1,8 +1,10 @@
 #include "platform/rendering/SceneFrameBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
+#include "platform/base/SameBits.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
@@ -28,6 +30,41 @@ struct Contributors {
 Contributors& ContributorState() {
   static Contributors contributors;
   return contributors;
+}
+
+// What a camera's view-projection is worked out from (RenderCamera::viewProjectionMatrix), every
+// field four bytes wide, so that the whole compares bit for bit with no padding between.
+struct ViewInputs {
+  Vector3 position;
+  Vector3 shakeOffset;
+  Quaternion rotation;
+  uint32_t orthographic;
+  float fieldOfView;
+  float orthographicSize;
+  float nearClipPlane;
+  float farClipPlane;
+  Rect rect;
+  Vector2 lensShift;
+  Vector2Int screenSize;
+};
+static_assert(sizeof(ViewInputs) == 23 * 4, "the view's inputs have no padding");
+
+ViewInputs InputsOf(const RenderCamera& camera) {
+  return {camera.position,     camera.shakeOffset,      camera.rotation,      camera.orthographic ? 1u : 0u,
+          camera.fieldOfView,  camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane,
+          camera.rect,         camera.lensShift,        camera.screenSize};
+}
+
+struct KeptView {
+  ViewInputs inputs;
+  Matrix4x4 viewProjection;
+};
+
+// By a camera's place in the order, its last view-projection: worked out again only when what it
+// comes from changed (the GUI's cameras never move, the match camera only when it follows).
+std::vector<KeptView>& KeptViews() {
+  static std::vector<KeptView> kept;
+  return kept;
 }
 
 }  // namespace
@@ -125,13 +162,19 @@ void SceneFrameBuilder::Skip(Vector2Int screenSize) {
 
 std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
   std::vector<CameraView> cameras;
+  std::vector<KeptView>& kept = KeptViews();
   for (const OrderedCamera& entry : OrderedCameras()) {
     RenderCamera camera = entry.camera->renderCamera();
-    const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
-    cameras.push_back({std::move(camera), viewProjection});
+    const ViewInputs inputs = InputsOf(camera);
+    const size_t slot = cameras.size();
+    if (slot >= kept.size()) kept.push_back({inputs, camera.viewProjectionMatrix()});
+    else if (!SameBits(kept[slot].inputs, inputs)) kept[slot] = {inputs, camera.viewProjectionMatrix()};
+    cameras.push_back({std::move(camera), kept[slot].viewProjection});
   }
   return cameras;
 }
+
+void SceneFrameBuilder::ForgetViews() { KeptViews().clear(); }
 
 std::vector<RenderComponent*>& SceneFrameBuilder::WatchedRenderers() {
   // Kept by design: a renderer leaves as it is disabled, which the scenes' reset does to every object.

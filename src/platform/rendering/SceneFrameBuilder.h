@@ -31,6 +31,8 @@ class SceneFrameBuilder {
   static void RemoveContributor(int id);
   // Every contributor gone (ids go on counting), as a new start of the engine finds them.
   static void ClearContributors();
+  // Drops the cameras' view-projections kept between frames.
+  static void ForgetViews();
 
   // Whether the last frame was skipped, so that a renderer's visibility is worked out on demand.
   static bool visibilityDeferred() { return deferred_; }

@@ -306,6 +306,25 @@ TEST_F(PoseTest, CrossFadedClipsShareThePartAndAHeldFallKeepsItsEnd) {
             0.5f);
 }
 
+// A clip held at its end turns its part the same way every frame: a turn given by other code in
+// between is undone at the next frame, to exactly the held pose.
+TEST_F(PoseTest, AHeldClipTurnsItsPartBackWhenSomethingElseTurnedIt) {
+  Engine::AnimationClip fall{"fall", 0.5f, false, {}};
+  fall.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {0, 0, 0}}, {1, {90, 0, 0}}})};
+  fall.wrapMode = Engine::WrapMode::ClampForever;
+  animation->AddClip(fall);
+  animation->Play("fall");
+  Frames(60);
+  const Engine::Quaternion held = arm->localRotation();
+  arm->SetLocalRotation(Engine::Quaternion::Euler(0, 45, 0));
+  Frames(1);
+  const Engine::Quaternion now = arm->localRotation();
+  EXPECT_EQ(now.x, held.x);
+  EXPECT_EQ(now.y, held.y);
+  EXPECT_EQ(now.z, held.z);
+  EXPECT_EQ(now.w, held.w);
+}
+
 TEST_F(PoseTest, SharedMotionsComeFromTheResourcesScaledByTheClip) {
   const std::string saved = Engine::Application::contentPath();
   TestSupport::TempFolder content("bm-motion");

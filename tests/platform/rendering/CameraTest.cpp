@@ -136,6 +136,34 @@ TEST_F(CameraTest, AWatchedRendererSwitchedOffAndOnAgainIsFollowedAgain) {
   Step();  // a destroyed renderer is no longer followed
 }
 
+// Undrawn, a watched renderer must follow every change of the camera's view from one frame to the
+// next, not only of the renderer: each change here takes a box near the view's edge out of it.
+TEST_F(CameraTest, AWatchedRendererFollowsEveryChangeOfTheCamerasView) {
+  const struct {
+    const char* change;
+    void (*apply)(Camera&);
+  } cases[] = {
+      {"moved aside", [](Camera& c) { c.transform()->SetPosition({60, 0, -10}); }},
+      {"turned round", [](Camera& c) { c.transform()->SetRotation(Engine::Quaternion::Euler(0, 180, 0)); }},
+      {"narrower field of view", [](Camera& c) { c.fieldOfView = 10; }},
+      {"nearer far plane", [](Camera& c) { c.farClipPlane = 5; }},
+      {"orthographic and small", [](Camera& c) { c.orthographic = true, c.orthographicSize = 0.5f; }},
+      {"a thin viewport", [](Camera& c) { c.rect = {0, 0, 0.1f, 1}; }},
+      {"the lens shifted", [](Camera& c) { c.lensShift = {3, 0}; }},
+  };
+  Engine::MeshRenderer* box = MakeBox("Box", {3, 0, 0});
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.change);
+    Camera* camera = MakeCamera("World", {0, 0, -10}, "MainCamera");
+    Step();
+    EXPECT_TRUE(box->isVisible());  // followed from here on
+    test.apply(*camera);
+    Step();
+    EXPECT_FALSE(box->isVisible());
+    Engine::Object::DestroyImmediate(camera->gameObject());
+  }
+}
+
 TEST_F(CameraTest, CamerasDrawInDepthOrderWithTheirStacks) {
   Camera* hud = MakeCamera("Hud", {0, 0, -10});
   hud->depth = 5;
