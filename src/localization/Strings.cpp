@@ -4,6 +4,21 @@
 
 #include "localization/StringsFieldTable.h"
 
+#define STRINGS_TEXT(name) Text Strings::name;
+#define STRINGS_STAT_ARRAY(name) SkillStatsArray Strings::name;
+#include "localization/StringKeys.inc"
+#undef STRINGS_TEXT
+#undef STRINGS_STAT_ARRAY
+
+std::shared_ptr<const HeroStringsByKey> Strings::HERO_STRINGS;
+std::shared_ptr<const HeroStringsById> Strings::HERO_STRINGS_ID;
+std::shared_ptr<const MapStringsArray> Strings::MAP_DESCRIPTIONS;
+std::shared_ptr<const ItemStringsByNumber> Strings::ITEM_DESCRIPTIONV2;
+std::shared_ptr<const ItemStringsArray> Strings::ITEM_DESCRIPTION;
+std::shared_ptr<const EquipmentStringsArray> Strings::EQUIPMENT_DESCRIPTION;
+std::shared_ptr<const ChestNames> Strings::CHEST_NAMES;
+std::shared_ptr<const ArenaNames> Strings::ARENA_NAMES;
+
 namespace {
 
 struct SkillFields {

@@ -125,6 +125,9 @@ bool GlRenderer::Initialise(std::string* error) {
   std::string stretchError;
   if (!stretch_.Build(&stretchError))
     Debug::LogError("frames are drawn at full resolution only: " + stretchError, "GlRenderer");
+  // Every program is linked: the driver may drop its compiler's built-in library (megabytes kept
+  // for later compiles otherwise); a later compile, as of the light-mapped programs, builds it again.
+  glReleaseShaderCompiler();
 
   EnsureTargets(window_.drawableSize());
   if (targetSize_.x == 0) {

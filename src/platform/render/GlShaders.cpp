@@ -354,6 +354,7 @@ void GlShaders::EnsureLightmapped() {
     if (!LinkMesh(meshes[i], i, &error))
       Debug::LogError("light-mapped items draw without their light maps: " + error, "GlShaders");
   }
+  glReleaseShaderCompiler();  // as after the first programs (GlRenderer::Initialise)
 }
 
 const GlMeshProgram& GlShaders::mesh(MeshVariant variant) const {
