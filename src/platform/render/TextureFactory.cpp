@@ -50,6 +50,9 @@ const TexturePtr& TextureFactory::White() {
 
 std::shared_ptr<Texture> TextureFactory::Solid(Color color, int size) {
   auto texture = std::make_shared<Texture>("Solid", size, size);
+  // Every filter reads the one colour: the nearest texel spares the rasteriser a filtered read and
+  // mip levels for every pixel of an untextured material.
+  texture->filterMode = FilterMode::Point;
   texture->Fill(color);
   return texture;
 }
