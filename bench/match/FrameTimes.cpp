@@ -73,6 +73,18 @@ void FrameTimes::ReportWall(benchmark::State& state) const {
   state.counters["process_cpu_ms"] = frames > 0 ? processCpuMs_ / frames : 0;
 }
 
+void DrawCounts::Add(const Engine::RenderStats& stats) {
+  ++frames_;
+  drawCalls_ += stats.drawCalls;
+  triangles_ += stats.triangles;
+}
+
+void DrawCounts::Report(benchmark::State& state) const {
+  const double frames = static_cast<double>(std::max<uint64_t>(frames_, 1));
+  state.counters["draw_calls"] = static_cast<double>(drawCalls_) / frames;
+  state.counters["triangles"] = static_cast<double>(triangles_) / frames;
+}
+
 int FramesToCount(int usual) {
   const char* frames = std::getenv("BRIGHTMARCH_BENCH_FRAMES");
   return frames && std::atoi(frames) > 0 ? std::atoi(frames) : usual;

@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
+
+#include "platform/render/Renderer.h"
 
 namespace Bench {
 
@@ -28,6 +31,16 @@ class FrameTimes {
   std::vector<double> cpuMs_, wallMs_;
   double cpuAtBegin_ = 0, wallAtBegin_ = 0;
   double processCpuMs_ = 0, processAtBegin_ = 0;
+};
+
+// Draw calls and triangles a frame, over the frames counted.
+class DrawCounts {
+ public:
+  void Add(const Engine::RenderStats& stats);
+  void Report(benchmark::State& state) const;
+
+ private:
+  uint64_t frames_ = 0, drawCalls_ = 0, triangles_ = 0;
 };
 
 // How many frames a case counts: `usual`, or BRIGHTMARCH_BENCH_FRAMES where that is set (fewer

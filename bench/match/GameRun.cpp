@@ -50,8 +50,13 @@ GameRun::GameRun(bool windowed) {
   loop_ = std::make_unique<Engine::EngineLoop>(window_ == nullptr);
   started_ = Brightmarch::AddPlatformSubsystems(*loop_, options_, window_.get());
   if (started_) loop_->Startup();
-  if (const char* scale = std::getenv("BRIGHTMARCH_BENCH_RENDER_SCALE"); scale && started_ && window_)
-    if (auto* gl = dynamic_cast<Engine::GlRenderer*>(&render()->renderer())) gl->SetRenderScale(std::stof(scale));
+  auto* gl = started_ && window_ ? dynamic_cast<Engine::GlRenderer*>(&render()->renderer()) : nullptr;
+  if (const char* path = std::getenv("BRIGHTMARCH_BENCH_SCREENSHOT"); path && *path && gl) {
+    screenshotPath_ = path;
+    loop_->SetFixedStep(true);
+    gl->SetRenderScale(1);
+  }
+  if (const char* scale = std::getenv("BRIGHTMARCH_BENCH_RENDER_SCALE"); scale && gl) gl->SetRenderScale(std::stof(scale));
 }
 
 GameRun::~GameRun() {
@@ -79,6 +84,10 @@ void GameRun::StartAutoplayMatch(int stageId) {
 SceneInitializer* GameRun::RunningMatch() {
   SceneInitializer* match = SceneInitializer::instance();
   return match && match->Nexus01 && !match->matchOver ? match : nullptr;
+}
+
+void GameRun::SaveScreenshot() {
+  if (!screenshotPath_.empty()) render()->renderer().SaveScreenshot(screenshotPath_);
 }
 
 void GameRun::Frame() {

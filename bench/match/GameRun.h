@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/EngineLoop.h"
@@ -18,6 +19,8 @@ namespace Bench {
 // game's registration, its services, the store in a fresh temporary folder and the platform's
 // subsystems, headless or in a window of 1280 x 720. BRIGHTMARCH_BENCH_RENDER_SCALE fixes a window's
 // render scale (1 for full resolution) where the game would pick it from how long frames take.
+// BRIGHTMARCH_BENCH_SCREENSHOT=PATH steps a window's frames by 1/60 s, so that two builds draw the
+// same frames, at full resolution unless the scale is fixed, and SaveScreenshot writes the last one.
 class GameRun {
  public:
   explicit GameRun(bool windowed);
@@ -38,12 +41,15 @@ class GameRun {
   // Headless frames step the simulated clock by 1/60 s; windowed ones by the wall clock, as the
   // game's own run does.
   void Frame();
+  // The last frame drawn, to BRIGHTMARCH_BENCH_SCREENSHOT's path, where that is set.
+  void SaveScreenshot();
 
  private:
   Engine::AppOptions options_;
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::EngineLoop> loop_;
   bool started_ = false;
+  std::string screenshotPath_;
 };
 
 }  // namespace Bench

@@ -81,7 +81,7 @@ void RealMatchWindow(benchmark::State& state) {
     }
     run.StartAutoplayMatch(kQuickMatchStage);
     Bench::FrameTimes times;
-    uint64_t drawCalls = 0, triangles = 0;
+    Bench::DrawCounts draws;
     double scales = 0;
     const size_t counted = static_cast<size_t>(Bench::FramesToCount(kWindowFrames));
     for (int frame = 0; frame < kMaxFrames && times.frames() < counted; ++frame) {
@@ -90,15 +90,12 @@ void RealMatchWindow(benchmark::State& state) {
       run.Frame();
       if (!inMatch) continue;
       times.End();
-      const Engine::RenderStats& stats = run.render()->renderer().stats();
-      drawCalls += stats.drawCalls;
-      triangles += stats.triangles;
+      draws.Add(run.render()->renderer().stats());
       scales += run.renderScale();
     }
     times.ReportWall(state);
     const double frames = static_cast<double>(std::max<size_t>(times.frames(), 1));
-    state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
-    state.counters["triangles"] = static_cast<double>(triangles) / frames;
+    draws.Report(state);
     state.counters["render_scale"] = scales / frames;
     state.counters["peak_mib"] = Bench::PeakMemoryMib();
   }

@@ -9,6 +9,7 @@
 #include "GameRun.h"
 #include "StressFight.h"
 #include "flow/SceneInitializer.h"
+#include "platform/rendering/RenderSystem.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kWindowFightFrames = 1200;  // the software rasteriser's frames ar
 
 // The frames of the fight; the mean number of minions in play, and of the render scale.
 [[gnu::noinline]] double PlayFrames(Bench::GameRun& run, const Bench::StressFight& fight, int frames,
-                                    Bench::FrameTimes& times, double& meanScale) {
+                                    Bench::FrameTimes& times, Bench::DrawCounts& draws, double& meanScale) {
   double inPlay = 0, scales = 0;
   for (int frame = 0; frame < frames && Bench::GameRun::RunningMatch(); ++frame) {
     times.Begin();
@@ -26,6 +27,7 @@ constexpr int kWindowFightFrames = 1200;  // the software rasteriser's frames ar
     times.End();
     inPlay += fight.MinionsInPlay();
     scales += run.renderScale();
+    if (run.windowed()) draws.Add(run.render()->renderer().stats());
   }
   meanScale = scales / static_cast<double>(std::max<size_t>(times.frames(), 1));
   return inPlay / static_cast<double>(std::max<size_t>(times.frames(), 1));
@@ -48,11 +50,14 @@ void Stress(benchmark::State& state, int minionsPerSide, bool windowed) {
       return;
     }
     Bench::FrameTimes times;
+    Bench::DrawCounts draws;
     double scale = 1;
     const int frames = Bench::FramesToCount(windowed ? kWindowFightFrames : kFightFrames);
-    const double inPlay = PlayFrames(run, fight, frames, times, scale);
+    const double inPlay = PlayFrames(run, fight, frames, times, draws, scale);
     if (windowed) {
+      run.SaveScreenshot();
       times.ReportWall(state);
+      draws.Report(state);
       state.counters["peak_mib"] = Bench::PeakMemoryMib();
       state.counters["render_scale"] = scale;
     } else {

@@ -39,6 +39,20 @@ void ScissorToViewport(const PixelBox& box, const Rect& part) {
             std::max(std::min(y1, box.height) - bottom, 0));
 }
 
+// Draws once over the viewport `box`, or once in each of the parts, scissored to it.
+template <typename Draw>
+void DrawInParts(const PixelBox& box, const SheetOcclusion::ViewParts& parts, Draw draw) {
+  if (parts.whole) {
+    draw();
+    return;
+  }
+  for (int k = 0; k < parts.count; ++k) {
+    ScissorToViewport(box, parts.boxes[k]);
+    draw();
+  }
+  glScissor(box.x, box.y, box.width, box.height);
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -327,7 +341,8 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   Clear(frame, camera);
   UploadInstances(frame);
   BuildDynamicGeometry(frame, camera);
-  const bool drawsSky = camera.clearFlags == CameraClearFlags::Skybox && !queue_.opaqueFillsView;
+  const SheetOcclusion::ViewParts& skyParts = queue_.skyParts;
+  const bool drawsSky = camera.clearFlags == CameraClearFlags::Skybox && (skyParts.whole || skyParts.count > 0);
   if (!queue_.opaqueBatches.empty() || !queue_.transparent.empty() || drawsSky) ClearPendingDepth();
 
   glEnable(GL_DEPTH_TEST);
@@ -335,18 +350,11 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const RenderCamera& camera
   glDepthMask(GL_TRUE);
   SetMeshUniforms(frame, camera);
   for (size_t i = 0; i < queue_.opaqueBatches.size(); ++i) {
-    const SheetOcclusion::ViewParts& parts = queue_.opaqueClips[i];
-    if (parts.whole) {
+    DrawInParts(box, queue_.opaqueClips[i], [&] {
       DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
-      continue;
-    }
-    for (int k = 0; k < parts.count; ++k) {
-      ScissorToViewport(box, parts.boxes[k]);
-      DrawMeshBatch(frame, queue_.opaqueMeshOrder, queue_.opaqueBatches[i], opaqueInstanceStart_[i]);
-    }
-    glScissor(box.x, box.y, box.width, box.height);
+    });
   }
-  if (drawsSky) DrawSky(frame, camera);
+  if (drawsSky) DrawInParts(box, skyParts, [&] { DrawSky(frame, camera); });
 
   glDepthMask(GL_FALSE);
   const Matrix4x4 viewProjection = camera.viewProjectionMatrix();

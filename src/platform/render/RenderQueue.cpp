@@ -125,7 +125,7 @@ void RenderQueue::Clear() {
   transparent.clear();
   quads.clear();
   culled = 0;
-  opaqueFillsView = false;
+  skyParts = SheetOcclusion::ViewParts();
   scratch_.clear();
 }
 
@@ -143,7 +143,7 @@ void RenderQueue::CollectMeshes(const RenderFrame& frame, const RenderCamera& ca
                                 std::vector<Candidate>& transparentCandidates) {
   const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
   occlusion_.Find(frame.meshes, camera, viewProjection);
-  opaqueFillsView = occlusion_.fillsView();
+  skyParts = occlusion_.FarParts();
   for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshItem& item = frame.meshes[i];
     if (item.mesh == nullptr || item.material == nullptr || !camera.Sees(item.layer)) continue;

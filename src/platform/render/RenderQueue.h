@@ -31,10 +31,12 @@ class RenderQueue {
   std::vector<TransparentDraw> transparent;
   std::vector<uint32_t> quads;  // quad item indices
   uint32_t culled = 0;
-  // An opaque flat sheet (a ground) fills the whole view in front of the far plane, facing the
-  // camera: nothing behind it, the sky included, can show. Items wholly behind a ground are left out
-  // where it fills the view (counted in `culled`), or drawn only outside its outline on screen.
-  bool opaqueFillsView = false;
+  // The parts of the camera's viewport the sky can show in, outside every opaque flat sheet (a
+  // ground) facing the camera before the far plane: none where one fills the view. Items wholly
+  // behind a ground are left out where it fills the view (counted in `culled`), or drawn only
+  // outside its outline on screen. Drawn over the whole view, the sky would pay for the depth test
+  // of every pixel of it.
+  SheetOcclusion::ViewParts skyParts;
   // By opaque batch: the parts of the camera's viewport it can show in.
   std::vector<SheetOcclusion::ViewParts> opaqueClips;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -20,7 +21,7 @@ class SheetOcclusion {
   struct ViewParts {
     bool whole = true;
     int count = 0;
-    std::array<Rect, 4> boxes;
+    std::array<Rect, 6> boxes;
     float area() const;
     bool operator==(const ViewParts&) const = default;
   };
@@ -30,16 +31,20 @@ class SheetOcclusion {
   };
 
   void Find(const std::vector<MeshItem>& meshes, const RenderCamera& camera, const Matrix4x4& viewProjection);
-  bool fillsView() const { return fillsView_; }
   Result Test(const MeshItem& item) const;
+  // Where the far plane (the sky) can show: outside every sheet, so inside the boxes each leaves.
+  ViewParts FarParts() const;
 
   // Whether the sheet's front is towards the camera, or it draws both faces.
   static bool FacesCamera(const MeshItem& sheet, const RenderCamera& camera);
   // The axis a flat sheet's bounds have no size along.
   static int FlatAxis(const Bounds& bounds);
-  // Boxes around what of the unit square lies outside the convex `outline` (viewport points), one
-  // for each of its edges that leaves some; none where the outline covers it all.
-  static ViewParts Uncovered(const std::array<Vector2, 4>& outline);
+  // Boxes around what of the unit square lies outside the convex `outline` (viewport points, up to
+  // six), one for each of its edges that leaves some; none where the outline covers it all.
+  static ViewParts Uncovered(std::span<const Vector2> outline);
+  // Boxes holding what lies in both `a` and `b`; where more boxes than a ViewParts holds would be
+  // needed, the smaller of the two.
+  static ViewParts Overlap(const ViewParts& a, const ViewParts& b);
 
  private:
   struct Sheet {
@@ -47,7 +52,6 @@ class SheetOcclusion {
     ViewParts uncovered;
   };
   std::vector<Sheet> sheets_;
-  bool fillsView_ = false;
 };
 
 }  // namespace Engine

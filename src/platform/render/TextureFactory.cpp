@@ -50,6 +50,9 @@ const TexturePtr& TextureFactory::White() {
 
 std::shared_ptr<Texture> TextureFactory::Solid(Color color, int size) {
   auto texture = std::make_shared<Texture>("Solid", size, size);
+  // Every filter reads the one colour: the nearest texel spares the rasteriser a filtered read and
+  // mip levels for every pixel of an untextured material.
+  texture->filterMode = FilterMode::Point;
   texture->Fill(color);
   return texture;
 }
@@ -74,6 +77,9 @@ std::shared_ptr<Texture> TextureFactory::Checker(Color a, Color b, int size, int
 
 std::shared_ptr<Texture> TextureFactory::RadialGradient(Color inner, Color outer, int size, float exponent) {
   auto texture = MakeTexture("RadialGradient", size);
+  // Shadows and glows are mostly seen larger than the texture, and the gradient is smooth enough to
+  // read sparsely where a particle is smaller: mip levels would only add to the cost of each pixel.
+  texture->filterMode = FilterMode::Bilinear;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float t = std::pow(Mathf::Clamp01(RadiusAt(x, y, size)), exponent);

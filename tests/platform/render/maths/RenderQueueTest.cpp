@@ -100,11 +100,88 @@ TEST_F(QueueFixture, AGroundThatFillsTheViewIsFoundFacingTheCameraAndBeforeTheFa
 
   frame.meshes.push_back({plane, blue.get(), Matrix4x4::TRS({0, 0, 20}, {}, {20, 1, 20})});
   queue.Build(frame, camera);
-  EXPECT_TRUE(queue.opaqueFillsView);
+  EXPECT_FALSE(queue.skyParts.whole);
+  EXPECT_EQ(queue.skyParts.count, 0) << "no sky shows past a ground that fills the view";
   twoSided->SetBlendMode(BlendMode::AlphaBlend);
   frame.meshes[0].material = twoSided.get();
   queue.Build(frame, camera);
-  EXPECT_FALSE(queue.opaqueFillsView) << "a see-through ground hides nothing";
+  EXPECT_TRUE(queue.skyParts.whole) << "a see-through ground hides nothing";
+}
+
+// The match's grounds reach behind the camera, and may end before the far plane or past it: the
+// sky shows only in the band above where the ground ends on screen, and items behind the ground
+// only there too.
+TEST_F(QueueFixture, TheSkyAndWhatIsBehindAGroundReachingBehindTheCameraShowOnlyPastItsFarEdge) {
+  camera.position = {0, 20, -10};
+  camera.rotation = Quaternion::Euler(55, 0, 0);
+  camera.farClipPlane = 200;
+  const Mesh* plane = ProceduralMesh::Shared(PrimitiveType::Plane).get();
+  struct Case {
+    const char* what;
+    float farEdge;  // of the ground, along z; it starts far behind the camera
+    float farClip;
+  };
+  const Case cases[] = {
+      {"the ground ends in the view", 20, 200},
+      {"the ground reaches past the far plane", 400, 40},
+  };
+  for (const Case& c : cases) {
+    camera.farClipPlane = c.farClip;
+    frame.meshes.clear();
+    const float nearEdge = -60;
+    frame.meshes.push_back({plane, blue.get(),
+                            Matrix4x4::TRS({0, 0, (nearEdge + c.farEdge) / 2}, {}, {40, 1, (c.farEdge - nearEdge) / 10})});
+    const uint32_t behind = Add(box, *red, {0, -5, 10});
+    queue.Build(frame, camera);
+    ASSERT_FALSE(queue.skyParts.whole) << c.what;
+    ASSERT_EQ(queue.skyParts.count, 1) << c.what;
+    const Rect& band = queue.skyParts.boxes[0];
+    EXPECT_GT(band.yMin(), 0.2f) << c.what;
+    EXPECT_NEAR(band.yMax(), 1, 1e-4) << c.what;
+    EXPECT_NEAR(band.xMin(), 0, 1e-4) << c.what;
+    EXPECT_NEAR(band.xMax(), 1, 1e-4) << c.what;
+    for (size_t b = 0; b < queue.opaqueBatches.size(); ++b)
+      if (queue.opaqueMeshOrder[queue.opaqueBatches[b].first] == behind) {
+        EXPECT_EQ(queue.opaqueClips[b], queue.skyParts) << c.what << ": the sunk box shows where the sky does";
+      }
+  }
+}
+
+TEST(SheetOcclusionTest, TheOverlapOfTwoSetsOfBoxes) {
+  using Parts = SheetOcclusion::ViewParts;
+  const auto parts = [](std::vector<Rect> boxes) {
+    Parts p;
+    p.whole = false;
+    for (const Rect& box : boxes) p.boxes[p.count++] = box;
+    return p;
+  };
+  const Parts whole, none = parts({});
+  const Parts top = parts({{0, 0.6f, 1, 0.4f}}), left = parts({{0, 0, 0.3f, 1}});
+  const Parts bands = parts({{0, 0, 1, 0.2f}, {0, 0.8f, 1, 0.2f}}), columns = parts({{0, 0, 0.1f, 1}, {0.9f, 0, 0.1f, 1}});
+  struct Case {
+    const char* what;
+    Parts a, b, expected;
+  };
+  const Case cases[] = {
+      {"the whole view and a band", whole, top, top},
+      {"a band and the whole view", top, whole, top},
+      {"nothing and a band", none, top, none},
+      {"a band and a column", top, left, parts({{0, 0.6f, 0.3f, 0.4f}})},
+      {"boxes that do not meet", parts({{0, 0, 0.2f, 0.2f}}), parts({{0.5f, 0.5f, 0.2f, 0.2f}}), none},
+      {"two bands and two columns: the four corners", bands, columns,
+       parts({{0, 0, 0.1f, 0.2f}, {0.9f, 0, 0.1f, 0.2f}, {0, 0.8f, 0.1f, 0.2f}, {0.9f, 0.8f, 0.1f, 0.2f}})},
+  };
+  for (const Case& c : cases) {
+    const Parts got = SheetOcclusion::Overlap(c.a, c.b);
+    ASSERT_EQ(got.whole, c.expected.whole) << c.what;
+    ASSERT_EQ(got.count, c.expected.count) << c.what;
+    for (int i = 0; i < got.count; ++i) {
+      EXPECT_NEAR(got.boxes[i].x, c.expected.boxes[i].x, 1e-5) << c.what;
+      EXPECT_NEAR(got.boxes[i].y, c.expected.boxes[i].y, 1e-5) << c.what;
+      EXPECT_NEAR(got.boxes[i].width, c.expected.boxes[i].width, 1e-5) << c.what;
+      EXPECT_NEAR(got.boxes[i].height, c.expected.boxes[i].height, 1e-5) << c.what;
+    }
+  }
 }
 
 // The match's maps lay their ground over a wider one, and sink units into it as they die.
