@@ -24,6 +24,9 @@ namespace {
 constexpr float kSeparationSoftness = 0.5f;
 // A broad-phase cell about a unit's view range; smaller cells put big spheres in many cells.
 constexpr float kBroadPhaseCellSize = 8.0f;
+// The game is played on the ground: cells as tall as anything stands, with their floor well below
+// it, hold a unit in one cell high, not in the two about the ground's level that its bounds reach.
+constexpr float kBroadPhaseCellHeight = 1024.0f;
 // The broad phase holds each collider's bounds grown by this much: a unit walks several steps
 // inside them before its pairs are looked for again.
 constexpr float kBroadPhaseMargin = 0.5f;
@@ -227,7 +230,7 @@ void PhysicsWorld::RefreshEntries() {
     // stay as they are.
     if (entry.broadPhaseLayer == layer && !rebodied && Encloses(entry.heldBounds, entry.bounds)) continue;
     auto& broadPhase = broadPhases_[layer];
-    if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
+    if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize, kBroadPhaseCellHeight);
     entry.heldBounds = Bounds(entry.bounds.center, entry.bounds.size + Vector3::one() * (2 * kBroadPhaseMargin));
     broadPhase->Insert(id, entry.heldBounds);
     entry.broadPhaseLayer = layer;
