@@ -29,7 +29,7 @@ constexpr float kBroadPhaseCellSize = 8.0f;
 constexpr float kBroadPhaseCellHeight = 1024.0f;
 // The broad phase holds each collider's bounds grown by this much: a unit walks several steps
 // inside them before its pairs are looked for again.
-constexpr float kBroadPhaseMargin = 0.5f;
+constexpr float kBroadPhaseMargin = 1.0f;
 // How many entries on the refresh asks memory for.
 constexpr size_t kPrefetchAhead = 4;
 
