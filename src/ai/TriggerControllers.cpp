@@ -146,8 +146,10 @@ bool TriggerControllers::TakesTower(const Engine::GameObject& object, bool valid
 
 // A stay acts only on an enemy unit or structure: the layers IsEnemy reads. Until StartMe took
 // them none acts; all are named then, since StartMe may come in the middle of a step's stays.
+// A chase range's stays and a hero's view range's act on none (see Idle).
 uint32_t TriggerControllers::TriggerStayLayers() const {
   if (!bActivated) return ~uint32_t{0};
+  if (range == tipo::Chase || (range == tipo::View && !IsMinion())) return 0;
   return static_cast<uint32_t>(Engine::LayerMask::FromLayer(unitLayer) | Engine::LayerMask::FromLayer(structureLayer));
 }
 
@@ -158,11 +160,28 @@ void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
   // read (their exit asks for their unit itself when it has no entry).
   if (!IsEnemy(*object)) return;
   const Engine::BehaviourGraph* graph = behavior.get();
-  if (Blocked(graph)) return;
+  if (!graph || Idle(*graph, *object) || Blocked(graph)) return;
   const AttributesController* unitOther = UnitInRange(*other);
   if (!unitOther || unitOther->isInvisible) return;
   if (range == tipo::View) OnView(*graph, *object, *unitOther);
   else if (range == tipo::Attack) OnAttack(*graph, *object, *unitOther);
+}
+
+// Whether a stay of this enemy would change nothing, as OnView and OnAttack tell at their start:
+// most stays of a fight, told before the unit inside is looked up. Only reads.
+bool TriggerControllers::Idle(const Engine::BehaviourGraph& graph, const Engine::GameObject& object) const {
+  switch (range) {
+    case tipo::View:
+      return !IsMinion() || chaseState_.HasActive(graph) || (!IsEnemyStructure(object) && opponent());
+    case tipo::Attack: {
+      if (attackState_.HasActive(graph)) return true;
+      if (IsEnemyStructure(object)) return false;
+      const Engine::GameObject* current = opponent();
+      return current && current != &object;
+    }
+    case tipo::Chase: return true;  // its contacts count only as they come and go
+  }
+  return true;
 }
 
 // OnView and OnAttack serve the stay alone, which lets only enemies through. A view range picks

@@ -60,6 +60,7 @@ class TriggerControllers : public Engine::Behaviour {
   void SetOpponent(Engine::GameObject* object);
   void Send(const char* event);
   bool Blocked(const Engine::BehaviourGraph* graph) const;
+  bool Idle(const Engine::BehaviourGraph& graph, const Engine::GameObject& object) const;
   bool DrivenByPlayer() const;
   bool IsEnemy(const Engine::GameObject& object) const;
   bool IsEnemyStructure(const Engine::GameObject& object) const;

@@ -13,10 +13,6 @@ LayerCollisionMatrix::LayerCollisionMatrix() {
   for (uint32_t& mask : masks_) mask = 0xFFFFFFFFu;
 }
 
-bool LayerCollisionMatrix::Collides(int layerA, int layerB) const {
-  return ValidLayer(layerA) && ValidLayer(layerB) && (masks_[layerA] >> layerB & 1u) != 0;
-}
-
 void LayerCollisionMatrix::SetCollides(int layerA, int layerB, bool collides) {
   if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
   if (collides) {

@@ -19,8 +19,10 @@ class LayerCollisionMatrix {
 
   LayerCollisionMatrix();
 
-  // False for a layer number outside 0..31.
-  bool Collides(int layerA, int layerB) const;
+  // False for a layer number outside 0..31. Inline: a step asks it for every candidate pair.
+  bool Collides(int layerA, int layerB) const {
+    return ValidLayer(layerA) && ValidLayer(layerB) && (masks_[layerA] >> layerB & 1u) != 0;
+  }
   void SetCollides(int layerA, int layerB, bool collides);
   // Bit n set when `layer` collides with layer n.
   uint32_t CollisionMask(int layer) const;

@@ -24,9 +24,12 @@ namespace {
 constexpr float kSeparationSoftness = 0.5f;
 // A broad-phase cell about a unit's view range; smaller cells put big spheres in many cells.
 constexpr float kBroadPhaseCellSize = 8.0f;
+// The game is played on the ground: cells as tall as anything stands, with their floor well below
+// it, hold a unit in one cell high, not in the two about the ground's level that its bounds reach.
+constexpr float kBroadPhaseCellHeight = 1024.0f;
 // The broad phase holds each collider's bounds grown by this much: a unit walks several steps
 // inside them before its pairs are looked for again.
-constexpr float kBroadPhaseMargin = 0.5f;
+constexpr float kBroadPhaseMargin = 1.0f;
 // How many entries on the refresh asks memory for.
 constexpr size_t kPrefetchAhead = 4;
 
@@ -83,6 +86,8 @@ uint64_t PackPair(int a, int b) {
 }
 
 int FirstOf(uint64_t pair) { return static_cast<int>(pair >> 32); }
+// A contact's or a queued call's ids as one number, in the order contacts are kept.
+int64_t PairOf(int a, int b) { return static_cast<int64_t>(a) << 32 | static_cast<uint32_t>(b); }
 int SecondOf(uint64_t pair) { return static_cast<int>((pair & 0xFFFFFFFFu) >> 1); }
 
 const char* HandlerName(bool trigger, int event) {
@@ -225,7 +230,7 @@ void PhysicsWorld::RefreshEntries() {
     // stay as they are.
     if (entry.broadPhaseLayer == layer && !rebodied && Encloses(entry.heldBounds, entry.bounds)) continue;
     auto& broadPhase = broadPhases_[layer];
-    if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize);
+    if (!broadPhase) broadPhase = std::make_unique<SpatialHash>(kBroadPhaseCellSize, kBroadPhaseCellHeight);
     entry.heldBounds = Bounds(entry.bounds.center, entry.bounds.size + Vector3::one() * (2 * kBroadPhaseMargin));
     broadPhase->Insert(id, entry.heldBounds);
     entry.broadPhaseLayer = layer;
@@ -325,12 +330,12 @@ void PhysicsWorld::PairAgain(int id) {
 }
 
 // Bounds::Intersects on the kept corners.
-bool PhysicsWorld::CornersMeet(const Entry& a, const Entry& b) {
+[[gnu::always_inline]] inline bool PhysicsWorld::CornersMeet(const Entry& a, const Entry& b) {
   return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
          a.low.z <= b.high.z && a.high.z >= b.low.z;
 }
 
-bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
+[[gnu::always_inline]] inline bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
   if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
   const Rigidbody* bodyA = a.bodyAtRefresh;
   const Rigidbody* bodyB = b.bodyAtRefresh;
@@ -358,7 +363,7 @@ void PhysicsWorld::FindContacts() {
   queuedHierarchyStamp_ = Transform::hierarchyStamp();
   if (nothingChanged) {  // every contact goes on
     // The kept calls' layer decisions were made at an earlier step: they call every handler.
-    if (QueueStillStays()) Dispatch(still_.calls, false);
+    if (QueueStillStays()) Dispatch(still_.calls, false, QuietStays::Unhandled);
     else DispatchQueued();
     return;
   }
@@ -382,12 +387,13 @@ void PhysicsWorld::FindContacts() {
     if (pair & kTouching) found_.push_back({first, second, a.trigger || b.trigger});
   }
   for (Entry& entry : entries_) entry.changed = false;
+  CheckAllHandlers();
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
   // Queuing changes neither, so they are walked by pointer.
   pending_.reserve(contacts_.size() + found_.size());
   const Contact* was = contacts_.data();
   const Contact* const wasEnd = was + contacts_.size();
-  const Contact* now = found_.data();
+  Contact* now = found_.data();
   const Contact* const nowEnd = now + found_.size();
   while (was != wasEnd || now != nowEnd) {
     if (now == nowEnd || (was != wasEnd && *was < *now)) {
@@ -396,7 +402,7 @@ void PhysicsWorld::FindContacts() {
       Queue(Event::Enter, *now++);
     } else {
       if (was->trigger == now->trigger) {
-        Queue(Event::Stay, *now);
+        QueueStay(*now, QuietStays::Ignored);
       } else {
         Queue(Event::Exit, *was);
         Queue(Event::Enter, *now);
@@ -407,6 +413,7 @@ void PhysicsWorld::FindContacts() {
   }
   contacts_.swap(found_);
   ++contactsRevision_;
+  pendingQuiet_ = QuietStays::Ignored;
   DispatchQueued();
 }
 
@@ -417,7 +424,10 @@ bool PhysicsWorld::QueueStillStays() {
     for (Entry& entry : entries_)
       if (entry.handlersCheckedAt == still_.step) entry.handlersCheckedAt = step_;
   } else {
-    for (const Contact& contact : contacts_) Queue(Event::Stay, contact);
+    CheckAllHandlers();
+    // Kept for a later step, whose layers are not read: only the stays no side handles stay out.
+    for (Contact& contact : contacts_) QueueStay(contact, QuietStays::Unhandled);
+    pendingQuiet_ = QuietStays::Unhandled;
     still_.calls = pending_;
     still_.contactsRevision = contactsRevision_;
     still_.structureStamp = World::structureStamp();
@@ -436,22 +446,57 @@ bool PhysicsWorld::StillStaysHold() const {
 }
 
 void PhysicsWorld::Queue(Event event, const Contact& contact) {
-  Entry& a = entries_[contact.a];
-  Entry& b = entries_[contact.b];
-  const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
-  uint8_t handled = ((HandledCalls(a) & bit) ? 1 : 0) | ((HandledCalls(b) & bit) ? 2 : 0);
   uint8_t ignoredByLayer = 0;
+  const uint8_t handled = CallersOf(event, contact, ignoredByLayer);
+  Push(event, contact, handled, ignoredByLayer);
+}
+
+// CallersOf for a stay, most calls of a step, without asking which call it is.
+[[gnu::always_inline]] inline void PhysicsWorld::QueueStay(Contact& contact, QuietStays quiet) {
+  const Callers a = callers_[static_cast<size_t>(contact.a)];
+  const Callers b = callers_[static_cast<size_t>(contact.b)];
+  const uint8_t bit = contact.trigger ? ComponentKind::TriggerStay : ComponentKind::CollisionStay;
+  const auto ignoredByLayer = static_cast<uint8_t>(
+      contact.trigger ? (a.ignoredStayLayers >> b.layer & 1) | (b.ignoredStayLayers >> a.layer & 1) << 1 : 0);
+  const auto handled = static_cast<uint8_t>(
+      (((a.calls & bit) != 0 ? 1 : 0) | ((b.calls & bit) != 0 ? 2 : 0)) & ~ignoredByLayer);
+  contact.quiet = handled == 0 && (quiet == QuietStays::Ignored || ignoredByLayer == 0);
+  contact.ignoredByLayer = ignoredByLayer;
+  if (!contact.quiet) Push(Event::Stay, contact, handled, ignoredByLayer);
+}
+
+uint8_t PhysicsWorld::CallersOf(Event event, const Contact& contact, uint8_t& ignoredByLayer) const {
+  const Callers a = callers_[static_cast<size_t>(contact.a)];
+  const Callers b = callers_[static_cast<size_t>(contact.b)];
+  const uint8_t bit = ContactBit(contact.trigger, static_cast<int>(event));
+  uint8_t handled = ((a.calls & bit) ? 1 : 0) | ((b.calls & bit) ? 2 : 0);
+  ignoredByLayer = 0;
   if (bit == ComponentKind::TriggerStay) {
     // Most stays of a crowd reach a range volume from a unit of its own side, which it ignores.
-    if ((handled & 1) && a.soleStayHandler && !(a.soleStayLayers >> b.layerAtRefresh & 1)) ignoredByLayer |= 1;
-    if ((handled & 2) && b.soleStayHandler && !(b.soleStayLayers >> a.layerAtRefresh & 1)) ignoredByLayer |= 2;
+    ignoredByLayer = static_cast<uint8_t>((a.ignoredStayLayers >> b.layer & 1) | (b.ignoredStayLayers >> a.layer & 1) << 1);
     handled &= static_cast<uint8_t>(~ignoredByLayer);
   }
+  return handled;
+}
+
+// Kept out of the loops that queue: most of their contacts are quiet.
+[[gnu::noinline]] void PhysicsWorld::Push(Event event, const Contact& contact, uint8_t handled, uint8_t ignoredByLayer) {
   pending_.push_back({event, contact.trigger, handled, ignoredByLayer, contact.a, contact.b,
                       generations_[static_cast<size_t>(contact.a)], generations_[static_cast<size_t>(contact.b)]});
 }
 
-uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
+void PhysicsWorld::CheckAllHandlers() {
+  callers_.resize(entries_.size());
+  for (size_t id = 0; id < entries_.size(); ++id) {
+    Entry& entry = entries_[id];
+    if (!entry.collider) continue;
+    CheckHandlers(entry);
+    // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
+    callers_[id] = {entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+  }
+}
+
+void PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
   // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
   EnsureHandlers(entry, entry.bodyAtRefresh);
@@ -463,7 +508,6 @@ uint8_t PhysicsWorld::CheckHandlers(Entry& entry) {
   }
   if (stayHandlers != 1) entry.soleStayHandler = nullptr;
   entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
-  return entry.handledCalls;
 }
 
 void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
@@ -476,12 +520,12 @@ void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
 void PhysicsWorld::DispatchQueued() {
   std::vector<PendingCall> calls;
   calls.swap(pending_);
-  Dispatch(calls, true);
+  Dispatch(calls, true, pendingQuiet_);
   calls.clear();
   if (pending_.empty()) pending_.swap(calls);  // keep the storage for the next step
 }
 
-void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRead) {
+void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRead, QuietStays quiet) {
   // Handlers may destroy or switch off anything; every call checks both sides again. Until
   // something is attached or switched on or off, the handlers are those the calls were queued
   // with, so a side that had none is passed over (a destroyed handler only takes one away).
@@ -500,7 +544,29 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRe
            Transform::hierarchyStamp() == queuedHierarchyStamp_ && ObjectTable::releases() == dispatchReleases_;
   };
   bool layersHeld = layersHold();
-  for (const PendingCall& call : calls) {
+  // The stays left out of `calls`, taken once a side may now take them, and merged in by pair:
+  // the calls go out in the order they would have had queued together.
+  const auto pairOf = [](const PendingCall& call) { return PairOf(call.selfId, call.otherId); };
+  std::vector<PendingCall> quietCalls;
+  bool quietTaken = quiet == QuietStays::None;
+  size_t next = 0, nextQuiet = 0;
+  int64_t lastPair = -1;
+  while (true) {
+    if (!quietTaken && (World::structureStamp() != queuedAt || (quiet == QuietStays::Ignored && !layersHeld))) {
+      quietTaken = true;
+      TakeQuietStays(lastPair, quietCalls);
+    }
+    const PendingCall* picked = nullptr;
+    if (nextQuiet < quietCalls.size() &&
+        (next == calls.size() || pairOf(quietCalls[nextQuiet]) < pairOf(calls[next]))) {
+      picked = &quietCalls[nextQuiet++];
+    } else if (next < calls.size()) {
+      picked = &calls[next++];
+    } else {
+      break;
+    }
+    const PendingCall& call = *picked;
+    lastPair = pairOf(call);
     bool asQueued = World::structureStamp() == queuedAt;
     // Whether the side (1 self, 2 other) is called; asked again after the first side's handler ran.
     const auto calledSide = [&](uint8_t side) {
@@ -521,6 +587,19 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRe
       if (!CallSoleStayHandler(call.otherId, self, call, asQueued)) NotifyQueued(other, call.otherId, self, call, asQueued);
       layersHeld = layersHeld && layersHold();
     }
+  }
+}
+
+// Handlers only take contacts away (a collider that goes), so what is left of contacts_ holds
+// the quiet stays still to come, with the generations they were queued under.
+void PhysicsWorld::TakeQuietStays(int64_t after, std::vector<PendingCall>& calls) const {
+  const auto first = std::partition_point(contacts_.begin(), contacts_.end(), [after](const Contact& contact) {
+    return PairOf(contact.a, contact.b) <= after;
+  });
+  for (auto contact = first; contact != contacts_.end(); ++contact) {
+    if (!contact->quiet) continue;
+    calls.push_back({Event::Stay, contact->trigger, 0, contact->ignoredByLayer, contact->a, contact->b,
+                     generations_[static_cast<size_t>(contact->a)], generations_[static_cast<size_t>(contact->b)]});
   }
 }
 

@@ -120,6 +120,10 @@ class PhysicsWorld {
     int a;  // collider ids, a < b
     int b;
     bool trigger;
+    // Its stay of this step was left unqueued, as no side would be called while nothing changes
+    // (see QuietStays); with the sides left out for the other's layer, for when something does.
+    bool quiet = false;
+    uint8_t ignoredByLayer = 0;
     bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool SamePair(const Contact& o) const { return a == o.a && b == o.b; }
   };
@@ -137,6 +141,14 @@ class PhysicsWorld {
     // it held then, alive (a collider leaves its entry before it is released).
     uint32_t selfGeneration;
     uint32_t otherGeneration;
+  };
+  // Which stays of a step are left out of its queue, since no side would take them: most
+  // contacts of a crowd. Should something be attached, switched or, for `Ignored`, a layer
+  // change while the calls go out, the dispatch takes the ones still to come from contacts_.
+  enum class QuietStays {
+    None,
+    Unhandled,  // no side handles the call
+    Ignored,  // and those whose handling sides ignore the other's layer, read at this step
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -166,13 +178,23 @@ class PhysicsWorld {
   // The id of a collider registered with this world, or -1.
   int IdOf(const Collider* collider) const;
   void Queue(Event event, const Contact& contact);
+  // Queues the contact's stay, or marks it quiet where `quiet` lets it be left out.
+  void QueueStay(Contact& contact, QuietStays quiet);
+  // Which sides take the call (1 self, 2 other), and which pass over stays from the other's layer.
+  uint8_t CallersOf(Event event, const Contact& contact, uint8_t& ignoredByLayer) const;
+  // Every collider's handlers checked for this step's queuing, into callers_.
+  void CheckAllHandlers();
+  void Push(Event event, const Contact& contact, uint8_t handled, uint8_t ignoredByLayer);
   // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
   // the kept ones hold and are to be dispatched as they are.
   bool QueueStillStays();
   bool StillStaysHold() const;
   void DispatchQueued();
-  // `layersRead`: the calls' ignoredByLayer were worked out at this step.
-  void Dispatch(const std::vector<PendingCall>& calls, bool layersRead);
+  // `layersRead`: the calls' ignoredByLayer were worked out at this step. `quiet`: the stays
+  // the calls were queued without, marked in contacts_.
+  void Dispatch(const std::vector<PendingCall>& calls, bool layersRead, QuietStays quiet);
+  // The quiet stays of contacts_ after the pair `after` (none for -1), as calls in pair order.
+  void TakeQuietStays(int64_t after, std::vector<PendingCall>& calls) const;
   // Calls a trigger stay's sole handler at once; false where the general path must run.
   bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
   // The collider of the entry if it is still the one of that generation, else null.
@@ -190,11 +212,7 @@ class PhysicsWorld {
   bool BodyAlive(const Entry& entry) const;
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
   static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
-  // The calls the collider's handlers take, as of this step's refresh.
-  uint8_t HandledCalls(Entry& entry) {
-    return entry.handlersCheckedAt == step_ ? entry.handledCalls : CheckHandlers(entry);  // nothing ran since
-  }
-  uint8_t CheckHandlers(Entry& entry);
+  void CheckHandlers(Entry& entry);
   // The entry's handlers, found again once a component was attached, an activity changed or its
   // body (`body`, alive) changed.
   void EnsureHandlers(Entry& entry, const Rigidbody* body);
@@ -236,10 +254,19 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;
   std::vector<PendingCall> pending_;
+  // What queuing a call reads of each side, by id, as checked at this step: packed, since a step
+  // queues a call for each of thousands of contacts in no useful order.
+  struct Callers {
+    uint32_t ignoredStayLayers = 0;  // the layers whose trigger stays its sole stay handler passes over
+    uint8_t calls = 0;  // its handlers' ComponentKind bits together
+    uint8_t layer = 0;
+  };
+  std::vector<Callers> callers_;
+  QuietStays pendingQuiet_ = QuietStays::None;  // the stays pending_ was queued without
   // The stays of a step in which nothing moved or changed, kept for the next such step: while the
   // contacts, the handlers and every object stay as they were, it dispatches exactly these again.
   struct StillStays {
-    std::vector<PendingCall> calls;
+    std::vector<PendingCall> calls;  // without the stays no side handles (marked in contacts_)
     uint64_t contactsRevision = 0;
     uint64_t structureStamp = 0;
     uint64_t releases = 0;

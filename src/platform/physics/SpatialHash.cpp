@@ -18,14 +18,21 @@ int FromOrderedBits(uint64_t bits) { return static_cast<int>(static_cast<uint32_
 
 SpatialHash::SpatialHash(float cellSize)
     : cellSize_(cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : 4.0f),
-      inverseCellSize_(1.0f / cellSize_) {}
+      inverseCellSize_(1.0f / cellSize_),
+      inverseCellHeight_(inverseCellSize_) {}
+
+SpatialHash::SpatialHash(float cellSize, float cellHeight) : SpatialHash(cellSize) {
+  if (cellHeight > 0.0f && std::isfinite(cellHeight)) {
+    inverseCellHeight_ = 1.0f / cellHeight;
+    floorShift_ = 0.5f;
+  }
+}
 
 SpatialHash::CellCoord SpatialHash::CellOf(Vector3 point) const {
   constexpr float kLimit = static_cast<float>(kCoordLimit);
-  const auto coord = [this](float v) {
-    return static_cast<int>(Mathf::Clamp(std::floor(v * inverseCellSize_), -kLimit, kLimit));
-  };
-  return {coord(point.x), coord(point.y), coord(point.z)};
+  const auto coord = [](float cells) { return static_cast<int>(Mathf::Clamp(std::floor(cells), -kLimit, kLimit)); };
+  return {coord(point.x * inverseCellSize_), coord(point.y * inverseCellHeight_ + floorShift_),
+          coord(point.z * inverseCellSize_)};
 }
 
 uint64_t SpatialHash::KeyOf(CellCoord c) {

@@ -24,6 +24,9 @@ class SpatialHash {
   static constexpr int kMaxCellsPerEntry = 512;
 
   explicit SpatialHash(float cellSize = 4.0f);
+  // Cells `cellHeight` tall, the middle of one at height 0: a world laid out on the ground gives
+  // them more than the height of all it holds, so that nothing straddles two floors of cells.
+  SpatialHash(float cellSize, float cellHeight);
 
   float cellSize() const { return cellSize_; }
   size_t size() const { return slotOfId_.size(); }
@@ -85,6 +88,8 @@ class SpatialHash {
   float cellSize_;
   uint64_t revision_ = 0;
   float inverseCellSize_;
+  float inverseCellHeight_;
+  float floorShift_ = 0.0f;  // in cells: where height 0 lies within its cell
   std::vector<Entry> slots_;
   std::vector<Box> boxes_;  // by slot
   std::vector<int> freeSlots_;

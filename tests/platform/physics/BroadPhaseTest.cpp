@@ -137,7 +137,9 @@ TEST_F(BroadPhaseTest, StaticCollidersNeverPairAndAWalkingColumnPairsWithItsNeig
   walk(long_);
   const size_t twoHundred = PhysicsWorld::instance().candidateCount();
   EXPECT_GT(fifty, 0u);
-  EXPECT_LE(twoHundred, 4 * fifty + 8);
+  // Four times the short column's, give or take the pairs a column's two ends lack: each unit
+  // pairs with the next two or so on either side, as far as the held bounds reach.
+  EXPECT_LE(twoHundred, 4 * fifty + 16);
 }
 
 }  // namespace

@@ -217,24 +217,36 @@ class ListenerAttacher : public Engine::Behaviour {
 };
 
 // A pair whose sides handle nothing is passed over, unless a handler earlier in the same step
-// attached a listener to it: that listener hears the pair at once.
+// attached a listener to it: that listener hears the pair at once, in its place among the pairs
+// (before a later pair's), whether the step kept its contacts or found them anew.
 TEST_F(ContactTest, AListenerAttachedDuringAStepHearsALaterPairOfThatStep) {
-  GameObject* zone = Zone("Zone", {0, 0, 0});
-  Unit("Unit", {0.5f, 0, 0});
-  GameObject* quiet = GameObject::Create("Quiet");
-  quiet->transform()->SetPosition({50, 0, 0});
-  Sphere(quiet, 1.0f, true);
-  GameObject* body = GameObject::Create("Body");
-  body->transform()->SetPosition({50.5f, 0, 0});
-  body->AddComponent<Rigidbody>()->isKinematic = true;
-  Sphere(body, 0.5f, false);
-  Step(2);
-  EXPECT_EQ(Contacts(), (Strings{"Zone:TriggerEnter:Unit", "Unit:TriggerEnter:Zone", "Zone:TriggerStay:Unit",
-                                 "Unit:TriggerStay:Zone"}));
-  Contacts().clear();
-  zone->AddComponent<ListenerAttacher>()->target = quiet;
-  Step();
-  EXPECT_EQ(Contacts(), (Strings{"Zone:TriggerStay:Unit", "Unit:TriggerStay:Zone", "Quiet:StayNoter"}));
+  for (const bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "found anew" : "kept");
+    const std::string tag = moving ? "2" : "1";
+    const float x = moving ? 100.0f : 0.0f;
+    GameObject* zone = Zone("Zone" + tag, {x, 0, 0});
+    GameObject* unit = Unit("Unit" + tag, {x + 0.5f, 0, 0});
+    GameObject* quiet = GameObject::Create("Quiet" + tag);
+    quiet->transform()->SetPosition({x + 50, 0, 0});
+    Sphere(quiet, 1.0f, true);
+    GameObject* body = GameObject::Create("Body" + tag);
+    body->transform()->SetPosition({x + 50.5f, 0, 0});
+    body->AddComponent<Rigidbody>()->isKinematic = true;
+    Sphere(body, 0.5f, false);
+    Zone("Far" + tag, {x + 60, 0, 0});
+    Unit("FarUnit" + tag, {x + 60.5f, 0, 0});
+    Step(2);
+    Contacts().clear();
+    zone->AddComponent<ListenerAttacher>()->target = quiet;
+    if (moving) unit->transform()->SetPosition({x + 0.4f, 0, 0});
+    Step();
+    Strings heard;  // this round's pairs: the first round's still go on beside them
+    for (const std::string& call : Contacts())
+      if (call.find(tag + ":") != std::string::npos) heard.push_back(call);
+    EXPECT_EQ(heard, (Strings{"Zone" + tag + ":TriggerStay:Unit" + tag, "Unit" + tag + ":TriggerStay:Zone" + tag,
+                                   "Quiet" + tag + ":StayNoter", "Far" + tag + ":TriggerStay:FarUnit" + tag,
+                                   "FarUnit" + tag + ":TriggerStay:Far" + tag}));
+  }
 }
 
 class NoterRemover : public Engine::Behaviour {

@@ -38,12 +38,27 @@ class SpatialHashTest : public ::testing::Test {
     bounds_[id] = b;
   }
 
+  // Things put in, moved, dropped and added, each step checked against the brute-force answers.
+  void PlayMoves();
+
   std::mt19937 engine_{12345};
   SpatialHash hash_{2.0f};
   std::map<int, Bounds> bounds_;  // the truth, ordered by id
 };
 
+// Cubic cells, and cells taller than anything held with height 0 in their middle (the physics
+// world's): the layout of the cells never changes an answer.
 TEST_F(SpatialHashTest, PairsAndRegionsMatchBruteForceWhileThingsMove) {
+  for (const bool tall : {false, true}) {
+    SCOPED_TRACE(tall ? "tall cells" : "cubic cells");
+    hash_ = tall ? SpatialHash(2.0f, 1024.0f) : SpatialHash(2.0f);
+    bounds_.clear();
+    engine_.seed(12345);
+    PlayMoves();
+  }
+}
+
+void SpatialHashTest::PlayMoves() {
   for (int id = 0; id < 300; ++id) Put(id * 7 % 1000, RandomBounds(30, 4));
   Put(5000, Bounds({0, 0, 0}, {200, 1, 200}));  // a ground plane, far past the per-entry cell limit
   for (int step = 0; step < 20; ++step) {
