@@ -177,6 +177,16 @@ void InGameStoreManager::AdjustLayout() {
   for (Engine::UISprite* frame : {background.get(), upperFrame.get(), bottomFrame.get()}) {
     if (frame && parentScale > 0) frame->SetWidth(static_cast<int>(static_cast<float>(screen.x) / parentScale));
   }
+  // The root fits the design's width too, so a screen squarer than the design leaves bands above
+  // and below it: the backdrop reaches into them, hiding the match there and taking its touches.
+  // Stretched, its sprite fades over the outer twentieth of each side: it reaches a quarter past
+  // the screen so the fade falls outside.
+  if (parentScale > 0) {
+    const float screenHeight = static_cast<float>(screen.y) / parentScale;
+    if (screenHeight > static_cast<float>(background->height())) {
+      background->SetHeight(static_cast<int>(std::ceil(screenHeight * 1.25f)));
+    }
+  }
   const int half = screen.x / 2;
   const float x0 = background->transform()->position().x;
   const float edge = pixel * static_cast<float>(half);

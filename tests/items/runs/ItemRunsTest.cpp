@@ -1,6 +1,6 @@
 // The game itself on a prepared save: item uses from the HUD's slots and store purchases played by
 // script headless, checked in the log and the save; the open store and its detail popup shot in a
-// window with chosen pixels checked.
+// window with chosen pixels checked, and on a 4:3 screen pressed by name as a finger would.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -201,6 +201,36 @@ TEST(ItemRunsTest, TheOpenStoreIsDrawnOverThePausedMatch) {
   EXPECT_GT(Count(*image, 0.45f, 0.17f, 0.60f, 0.21f, light), 20);
   EXPECT_GT(Count(*image, 0.80f, 0.93f, 0.96f, 0.99f, green), 100);
   EXPECT_GT(Count(*image, 0.40f, 0.01f, 0.80f, 0.10f, dark), 500);
+}
+
+// On a 4:3 screen the store fits its width: every control a press aims at takes the touch itself,
+// the backdrop covers the bands above and below the design and takes the touch meant for the
+// pause button under it, and the purse and resume control are drawn inside the picture.
+TEST(ItemRunsTest, AtFourByThreeTheStoreFitsAndItsBackdropTakesTheTouchesAroundIt) {
+  const fs::path data = PreparedSave("store-4x3", {{"_ItemSlot0", 8}, {"_ItemSlot1", 9}, {kStock + kPotion, 1},
+                                                   {kStock + kLife, 1}, {"_gold", 10000}});
+  const fs::path shots = data / "shots";
+  const std::string log = RunUntil(data, {"--stage", "16", "--fixed-step", "--window-size", "800x600", "--match-script",
+                                          Script("store-presses-4x3.json"), "--screenshot-dir", shots.string()},
+                                   "store-closed-4x3.png");
+  EXPECT_EQ(Count(log, "the touch on "), 1u) << log;
+  EXPECT_NE(log.find("the touch on \"PauseButton\" lands on \"Background\""), std::string::npos) << log;
+  EXPECT_EQ(log.find("Match paused"), std::string::npos) << log;
+  EXPECT_NE(log.find("Store: bought 06_id08_MinorHealingPotion (id 8) for 100 gold, stock 2"), std::string::npos) << log;
+  EXPECT_NE(log.find("Store: 11_id11_FineArmor into slot 3"), std::string::npos) << log;
+  EXPECT_EQ(SavedInt(data, "_gold"), 10000 - 100 - 150);
+
+  std::string error;
+  const auto image = Engine::ReadPng((shots / "store-open-4x3.png").string(), &error);
+  ASSERT_TRUE(image) << error << "\n" << log;
+  ASSERT_EQ(image->width, 800);
+  const auto yellow = [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 120; };
+  const auto green = [](Pixel p) { return p.g > 150 && p.g > p.r + 30 && p.b < 150; };
+  const auto blue = [](Pixel p) { return p.b > 150 && p.b > p.r + 60; };
+  EXPECT_GT(Count(*image, 0.03f, 0.12f, 0.22f, 0.21f, yellow), 10);
+  EXPECT_GT(Count(*image, 0.76f, 0.80f, 0.97f, 0.89f, green), 100);
+  // The bands: no pause button, no match.
+  EXPECT_EQ(Count(*image, 0.86f, 0.0f, 1.0f, 0.11f, blue), 0);
 }
 
 }  // namespace
