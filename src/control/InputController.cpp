@@ -143,6 +143,7 @@ void InputController::Start() {
   if (feedbackDeath) feedbackDeath->gameObject()->SetActive(false);
   if (feedbackNearDeathScreen) feedbackNearDeathScreen->gameObject()->SetActive(false);
   WirePortraits();
+  WireAutoModeButton();
   obstacleLayer = Engine::LayerMask::NameToLayer("Obstaculo");
 }
 

@@ -255,6 +255,8 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   std::optional<Engine::Vector3> SkillMaskHit(const Engine::Ray& ray) const;
   void FindSceneObjects();
   void WirePortraits();
+  void WireAutoModeButton();
+  void DrawAutoModeButton();
   void PulseStep();
   Engine::UISprite* Overlay(int i) const;
   void FillPortraits();
@@ -301,6 +303,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
 
   static inline ControlTutorialServices tutorial_;
   std::vector<std::string> missingLogged_;
+  Engine::Ref<Engine::UISprite> autoModeButton_, autoModeBox_;  // the HUD's auto toggle: body and check box
   std::array<bool, 4> cancelShown_{};
   std::array<bool, 4> cooling_{};
   // The player's base and the enemy's (looked for once a bind: a scene may have none), and the

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UISprite.h"
 #include "units/AttributesController.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr const char* kLogContext = "InputController";
+constexpr const char* kAutoModeButton = "AutoModeBtn";
+constexpr const char* kPauseObject = "UI Root/Pause";
 constexpr float kHoldToFlee = 1.1f;
 constexpr float kReturnHandOverDelay = 0.15f;
 
@@ -287,10 +290,44 @@ void InputController::SetHeroAI(AttributesController& unit, bool aiOn) {
   SetMarkerScale(unit, 20);
 }
 
+// The pause controller redraws the HUD for the new mode (no item slots, no stick while auto); a
+// scene without one (a test bench) still has its stick switched here.
 void InputController::ToggleAutoMode() {
   autoMode = !autoMode;
+  DrawAutoModeButton();
   ShowJoystickInput(m_joystickInput && !autoMode);
+  if (Engine::GameObject* pause = Engine::GameObject::Find(kPauseObject)) {
+    pause->SendMessage("ShowHUD", Engine::SendMessageOptions::DontRequireReceiver);
+  }
   if (heroInfo) SetHeroAI(*heroInfo, autoMode);
+  Engine::Debug::Log(std::string("Auto mode ") + (autoMode ? "on" : "off") + (heroInfo ? ": " + heroInfo->sName : ""),
+                     kLogContext);
+}
+
+// The toggle sits outside the stick's panel, so it stays in reach while auto hides that panel.
+void InputController::WireAutoModeButton() {
+  Engine::Transform* button = Require(kAutoModeButton);
+  if (!button) return;
+  autoModeButton_ = button->GetComponent<Engine::UISprite>();
+  if (Engine::Transform* box = button->Find("Box")) autoModeBox_ = box->GetComponent<Engine::UISprite>();
+  if (auto* control = button->GetComponent<Engine::UIButton>()) {
+    const Engine::Ref<InputController> self = this;
+    Engine::EventDelegate::Set(control->onClick, [self] {
+      if (InputController* live = self.get()) live->ToggleAutoMode();
+    });
+  }
+  DrawAutoModeButton();
+}
+
+// Green with a ticked box while the AI plays the hero, grey with an empty one otherwise.
+void InputController::DrawAutoModeButton() {
+  const char* body = autoMode ? "button_green" : "button_grey";
+  if (autoModeButton_) {
+    // The button puts its normal sprite back after a press: the body is that sprite.
+    if (auto* control = autoModeButton_->GetComponent<Engine::UIButton>()) control->SetNormalSprite(body);
+    autoModeButton_->SetSpriteName(body);
+  }
+  if (autoModeBox_) autoModeBox_->SetSpriteName(autoMode ? "activation_box_on" : "activation_box_off");
 }
 
 // Captured at the switch: a portrait pressed in the meantime must not redirect the hand-over.

@@ -17,6 +17,7 @@
 #include "flow/SceneInitializer.h"
 #include "flow/SceneTransitionEffect.h"
 #include "flow/TimeManager.h"
+#include "items/ItemManager.h"
 #include "localization/Strings.h"
 #include "menus/ConfirmationAction.h"
 #include "menus/Options.h"
@@ -159,6 +160,9 @@ void Options::HideHUD() {
     if (Engine::GameObject* panel = Engine::GameObject::Find("HUDPanel")) playerHUD = panel->transform()->root()->gameObject();
   }
   SetActive(playerHUD, false);
+  // Neither lives under the panels above: the slots are the widget HUD's, the stick the controls'.
+  if (ItemManager* items = ItemManager::instance()) items->ShowSlots(false);
+  if (InputController* input = InputController::instance(); input && input->m_joystickInput) input->ShowJoystickInput(false);
   HideInterface = true;
 }
 
@@ -169,11 +173,19 @@ void Options::ShowHUD() {
   SetActive(HUDPanel, true);
   SetActive(HUDPanelWidget, true);
   SetActive(playerHUD, true);
-  if (InputController* input = InputController::instance()) {
+  InputController* input = InputController::instance();
+  // While the AI plays the hero, its items and its stick stay away; the auto toggle does not.
+  const bool autoMode = input && input->autoMode;
+  if (ItemManager* items = ItemManager::instance()) {
+    items->ShowSlots(!autoMode);
+    items->UpdateShowItemSlots();
+  }
+  if (input) {
     if (AttributesController* hero = input->heroInfo.get()) {
       hero->ChangeUI();
       if (SkillController* skills = hero->GetComponent<SkillController>()) skills->ForceHideCancel();
     }
+    if (input->m_joystickInput) input->ShowJoystickInput(!autoMode);
   }
   HideInterface = false;
 }

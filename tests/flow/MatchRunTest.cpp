@@ -10,9 +10,15 @@
 #include "config/SaveKey.h"
 #include "flow/DeveloperMatch.h"
 #include "config/LiveProfile.h"
+#include "control/InputController.h"
+#include "items/ItemManager.h"
 #include "platform/engine/EngineLoop.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/PhysicsSubsystem.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/ui/UISystem.h"
+#include "units/AttributesController.h"
 
 namespace {
 
@@ -97,6 +103,60 @@ TEST_F(MatchRunTest, ThePauseMenuResumesAndLeadsBackToTheMenu) {
   const std::string text = Logged();
   EXPECT_LT(text.find("Match resumed"), text.find("Back to the menu from the match"));
   EXPECT_NE(text.find("Scene loaded: MainMenu_03"), std::string::npos);
+}
+
+class MatchRunTouchTest : public MatchRunTest {
+ protected:
+  void AddSubsystems(Engine::EngineLoop& loop) override {
+    MatchRunTest::AddSubsystems(loop);
+    // As in the game: the script's touches reach the HUD's widgets in the same frame, and the
+    // sensors the hero's AI looks with run.
+    loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
+    loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
+  }
+};
+
+// The HUD's auto toggle, pressed as a finger would: the AI walks the hero down the lane on its own,
+// the item slots and the stick stay away, a pause and resume included, and a second press of the
+// toggle, still on the screen, gives the hero and that HUD back.
+TEST_F(MatchRunTouchTest, TheAutoToggleHandsTheHeroToItsAiAndBack) {
+  script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / "auto-mode.json").string();
+  Restart();
+  ASSERT_NE(run_, nullptr) << loadError_;
+  mark_ = log_->text().size();
+  DeveloperMatch::Request(3, std::nullopt);
+  Engine::SceneManager::LoadScene("LogoScene");
+  const auto shown = [](const char* name) {
+    const Engine::GameObject* object = Engine::GameObject::Find(name);
+    return object && object->activeInHierarchy();
+  };
+  const auto logged = [this](const char* text) { return Logged().find(text) != std::string::npos; };
+  ASSERT_TRUE(FramesUntil([&] { return logged("Auto mode on:"); }, 20000)) << Logged();
+  InputController* input = InputController::instance();
+  ASSERT_TRUE(input && input->heroInfo);
+  AttributesController& hero = *input->heroInfo;
+  const Engine::Vector3 handedOverAt = hero.transform()->position();
+  EXPECT_TRUE(input->autoMode);
+  EXPECT_FALSE(hero.isPlayer);
+  EXPECT_EQ(hero.behavior(), hero.behaviorAI.get());
+  for (const char* moment : {"Auto mode on:", "Match resumed"}) {
+    ASSERT_TRUE(FramesUntil([&] { return logged(moment); }, 20000)) << Logged();
+    EXPECT_FALSE(shown(ItemManager::kGridPath)) << moment;
+    EXPECT_FALSE(shown("JoystickPanel")) << moment;
+    EXPECT_TRUE(shown("AutoModeBtn")) << moment;
+  }
+
+  ASSERT_TRUE(FramesUntil([&] { return logged("Auto mode off:"); }, 20000)) << Logged();
+  const std::string text = Logged();
+  EXPECT_LT(text.find("Auto mode on:"), text.find("% of the way to the enemy base")) << text;
+  EXPECT_GT(Engine::Vector3::Distance(hero.transform()->position(), handedOverAt), 1.0f) << "the AI never walked the hero";
+  EXPECT_FALSE(input->autoMode);
+  EXPECT_TRUE(hero.isPlayer);
+  EXPECT_EQ(hero.behavior(), hero.behaviorPlayer.get());
+  EXPECT_TRUE(shown(ItemManager::kGridPath));
+  EXPECT_EQ(shown("JoystickPanel"), input->m_joystickInput);
+  ASSERT_TRUE(FramesUntil([this] { return run_->finished() || run_->failed(); }, 600));
+  EXPECT_FALSE(run_->failed()) << Logged();
 }
 
 using MatchRunDrawTest = Unseeded<MatchRunTest>;
