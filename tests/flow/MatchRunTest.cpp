@@ -155,6 +155,7 @@ TEST_F(MatchRunTouchTest, TheAutoToggleHandsTheHeroToItsAiAndBack) {
   EXPECT_EQ(hero.behavior(), hero.behaviorPlayer.get());
   EXPECT_TRUE(shown(ItemManager::kGridPath));
   EXPECT_EQ(shown("JoystickPanel"), input->m_joystickInput);
+  EXPECT_EQ(text.find("has no variable"), std::string::npos) << "both graphs take the hand-over's variables";
   ASSERT_TRUE(FramesUntil([this] { return run_->finished() || run_->failed(); }, 600));
   EXPECT_FALSE(run_->failed()) << Logged();
 }
