@@ -40,6 +40,7 @@ constexpr int kMagnification = 2;
 struct LibraryState {
   std::map<std::string, MaterialPtr> materials;
   std::map<std::string, TexturePtr> textures;
+  std::map<std::string, TexturePtr> generated;  // by what paints them (TextureKeyOf)
 };
 
 // Constant by design: a material made from one description is shared by the renderers naming it,
@@ -56,6 +57,18 @@ std::string KeyOf(const MaterialDescription& description) {
   return json.dump();
 }
 
+// What a generated texture's pixels and filter depend on: materials that differ only in their scale,
+// offset or colour (a map's road pieces, its forest patches) share one texture.
+std::string TextureKeyOf(const MaterialDescription& description) {
+  MaterialDescription painted;
+  painted.generated = description.generated;
+  painted.filter = description.filter;
+  painted.colorA = description.colorA;
+  painted.colorB = description.colorB;
+  painted.palette = description.palette;
+  return KeyOf(painted);
+}
+
 std::shared_ptr<Texture> Paint(const MaterialDescription& description) {
   const Color a = description.colorA, b = description.colorB;
   switch (description.generated) {
@@ -68,6 +81,19 @@ std::shared_ptr<Texture> Paint(const MaterialDescription& description) {
     case GeneratedTexture::Palette: return TextureFactory::Palette(description.palette);
   }
   return nullptr;
+}
+
+std::shared_ptr<Texture> Filtered(std::shared_ptr<Texture> texture, TextureFilter filter) {
+  if (!texture) return nullptr;
+  switch (filter) {
+    case TextureFilter::Own: break;
+    case TextureFilter::Point: texture->filterMode = FilterMode::Point; break;
+    case TextureFilter::Bilinear: texture->filterMode = FilterMode::Bilinear; break;
+    case TextureFilter::Trilinear: texture->filterMode = FilterMode::Trilinear; break;
+    case TextureFilter::NearestMipBilinear: texture->filterMode = FilterMode::NearestMipBilinear; break;
+    case TextureFilter::MagnifiedBilinear: texture = TextureFactory::Magnified(*texture, kMagnification); break;
+  }
+  return texture;
 }
 
 }  // namespace
@@ -131,22 +157,19 @@ TexturePtr MaterialLibrary::Generate(GeneratedTexture kind, Color a, Color b) {
 }
 
 TexturePtr MaterialLibrary::Generate(const MaterialDescription& description) {
-  std::shared_ptr<Texture> texture = Paint(description);
-  if (!texture) return nullptr;
-  switch (description.filter) {
-    case TextureFilter::Own: break;
-    case TextureFilter::Point: texture->filterMode = FilterMode::Point; break;
-    case TextureFilter::Bilinear: texture->filterMode = FilterMode::Bilinear; break;
-    case TextureFilter::Trilinear: texture->filterMode = FilterMode::Trilinear; break;
-    case TextureFilter::NearestMipBilinear: texture->filterMode = FilterMode::NearestMipBilinear; break;
-    case TextureFilter::MagnifiedBilinear: texture = TextureFactory::Magnified(*texture, kMagnification); break;
-  }
+  if (description.generated == GeneratedTexture::None) return nullptr;
+  auto& generated = State().generated;
+  const std::string key = TextureKeyOf(description);
+  if (auto found = generated.find(key); found != generated.end()) return found->second;
+  TexturePtr texture = Filtered(Paint(description), description.filter);
+  generated.emplace(key, texture);
   return texture;
 }
 
 void MaterialLibrary::Clear() {
   State().materials.clear();
   State().textures.clear();
+  State().generated.clear();
 }
 
 }  // namespace Engine

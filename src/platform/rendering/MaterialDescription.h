@@ -55,6 +55,7 @@ class MaterialLibrary {
   // content/resources/PATH.png, cached; null (logged with the path and the reason) when the path is
   // unsafe, missing or not a PNG.
   static TexturePtr LoadTexture(const std::string& path);
+  // Cached by what paints it: equal kinds, colours, palettes and filters give one shared texture.
   static TexturePtr Generate(const MaterialDescription& description);
   // A two-colour texture (every kind but the palette, which needs its cells).
   static TexturePtr Generate(GeneratedTexture kind, Color a, Color b);

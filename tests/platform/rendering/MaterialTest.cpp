@@ -94,6 +94,29 @@ TEST_F(MaterialTest, AGeneratedTextureTakesTheFilterItsFileNames) {
   }
 }
 
+// A map's road pieces differ in their texture scale only: each is a material of its own, and all of
+// them draw one texture, painted once; another colour or filter paints another.
+TEST_F(MaterialTest, MaterialsThatDifferInScaleOnlyShareOneGeneratedTexture) {
+  const auto textureOf = [&](const char* fields) {
+    Engine::MeshRenderer* renderer = MakeBox("Road", {0, 0, 0});
+    ReadFields(*renderer, Json::parse(std::string(R"({"material": )") + fields + "}"));
+    return renderer->sharedMaterial();
+  };
+  const auto road = textureOf(R"({"generated": "Noise", "colorA": "#806040", "filter": "Point", "textureScale": [1, 4]})");
+  const auto longer = textureOf(R"({"generated": "Noise", "colorA": "#806040", "filter": "Point", "textureScale": [1, 9]})");
+  const auto tinted = textureOf(R"({"generated": "Noise", "colorA": "#806040", "filter": "Point", "color": "#FF8080"})");
+  const auto otherColour = textureOf(R"({"generated": "Noise", "colorA": "#406080", "filter": "Point"})");
+  const auto otherFilter = textureOf(R"({"generated": "Noise", "colorA": "#806040", "filter": "MagnifiedBilinear"})");
+  ASSERT_NE(road->mainTexture(), nullptr);
+  EXPECT_NE(road, longer);
+  EXPECT_EQ(longer->mainTextureScale(), Engine::Vector2(1, 9));
+  EXPECT_EQ(road->mainTexture(), longer->mainTexture());
+  EXPECT_EQ(road->mainTexture(), tinted->mainTexture());
+  EXPECT_NE(road->mainTexture(), otherColour->mainTexture());
+  EXPECT_NE(road->mainTexture(), otherFilter->mainTexture());
+  EXPECT_EQ(otherFilter->mainTexture()->width(), 2 * road->mainTexture()->width());
+}
+
 TEST_F(MaterialTest, EveryMaterialOfTheListIsDrawnAndNoneMeansTheDefault) {
   MakeCamera("World", {0, 0, -10}, "MainCamera");
   Engine::MeshRenderer* twoPass = MakeBox("TwoPass", {0, 0, 0});
