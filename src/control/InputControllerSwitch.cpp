@@ -322,11 +322,7 @@ void InputController::WireAutoModeButton() {
 // Green with a ticked box while the AI plays the hero, grey with an empty one otherwise.
 void InputController::DrawAutoModeButton() {
   const char* body = autoMode ? "button_green" : "button_grey";
-  if (autoModeButton_) {
-    // The button puts its normal sprite back after a press: the body is that sprite.
-    if (auto* control = autoModeButton_->GetComponent<Engine::UIButton>()) control->SetNormalSprite(body);
-    autoModeButton_->SetSpriteName(body);
-  }
+  if (autoModeButton_) Engine::UIButton::SetSpriteOf(*autoModeButton_, body);
   if (autoModeBox_) autoModeBox_->SetSpriteName(autoMode ? "activation_box_on" : "activation_box_off");
 }
 

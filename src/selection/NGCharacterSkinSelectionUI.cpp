@@ -62,12 +62,9 @@ int SkinCards(const SkinTemplate& skin) {
 // Skins are bought with gold or crystals outright unless the card system asks for skin cards.
 bool PlainPrices() { return !Constants::CARDS_SYSTEM || Constants::CHEST_NO_SKINS; }
 
-// A skin card's frame is its button's own sprite: the button puts its normal sprite back whenever
-// it is hovered, pressed or enabled, so the frame is set as that sprite.
+// A skin card's frame is its button's own sprite.
 void SetCardFrame(Engine::UISprite* frame, const char* sprite) {
-  if (!frame) return;
-  if (auto* button = frame->gameObject()->GetComponent<Engine::UIButton>()) button->SetNormalSprite(sprite);
-  else frame->SetSpriteName(sprite);
+  if (frame) Engine::UIButton::SetSpriteOf(*frame, sprite);
 }
 
 }  // namespace

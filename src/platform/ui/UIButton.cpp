@@ -99,6 +99,11 @@ void UIButton::SetNormalSprite(const std::string& sprite) {
   ApplyState();
 }
 
+void UIButton::SetSpriteOf(UISprite& sprite, const std::string& name) {
+  if (auto* button = sprite.gameObject()->GetComponent<UIButton>()) button->SetNormalSprite(name);
+  else sprite.SetSpriteName(name);
+}
+
 void UIButton::ApplyState() {
   GameObject* target = tweenTarget ? tweenTarget.get() : gameObject();
   if (target == nullptr) return;

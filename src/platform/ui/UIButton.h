@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class UISprite;
+
 // A pressable widget: lists of delegates for press, release, click, drag start, drag and drag end,
 // and a look per state (colour of the target widget, and a sprite name when set).
 class UIButton : public Behaviour {
@@ -39,6 +41,9 @@ class UIButton : public Behaviour {
   // The sprite of the normal state, on the target widget when it is a sprite.
   const std::string& normalSprite() const { return normalSprite_; }
   void SetNormalSprite(const std::string& sprite);
+  // A new look for a sprite that may be a button's own: a button puts its normal sprite back on
+  // every state change, so there the name becomes that sprite; any other sprite takes it directly.
+  static void SetSpriteOf(UISprite& sprite, const std::string& name);
 
   Ref<GameObject> tweenTarget;  // the widget whose look follows the state; this object by default
   Color defaultColor = Color::white();
