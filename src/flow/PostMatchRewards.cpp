@@ -135,7 +135,8 @@ void PostMatch::ArenaPostMatchLogic(const HeroList& /*heroList*/) {
   ShowPanel();
   Profile& profile = LiveProfile();
   const ArenaInfoLoader* arena = CurrentArena();
-  // An id without an arena (the tutorial's stage -1) has no gold range and no chest to give.
+  // An id the arena table lacks (a remote table without the tutorial's entry) has no gold range
+  // and no chest to give.
   if (arena) {
     const auto& range = arena->rewards.goldRewardRange;
     const int low = range.empty() ? 0 : range[0];

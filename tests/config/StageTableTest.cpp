@@ -59,7 +59,11 @@ TEST_F(StageTableTest, PackagedStageAndArenaFilesLoadWithoutReports) {
   EXPECT_TRUE(Get(-2).isQuickMatch);
   for (int id = 1; id <= 40; ++id)
     EXPECT_TRUE(MapInformation::campaining.Contains(static_cast<int8_t>(id))) << id;
-  EXPECT_EQ(MapInformation::arenas.size(), 8u);
+  EXPECT_EQ(MapInformation::arenas.size(), 9u);
+  ASSERT_TRUE(MapInformation::arenas.Contains(-1)) << "the tutorial's results pay from its entry";
+  const ArenaInfoLoader& tutorial = **MapInformation::arenas.Find(-1);
+  EXPECT_EQ(tutorial.objective, M::PrimaryObjective::tutorial);
+  EXPECT_FALSE(tutorial.rewards.chestReward.empty());
   for (int i = 1; i <= 7; ++i) {
     const auto* arena = ArenaInfoLoader::GetArena(static_cast<Loot::LootTag>(4 << (i - 1)));
     ASSERT_NE(arena, nullptr) << i;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FlowFixture.h"
+#include "config/Constants.h"
 #include "config/LiveProfile.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
@@ -22,7 +23,7 @@ namespace {
 
 // A button a script presses every frame from a log line on: the first press that reaches it is the
 // earliest a finger can, while the screen still fades in from the loading screen. The skip of a
-// fresh save's tutorial match, and the pause of a campaign match.
+// fresh save's tutorial match, and the pause of a campaign match; the tutorial's results after it.
 class EarlySkipRunTest : public FlowFixture {
  protected:
   void AddSubsystems(Engine::EngineLoop& loop) override {
@@ -74,6 +75,26 @@ TEST_F(EarlySkipRunTest, TheResultsOfASkipDuringTheFadeInAreNotLeftDim) {
   EXPECT_GT(alphaBeforeSkip, 0) << "the skip came while the screen faded in";
   EXPECT_EQ(Engine::Time::timeScale(), 0) << "the results pause the game";
   ExpectTheFadeEnded();
+}
+
+// The tutorial is an arena match: its results pay the gold of the arena table's tutorial entry and
+// put that entry's chest into the first slot, once.
+TEST_F(EarlySkipRunTest, TheTutorialsResultsPayItsArenaGoldAndABasicChest) {
+  WriteScript("[TUTO] WELCOME STARTED", "BtnSkipTutorial");
+  Restart();
+  ASSERT_NE(run_, nullptr) << loadError_;
+  Engine::SceneManager::LoadScene("LogoScene");
+  ASSERT_TRUE(FramesUntil([] { return PostMatch::inScreen; }, 20000)) << log_->text();
+  EXPECT_FALSE(log_->Contains("no arena -1")) << log_->text();
+  const int paid = LiveProfile().RestoreInt(SaveKey::GOLD) - Constants::INITIAL_GOLD;
+  EXPECT_GE(paid, 30);
+  EXPECT_LT(paid, 60);
+  EXPECT_TRUE(log_->Contains("Match over: victory stage -1 gold " + std::to_string(paid) + " ")) << log_->text();
+  const auto chest = LiveProfile().GetChest(0);
+  ASSERT_TRUE(chest);
+  EXPECT_EQ(chest->id, 1);
+  EXPECT_FALSE(LiveProfile().GetChest(1));
+  EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::TUTORIAL_COMPLETED), 1);
 }
 
 TEST_F(EarlySkipRunTest, APauseDuringTheFadeInDoesNotLeaveTheScreenDim) {

@@ -163,11 +163,11 @@ TEST_F(MatchBootstrapTest, PoolAndTowersFollowTheMatchKind) {
   }
 }
 
-TEST_F(MatchBootstrapTest, TheTutorialStageHasNoArenaAndSizesItsPoolByTheMap) {
+TEST_F(MatchBootstrapTest, TheTutorialStageSizesItsPoolByItsArenaEntryAsItsMapWould) {
   UseStage(-1);
   MapInfoLoader::isArenaMatch = true;  // as the start-up loads the tutorial
   ASSERT_TRUE(StartMatch());
-  EXPECT_TRUE(log_->Contains("no arena -1: the minion pool follows the map"));
+  EXPECT_FALSE(log_->Contains("no arena -1"));
   EXPECT_EQ(Scene().TotalMinionsPerTeam, 6);
   EXPECT_TRUE(log_->Contains("Match started: stage -1 tutorial on Map2_short"));
 }
