@@ -248,19 +248,32 @@ void HeroSelectionTemplate::CopyRecord(const HeroStats& source) {
   myHeroStats = std::move(copy);
 }
 
+std::shared_ptr<const HeroStrings> HeroSelectionTemplate::TextsOf(const std::string& heroName) {
+  const auto& byId = Strings::HERO_STRINGS_ID;
+  if (!byId) return nullptr;
+  for (int key = 0; key < static_cast<int>(byId->size()); ++key) {
+    const auto it = byId->find(key);
+    if (it != byId->end() && it->second && it->second->HeroID == heroName) return it->second;
+  }
+  return nullptr;
+}
+
+bool HeroSelectionTemplate::GiveTexts(HeroStats& record) {
+  auto texts = TextsOf(record.sName);
+  if (!texts) return false;
+  record.displayName = texts->HeroName.str();
+  record.heroStrings = std::move(texts);
+  return true;
+}
+
 void HeroSelectionTemplate::ApplyTexts(HeroStats& source) {
   HeroStats& copy = *myHeroStats;
   auto placeholder = std::make_shared<const HeroStrings>(Text(copy.sName));
   source.displayName = copy.displayName = "unknown";
   source.heroStrings = copy.heroStrings = placeholder;
-  const auto& byId = Strings::HERO_STRINGS_ID;
-  if (!byId) return;
-  for (int key = 0; key < static_cast<int>(byId->size()); ++key) {
-    const auto it = byId->find(key);
-    if (it == byId->end() || !it->second || !(it->second->HeroID == copy.sName)) continue;
-    source.displayName = copy.displayName = it->second->HeroName.str();
-    source.heroStrings = copy.heroStrings = it->second;
-    return;
+  if (GiveTexts(copy)) {
+    source.displayName = copy.displayName;
+    source.heroStrings = copy.heroStrings;
   }
 }
 

@@ -87,6 +87,11 @@ class HeroSelectionTemplate {
   void CheckAchievement() const;
   // The unlock achievement of the five heroes that carry one; nothing for the others.
   static void CheckUnlockAchievement(const std::string& heroName);
+  // The texts of the hero named `heroName` in the loaded language; null when it has none.
+  static std::shared_ptr<const HeroStrings> TextsOf(const std::string& heroName);
+  // The record takes its hero's texts and display name, as a card gives them; false (the record
+  // unchanged) when the language has none for it.
+  static bool GiveTexts(HeroStats& record);
 
   HeroStatsPtr myHeroStats;
   std::array<std::optional<SkillTemplate>, 4> skillsDesc;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "config/HeroSelectionTemplate.h"
 #include "config/MapInfoLoader.h"
 #include "config/MapInformation.h"
 #include "config/SaveKey.h"
@@ -63,6 +65,17 @@ void DeveloperMatch::CompleteTeam() {
   Engine::Debug::Log("Developer match: blue team " + listed, kLogContext);
 }
 
+// The menu's hero cards give the hero records their texts; a match started without the menu
+// would show its heroes without a description or skill texts (the pause's hero page).
+void DeveloperMatch::GiveHeroesTheirTexts() {
+  const GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  for (const HeroStatsPtr& record : config->HeroRecords()) {
+    if (record && !record->heroStrings && !HeroSelectionTemplate::GiveTexts(*record))
+      Engine::Debug::LogWarning("no texts for hero " + record->sName + " in this language", kLogContext);
+  }
+}
+
 void DeveloperMatch::Request(std::optional<long long> stageId, std::optional<long long> arenaId) {
   stageId_ = stageId;
   arenaId_ = arenaId;
@@ -91,6 +104,7 @@ bool DeveloperMatch::Start() {
     return false;
   }
   CompleteTeam();
+  GiveHeroesTheirTexts();
   Engine::Debug::Log(std::string("Developer match: ") + (stageId_ ? "stage " : "arena ") +
                          std::to_string(stageId_ ? *stageId_ : *arenaId_),
                      kLogContext);

@@ -15,5 +15,6 @@ class DeveloperMatch {
 
  private:
   static void CompleteTeam();
+  static void GiveHeroesTheirTexts();
   static inline std::optional<long long> stageId_, arenaId_;
 };

@@ -12,6 +12,10 @@
 #include "config/LiveProfile.h"
 #include "control/InputController.h"
 #include "items/ItemManager.h"
+#include "config/HeroStats.h"
+#include "localization/StringsRecords.h"
+#include "menus/PauseCharacterStats.h"
+#include "platform/ui/UILabel.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -158,6 +162,31 @@ TEST_F(MatchRunTouchTest, TheAutoToggleHandsTheHeroToItsAiAndBack) {
   EXPECT_EQ(text.find("has no variable"), std::string::npos) << "both graphs take the hand-over's variables";
   ASSERT_TRUE(FramesUntil([this] { return run_->finished() || run_->failed(); }, 600));
   EXPECT_FALSE(run_->failed()) << Logged();
+}
+
+// A stage started by the developer option, the menu never seen: the pause's hero page, opened by a
+// press of the pause button, shows the hero's description and skill texts as after the menu.
+TEST_F(MatchRunTouchTest, AStageRunsHeroPageShowsTheHerosTexts) {
+  script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / "pause-hero-page.json").string();
+  Restart();
+  ASSERT_NE(run_, nullptr) << loadError_;
+  mark_ = log_->text().size();
+  DeveloperMatch::Request(3, std::nullopt);
+  Engine::SceneManager::LoadScene("LogoScene");
+  ASSERT_TRUE(FramesUntil([this] { return run_->finished() || run_->failed(); }, 20000)) << Logged();
+  ASSERT_FALSE(run_->failed()) << Logged();
+  Engine::GameObject* object = Engine::GameObject::Find("PauseCharacter");
+  const PauseCharacterStats* page = object ? object->GetComponent<PauseCharacterStats>() : nullptr;
+  ASSERT_NE(page, nullptr);
+  const AttributesController& hero = *InputController::instance()->myHeroes.front();
+  ASSERT_TRUE(hero.heroStats && hero.heroStats->heroStrings) << hero.sName;
+  const HeroStrings& texts = *hero.heroStats->heroStrings;
+  EXPECT_FALSE(texts.Description.str().empty());
+  EXPECT_EQ(page->heroDescription->text(), texts.Description.str());
+  EXPECT_EQ(page->heroName->text(), texts.HeroName.str());
+  ASSERT_FALSE(texts.SkillsDescriptions.empty());
+  EXPECT_EQ(page->skillName->text(), texts.SkillsDescriptions[static_cast<size_t>(page->selectedSkill)].SkillName.str());
+  EXPECT_FALSE(page->skillDescription->text().empty());
 }
 
 using MatchRunDrawTest = Unseeded<MatchRunTest>;
