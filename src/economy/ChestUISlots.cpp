@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/CaseMapping.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/AdsManager.h"
@@ -304,7 +305,7 @@ void ChestUI::ChestSlot::SetState(ChestUIState state, uint8_t chestId) {
     m_chest->SetColor(Engine::Color::white());
     if (state != ChestUIState::None) m_chest->SetChestSprite(chestId);
   }
-  if (m_bgSprite) m_bgSprite->SetColor({0, 0, 0, 128.0f / 255.0f});
+  if (m_bgSprite) Engine::UIButton::SetColorOf(*m_bgSprite, {0, 0, 0, 128.0f / 255.0f});
   text(1, "");
   text(2, "");
   const std::string unlock = Engine::CaseMapping::Upper(Strings::MENU_UNLOCK.str()) + "!";
@@ -320,7 +321,7 @@ void ChestUI::ChestSlot::SetState(ChestUIState state, uint8_t chestId) {
       if (m_chest) m_chest->SetOpenable(true);
       text(1, Strings::MENU_TAP_TO_OPEN.str() + "!");
       text(2, "[00FF00]" + Strings::MULTIPLAYER_READY.str() + "!");
-      if (m_bgSprite) m_bgSprite->SetColor({245 / 255.0f, 175 / 255.0f, 0, 63 / 255.0f});
+      if (m_bgSprite) Engine::UIButton::SetColorOf(*m_bgSprite, {245 / 255.0f, 175 / 255.0f, 0, 63 / 255.0f});
       break;
     case ChestUIState::Waiting: {
       text(1, Strings::MENU_OPEN_NOW.str());
@@ -336,7 +337,7 @@ void ChestUI::ChestSlot::SetState(ChestUIState state, uint8_t chestId) {
         text(3, (affordable ? "" : "[FF0000]") + std::to_string(price));
         shown(3, true);
       }
-      if (m_bgSprite) m_bgSprite->SetColor({84 / 255.0f, 210 / 255.0f, 21 / 255.0f, 63 / 255.0f});
+      if (m_bgSprite) Engine::UIButton::SetColorOf(*m_bgSprite, {84 / 255.0f, 210 / 255.0f, 21 / 255.0f, 63 / 255.0f});
       break;
     }
     case ChestUIState::OtherUnlocking:

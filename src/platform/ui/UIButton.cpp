@@ -104,6 +104,17 @@ void UIButton::SetSpriteOf(UISprite& sprite, const std::string& name) {
   else sprite.SetSpriteName(name);
 }
 
+void UIButton::SetDefaultColor(Color color) {
+  defaultColor = color;
+  ApplyState();
+}
+
+void UIButton::SetColorOf(UIWidget& widget, Color color) {
+  // The state's colour keeps the widget's alpha: the alpha asked for is the widget's.
+  widget.SetColor(color);
+  if (auto* button = widget.gameObject()->GetComponent<UIButton>()) button->SetDefaultColor(color);
+}
+
 void UIButton::ApplyState() {
   GameObject* target = tweenTarget ? tweenTarget.get() : gameObject();
   if (target == nullptr) return;

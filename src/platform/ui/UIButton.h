@@ -13,6 +13,7 @@
 namespace Engine {
 
 class UISprite;
+class UIWidget;
 
 // A pressable widget: lists of delegates for press, release, click, drag start, drag and drag end,
 // and a look per state (colour of the target widget, and a sprite name when set).
@@ -44,6 +45,10 @@ class UIButton : public Behaviour {
   // A new look for a sprite that may be a button's own: a button puts its normal sprite back on
   // every state change, so there the name becomes that sprite; any other sprite takes it directly.
   static void SetSpriteOf(UISprite& sprite, const std::string& name);
+  // The colour of the normal state. A new colour for a widget that may be a button's own goes
+  // through SetColorOf: the button puts its state's colour back on every state change.
+  void SetDefaultColor(Color color);
+  static void SetColorOf(UIWidget& widget, Color color);
 
   Ref<GameObject> tweenTarget;  // the widget whose look follows the state; this object by default
   Color defaultColor = Color::white();
