@@ -118,18 +118,22 @@ class MatchRunTouchTest : public MatchRunTest {
     loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
     loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
   }
+  // The start-up with the developer option for stage 3 and the match script of this folder.
+  void StartStage3With(const std::string& scriptName) {
+    script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / scriptName).string();
+    Restart();
+    ASSERT_NE(run_, nullptr) << loadError_;
+    mark_ = log_->text().size();
+    DeveloperMatch::Request(3, std::nullopt);
+    Engine::SceneManager::LoadScene("LogoScene");
+  }
 };
 
 // The HUD's auto toggle, pressed as a finger would: the AI walks the hero down the lane on its own,
 // the item slots and the stick stay away, a pause and resume included, and a second press of the
 // toggle, still on the screen, gives the hero and that HUD back.
 TEST_F(MatchRunTouchTest, TheAutoToggleHandsTheHeroToItsAiAndBack) {
-  script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / "auto-mode.json").string();
-  Restart();
-  ASSERT_NE(run_, nullptr) << loadError_;
-  mark_ = log_->text().size();
-  DeveloperMatch::Request(3, std::nullopt);
-  Engine::SceneManager::LoadScene("LogoScene");
+  ASSERT_NO_FATAL_FAILURE(StartStage3With("auto-mode.json"));
   const auto shown = [](const char* name) {
     const Engine::GameObject* object = Engine::GameObject::Find(name);
     return object && object->activeInHierarchy();
@@ -167,12 +171,7 @@ TEST_F(MatchRunTouchTest, TheAutoToggleHandsTheHeroToItsAiAndBack) {
 // A stage started by the developer option, the menu never seen: the pause's hero page, opened by a
 // press of the pause button, shows the hero's description and skill texts as after the menu.
 TEST_F(MatchRunTouchTest, AStageRunsHeroPageShowsTheHerosTexts) {
-  script_ = (std::filesystem::path(__FILE__).parent_path() / "scripts" / "pause-hero-page.json").string();
-  Restart();
-  ASSERT_NE(run_, nullptr) << loadError_;
-  mark_ = log_->text().size();
-  DeveloperMatch::Request(3, std::nullopt);
-  Engine::SceneManager::LoadScene("LogoScene");
+  ASSERT_NO_FATAL_FAILURE(StartStage3With("pause-hero-page.json"));
   ASSERT_TRUE(FramesUntil([this] { return run_->finished() || run_->failed(); }, 20000)) << Logged();
   ASSERT_FALSE(run_->failed()) << Logged();
   Engine::GameObject* object = Engine::GameObject::Find("PauseCharacter");
