@@ -276,6 +276,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   void HandToAi(AttributesController& unit);
   void ContinueAsPlayer(AttributesController& unit, const std::string& state);
   void ContinueUnderAi(AttributesController& unit, const std::string& state);
+  void HandOver(AttributesController& unit, bool aiOn, const std::string& state);
   void LogSkillsCast();
   void LogLaneProgress();
   void KeyboardControls();

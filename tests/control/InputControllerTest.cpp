@@ -737,3 +737,44 @@ TEST_F(PressedInputTest, AQuickTapLandsTheSkillOnItsAutomaticTargetOrFailsWithou
 }
 
 }  // namespace
+
+
+namespace {
+
+// Auto mode belongs to the player, not to a hero: a portrait switch while it is on hands the hero
+// switched to to its AI as well, the HUD staying in auto (no stick), and the toggle's next press
+// gives the player that hero. The hero switched to was left on its player graph, idle with the
+// stick hidden, while the toggle still showed auto.
+TEST_F(PressedInputTest, AutoModeGoesOnWithTheHeroSwitchedToUntilToggledOff) {
+  InputController& input = PlayPressing({"AutoModeBtn", "Portrait1", "AutoModeBtn"}, 1);
+  Engine::LogCapture log;
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  AttributesController& first = *input.myHeroes[0];
+  AttributesController& second = *input.myHeroes[1];
+  const auto onAi = [](const AttributesController& unit) {
+    const auto* brain = unit.GetComponent<Brain>();
+    return unit.behavior() == unit.behaviorAI.get() && !unit.isPlayer && brain && brain->enabled();
+  };
+  const auto stickShown = [] {
+    const GameObject* panel = GameObject::Find("JoystickPanel");
+    return panel && panel->activeInHierarchy();
+  };
+  ASSERT_TRUE(FramesUntil([&] { return log.Count("Player hero switched to " + second.sName) == 1; }, 120)) << log.text();
+  EXPECT_EQ(input.heroInfo.get(), &second);
+  EXPECT_TRUE(input.autoMode);
+  EXPECT_TRUE(onAi(second)) << "the hero switched to is played by its AI";
+  EXPECT_TRUE(onAi(first));
+  EXPECT_FALSE(stickShown());
+  EXPECT_EQ(log.Count("(auto mode)"), 1);
+
+  ASSERT_TRUE(FramesUntil([&] { return log.Count("Auto mode off: " + second.sName) == 1; }, 120)) << log.text();
+  Frames(1);
+  EXPECT_FALSE(input.autoMode);
+  EXPECT_EQ(second.behavior(), second.behaviorPlayer.get());
+  EXPECT_EQ(input.heroGraph.get(), second.behaviorPlayer.get()) << "the controls drive the player graph";
+  EXPECT_TRUE(second.isPlayer);
+  EXPECT_TRUE(onAi(first)) << "the hero left stays with its AI";
+  EXPECT_TRUE(stickShown());
+}
+
+}  // namespace
