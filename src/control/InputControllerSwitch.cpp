@@ -307,6 +307,8 @@ void InputController::ToggleAutoMode() {
     pause->SendMessage("ShowHUD", Engine::SendMessageOptions::DontRequireReceiver);
   }
   if (heroInfo) SetHeroAI(*heroInfo, autoMode);
+  // The HUD was redrawn while the AI still had the hero: its portrait frame and slots come back now.
+  if (heroInfo && !autoMode) heroInfo->ChangeUI();
   Engine::Debug::Log(std::string("Auto mode ") + (autoMode ? "on" : "off") + (heroInfo ? ": " + heroInfo->sName : ""),
                      kLogContext);
 }

@@ -12,6 +12,7 @@
 
 #include "config/SaveKey.h"
 #include "control/InputController.h"
+#include "control/NGInGameHeroIcon.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
 #include "platform/base/Log.h"
@@ -743,8 +744,9 @@ namespace {
 
 // Auto mode belongs to the player, not to a hero: a portrait switch while it is on hands the hero
 // switched to to its AI as well, the HUD staying in auto (no stick), and the toggle's next press
-// gives the player that hero. The hero switched to was left on its player graph, idle with the
-// stick hidden, while the toggle still showed auto.
+// gives the player that hero, its portrait framed. The hero switched to was left on its player
+// graph, idle with the stick hidden, while the toggle still showed auto; and auto off took the
+// frame off the controlled hero's portrait.
 TEST_F(PressedInputTest, AutoModeGoesOnWithTheHeroSwitchedToUntilToggledOff) {
   InputController& input = PlayPressing({"AutoModeBtn", "Portrait1", "AutoModeBtn"}, 1);
   Engine::LogCapture log;
@@ -775,6 +777,12 @@ TEST_F(PressedInputTest, AutoModeGoesOnWithTheHeroSwitchedToUntilToggledOff) {
   EXPECT_TRUE(second.isPlayer);
   EXPECT_TRUE(onAi(first)) << "the hero left stays with its AI";
   EXPECT_TRUE(stickShown());
+  const auto framed = [&](int slot) {
+    const NGInGameHeroIcon* portrait = input.Portrait(slot);
+    return portrait && portrait->m_frame && portrait->m_frame->spriteName() == "big_selected_frame";
+  };
+  EXPECT_TRUE(framed(1)) << "the controlled hero's portrait keeps its frame";
+  EXPECT_FALSE(framed(0));
 }
 
 }  // namespace
