@@ -76,6 +76,14 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input ? input->PlayerAimPoint() : std::nullopt;
   };
+  services.quickTapped = [] {
+    InputController* input = InputController::instance();
+    return input && input->QuickTapped();
+  };
+  services.skillGroundBelow = [](Engine::Vector3 from) -> std::optional<Engine::Vector3> {
+    InputController* input = InputController::instance();
+    return input ? input->GroundBelow(from) : std::nullopt;
+  };
   services.aimingPoint = [](float range, bool forItem) -> std::optional<Engine::Vector3> {
     InputController* input = InputController::instance();
     return input ? input->AimingPoint(range, forItem) : std::nullopt;

@@ -113,6 +113,10 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   bool curSkillJoystickTaped() const;
   Engine::Vector2 SkillJoystickPosition() const;
   std::optional<Engine::Vector3> PlayerAimPoint();
+  // The skill button was let go this frame as a quick tap, in the joystick scheme.
+  bool QuickTapped() const;
+  // The skill mask's ground straight down from a point.
+  std::optional<Engine::Vector3> GroundBelow(Engine::Vector3 from) const;
   // Where the player aims while the aim goes on (the aiming markers follow it), and whether the
   // aim is taken up this frame.
   std::optional<Engine::Vector3> AimingPoint(float range, bool forItem);
@@ -272,6 +276,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   void HandToAi(AttributesController& unit);
   void ContinueAsPlayer(AttributesController& unit, const std::string& state);
   void ContinueUnderAi(AttributesController& unit, const std::string& state);
+  void HandOver(AttributesController& unit, bool aiOn, const std::string& state);
   void LogSkillsCast();
   void LogLaneProgress();
   void KeyboardControls();

@@ -134,7 +134,8 @@ void InputController::ClearReleasedSkill() {
 }
 
 // What an aiming skill of the player's hero takes when the player lets go: none while the aim goes
-// on. A release over "Cancel" fails the skill here, since a point cannot say so.
+// on. A release over "Cancel" fails the skill here, since a point cannot say so. After a quick tap
+// the stick lies at rest, and the skill looks for its automatic target itself (QuickTapped).
 std::optional<Engine::Vector3> InputController::PlayerAimPoint() {
   if (!heroInfo || !hero) return std::nullopt;
   if (!m_joystickInput) {
@@ -147,12 +148,12 @@ std::optional<Engine::Vector3> InputController::PlayerAimPoint() {
     if (skill) skill->FailSKill();
     return std::nullopt;
   }
-  if (curSkillJoystickTaped()) {
-    const Engine::Collider* picked = PickTarget(TargetPriority::HeroLowestHealth, EnemiesAroundHero(), true);
-    if (picked) return picked->transform()->position();
-  }
   const Engine::Vector2 aim = SkillJoystickPosition() * (skill ? skill->skillRange : 0.0f);
   return hero->transform()->position() + Engine::Vector3{aim.x, 0, aim.y};
+}
+
+bool InputController::QuickTapped() const {
+  return m_joystickInput && m_curSkillReleased && m_currentSkillIndex > 0 && curSkillJoystickTaped();
 }
 
 std::optional<Engine::Vector3> InputController::GroundUnderTouch() {
@@ -160,6 +161,10 @@ std::optional<Engine::Vector3> InputController::GroundUnderTouch() {
   if (!camera) return std::nullopt;
   const Engine::Vector2 at = TouchPosition();
   return SkillMaskHit(camera->ScreenPointToRay({at.x, at.y, 0}));
+}
+
+std::optional<Engine::Vector3> InputController::GroundBelow(Engine::Vector3 from) const {
+  return SkillMaskHit({from, Engine::Vector3::down()});
 }
 
 std::optional<Engine::Vector3> InputController::SkillMaskHit(const Engine::Ray& ray) const {
@@ -176,7 +181,7 @@ std::optional<Engine::Vector3> InputController::AimingPoint(float range, bool fo
   const Engine::Vector2 aim = SkillJoystickPosition();
   if (aim.magnitude() <= 0.01f) return std::nullopt;
   const Engine::Vector3 from = hero->transform()->position() + Engine::Vector3{aim.x * range, 0.49f, aim.y * range};
-  return SkillMaskHit({from, Engine::Vector3::down()});
+  return GroundBelow(from);
 }
 
 bool InputController::AimTakenUp() const {

@@ -155,7 +155,9 @@ void InputController::ChangeHero(int i) {
   next->transform()->SetRotation(facing);
   HandToAi(*current);
   TakeControlOf(*next);
-  ContinueAsPlayer(*next, nextState);
+  // Auto mode is the player's, not a hero's: its AI goes on playing the hero switched to.
+  if (autoMode) HandOver(*next, true, nextState);
+  else ContinueAsPlayer(*next, nextState);
   ContinueUnderAi(*current, currentState);
   EndSwitch(*next, *current, i);
 }
@@ -172,6 +174,7 @@ void InputController::ChangeHeroTest(int i) {
   SetHeroAI(*next, false);
   SetHeroAI(*current, true);
   TakeControlOf(*next);
+  if (autoMode) SetHeroAI(*next, true);
   EndSwitch(*next, *current, i);
 }
 
@@ -205,7 +208,7 @@ void InputController::EndSwitch(AttributesController& next, AttributesController
   NGHealthBar::RefreshRoleIndicators();
   onCharacterChanged.Invoke(i);
   TutorialHints::hints().onHeroChanged();
-  Engine::Debug::Log("Player hero switched to " + next.sName, kLogContext);
+  Engine::Debug::Log("Player hero switched to " + next.sName + (autoMode ? " (auto mode)" : ""), kLogContext);
 }
 
 void InputController::HandToPlayer(AttributesController& unit) {
@@ -278,7 +281,11 @@ void InputController::ContinueUnderAi(AttributesController& unit, const std::str
 }
 
 void InputController::SetHeroAI(AttributesController& unit, bool aiOn) {
-  const std::string state = unit.behavior() ? unit.behavior()->activeStateName() : std::string();
+  HandOver(unit, aiOn, unit.behavior() ? unit.behavior()->activeStateName() : std::string());
+}
+
+// `state` is what the hero was doing, which the graph taking charge carries on.
+void InputController::HandOver(AttributesController& unit, bool aiOn, const std::string& state) {
   if (aiOn) {
     HandToAi(unit);
     ContinueUnderAi(unit, state);
@@ -300,6 +307,8 @@ void InputController::ToggleAutoMode() {
     pause->SendMessage("ShowHUD", Engine::SendMessageOptions::DontRequireReceiver);
   }
   if (heroInfo) SetHeroAI(*heroInfo, autoMode);
+  // The HUD was redrawn while the AI still had the hero: its portrait frame and slots come back now.
+  if (heroInfo && !autoMode) heroInfo->ChangeUI();
   Engine::Debug::Log(std::string("Auto mode ") + (autoMode ? "on" : "off") + (heroInfo ? ": " + heroInfo->sName : ""),
                      kLogContext);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
@@ -225,7 +226,7 @@ void SkillPosition::SetLocationTarget() {
     skill->didFinishAnticipation = true;
     return;
   }
-  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
+  std::optional<Engine::Vector3> hit = PlayerAim(false);
   if (!hit) return;
   const int32_t obstacles = Engine::LayerMask::FromLayer(obstaculoLayer);
   if (obstaculoLayer >= 0 && !Engine::Physics::OverlapSphere(*hit, kObstacleRadius, obstacles).empty()) {
@@ -260,7 +261,7 @@ void SkillPosition::SetRotationTarget() {
     Confirm();
     return;
   }
-  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
+  std::optional<Engine::Vector3> hit = PlayerAim(true);
   if (!hit) return;
   tmpLocation = {hit->x, 0, hit->z};
   TurnHeroTo(tmpLocation);
@@ -303,27 +304,11 @@ void SkillPosition::SetOpponentTarget() {
   std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
   if (!hit) return;
   tmpLayer = oppositeSide();
-  myOpponent = nullptr;
+  myOpponent = QuickTapped() ? GetAutoTarget(tmpLayer) : nullptr;
   distance = TargetSearch::kNoCandidate;
   // The aim stick casts skills only: items aim by touch in both schemes.
   const bool stick = forSkill && UnitServices::playerControl().joystickInput();
-  const auto near = Engine::Physics::OverlapSphere(*hit, stick ? kJoystickPickRadius : kTouchPickRadius);
-  auto counts = [this](const Engine::Collider& collider) {
-    Engine::GameObject* candidate = collider.gameObject();
-    return candidate->layer() == tmpLayer && GraphValid(candidate);
-  };
-  if (stick) {
-    std::vector<AttributesController*> candidates;
-    for (Engine::Collider* collider : near) {
-      if (!collider || !counts(*collider)) continue;
-      if (auto* unit = collider->gameObject()->GetComponent<AttributesController>()) candidates.push_back(unit);
-    }
-    myOpponent = LowestHealthHeroFirst(candidates);
-  } else {
-    const Engine::Collider* picked = TargetSearch::Nearest(
-        near, *hit, counts, [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
-    if (picked) myOpponent = picked->gameObject();
-  }
+  if (!myOpponent) PickOpponentAround(*hit, stick);
   if (myOpponent) {
     auto* unit = myOpponent->GetComponent<AttributesController>();
     if (myOpponent->layer() == Engine::LayerMask::NameToLayer("Morto") || (unit && (unit->isInvisible || unit->isInvincible))) {
@@ -354,6 +339,45 @@ void SkillPosition::SetOpponentTarget() {
   skill->didFinishAnticipation = true;
   FollowOpponent(myOpponent.get());
   skill->HideFeedback();
+}
+
+// The enemy nearest a touch's point, or the weakest round the stick's point, a hero first; a quick
+// tap without an automatic target picks round the stick at rest, the hero's own place.
+void SkillPosition::PickOpponentAround(Engine::Vector3 hit, bool stick) {
+  const auto near = Engine::Physics::OverlapSphere(hit, stick ? kJoystickPickRadius : kTouchPickRadius);
+  auto counts = [this](const Engine::Collider& collider) {
+    Engine::GameObject* candidate = collider.gameObject();
+    return candidate->layer() == tmpLayer && GraphValid(candidate);
+  };
+  if (stick) {
+    std::vector<AttributesController*> candidates;
+    for (Engine::Collider* collider : near) {
+      if (!collider || !counts(*collider)) continue;
+      if (auto* unit = collider->gameObject()->GetComponent<AttributesController>()) candidates.push_back(unit);
+    }
+    myOpponent = LowestHealthHeroFirst(candidates);
+    return;
+  }
+  const Engine::Collider* picked = TargetSearch::Nearest(
+      near, hit, counts, [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
+  if (picked) myOpponent = picked->gameObject();
+}
+
+bool SkillPosition::QuickTapped() const { return !skill->isItem && UnitServices::playerControl().quickTapped(); }
+
+// The player's aim at a point or a direction, once it is given. A quick tap aims at the ground
+// under the automatic target, and fails the skill when there is none.
+std::optional<Engine::Vector3> SkillPosition::PlayerAim(bool logTarget) {
+  std::optional<Engine::Vector3> aim = UnitServices::playerControl().playerAimPoint();
+  if (!aim || !QuickTapped()) return aim;
+  Engine::GameObject* autoTarget = GetAutoTarget(oppositeSide());
+  if (logTarget) Engine::Debug::Log("auto target " + (autoTarget ? autoTarget->name() : std::string("null")));
+  if (!autoTarget) {
+    canUseSkill = false;
+    skill->FailSKill();
+    return std::nullopt;
+  }
+  return UnitServices::playerControl().skillGroundBelow(autoTarget->transform()->position() + Engine::Vector3{0, 1, 0});
 }
 
 Engine::GameObject* SkillPosition::GetAutoTarget(int layer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -71,6 +72,9 @@ class SkillPosition : public Engine::Behaviour {
   void Confirm();
   void WalkIntoRange();
   void FollowOpponent(Engine::GameObject* opponentObject);
+  void PickOpponentAround(Engine::Vector3 hit, bool stick);
+  bool QuickTapped() const;
+  std::optional<Engine::Vector3> PlayerAim(bool logTarget);
   void Follow();
   void Travel();
   void TurnHeroTo(Engine::Vector3 point);

@@ -47,6 +47,10 @@ struct PlayerControlServices {
   Engine::Hook<Engine::GameObject*()> attackTarget{};
   // The aim on the ground once the touch or the aim stick is released; none while aiming goes on.
   Engine::Hook<std::optional<Engine::Vector3>()> playerAimPoint{};
+  // The aim stick's skill button was let go as a quick tap: the skill takes its automatic target.
+  Engine::Hook<bool()> quickTapped{};
+  // The ground the skills aim at, straight down from a point; none when nothing is below it.
+  Engine::Hook<std::optional<Engine::Vector3>(Engine::Vector3 from)> skillGroundBelow{};
   // Where the player aims while aiming goes on, for the aiming markers: the ground under the touch
   // (the touch scheme, and items in both), or under the aim stick's point within `range` of the
   // hero (skills in the joystick scheme); none when nothing is hit or the stick is at rest.

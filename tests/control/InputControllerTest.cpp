@@ -12,6 +12,7 @@
 
 #include "config/SaveKey.h"
 #include "control/InputController.h"
+#include "control/NGInGameHeroIcon.h"
 #include "control/SmoothFollow.h"
 #include "control/UICircleSlider.h"
 #include "platform/base/Log.h"
@@ -27,6 +28,7 @@
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/Camera.h"
+#include "platform/script/ScriptedRun.h"
 #include "platform/physics/PhysicsSubsystem.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -40,6 +42,7 @@
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillController.h"
+#include "units/SkillPosition.h"
 #include "units/SkillSlots.h"
 
 namespace {
@@ -651,6 +654,135 @@ TEST_F(InputControllerTest, TheSecondFormOfTheSwitchRunsByNameWithTheSameEnd) {
   EXPECT_EQ(log.Count("Player hero switched to " + second->sName), 1);
   input.gameObject()->SendMessage("ChangeHeroTest", 1);  // the controlled one already
   EXPECT_EQ(log.Count("Player hero switched to "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's buttons pressed as a finger would: the scripted run's "press" hit-tests the widget and
+// taps it (down, and up on the next frame, well within the skill buttons' tap delay). The presses
+// wait half a second after the hero is bound, for the test to set the scene up.
+class PressedInputTest : public HeldInputTest {
+ protected:
+  void AddSubsystems(Engine::EngineLoop& loop) override {
+    loop.AddSubsystem(std::make_unique<MouseFrames>());
+    if (!presses_.empty()) {
+      std::string text = R"([{"waitLog": "Player hero ", "timeout": 10})";
+      for (const std::string& widget : presses_) text += R"(, {"wait": 0.5, "press": ")" + widget + R"("})";
+      std::string error;
+      auto run = Engine::ScriptedRun::Parse(text + "]", "presses", {}, error);
+      EXPECT_NE(run, nullptr) << error;
+      run_ = run.get();
+      if (run) loop.AddSubsystem(std::move(run));
+    }
+    loop.AddSubsystem(std::make_unique<Engine::UISubsystem>());
+    loop.AddSubsystem(std::make_unique<Engine::PhysicsSubsystem>());
+  }
+  // A fresh start whose script presses `widgets` in turn.
+  InputController& PlayPressing(std::vector<std::string> widgets, int scheme) {
+    EndRun();
+    presses_ = std::move(widgets);
+    StartFresh();
+    return Play(&scheme);
+  }
+  // Frames until the script's presses are done, the last one let go.
+  void PressesDone() {
+    ASSERT_TRUE(FramesUntil([&] { return run_ && run_->finished(); }, 600));
+    Frames(1);
+  }
+
+  std::vector<std::string> presses_;
+  Engine::ScriptedRun* run_ = nullptr;
+};
+
+// A quick tap on a quick-castable Leap's button lands it on the automatic target: the player's
+// attack target wherever it is, else the weakest enemy within the skill's range, a hero first;
+// with neither it fails and leaves the hero where it was. The tap picked among the enemies inside
+// the hero's attack range instead, and with none there leapt on the spot.
+TEST_F(PressedInputTest, AQuickTapLandsTheSkillOnItsAutomaticTargetOrFailsWithoutOne) {
+  enum class Target { AttackTarget, NearestHero, Nobody };
+  for (const Target target : {Target::AttackTarget, Target::NearestHero, Target::Nobody}) {
+    InputController& input = PlayPressing({"Skill02Btn"}, 1);
+    Engine::LogCapture log;
+    AttributesController& hero = *input.heroInfo;
+    hero.GetComponent<SkillController>()->skillLevels[1] = 1;  // the Leap, range 12
+    Skill* leap = hero.skillController->skill(1)->GetComponent<Skill>();
+    ASSERT_TRUE(leap && leap->skillPosition);
+    leap->isQuickCastable = true;
+    AttributesController* queen = nullptr;
+    AttributesController* farMinion = nullptr;
+    for (auto* unit : GameObject::FindObjectsOfType<AttributesController>()) {
+      if (!unit->onRedLayer()) continue;
+      if (unit->isHero()) queen = unit;
+      else if (unit->characterType == CharacterType::Minion && unit->transform()->position().x > 6.8f) farMinion = unit;
+      if (target == Target::Nobody) unit->transform()->SetPosition(unit->transform()->position() + Vector3{0, 0, 60});
+    }
+    ASSERT_TRUE(queen && farMinion);
+    if (target == Target::AttackTarget) input.m_myOpponent = farMinion->gameObject();
+    Frames(2);
+    const Vector3 start = hero.transform()->position();
+    PressesDone();
+    const char* which = target == Target::AttackTarget ? "attack target" : target == Target::NearestHero ? "hero" : "nobody";
+    if (target == Target::Nobody) {
+      EXPECT_EQ(hero.skillController->state(1), SkillSlotState::Ready) << which;
+      Seconds(1);
+      EXPECT_EQ(log.Count("Player skill 2 cast by"), 0) << which;
+      EXPECT_LT(Flat(hero.transform()->position(), start), 0.1f) << which;
+      continue;
+    }
+    const AttributesController& aimed = target == Target::AttackTarget ? *farMinion : *queen;
+    EXPECT_LT(Flat(leap->skillPosition->tmpLocation, aimed.transform()->position()), 0.3f) << which;
+    EXPECT_TRUE(FramesUntil([&] { return log.Count("Player skill 2 cast by " + hero.sName) == 1; }, 180)) << which;
+  }
+}
+
+}  // namespace
+
+
+namespace {
+
+// Auto mode belongs to the player, not to a hero: a portrait switch while it is on hands the hero
+// switched to to its AI as well, the HUD staying in auto (no stick), and the toggle's next press
+// gives the player that hero, its portrait framed. The hero switched to was left on its player
+// graph, idle with the stick hidden, while the toggle still showed auto; and auto off took the
+// frame off the controlled hero's portrait.
+TEST_F(PressedInputTest, AutoModeGoesOnWithTheHeroSwitchedToUntilToggledOff) {
+  InputController& input = PlayPressing({"AutoModeBtn", "Portrait1", "AutoModeBtn"}, 1);
+  Engine::LogCapture log;
+  ASSERT_EQ(input.myHeroes.size(), 2u);
+  AttributesController& first = *input.myHeroes[0];
+  AttributesController& second = *input.myHeroes[1];
+  const auto onAi = [](const AttributesController& unit) {
+    const auto* brain = unit.GetComponent<Brain>();
+    return unit.behavior() == unit.behaviorAI.get() && !unit.isPlayer && brain && brain->enabled();
+  };
+  const auto stickShown = [] {
+    const GameObject* panel = GameObject::Find("JoystickPanel");
+    return panel && panel->activeInHierarchy();
+  };
+  ASSERT_TRUE(FramesUntil([&] { return log.Count("Player hero switched to " + second.sName) == 1; }, 120)) << log.text();
+  EXPECT_EQ(input.heroInfo.get(), &second);
+  EXPECT_TRUE(input.autoMode);
+  EXPECT_TRUE(onAi(second)) << "the hero switched to is played by its AI";
+  EXPECT_TRUE(onAi(first));
+  EXPECT_FALSE(stickShown());
+  EXPECT_EQ(log.Count("(auto mode)"), 1);
+
+  ASSERT_TRUE(FramesUntil([&] { return log.Count("Auto mode off: " + second.sName) == 1; }, 120)) << log.text();
+  Frames(1);
+  EXPECT_FALSE(input.autoMode);
+  EXPECT_EQ(second.behavior(), second.behaviorPlayer.get());
+  EXPECT_EQ(input.heroGraph.get(), second.behaviorPlayer.get()) << "the controls drive the player graph";
+  EXPECT_TRUE(second.isPlayer);
+  EXPECT_TRUE(onAi(first)) << "the hero left stays with its AI";
+  EXPECT_TRUE(stickShown());
+  const auto framed = [&](int slot) {
+    const NGInGameHeroIcon* portrait = input.Portrait(slot);
+    return portrait && portrait->m_frame && portrait->m_frame->spriteName() == "big_selected_frame";
+  };
+  EXPECT_TRUE(framed(1)) << "the controlled hero's portrait keeps its frame";
+  EXPECT_FALSE(framed(0));
 }
 
 }  // namespace

@@ -60,6 +60,33 @@ TEST_F(SkillAimingTest, PlayerGroundAimConfirmsInRangeAndWalksWhenFar) {
   EXPECT_EQ(parts.script->messages.back(), "ActivateSkill 0");
 }
 
+// The aim stick's quick tap on a skill aimed at a unit takes the player's attack target as it is,
+// far from the stick's point and out of the skill's range; without one, and no enemy near, the
+// skill fails.
+TEST_F(SkillAimingTest, AQuickTapAimsAUnitSkillAtTheAttackTargetOrFails) {
+  AttributesController* hero = nullptr;
+  SkillParts parts = PlayerHero(Skill::typePosition::Opponent, hero);
+  AttributesController* far = MakeAwakeUnit("far", "Minion", "RedSide");
+  far->transform()->SetPosition({9, 0, 0});
+  Engine::GameObject* attack = nullptr;
+  control.joystickInput = [] { return true; };
+  control.quickTapped = [] { return true; };
+  control.attackTarget = [&] { return attack; };
+  control.playerAimPoint = [] { return Engine::Vector3{0, 0, 0}; };
+  UnitServices::Install(control);
+  Controller(hero)->UseSkill(0);
+  Frames(1);
+  EXPECT_EQ(Controller(hero)->state(0), SkillSlotState::Ready);
+  EXPECT_EQ(hero->activeStateName(), "Idle");
+
+  attack = far->gameObject();
+  Controller(hero)->UseSkill(0);
+  Frames(1);
+  EXPECT_EQ(parts.skill->opponent.get(), far->gameObject());
+  EXPECT_EQ(parts.position->parent.get(), far->gameObject());
+  EXPECT_EQ(hero->activeStateName(), "Skill");
+}
+
 TEST_F(SkillAimingTest, RotationRangeIsTheFarEdgeOfTheArea) {
   auto* root = Engine::GameObject::Create("root");
   auto* skillObject = Engine::GameObject::Create("skill", root->transform());
