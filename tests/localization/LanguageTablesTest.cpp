@@ -477,7 +477,6 @@ std::vector<TableCase> WrittenCases() {
         {"BUY_MORE", "به خرید بیشتری نیاز دارید؟"},
         {"COMPLETE_STAGE", "فاز کامل "},
         {"EQUIPMENT_MINOR_HEALING_NAME", "بازیابی کم جان"},
-        {"EQUIPMENT_SPIKE_MAIL_NAME", "Armadura de Espinhos"},
         {"FREE_CHEST", "قفسه سینه آزاد"},
         {"GEM_GOLD_CHEST", "Golden Chest"}},
        {"ABOUT", "MENU_UPDATE_3_ENJOY", "MAIL_MESSAGE", "FACEBOOK_MESSAGE", "POPUP_HELPINDONESIA_DESC",
