@@ -22,6 +22,7 @@
 #include "localization/LanguageLoader.h"
 #include "PersianQuotedTexts.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/text/Utf8.h"
 #include "platform/engine/ProcessResets.h"
 #include "support/GameFixture.h"
 
@@ -859,6 +860,47 @@ TEST_P(LanguageTablesTest, EnglishStaysOnlyWhereTheTableKeepsIt) {
     if (text == english_["texts"][key] && key != "ABOUT") same.insert(key);
   const std::set<std::string> expected(GetParam().englishKeys->begin(), GetParam().englishKeys->end());
   EXPECT_EQ(same, expected);
+}
+
+// A table in a script of its own: a text with Latin letters and none of that script is a foreign text a
+// player meets (the English one, or a text copied from another table), unless the table keeps it so.
+struct OwnScript {
+  std::vector<std::pair<char32_t, char32_t>> ranges;
+  std::set<std::string_view> keptInLatinLetters;  // besides the table's English keys and quoted texts
+};
+
+const std::map<Language, OwnScript>& OwnScripts() {
+  static const std::map<Language, OwnScript> scripts = {
+      {Language::RUSSIAN,
+       {{{0x0400, 0x04FF}}, {"HEROES_ELECTRIC_DEMON_DESCRIPTION", "EQUIPMENT_STAFF_OF_FIRE_DESCRIPTION"}}},
+      {Language::CHINESE, {{{0x4E00, 0x9FFF}}, {"POSTMATCH_XP", "MULTIPLAYER_BETA_MESSAGE"}}},
+      {Language::JAPANESE, {{{0x3040, 0x30FF}, {0x4E00, 0x9FFF}}, {}}},
+      {Language::KOREAN,
+       {{{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7AF}}, {"EQUIPMENT_SPIKE_MAIL_DESCRIPTION"}}},
+      {Language::PERSIAN, {{{0x0600, 0x06FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}, {}}},
+  };
+  return scripts;
+}
+
+bool HasLetterOf(const std::string& text, const OwnScript& script) {
+  for (const char32_t c : Engine::Utf8::Decode(text))
+    for (const auto& [first, last] : script.ranges)
+      if (c >= first && c <= last) return true;
+  return false;
+}
+
+TEST_P(LanguageTablesTest, TextsWithoutTheTablesScriptAreKeptOnPurpose) {
+  const auto script = OwnScripts().find(GetParam().language);
+  if (script == OwnScripts().end()) GTEST_SKIP() << "the table writes Latin letters";
+  std::set<std::string_view> kept = script->second.keptInLatinLetters;
+  if (GetParam().englishKeys) kept.insert(GetParam().englishKeys->begin(), GetParam().englishKeys->end());
+  for (const auto& [key, text] : GetParam().quoted) kept.insert(key);
+  static const std::regex latinLetter("[A-Za-z]");
+  for (const auto& [key, text] : loaded_["texts"].items()) {
+    const std::string value = text.get<std::string>();
+    if (kept.contains(key) || !std::regex_search(value, latinLetter)) continue;
+    EXPECT_TRUE(HasLetterOf(value, script->second)) << key << " holds no letter of the table's script: " << value;
+  }
 }
 
 TEST_P(LanguageTablesTest, QuotedTextsAreExact) {
