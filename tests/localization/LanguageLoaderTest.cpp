@@ -240,7 +240,7 @@ TEST_F(LanguageLoaderTest, PersianDebugOutputCountsTheFields) {
   splash_->LoadPersian();
   LanguageLoader::SetDebugOutput(false);
   EXPECT_TRUE(
-      log.Contains("persians strings: 853 others: 68\n{ [0]SkillStatsStrings[], [1]map<Text, HeroStrings>"));
+      log.Contains("persians strings: 854 others: 68\n{ [0]SkillStatsStrings[], [1]map<Text, HeroStrings>"));
   EXPECT_TRUE(log.Contains("Language Loaded: PERSIAN"));
 }
 

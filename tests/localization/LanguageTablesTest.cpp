@@ -22,6 +22,7 @@
 #include "localization/LanguageLoader.h"
 #include "PersianQuotedTexts.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/text/Utf8.h"
 #include "platform/engine/ProcessResets.h"
 #include "support/GameFixture.h"
 
@@ -70,7 +71,7 @@ std::vector<TableCase> WrittenCases() {
        With({"SKILL_EFFECT_HP", "SKILL_EFFECT_MAX_HP", "SKILL_PILL_BUG_CHAKRAM_NAME", "SKILL_RED_STORM_CALADBOLG_NAME",
              "LOADING_MISSION_TUTORIAL", "MENU_WEBSITE", "MENU_MENU", "MENU_ARENAS", "MENU_ARENA", "MENU_POWERUPS",
              "POSTMATCH_XP", "POSTMATCH_TOTAL", "ACHIEVEMENT_BLITZKRIEG", "ACHIEVEMENT_MINIONS_4", "POPUP_OK",
-             "MULTIPLAYER_MAX", "MAP_QUICKMATCH_NAME", "MAP_TUTORIAL_NAME", "ITEM_FIRE_STAFF_NAME"}),
+             "MULTIPLAYER_MAX", "MAP_QUICKMATCH_NAME", "MAP_TUTORIAL_NAME", "ITEM_FIRE_STAFF_NAME", "HUD_AUTO"}),
        {{"CULTURE_NAME", "pt-BR"},
         {"GOLD", "ouro"},
         {"CRYSTALS", "Cristais"},
@@ -101,7 +102,7 @@ std::vector<TableCase> WrittenCases() {
              "SKILL_R77_SKILL4", "HEROES_GIANT_NAME", "MENU_MINION", "LOADING_MISSION_TUTORIAL", "MENU_UNLOCKNOW",
              "MENU_ARENAS", "MENU_POWERUPS", "POSTMATCH_XP", "POSTMATCH_TOTAL", "ACHIEVEMENT_BLITZKRIEG",
              "ACHIEVEMENT_MINIONS_4", "POPUP_OK", "POPUP_SEND", "MULTIPLAYER_MAX", "ANDROID_DATE_TIME_WARN_NO",
-             "MAP_QUICKMATCH_NAME", "MENU_ARENA", "MENU_RANKING", "SYNERGY_NEUTRAL"}),
+             "MAP_QUICKMATCH_NAME", "MENU_ARENA", "MENU_RANKING", "SYNERGY_NEUTRAL", "HUD_AUTO"}),
        {{"CULTURE_NAME", "es-ES"},
         {"MENU_STAGE", "Fase {0}"},
         {"MENU_GOLDEN_CHEST_CONTENT", "Obtener {0}-{1} tarjetas de {2} héroes:"},
@@ -477,7 +478,6 @@ std::vector<TableCase> WrittenCases() {
         {"BUY_MORE", "به خرید بیشتری نیاز دارید؟"},
         {"COMPLETE_STAGE", "فاز کامل "},
         {"EQUIPMENT_MINOR_HEALING_NAME", "بازیابی کم جان"},
-        {"EQUIPMENT_SPIKE_MAIL_NAME", "Armadura de Espinhos"},
         {"FREE_CHEST", "قفسه سینه آزاد"},
         {"GEM_GOLD_CHEST", "Golden Chest"}},
        {"ABOUT", "MENU_UPDATE_3_ENJOY", "MAIL_MESSAGE", "FACEBOOK_MESSAGE", "POPUP_HELPINDONESIA_DESC",
@@ -514,7 +514,7 @@ std::vector<TableCase> WrittenCases() {
            "ANDROID_DATE_TIME_WARN_NO", "MENU_RANK_UPDATE", "SYNERGIES", "SKILL_RAVAGER_POSSESSION_NAME",
            "SKILL_PILL_BUG_CHAKRAM_NAME", "SKILL_RED_STORM_CHARGE_NAME", "SKILL_RED_STORM_CALADBOLG_NAME",
            "SKILL_MIND_EATER_PARASITE_NAME", "SKILL_BARBARIAN_SKILL2_NAME", "HEROES_R77_NAME", "HEROES_ALICE_NAME",
-           "HEROES_ALICE_DESCRIPTION", "MAP_09_NAME", "MAP_14_NAME", "MAP_24_NAME"},
+           "HEROES_ALICE_DESCRIPTION", "MAP_09_NAME", "MAP_14_NAME", "MAP_24_NAME", "HUD_AUTO"},
        {{"CULTURE_NAME", "fr-FR"},
         {"FEEDBACK_DESC", "Nous voulons de vos nouvelles! Qu'est-ce qui [F3BF19FF]{0}[-] un jeu [F3BF19FF]5-Star[-]?"},
         {"FEEDBACK_SUCCESS_REVIEW", "[b]S'il vous plaît nous aider à garder les mises à jour [F3BF19FF]évalue {0}[-] dans [F3BF19FF]{1}! [-]"},
@@ -636,7 +636,7 @@ std::vector<TableCase> WrittenCases() {
            "ANDROID_DATE_TIME_WARN_MESSAGE", "ANDROID_DATE_TIME_WARN_YES", "ANDROID_DATE_TIME_WARN_NO", "MENU_ARENA",
            "MENU_ARENA_PVP", "MENU_ATTACK", "SYNERGY_NEUTRAL", "SKILL_RAVAGER_REGENERATION_NAME",
            "SKILL_GIANT_SKILL3_NAME", "SKILL_BARBARIAN_SKILL2_NAME", "HEROES_R77_NAME", "HEROES_ALICE_NAME",
-           "HEROES_ALICE_DESCRIPTION", "MAP_14_NAME", "MAP_15_NAME", "MAP_24_NAME"},
+           "HEROES_ALICE_DESCRIPTION", "MAP_14_NAME", "MAP_15_NAME", "MAP_24_NAME", "HUD_AUTO"},
        {{"CULTURE_NAME", "de-DE"},
         {"FEEDBACK_DESC", "We want to hear from you!\nWhat would make [F3BF19FF]{0}[-] a [F3BF19FF]5-Star[-] game? "},
         {"FEEDBACK_SUCCESS_REVIEW", "[b]Please help us to keep updating the game, [F3BF19FF]rate {0}[-] at [F3BF19FF]{1}![-]"},
@@ -860,6 +860,47 @@ TEST_P(LanguageTablesTest, EnglishStaysOnlyWhereTheTableKeepsIt) {
     if (text == english_["texts"][key] && key != "ABOUT") same.insert(key);
   const std::set<std::string> expected(GetParam().englishKeys->begin(), GetParam().englishKeys->end());
   EXPECT_EQ(same, expected);
+}
+
+// A table in a script of its own: a text with Latin letters and none of that script is a foreign text a
+// player meets (the English one, or a text copied from another table), unless the table keeps it so.
+struct OwnScript {
+  std::vector<std::pair<char32_t, char32_t>> ranges;
+  std::set<std::string_view> keptInLatinLetters;  // besides the table's English keys and quoted texts
+};
+
+const std::map<Language, OwnScript>& OwnScripts() {
+  static const std::map<Language, OwnScript> scripts = {
+      {Language::RUSSIAN,
+       {{{0x0400, 0x04FF}}, {"HEROES_ELECTRIC_DEMON_DESCRIPTION", "EQUIPMENT_STAFF_OF_FIRE_DESCRIPTION"}}},
+      {Language::CHINESE, {{{0x4E00, 0x9FFF}}, {"POSTMATCH_XP", "MULTIPLAYER_BETA_MESSAGE"}}},
+      {Language::JAPANESE, {{{0x3040, 0x30FF}, {0x4E00, 0x9FFF}}, {}}},
+      {Language::KOREAN,
+       {{{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7AF}}, {"EQUIPMENT_SPIKE_MAIL_DESCRIPTION"}}},
+      {Language::PERSIAN, {{{0x0600, 0x06FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}, {}}},
+  };
+  return scripts;
+}
+
+bool HasLetterOf(const std::string& text, const OwnScript& script) {
+  for (const char32_t c : Engine::Utf8::Decode(text))
+    for (const auto& [first, last] : script.ranges)
+      if (c >= first && c <= last) return true;
+  return false;
+}
+
+TEST_P(LanguageTablesTest, TextsWithoutTheTablesScriptAreKeptOnPurpose) {
+  const auto script = OwnScripts().find(GetParam().language);
+  if (script == OwnScripts().end()) GTEST_SKIP() << "the table writes Latin letters";
+  std::set<std::string_view> kept = script->second.keptInLatinLetters;
+  if (GetParam().englishKeys) kept.insert(GetParam().englishKeys->begin(), GetParam().englishKeys->end());
+  for (const auto& [key, text] : GetParam().quoted) kept.insert(key);
+  static const std::regex latinLetter("[A-Za-z]");
+  for (const auto& [key, text] : loaded_["texts"].items()) {
+    const std::string value = text.get<std::string>();
+    if (kept.contains(key) || !std::regex_search(value, latinLetter)) continue;
+    EXPECT_TRUE(HasLetterOf(value, script->second)) << key << " holds no letter of the table's script: " << value;
+  }
 }
 
 TEST_P(LanguageTablesTest, QuotedTextsAreExact) {

@@ -49,7 +49,7 @@ TEST_F(StringsTest, FieldTableListsEveryFieldOnceWithItsKind) {
     else
       ++others;
   }
-  EXPECT_EQ(texts, 854);
+  EXPECT_EQ(texts, 855);
   EXPECT_EQ(statArrays, 60);
   EXPECT_EQ(others, 8);
   EXPECT_EQ(StringsFieldTable::Find("POPUP_OK")->text, &Strings::POPUP_OK);

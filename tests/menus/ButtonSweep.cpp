@@ -206,11 +206,13 @@ std::vector<std::string> LabelsOnOtherButtons(const std::string& within) {
   return faults;
 }
 
-std::vector<std::string> LabelsOutside(const std::string& frame, float border) {
+std::vector<std::string> LabelsOutside(const std::string& frame, float border, const std::string& labels) {
   const GameObject* object = GameObject::Find(frame);
   const Engine::UIWidget* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
   if (!widget) return {frame + " is not a widget"};
-  const std::vector<const GameObject*> area = {object};
+  const GameObject* holder = labels.empty() ? object : GameObject::Find(labels);
+  if (!holder) return {labels + " is not found"};
+  const std::vector<const GameObject*> area = {holder};
   Area inside;
   inside.Add(*widget);
   inside = {inside.x0 + border, inside.y0 + border, inside.x1 - border, inside.y1 - border};

@@ -34,8 +34,9 @@ std::vector<std::string> LabelsOnOtherButtons(const std::string& path);
 
 // The labels a player sees below the widget at `frame` whose printed text reaches outside that
 // widget less its `border` (the frame's drawn edge) on each side, one line each
-// ("A/B \"text\" reaches outside F").
-std::vector<std::string> LabelsOutside(const std::string& frame, float border);
+// ("A/B \"text\" reaches outside F"). With `labels` set, the labels below that object instead (a
+// page whose frame is a sibling of its texts).
+std::vector<std::string> LabelsOutside(const std::string& frame, float border, const std::string& labels = "");
 
 // The texts of the labels a player sees (drawn, with text, their middle on screen and inside their
 // clipping panels), by object path; a path that several labels share is numbered "path#2" on.

@@ -1,5 +1,5 @@
 // The match HUD at the window sizes it adapts to: no control or caption of it lies on the minimap,
-// and every button is whole on the screen.
+// and every button is whole on the screen; the auto toggle's caption in the player's language.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -15,7 +15,9 @@
 #include "flow/PostMatch.h"
 #include "flow/SceneInitializer.h"
 #include "items/InGameStoreManager.h"
+#include "localization/Language.h"
 #include "localization/LanguageLoader.h"
+#include "localization/Strings.h"
 #include "menus/Options.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/GameObject.h"
@@ -184,5 +186,37 @@ TEST_F(MatchFrontPanelTest, ThePausePageTheStoreAndTheResultsDrawOverTheMatch) {
   EXPECT_EQ(caption("RowObjective2"), shown(MapInfoLoader::secondaryDescription2));
   EXPECT_NE(caption("RowObjective1"), caption("RowObjective2"));
 }
+
+// The auto toggle read "AUTO" in every language: its caption comes from the text table, whole on the
+// button and clear of its tick box.
+class AutoToggleCaptionTest : public MatchFixture, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(AutoToggleCaptionTest, TheToggleSaysAutoInThePlayersLanguage) {
+  LanguageLoader::SwitchLanguage(GetParam());
+  UseStage(3);
+  ASSERT_TRUE(StartMatch());
+  Frames(2);
+  const Engine::GameObject* toggle = Engine::GameObject::Find("AutoModeBtn");
+  ASSERT_NE(toggle, nullptr);
+  const Engine::Transform* caption = toggle->transform()->Find("Label");
+  const Engine::Transform* box = toggle->transform()->Find("Box");
+  ASSERT_TRUE(caption && box);
+  auto& label = *caption->GetComponent<Engine::UILabel>();
+  EXPECT_EQ(label.text(), Strings::HUD_AUTO.str());
+  // The languages in a script of their own say it in that script.
+  const bool latin = GetParam() == Language::ENGLISH || GetParam() == Language::PTBR || GetParam() == Language::SPANISH ||
+                     GetParam() == Language::FRENCH || GetParam() == Language::GERMAN;
+  EXPECT_EQ(label.text() == "AUTO", latin) << label.text();
+  EXPECT_EQ(LabelsOutside(ObjectPath(*toggle), 4), std::vector<std::string>{});
+  const ScreenRect text = RectOf(label), tick = RectOf(*box->GetComponent<Engine::UIWidget>());
+  const float middle = (text.x0 + text.x1) / 2, half = label.printedSize().x * label.transform()->lossyScale().x / 2;
+  EXPECT_GE(middle - half, tick.x1) << "\"" << label.text() << "\" runs onto the tick box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AutoToggleCaptionTest,
+                         ::testing::Values(Language::ENGLISH, Language::PTBR, Language::SPANISH, Language::FRENCH,
+                                           Language::GERMAN, Language::RUSSIAN, Language::CHINESE, Language::JAPANESE,
+                                           Language::KOREAN, Language::PERSIAN),
+                         [](const auto& info) { return std::string(InfoOf(info.param).name); });
 
 }  // namespace

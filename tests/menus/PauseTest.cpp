@@ -1,9 +1,12 @@
-// The match's pause screen: pausing and resuming, its refusals, the hero panel's figures, the
-// statistics page and the way back to the menu.
+// The match's pause screen: pausing and resuming, its refusals, the hero panel's figures and texts
+// inside its frame, the statistics page and the way back to the menu.
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "../flow/MatchFixture.h"
+#include "ButtonSweep.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
@@ -12,7 +15,10 @@
 #include "config/LiveProfile.h"
 #include "flow/SceneInitializer.h"
 #include "flow/TimeManager.h"
+#include "localization/Language.h"
 #include "localization/LanguageLoader.h"
+#include "localization/Strings.h"
+#include "localization/StringsRecords.h"
 #include "control/NGHealthBar.h"
 #include "menus/Options.h"
 #include "menus/PauseCharacterStats.h"
@@ -35,8 +41,11 @@ using Objective = MapInfoLoader::PrimaryObjective;
 
 class PauseTest : public MatchFixture {
  protected:
-  void Start(int stage = 3) {
-    LanguageLoader::RunTable(Language::ENGLISH, false);
+  void Start(int stage = 3, Language language = Language::ENGLISH) {
+    if (language == Language::ENGLISH)
+      LanguageLoader::RunTable(Language::ENGLISH, false);
+    else
+      LanguageLoader::SwitchLanguage(language);
     UseStage(stage);
     ASSERT_TRUE(StartMatch());
     Frames(10);
@@ -220,5 +229,53 @@ TEST_F(PauseTest, HeroPanelAtTheLevelCapShowsNoNextValues) {
   panel->RefreshSkillPanel();
   EXPECT_FALSE(panel->skillLevelUp->activeSelf()) << "no point, no level-up";
 }
+
+// The hero page's frame: the panel's sprite, its drawn line and the rounding of its corners.
+constexpr const char* kHeroPageFrame = "UI Root/PauseCharacter/Background";
+constexpr float kHeroPageEdge = 8;
+
+// A language and the first of three heroes in a row: five teams show the fifteen heroes.
+class PauseTextsTest : public PauseTest, public ::testing::WithParamInterface<std::tuple<Language, int>> {
+ protected:
+  // The texts the menu's hero cards hand the team's records, which a match started here lacks.
+  static void GiveTheTeamItsTexts() {
+    for (const auto& hero : InputController::instance()->myHeroes) {
+      if (!hero->heroStats || !Strings::HERO_STRINGS_ID) continue;
+      for (const auto& [id, texts] : *Strings::HERO_STRINGS_ID)
+        if (texts && texts->HeroID == hero->heroStats->sName) hero->heroStats->heroStrings = texts;
+    }
+  }
+};
+
+// The skill texts that fill their box to its edge (the Persian ones most) reached over the panel's
+// edge: the box stood past it.
+TEST_P(PauseTextsTest, EveryHeroAndSkillTextStaysInsideTheHeroPage) {
+  const auto [language, first] = GetParam();
+  ChooseHeroes({first, first + 1, first + 2});
+  Start(3, language);
+  GiveTheTeamItsTexts();
+  pause()->Pause();
+  PauseCharacterStats* panel = heroPanel();
+  const auto& team = InputController::instance()->myHeroes;
+  for (size_t hero = 0; hero < team.size(); ++hero) {
+    panel->SelectHero(static_cast<int>(hero));
+    for (int skill = 1; skill <= 4; ++skill) {
+      panel->SelectSkill(skill);
+      Frames(1);
+      const std::string where = team[hero]->sName + ", skill " + std::to_string(skill);
+      ASSERT_FALSE(panel->skillDescription->text().empty()) << where;
+      EXPECT_EQ(LabelsOutside(kHeroPageFrame, kHeroPageEdge, "UI Root/PauseCharacter"), std::vector<std::string>{})
+          << where;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndTeams, PauseTextsTest,
+                         ::testing::Combine(::testing::Values(Language::ENGLISH, Language::RUSSIAN, Language::PERSIAN),
+                                            ::testing::Values(0, 3, 6, 9, 12)),
+                         [](const auto& info) {
+                           return std::string(InfoOf(std::get<0>(info.param)).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

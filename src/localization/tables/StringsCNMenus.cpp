@@ -128,6 +128,7 @@ void StringsCN::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "等级";
+  HUD_AUTO = "自动";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "完美防御";

@@ -128,6 +128,7 @@ void StringsDE::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Lvl";
+  HUD_AUTO = "AUTO";
 
 
   // Stage sub-missions.

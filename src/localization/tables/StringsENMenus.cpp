@@ -126,6 +126,7 @@ void StringsEN::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Lv.";
+  HUD_AUTO = "AUTO";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "Undamaged Source";

@@ -126,6 +126,7 @@ void StringsES::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Nv.";
+  HUD_AUTO = "AUTO";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "Fuente Intacta";

@@ -128,6 +128,7 @@ void StringsFR::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Niv.";
+  HUD_AUTO = "AUTO";
 
 
   // Stage sub-missions.

@@ -9,22 +9,22 @@
 namespace {
 
 const char* const kCreditGroups =
-    "[FFA500]تهیه کننده[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]دستیار تهیه کننده[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]طراح بازی[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]برنامه نویسان[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]کارگردان هنری و هنر دو بعدی[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]طراحی مفهومی[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]هنرمندان سه بعدی[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]انیمیشن و جلوه های بصری[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]طراحی رابط کاربری[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]کنترل کیفیت[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]صدا[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]ترجمه روسی[FFFFFF]\nThe Brightmarch team"
-    "\n\n[FFA500]تشکر ویژه[FFFFFF]\nOur families\nAll our friends";
+    "[FFA500]تهیه کننده[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]دستیار تهیه کننده[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]طراح بازی[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]برنامه نویسان[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]کارگردان هنری و هنر دو بعدی[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]طراحی مفهومی[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]هنرمندان سه بعدی[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]انیمیشن و جلوه های بصری[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]طراحی رابط کاربری[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]کنترل کیفیت[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]صدا[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]ترجمه روسی[FFFFFF]\nتیم Brightmarch"
+    "\n\n[FFA500]تشکر ویژه[FFFFFF]\nخانواده هایمان\nهمه دوستانمان";
 
 Text Credits() {
-  return Join({"\n(c) 2017 The Brightmarch team\n", ContactInfo::values().website, "\nایمیل: ",
+  return Join({"\n(c) 2017 تیم Brightmarch\n", ContactInfo::values().website, "\nایمیل: ",
                ContactInfo::values().supportEmail, "\n\n[FFA500]سازندگان[FFFFFF]\n\n", kCreditGroups,
                "\n\n\n[FFA500]از بازی شما متشکریم![FFFFFF]"});
 }

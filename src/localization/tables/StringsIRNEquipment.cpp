@@ -19,8 +19,8 @@ void StringsIRN::LoadEquipmentTexts() {
   EQUIPMENT_STAFF_OF_FIRE_DESCRIPTION = "این عصاها به قهرمان اجازه میدهند مهارت ها را بیشتر به کار ببرد و توپ های آتشین قوی پرتاب کند";
   EQUIPMENT_SILVER_MAIL_NAME = "زره نقره";
   EQUIPMENT_SILVER_MAIL_DESCRIPTION = "زره زنجیری آنقدر سبک که حتی شما را سریع تر حرکت میدهد";
-  EQUIPMENT_SPIKE_MAIL_NAME = "Armadura de Espinhos";
-  EQUIPMENT_SPIKE_MAIL_DESCRIPTION = "Quando sua arma não é mais suficiente, você pode vestir isso e piorar o dia dos seus inimigos";
+  EQUIPMENT_SPIKE_MAIL_NAME = "زره خاردار";
+  EQUIPMENT_SPIKE_MAIL_DESCRIPTION = "وقتی سلاح شما دیگر کافی نیست، میتوانید این را بپوشید و روز دشمنانتان را بدتر کنید";
   EQUIPMENT_PLATE_MAIL_NAME = "زره صفحه ای";
   EQUIPMENT_PLATE_MAIL_DESCRIPTION = "ضخیم ترین و محکم ترین زرهی که با پول نمیتوان خرید";
   EQUIPMENT_MINOR_HEALING_NAME = "بازیابی کم جان";

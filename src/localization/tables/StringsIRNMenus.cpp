@@ -129,6 +129,7 @@ void StringsIRN::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "سطح.";
+  HUD_AUTO = "خودکار";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "مقر فرماندهی سالم";

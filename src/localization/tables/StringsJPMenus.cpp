@@ -128,6 +128,7 @@ void StringsJP::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Lv.";
+  HUD_AUTO = "自動";
 
   // Stage sub-missions: the count joins these texts with no blank.
   STAGES_SUBMISSION_SOURCENODAMAGE = "無傷のソース";

@@ -128,6 +128,7 @@ void StringsKR::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "레벨";
+  HUD_AUTO = "자동";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "손상 없는 소스";

@@ -126,6 +126,7 @@ void StringsPT::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Nv.";
+  HUD_AUTO = "AUTO";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "Fonte Intacta";

@@ -128,6 +128,7 @@ void StringsRU::LoadMenuTexts() {
 
   // HUD.
   HUD_LV = "Ур. ";
+  HUD_AUTO = "АВТО";
 
   // Stage sub-missions.
   STAGES_SUBMISSION_SOURCENODAMAGE = "Неповрежденный Источник";

@@ -206,6 +206,37 @@ TEST_F(TextLayoutTest, ShapedPersianWrapsFromItsFirstWord) {
   EXPECT_EQ(secondLine, std::vector<uint32_t>{naskh->GlyphIndex(0xFEFB)});
 }
 
+TEST_F(TextLayoutTest, ALongPersianParagraphWrapsInsideItsBox) {
+  const std::string paragraph = "یک تیر سمی به اولین دشمنی که میبیند صدمه میزند و مدتی به صدمه زدن ادامه میدهد.";
+  constexpr float kBox = 200;
+  const struct {
+    std::string text;
+    TextAlignment alignment;
+  } cases[] = {
+      {paragraph, TextAlignment::Left},          {paragraph, TextAlignment::Center},
+      {paragraph, TextAlignment::Right},         {ArabicShaper::Shape(paragraph), TextAlignment::Center},
+      {ArabicShaper::Shape(paragraph), TextAlignment::Right}, {ArabicShaper::Shape(paragraph), TextAlignment::Justified},
+  };
+  for (const auto& c : cases) {
+    TextSettings persian = Settings(18, kBox);
+    persian.font = "Persian";
+    persian.alignment = c.alignment;
+    const LaidOutText text = layout_.Layout(c.text, persian);
+    const std::string what = "alignment " + std::to_string(static_cast<int>(c.alignment)) +
+                             (c.text == paragraph ? ", in reading order" : ", shaped");
+    EXPECT_GE(text.lines.size(), 3u) << what;
+    EXPECT_TRUE(text.fits) << what;
+    for (const PlacedLine& line : text.lines) {
+      EXPECT_GE(line.left, 0) << what;
+      EXPECT_LE(line.left + line.width, kBox + 0.01f) << what;
+    }
+    for (const PlacedGlyph& glyph : text.glyphs) {
+      EXPECT_GE(glyph.pen.x, -0.01f) << what;
+      EXPECT_LT(glyph.pen.x, kBox) << what;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, AValueAddedAfterAShapedPersianTextIsReadAfterIt) {
   TextSettings persian = Settings();
   persian.font = "Persian";
