@@ -496,15 +496,27 @@ void PhysicsWorld::CheckAllHandlers() {
   }
 }
 
+PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body) {
+  return {World::structureStamp(), GameObject::layerStamp(), Transform::hierarchyStamp(), ObjectTable::releases(), body, true};
+}
+
 void PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
+  // Nothing attached, switched, gone, moved in the hierarchy or put on another layer since the
+  // last check, and the same body: most colliders of most steps. A sole stay handler's layers
+  // hold that long (Component::TriggerStayLayers).
+  const HandlerCheck now = HandlerCheck::Now(entry.bodyAtRefresh);
+  if (entry.handlersKnown && entry.checkedUnder == now) return;
+  entry.checkedUnder = now;
   // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
   EnsureHandlers(entry, entry.bodyAtRefresh);
   // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
   for (Handler& handler : entry.handlers) {
     handler.live = handler.component.get();
-    if ((handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1) entry.soleStayHandler = handler.live;
+    // One destroyed since the list was made is never called: the other is the sole handler.
+    if (handler.live && (handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1)
+      entry.soleStayHandler = handler.live;
   }
   if (stayHandlers != 1) entry.soleStayHandler = nullptr;
   entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};

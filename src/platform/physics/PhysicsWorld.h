@@ -67,6 +67,16 @@ class PhysicsWorld {
     uint8_t contacts;  // ComponentKind's bits for the calls its type handles
     Component* live;  // the component as read at this step's check, null once gone
   };
+  struct HandlerCheck {
+    uint64_t structure = 0;  // World::structureStamp()
+    uint64_t layers = 0;  // GameObject::layerStamp()
+    uint64_t hierarchy = 0;  // Transform::hierarchyStamp()
+    uint64_t releases = 0;  // ObjectTable::releases(): no handler and no body went
+    const Rigidbody* body = nullptr;
+    bool known = false;
+    bool operator==(const HandlerCheck&) const = default;
+    static HandlerCheck Now(const Rigidbody* body);
+  };
   // What queuing and delivering a call read comes first, in one cache line: a step reads the
   // entries of hundreds of contacts in no useful order.
   struct alignas(64) Entry {
@@ -115,6 +125,9 @@ class PhysicsWorld {
       bool known = false;
     } shapeMadeFrom;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+    // What the last check of its handlers read: while none of it moved on, the handlers, the
+    // live pointers and the sole stay handler's layers are as that check found them.
+    HandlerCheck checkedUnder;
   };
   struct Contact {
     int a;  // collider ids, a < b

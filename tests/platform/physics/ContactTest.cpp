@@ -443,6 +443,60 @@ TEST_F(ContactTest, AZoneHearsTheStaysOfTheLayersItNamesEvenWhenTheyChangeWithin
   EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerExit:Blue"}));
 }
 
+// A zone that names one side's layer while it stands on its own, and every layer once it is moved
+// onto another, as a unit's marker does when it falls.
+class LayeredZone : public ContactProbe {
+ public:
+  uint32_t TriggerStayLayers() const override {
+    return gameObject()->layer() == fallenLayer ? ~uint32_t{0} : uint32_t{1} << namedLayer;
+  }
+  int namedLayer = 0;
+  int fallenLayer = 0;
+};
+
+// The handlers of a step are checked again once something they may depend on changed, however
+// many steps went by unchanged before: the zone's own layer, a listener attached, a listener gone.
+TEST_F(ContactTest, HandlersAreCheckedAgainAfterQuietStepsOnceALayerOrAComponentChanges) {
+  Engine::ComponentRegistry::instance().Register<LayeredZone>("LayeredZone");
+  GameObject* zoneObject = GameObject::Create("Zone");
+  auto* zone = zoneObject->AddComponent<LayeredZone>();
+  Sphere(zoneObject, 1.0f, true);
+  zone->namedLayer = LayerMask::NameToLayer("RedSide");
+  zone->fallenLayer = LayerMask::NameToLayer("TransparentFX");
+  GameObject* redUnit = Unit("Red", {0.5f, 0, 0}, "RedSide");
+  Unit("Blue", {-0.5f, 0, 0}, "BlueSide");
+  int moves = 0;
+  const auto stepMoving = [&](int count) {  // a moving unit keeps every step off the still path
+    for (int i = 0; i < count; ++i) {
+      redUnit->transform()->SetPosition({0.5f - 0.001f * static_cast<float>(++moves), 0, 0});
+      Step();
+    }
+  };
+  stepMoving(5);
+  Contacts().clear();
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
+
+  zoneObject->SetLayer(zone->fallenLayer);
+  Contacts().clear();
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerStay:Blue"}));
+
+  zoneObject->SetLayer(LayerMask::NameToLayer("Default"));
+  stepMoving(3);
+  Contacts().clear();
+  auto* listener = zoneObject->AddComponent<ContactProbe>();
+  stepMoving(1);
+  // Two stay handlers: neither names layers for the other, so both hear every stay.
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerStay:Red", "TriggerStay:Blue", "TriggerStay:Blue"}));
+
+  stepMoving(3);
+  Engine::Object::DestroyImmediate(listener);
+  Contacts().clear();
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
+}
+
 TEST_F(ContactTest, IgnoredPairMakesNoContactUntilReleased) {
   GameObject* zone = Zone("Zone", {0, 0, 0});
   GameObject* unit = Unit("Unit", {0.5f, 0, 0});
