@@ -324,6 +324,7 @@ void PhysicsWorld::PairAgain(int id) {
       metAt_[other] = call;
       const Entry& met = entries_[other];
       if ((needsBody && !met.bodyAtRefresh) || !met.heldBounds.finite()) continue;
+      if (entry.bodyAtRefresh && entry.bodyAtRefresh == met.bodyAtRefresh) continue;  // parts of one body
       newPairs_.push_back(PackPair(id, other));
     }
   }
@@ -333,14 +334,6 @@ void PhysicsWorld::PairAgain(int id) {
 [[gnu::always_inline]] inline bool PhysicsWorld::CornersMeet(const Entry& a, const Entry& b) {
   return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
          a.low.z <= b.high.z && a.high.z >= b.low.z;
-}
-
-[[gnu::always_inline]] inline bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
-  if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
-  const Rigidbody* bodyA = a.bodyAtRefresh;
-  const Rigidbody* bodyB = b.bodyAtRefresh;
-  if (bodyA && bodyA == bodyB) return false;  // parts of one body
-  return !(contactsNeedRigidbody && !bodyA && !bodyB);
 }
 
 
@@ -378,9 +371,9 @@ void PhysicsWorld::FindContacts() {
     // the last step: new pairs come only with a changed collider, other rules test them all.
     if (!settled || a.changed || b.changed) {
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
-      // the ignore list, cheapest first.
-      const bool touching = CornersMeet(a, b) && Accepts(a, b) &&
-                            ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
+      // the ignore list, cheapest first. Their layers, bodies and the rules were checked when they
+      // were paired: a side whose layer or body changed is paired again, other rules pair all anew.
+      const bool touching = CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
       pair = touching ? pair | kTouching : pair & ~kTouching;
     }
     // Unchanged sides keep their kind too.

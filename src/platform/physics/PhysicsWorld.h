@@ -177,14 +177,13 @@ class PhysicsWorld {
   static bool RefreshShape(Entry& entry);
   void LeaveBroadPhase(int id);
   // The candidate pairs, sorted: pairs whose held bounds meet, on layers the matrix lets collide,
-  // with a rigid body on one side where contacts need one. Only the pairs of colliders that moved
+  // with a rigid body on one side where contacts need one, never two parts of one body. Only the pairs of colliders that moved
   // out of their held bounds, or changed layer or body, are found again; true when all of them
   // were found anew (another matrix or rule).
   bool FindCandidatePairs();
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
-  bool Accepts(const Entry& a, const Entry& b) const;
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
   void LearnIgnoredPairs(int id);

@@ -551,6 +551,19 @@ TEST_F(ContactTest, ContactsNeedARigidBodyOnOneSideAndNeverJoinPartsOfOneBody) {
   Step();
   EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerEnter:Wall"});
   EXPECT_TRUE(ContactsOf("Range").empty());
+
+  // Taken off the unit where it stands, the range is a part of no body: it meets the unit.
+  Physics::SetContactsNeedRigidbody(true);
+  range->transform()->SetParent(nullptr);
+  range->transform()->SetPosition({10, 0, 0});
+  Contacts().clear();
+  Step();
+  EXPECT_EQ(ContactsOf("Range"), Strings{"TriggerEnter:Unit"});
+  // Put back under it, the range is a part of the unit's body again: the contact ends.
+  range->transform()->SetParent(unit->transform());
+  Contacts().clear();
+  Step();
+  EXPECT_EQ(ContactsOf("Range"), Strings{"TriggerExit:Unit"});
 }
 
 TEST_F(ContactTest, SolidPairsReportCollisionsAndDynamicBodiesDriftApart) {
