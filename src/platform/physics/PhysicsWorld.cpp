@@ -490,7 +490,7 @@ void PhysicsWorld::CheckAllHandlers() {
 }
 
 PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body) {
-  return {World::structureStamp(), GameObject::layerStamp(), Transform::hierarchyStamp(), ObjectTable::releases(), body, true};
+  return {World::structureStamp() + GameObject::layerStamp() + Transform::hierarchyStamp() + ObjectTable::releases() + 1, body};
 }
 
 void PhysicsWorld::CheckHandlers(Entry& entry) {
@@ -499,7 +499,7 @@ void PhysicsWorld::CheckHandlers(Entry& entry) {
   // last check, and the same body: most colliders of most steps. A sole stay handler's layers
   // hold that long (Component::TriggerStayLayers).
   const HandlerCheck now = HandlerCheck::Now(entry.bodyAtRefresh);
-  if (entry.handlersKnown && entry.checkedUnder == now) return;
+  if (entry.checkedUnder == now) return;
   entry.checkedUnder = now;
   // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
   EnsureHandlers(entry, entry.bodyAtRefresh);

@@ -68,12 +68,11 @@ class PhysicsWorld {
     Component* live;  // the component as read at this step's check, null once gone
   };
   struct HandlerCheck {
-    uint64_t structure = 0;  // World::structureStamp()
-    uint64_t layers = 0;  // GameObject::layerStamp()
-    uint64_t hierarchy = 0;  // Transform::hierarchyStamp()
-    uint64_t releases = 0;  // ObjectTable::releases(): no handler and no body went
+    // World::structureStamp(), GameObject::layerStamp(), Transform::hierarchyStamp() and
+    // ObjectTable::releases() added up, plus one: they only grow, so the sum moves on whenever
+    // one does, and 0 is no check at all.
+    uint64_t stamps = 0;
     const Rigidbody* body = nullptr;
-    bool known = false;
     bool operator==(const HandlerCheck&) const = default;
     static HandlerCheck Now(const Rigidbody* body);
   };
@@ -106,6 +105,7 @@ class PhysicsWorld {
     // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
     // entries meets exactly as it did then.
     bool changed = true;
+    int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
     const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
     // them for every collider, and from here the reads do not wait on each other.
@@ -124,7 +124,6 @@ class PhysicsWorld {
       ShapeInputs inputs{};
       bool known = false;
     } shapeMadeFrom;
-    int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
     // What the last check of its handlers read: while none of it moved on, the handlers, the
     // live pointers and the sole stay handler's layers are as that check found them.
     HandlerCheck checkedUnder;
