@@ -44,8 +44,8 @@ class Component : public Object {
   virtual void OnCollisionExit(Collider* other) {}
   // The layers of the colliders whose trigger stays this component acts on (bit n for layer n): a
   // stay with a collider on any other layer does nothing, so the physics may pass it over. Asked
-  // before a step's calls, and again only once a layer, the hierarchy or a component changed or an
-  // object went: the answer must stay right until then.
+  // once a step before its calls; the answer must stay right until a layer, the hierarchy or a
+  // component changes.
   virtual uint32_t TriggerStayLayers() const { return ~uint32_t{0}; }
 
   template <typename T> T* GetComponent() const;

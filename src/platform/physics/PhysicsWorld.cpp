@@ -496,14 +496,21 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
 void PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
   // Nothing attached, switched, gone, moved in the hierarchy or put on another layer since the
-  // last check, and the same body: most colliders of most steps. A sole stay handler's layers
-  // hold that long (Component::TriggerStayLayers).
+  // last check, and the same body: most colliders of most steps. The handlers and the sole stay
+  // handler are those found then; its layers are asked every step, as a handler may name others
+  // once it has learnt its side.
   const HandlerCheck now = HandlerCheck::Now(entry.bodyAtRefresh);
-  if (entry.checkedUnder == now) return;
-  entry.checkedUnder = now;
+  if (entry.checkedUnder != now) {
+    entry.checkedUnder = now;
+    FindSoleStayHandler(entry);
+  }
+  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
+}
+
+void PhysicsWorld::FindSoleStayHandler(Entry& entry) {
   // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
   EnsureHandlers(entry, entry.bodyAtRefresh);
-  // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
+  // Once a step at most, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
   for (Handler& handler : entry.handlers) {
     handler.live = handler.component.get();
@@ -512,7 +519,6 @@ void PhysicsWorld::CheckHandlers(Entry& entry) {
       entry.soleStayHandler = handler.live;
   }
   if (stayHandlers != 1) entry.soleStayHandler = nullptr;
-  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
 }
 
 void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {

@@ -125,7 +125,7 @@ class PhysicsWorld {
       bool known = false;
     } shapeMadeFrom;
     // What the last check of its handlers read: while none of it moved on, the handlers, the
-    // live pointers and the sole stay handler's layers are as that check found them.
+    // live pointers and the sole stay handler are as that check found them.
     HandlerCheck checkedUnder;
   };
   struct Contact {
@@ -224,6 +224,8 @@ class PhysicsWorld {
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
   static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
   void CheckHandlers(Entry& entry);
+  // The entry's handlers, each as it is now, and the sole one of trigger stays if there is one.
+  void FindSoleStayHandler(Entry& entry);
   // The entry's handlers, found again once a component was attached, an activity changed or its
   // body (`body`, alive) changed.
   void EnsureHandlers(Entry& entry, const Rigidbody* body);
