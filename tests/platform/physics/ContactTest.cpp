@@ -497,6 +497,27 @@ TEST_F(ContactTest, HandlersAreCheckedAgainAfterQuietStepsOnceALayerOrAComponent
   EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
 }
 
+// A zone that names no layer until it has learnt its side, as the minimap's volume does in its
+// first fixed update, hears the layers it names from the next step, though nothing else changed.
+TEST_F(ContactTest, AZoneThatLearnsItsLayersLaterHearsThemFromTheNextStep) {
+  Engine::ComponentRegistry::instance().Register<PickyZone>("PickyZone");
+  GameObject* zoneObject = GameObject::Create("Zone");
+  auto* zone = zoneObject->AddComponent<PickyZone>();
+  Sphere(zoneObject, 1.0f, true);
+  zone->layers = 0;
+  GameObject* redUnit = Unit("Red", {0.5f, 0, 0}, "RedSide");
+  Unit("Blue", {-0.5f, 0, 0}, "BlueSide");
+  for (int i = 1; i <= 4; ++i) {  // a moving unit keeps every step off the still path
+    if (i == 4) {
+      Contacts().clear();
+      zone->layers = uint32_t{1} << LayerMask::NameToLayer("RedSide");
+    }
+    redUnit->transform()->SetPosition({0.5f - 0.001f * static_cast<float>(i), 0, 0});
+    Step();
+  }
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
+}
+
 TEST_F(ContactTest, IgnoredPairMakesNoContactUntilReleased) {
   GameObject* zone = Zone("Zone", {0, 0, 0});
   GameObject* unit = Unit("Unit", {0.5f, 0, 0});
