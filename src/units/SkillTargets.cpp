@@ -87,6 +87,13 @@ void SkillTargets::Update() {
   }
 }
 
+// A stay only gathers units of the two sides; an area spends most of its stays on the range
+// volumes and scenery it overlaps. Until the layers are known every stay counts.
+uint32_t SkillTargets::TriggerStayLayers() const {
+  if (blueSideLayer < 0 || redSideLayer < 0) return ~uint32_t{0};
+  return static_cast<uint32_t>(Engine::LayerMask::FromLayer(blueSideLayer) | Engine::LayerMask::FromLayer(redSideLayer));
+}
+
 void SkillTargets::OnTriggerStay(Engine::Collider* other) {
   Engine::GameObject* object = other->gameObject();
   UnitList* list = SideLists::ListOfSide(object->layer(), blueSideLayer, redSideLayer, *blueTeam, *redTeam);

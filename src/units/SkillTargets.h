@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class SkillTargets : public Engine::Behaviour {
   void OnTriggerEnter(Engine::Collider* other) override;
   void OnTriggerStay(Engine::Collider* other) override;
   void OnTriggerExit(Engine::Collider* other) override;
+  uint32_t TriggerStayLayers() const override;
 
   void SetTargets(Engine::GameObject* target, Engine::GameObject* newHero);
   void SetSkillType(Skill::typeSkill type) { skillType = type; }

@@ -5,6 +5,7 @@
 #include "SkillTestSupport.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "units/UnitServices.h"
 
@@ -213,6 +214,41 @@ TEST_F(SkillFrameworkTest, StayAreaBuffsOnEnterAndDropsTheBuffOnLeave) {
   parts.targets->OnTriggerEnter(collider);
   Frames(2);
   EXPECT_TRUE(holds());
+}
+
+// An area's stays, as the physics delivers them, gather the valid units of each side into that
+// side's list and nothing on any other layer; a unit that takes a side's layer while inside is
+// gathered at a later step.
+TEST_F(SkillFrameworkTest, AreaStaysGatherTheUnitsOfBothSidesOnly) {
+  auto* area = Engine::GameObject::Create("Area");
+  area->transform()->SetPosition({300, 0, 0});
+  auto* volume = area->AddComponent<Engine::SphereCollider>();
+  volume->isTrigger = true;
+  volume->radius = 5;
+  area->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+  auto* targets = area->AddComponent<SkillTargets>();
+  const auto inside = [&](const std::string& name, const std::string& tag, const std::string& layer) {
+    AttributesController* unit = MakeAwakeUnit(name, tag, layer);
+    unit->transform()->SetPosition({301, 0, 0});
+    unit->gameObject()->AddComponent<Engine::SphereCollider>()->radius = 0.5f;
+    return unit->gameObject();
+  };
+  inside("blue", "Minion", "BlueSide");
+  inside("red", "Minion", "RedSide");
+  Engine::GameObject* tower = inside("tower", "Tower", "BlueStructures");
+  Frames(5);
+  const auto names = [](const SkillTargets::UnitList& list) {
+    std::vector<std::string> out;
+    for (const auto& unit : list) out.push_back(unit ? unit->name() : "(gone)");
+    return out;
+  };
+  EXPECT_EQ(names(*targets->blueTeam), std::vector<std::string>{"blue"});
+  EXPECT_EQ(names(*targets->redTeam), std::vector<std::string>{"red"});
+  ASSERT_NE(tower, nullptr);
+  tower->SetLayer(Engine::LayerMask::NameToLayer("RedSide"));
+  Frames(5);
+  EXPECT_EQ(names(*targets->redTeam), (std::vector<std::string>{"red", "tower"}));
+  EXPECT_EQ(names(*targets->blueTeam), std::vector<std::string>{"blue"});
 }
 
 TEST_F(SkillFrameworkTest, StunInterruptsACastingUnit) {

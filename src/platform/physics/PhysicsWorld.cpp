@@ -324,6 +324,7 @@ void PhysicsWorld::PairAgain(int id) {
       metAt_[other] = call;
       const Entry& met = entries_[other];
       if ((needsBody && !met.bodyAtRefresh) || !met.heldBounds.finite()) continue;
+      if (entry.bodyAtRefresh && entry.bodyAtRefresh == met.bodyAtRefresh) continue;  // parts of one body
       newPairs_.push_back(PackPair(id, other));
     }
   }
@@ -333,14 +334,6 @@ void PhysicsWorld::PairAgain(int id) {
 [[gnu::always_inline]] inline bool PhysicsWorld::CornersMeet(const Entry& a, const Entry& b) {
   return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
          a.low.z <= b.high.z && a.high.z >= b.low.z;
-}
-
-[[gnu::always_inline]] inline bool PhysicsWorld::Accepts(const Entry& a, const Entry& b) const {
-  if (!layerMatrix_.Collides(a.layer, b.layer)) return false;
-  const Rigidbody* bodyA = a.bodyAtRefresh;
-  const Rigidbody* bodyB = b.bodyAtRefresh;
-  if (bodyA && bodyA == bodyB) return false;  // parts of one body
-  return !(contactsNeedRigidbody && !bodyA && !bodyB);
 }
 
 
@@ -378,9 +371,9 @@ void PhysicsWorld::FindContacts() {
     // the last step: new pairs come only with a changed collider, other rules test them all.
     if (!settled || a.changed || b.changed) {
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
-      // the ignore list, cheapest first.
-      const bool touching = CornersMeet(a, b) && Accepts(a, b) &&
-                            ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
+      // the ignore list, cheapest first. Their layers, bodies and the rules were checked when they
+      // were paired: a side whose layer or body changed is paired again, other rules pair all anew.
+      const bool touching = CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
       pair = touching ? pair | kTouching : pair & ~kTouching;
     }
     // Unchanged sides keep their kind too.
@@ -496,18 +489,36 @@ void PhysicsWorld::CheckAllHandlers() {
   }
 }
 
+PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body) {
+  return {World::structureStamp() + GameObject::layerStamp() + Transform::hierarchyStamp() + ObjectTable::releases() + 1, body};
+}
+
 void PhysicsWorld::CheckHandlers(Entry& entry) {
   entry.handlersCheckedAt = step_;
+  // Nothing attached, switched, gone, moved in the hierarchy or put on another layer since the
+  // last check, and the same body: most colliders of most steps. The handlers and the sole stay
+  // handler are those found then; its layers are asked every step, as a handler may name others
+  // once it has learnt its side.
+  const HandlerCheck now = HandlerCheck::Now(entry.bodyAtRefresh);
+  if (entry.checkedUnder != now) {
+    entry.checkedUnder = now;
+    FindSoleStayHandler(entry);
+  }
+  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
+}
+
+void PhysicsWorld::FindSoleStayHandler(Entry& entry) {
   // Only queuing asks, before any game code of the step ran: the body is the one the refresh read.
   EnsureHandlers(entry, entry.bodyAtRefresh);
-  // Once a step, not once a call: a volume with a crowd inside has a call for each of them.
+  // Once a step at most, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
   for (Handler& handler : entry.handlers) {
     handler.live = handler.component.get();
-    if ((handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1) entry.soleStayHandler = handler.live;
+    // One destroyed since the list was made is never called: the other is the sole handler.
+    if (handler.live && (handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1)
+      entry.soleStayHandler = handler.live;
   }
   if (stayHandlers != 1) entry.soleStayHandler = nullptr;
-  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
 }
 
 void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {

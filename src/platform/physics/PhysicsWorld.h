@@ -67,6 +67,15 @@ class PhysicsWorld {
     uint8_t contacts;  // ComponentKind's bits for the calls its type handles
     Component* live;  // the component as read at this step's check, null once gone
   };
+  struct HandlerCheck {
+    // World::structureStamp(), GameObject::layerStamp(), Transform::hierarchyStamp() and
+    // ObjectTable::releases() added up, plus one: they only grow, so the sum moves on whenever
+    // one does, and 0 is no check at all.
+    uint64_t stamps = 0;
+    const Rigidbody* body = nullptr;
+    bool operator==(const HandlerCheck&) const = default;
+    static HandlerCheck Now(const Rigidbody* body);
+  };
   // What queuing and delivering a call read comes first, in one cache line: a step reads the
   // entries of hundreds of contacts in no useful order.
   struct alignas(64) Entry {
@@ -96,6 +105,7 @@ class PhysicsWorld {
     // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
     // entries meets exactly as it did then.
     bool changed = true;
+    int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
     const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
     // them for every collider, and from here the reads do not wait on each other.
@@ -114,7 +124,9 @@ class PhysicsWorld {
       ShapeInputs inputs{};
       bool known = false;
     } shapeMadeFrom;
-    int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+    // What the last check of its handlers read: while none of it moved on, the handlers, the
+    // live pointers and the sole stay handler are as that check found them.
+    HandlerCheck checkedUnder;
   };
   struct Contact {
     int a;  // collider ids, a < b
@@ -164,14 +176,13 @@ class PhysicsWorld {
   static bool RefreshShape(Entry& entry);
   void LeaveBroadPhase(int id);
   // The candidate pairs, sorted: pairs whose held bounds meet, on layers the matrix lets collide,
-  // with a rigid body on one side where contacts need one. Only the pairs of colliders that moved
+  // with a rigid body on one side where contacts need one, never two parts of one body. Only the pairs of colliders that moved
   // out of their held bounds, or changed layer or body, are found again; true when all of them
   // were found anew (another matrix or rule).
   bool FindCandidatePairs();
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
-  bool Accepts(const Entry& a, const Entry& b) const;
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
   void LearnIgnoredPairs(int id);
@@ -213,6 +224,8 @@ class PhysicsWorld {
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
   static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
   void CheckHandlers(Entry& entry);
+  // The entry's handlers, each as it is now, and the sole one of trigger stays if there is one.
+  void FindSoleStayHandler(Entry& entry);
   // The entry's handlers, found again once a component was attached, an activity changed or its
   // body (`body`, alive) changed.
   void EnsureHandlers(Entry& entry, const Rigidbody* body);

@@ -443,6 +443,81 @@ TEST_F(ContactTest, AZoneHearsTheStaysOfTheLayersItNamesEvenWhenTheyChangeWithin
   EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerExit:Blue"}));
 }
 
+// A zone that names one side's layer while it stands on its own, and every layer once it is moved
+// onto another, as a unit's marker does when it falls.
+class LayeredZone : public ContactProbe {
+ public:
+  uint32_t TriggerStayLayers() const override {
+    return gameObject()->layer() == fallenLayer ? ~uint32_t{0} : uint32_t{1} << namedLayer;
+  }
+  int namedLayer = 0;
+  int fallenLayer = 0;
+};
+
+// The handlers of a step are checked again once something they may depend on changed, however
+// many steps went by unchanged before: the zone's own layer, a listener attached, a listener gone.
+TEST_F(ContactTest, HandlersAreCheckedAgainAfterQuietStepsOnceALayerOrAComponentChanges) {
+  Engine::ComponentRegistry::instance().Register<LayeredZone>("LayeredZone");
+  GameObject* zoneObject = GameObject::Create("Zone");
+  auto* zone = zoneObject->AddComponent<LayeredZone>();
+  Sphere(zoneObject, 1.0f, true);
+  zone->namedLayer = LayerMask::NameToLayer("RedSide");
+  zone->fallenLayer = LayerMask::NameToLayer("TransparentFX");
+  GameObject* redUnit = Unit("Red", {0.5f, 0, 0}, "RedSide");
+  Unit("Blue", {-0.5f, 0, 0}, "BlueSide");
+  int moves = 0;
+  const auto stepMoving = [&](int count) {  // a moving unit keeps every step off the still path
+    for (int i = 0; i < count; ++i) {
+      redUnit->transform()->SetPosition({0.5f - 0.001f * static_cast<float>(++moves), 0, 0});
+      Step();
+    }
+  };
+  stepMoving(5);
+  Contacts().clear();
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
+
+  zoneObject->SetLayer(zone->fallenLayer);
+  Contacts().clear();
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerStay:Blue"}));
+
+  zoneObject->SetLayer(LayerMask::NameToLayer("Default"));
+  stepMoving(3);
+  Contacts().clear();
+  auto* listener = zoneObject->AddComponent<ContactProbe>();
+  stepMoving(1);
+  // Two stay handlers: neither names layers for the other, so both hear every stay.
+  EXPECT_EQ(ContactsOf("Zone"), (Strings{"TriggerStay:Red", "TriggerStay:Red", "TriggerStay:Blue", "TriggerStay:Blue"}));
+
+  stepMoving(3);
+  Engine::Object::DestroyImmediate(listener);
+  Contacts().clear();
+  stepMoving(1);
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
+}
+
+// A zone that names no layer until it has learnt its side, as the minimap's volume does in its
+// first fixed update, hears the layers it names from the next step, though nothing else changed.
+TEST_F(ContactTest, AZoneThatLearnsItsLayersLaterHearsThemFromTheNextStep) {
+  Engine::ComponentRegistry::instance().Register<PickyZone>("PickyZone");
+  GameObject* zoneObject = GameObject::Create("Zone");
+  auto* zone = zoneObject->AddComponent<PickyZone>();
+  Sphere(zoneObject, 1.0f, true);
+  zone->layers = 0;
+  GameObject* redUnit = Unit("Red", {0.5f, 0, 0}, "RedSide");
+  Unit("Blue", {-0.5f, 0, 0}, "BlueSide");
+  for (int i = 1; i <= 4; ++i) {  // a moving unit keeps every step off the still path
+    if (i == 4) {
+      Contacts().clear();
+      zone->layers = uint32_t{1} << LayerMask::NameToLayer("RedSide");
+    }
+    redUnit->transform()->SetPosition({0.5f - 0.001f * static_cast<float>(i), 0, 0});
+    Step();
+  }
+  EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerStay:Red"});
+}
+
 TEST_F(ContactTest, IgnoredPairMakesNoContactUntilReleased) {
   GameObject* zone = Zone("Zone", {0, 0, 0});
   GameObject* unit = Unit("Unit", {0.5f, 0, 0});
@@ -497,6 +572,19 @@ TEST_F(ContactTest, ContactsNeedARigidBodyOnOneSideAndNeverJoinPartsOfOneBody) {
   Step();
   EXPECT_EQ(ContactsOf("Zone"), Strings{"TriggerEnter:Wall"});
   EXPECT_TRUE(ContactsOf("Range").empty());
+
+  // Taken off the unit where it stands, the range is a part of no body: it meets the unit.
+  Physics::SetContactsNeedRigidbody(true);
+  range->transform()->SetParent(nullptr);
+  range->transform()->SetPosition({10, 0, 0});
+  Contacts().clear();
+  Step();
+  EXPECT_EQ(ContactsOf("Range"), Strings{"TriggerEnter:Unit"});
+  // Put back under it, the range is a part of the unit's body again: the contact ends.
+  range->transform()->SetParent(unit->transform());
+  Contacts().clear();
+  Step();
+  EXPECT_EQ(ContactsOf("Range"), Strings{"TriggerExit:Unit"});
 }
 
 TEST_F(ContactTest, SolidPairsReportCollisionsAndDynamicBodiesDriftApart) {
