@@ -19,12 +19,16 @@ void Animation::Reflect(Reflector& r) {
 void Animation::BuildStates() {
   if (built_) return;
   built_ = true;
+  pose_.SettleAll();  // the pose owed reads the states' curves
   ++clipsRevision_;
   states_.clear();
   for (const AnimationClip& clip : clips_) AddState(clip);
 }
 
 void Animation::Awake() { BuildStates(); }
+
+// A model that stops animating keeps the pose it was owed, as if taken when it was due.
+void Animation::OnDisable() { pose_.SettleAll(); }
 
 void Animation::Start() {
   if (playAutomatically_ && !defaultClip_.empty()) Play(defaultClip_);
@@ -39,6 +43,7 @@ void Animation::AddClip(AnimationClip clip) {
 }
 
 void Animation::AddState(AnimationClip clip) {
+  pose_.SettleAll();  // the pose owed reads the curves replaced here
   ++clipsRevision_;
   MotionLibrary::Curves motion = clip.motion.empty() ? nullptr : MotionLibrary::Load(clip.motion);
   for (auto& state : states_) {

@@ -21,6 +21,7 @@ class Animation : public Behaviour {
   void Reflect(Reflector& r) override;
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void Update() override;
 
   // The default clip when `name` is empty. Stops every other clip; a clip already playing goes on

@@ -25,24 +25,13 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
   return static_cast<int>(parts_.size() - 1);
 }
 
-ClipPose::Part* ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) {
+int ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) {
   if (slot >= lastParts_.size()) lastParts_.resize(slot + 1);
   LastPart& last = lastParts_[slot];
   if (last.curve != &curve) last = {&curve, Bind(root, curve.path)};
-  if (last.part < 0) return nullptr;  // a path that names nothing stays so
-  Part& part = parts_[static_cast<size_t>(last.part)];  // parts are only ever added
-  return part.transform ? &part : nullptr;
-}
-
-void ClipPose::Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot) {
-  Part* part = PartOf(root, curve, slot);
-  if (!part) return;
-  const Vector3 value = curve.Evaluate(t);
-  switch (curve.property) {
-    case CurveProperty::Rotation: part->rotation += value * (weight * scale); break;
-    case CurveProperty::Position: part->offset += value * (weight * scale); break;
-    case CurveProperty::Scale: part->scale += (value - Vector3::one()) * weight; break;
-  }
+  if (last.part < 0) return -1;  // a path that names nothing stays so
+  const Part& part = parts_[static_cast<size_t>(last.part)];  // parts are only ever added
+  return part.transform ? last.part : -1;
 }
 
 Quaternion ClipPose::RotationOf(Part& part) {
@@ -54,32 +43,97 @@ Quaternion ClipPose::RotationOf(Part& part) {
   return part.keptRotation;
 }
 
+ClipPose::~ClipPose() {
+  for (Part& part : parts_)
+    if (Transform* transform = part.transform.get()) transform->ForgetOwedPose(this);
+}
+
+bool ClipPose::SumShares(Part& part, int index) const {
+  part.rotation = part.offset = part.scale = Vector3::zero();
+  if (!part.shared) return false;
+  for (const Share& share : shares_) {
+    if (share.part != index) continue;
+    const Vector3 value = share.curve->Evaluate(share.t);
+    switch (share.curve->property) {
+      case CurveProperty::Rotation: part.rotation += value * (share.weight * share.scale); break;
+      case CurveProperty::Position: part.offset += value * (share.weight * share.scale); break;
+      case CurveProperty::Scale: part.scale += (value - Vector3::one()) * share.weight; break;
+    }
+  }
+  return part.rotation != Vector3::zero() || part.offset != Vector3::zero() || part.scale != Vector3::zero();
+}
+
+void ClipPose::Take(Part& part, int index) {
+  part.owed = false;
+  Transform* transform = part.transform.get();
+  if (!transform) return;
+  const bool moves = SumShares(part, index);
+  if (!moves && !part.moved) return;
+  part.moved = moves;
+  transform->SetLocalPosition(part.restPosition + part.offset);
+  transform->SetLocalRotation(RotationOf(part));
+  transform->SetLocalScale(Vector3::Scale(part.restScale, Vector3::one() + part.scale));
+}
+
+// Once moved, a part goes back to rest the first time nothing moves it, whatever frames come
+// between: only a part at rest needs to know whether a skipped frame moved it.
+void ClipPose::Skip(Part& part, int index) {
+  if (!part.moved && part.transform) part.moved = SumShares(part, index);
+}
+
+void ClipPose::Settle(const Transform& transform) {
+  for (size_t index = 0; index < parts_.size(); ++index)
+    if (parts_[index].owed && parts_[index].transform.get() == &transform) Take(parts_[index], static_cast<int>(index));
+}
+
+void ClipPose::SettleAll() {
+  if (!anyOwed_) return;
+  anyOwed_ = false;
+  for (size_t index = 0; index < parts_.size(); ++index) {
+    Part& part = parts_[index];
+    if (!part.owed) continue;
+    if (Transform* transform = part.transform.get()) transform->ForgetOwedPose(this);
+    Take(part, static_cast<int>(index));
+  }
+}
+
 void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
-  if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved; })) return;
+  if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved || p.owed; }))
+    return;
+  for (size_t index = 0; index < parts_.size(); ++index)
+    if (parts_[index].owed) Skip(parts_[index], static_cast<int>(index));
   if (clipsRevision != lastPartsRevision_) {
     lastParts_.clear();
     lastPartsRevision_ = clipsRevision;
   }
-  for (Part& part : parts_) part.rotation = part.offset = part.scale = Vector3::zero();
+  shares_.clear();
+  for (Part& part : parts_) part.shared = false;
   float total = 0;
   for (const Input& input : inputs) total += input.weight;
   const float share = total > 1 ? 1 / total : 1;
   size_t slot = 0;
+  auto add = [&](const AnimationCurve& curve, float t, float weight, float scale) {
+    const int part = PartOf(root, curve, slot++);
+    if (part < 0) return;
+    parts_[static_cast<size_t>(part)].shared = true;
+    shares_.push_back({part, &curve, t, weight, scale});
+  };
   for (const Input& input : inputs) {
     const float t = std::clamp(input.normalizedTime, 0.0f, 1.0f), weight = input.weight * share;
-    for (const AnimationCurve& curve : input.clip->curves) Add(root, curve, t, weight, 1, slot++);
+    for (const AnimationCurve& curve : input.clip->curves) add(curve, t, weight, 1);
     if (input.motion)
-      for (const AnimationCurve& curve : *input.motion) Add(root, curve, t, weight, input.clip->motionScale, slot++);
+      for (const AnimationCurve& curve : *input.motion) add(curve, t, weight, input.clip->motionScale);
   }
+  anyOwed_ = false;
   for (Part& part : parts_) {
     Transform* transform = part.transform.get();
-    if (!transform) continue;
-    const bool moves = part.rotation != Vector3::zero() || part.offset != Vector3::zero() || part.scale != Vector3::zero();
-    if (!moves && !part.moved) continue;
-    part.moved = moves;
-    transform->SetLocalPosition(part.restPosition + part.offset);
-    transform->SetLocalRotation(RotationOf(part));
-    transform->SetLocalScale(Vector3::Scale(part.restScale, Vector3::one() + part.scale));
+    part.owed = transform && (part.shared || part.moved);
+    if (!part.owed) {
+      if (transform) transform->ForgetOwedPose(this);
+      continue;
+    }
+    anyOwed_ = true;
+    transform->OwePose(this);
   }
 }
 

@@ -15,8 +15,17 @@ namespace Engine {
 // with; every frame it takes that pose moved by the weighted curves of the clips that play (their
 // weights shared out when they add up past one), and a part that no clip moves any more goes back
 // to its built pose once.
-class ClipPose {
+//
+// A frame's pose is owed, not worked out: each part it may move takes it when its transform (or a
+// world value below it) is next read or written, so a part nobody looks at between two frames is
+// never posed for the first. What a part takes is what posing every frame would have left there.
+class ClipPose final : public OwedPose {
  public:
+  ClipPose() = default;
+  ClipPose(const ClipPose&) = delete;  // the parts name their owner
+  ClipPose& operator=(const ClipPose&) = delete;
+  ~ClipPose();
+
   struct Input {
     const AnimationClip* clip = nullptr;
     const std::vector<AnimationCurve>* motion = nullptr;  // the clip's shared curves, or none
@@ -24,8 +33,12 @@ class ClipPose {
     float weight = 0;
   };
 
-  // `clipsRevision` moves on whenever a clip or its curves may have been replaced.
+  // `clipsRevision` moves on whenever a clip or its curves may have been replaced. The clips and
+  // curves must stay until the pose is settled (SettleAll before replacing them).
   void Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
+  // Every part still owed the last pose takes it now.
+  void SettleAll();
+  void Settle(const Transform& part) override;
 
  private:
   struct Part {
@@ -34,7 +47,10 @@ class ClipPose {
     Vector3 restPosition, restScale;
     Quaternion restRotation;
     Vector3 rotation, offset, scale;  // this frame's weighted sums
-    bool moved = false;  // moved last frame: put back at rest when nothing moves it
+    // Moved by the last pose taken or by one skipped since: put back at rest when nothing moves it.
+    bool moved = false;
+    bool owed = false;  // owed the last frame's pose
+    bool shared = false;  // some curve of the last frame's pose moves it
     // The last turn worked out and the rotation it gives: a clip held on a key, or at its end,
     // turns a part the same way frame after frame.
     bool turnKept = false;
@@ -45,11 +61,24 @@ class ClipPose {
   static Quaternion RotationOf(Part& part);
   // The part of that path (its transform may be gone), or -1 where the path names nothing.
   int Bind(Transform& root, const std::string& path);
-  // The part the curve moves; `slot` is the curve's place among this frame's curves.
-  Part* PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
-  void Add(Transform& root, const AnimationCurve& curve, float t, float weight, float scale, size_t slot);
+  // The index of the part the curve moves, or -1; `slot` is the curve's place among this frame's curves.
+  int PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
+  // A curve's share of the last frame's pose, in the order the curves add up.
+  struct Share {
+    int part;
+    const AnimationCurve* curve;
+    float t, weight, scale;
+  };
+  // This frame's sums of the part's shares; whether they move it.
+  bool SumShares(Part& part, int index) const;
+  void Take(Part& part, int index);
+  // A part still owed when the next frame's pose comes never takes the one it skips, but keeps
+  // whether that one would have moved it (which matters only while it is at rest).
+  void Skip(Part& part, int index);
 
   std::vector<Part> parts_;
+  std::vector<Share> shares_;
+  bool anyOwed_ = false;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
   // By slot, the curve there at the last frame and its part (-1 for none): the clips that play
   // change seldom, and while the clips are the same a curve is the same object with the same path,

@@ -23,12 +23,26 @@ void Transform::Keep(uint8_t value) const {
   for (const Transform* at = this; at && !at->keptHereOrBelow_; at = at->parent_) at->keptHereOrBelow_ = true;
 }
 
+void Transform::OwePose(OwedPose* owner) {
+  if (poseOwner_ != owner) Settle();  // another owner's pose came first
+  poseOwner_ = owner;
+  MarkMoved();  // nothing kept here or below holds until the pose is taken
+}
+
+void Transform::SettleOwedPose() const {
+  OwedPose* owner = poseOwner_;
+  poseOwner_ = nullptr;
+  owner->Settle(*this);
+}
+
 uint32_t Transform::moveStamp() const {
+  Settle();
   Keep(0);  // so that the next move here or above reaches this transform and counts
   return moves_;
 }
 
 Vector3 Transform::position() const {
+  Settle();
   if (!(kept_ & KeptPosition)) {
     worldPosition_ = parent_ ? parent_->WorldPointOf(localPosition_) : localPosition_;
     Keep(KeptPosition);
@@ -41,6 +55,7 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
+  Settle();
   if (!(kept_ & KeptRotation)) {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     Keep(KeptRotation);
@@ -53,6 +68,7 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
+  Settle();
   if (!(kept_ & KeptScale)) {
     worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
     Keep(KeptScale);
@@ -80,6 +96,7 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  Settle();
   const Quaternion delta = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
     SetLocalRotation(localRotation_ * delta);
@@ -89,6 +106,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+  Settle();
   if (relativeTo == Space::Self) {
     SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
   } else {
@@ -103,6 +121,7 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+  Settle();
   // Compared bit for bit: 0 and -0 are equal numbers but may give answers of different signs.
   if ((kept_ & KeptPoint) && SameBits(localPoint, keptPointIn_)) return keptPointOut_;
   keptPointOut_ = WorldPointOf(localPoint);
@@ -112,11 +131,13 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
 }
 
 Vector3 Transform::WorldPointOf(Vector3 localPoint) const {
+  Settle();
   const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
   return parent_ ? parent_->WorldPointOf(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+  Settle();
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
   const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
   auto safeDivide = [](float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; };
@@ -125,11 +146,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 localVector) const {
+  Settle();
   const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localVector);
   return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+  Settle();
   if (!(kept_ & KeptMatrix)) {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
@@ -242,6 +265,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::Reflect(Reflector& reflector) {
+  Settle();
   reflector.Field("position", localPosition_);
   reflector.Field("rotation", localRotation_);
   reflector.Field("scale", localScale_);

@@ -9,6 +9,7 @@
 #include "platform/base/SameBits.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/OwedPose.h"
 
 namespace Engine {
 
@@ -19,13 +20,22 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   // A set to the value held moves nothing: what was worked out from the pose still holds.
-  Vector3 localPosition() const { return localPosition_; }
+  Vector3 localPosition() const {
+    Settle();
+    return localPosition_;
+  }
   void SetLocalPosition(Vector3 position) { Assign(localPosition_, position); }
-  Quaternion localRotation() const { return localRotation_; }
+  Quaternion localRotation() const {
+    Settle();
+    return localRotation_;
+  }
   void SetLocalRotation(Quaternion rotation) { Assign(localRotation_, rotation.normalized()); }
-  Vector3 localScale() const { return localScale_; }
+  Vector3 localScale() const {
+    Settle();
+    return localScale_;
+  }
   void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
-  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
   Vector3 position() const;
@@ -82,6 +92,15 @@ class Transform final : public Component {
 
   void Reflect(Reflector& reflector) override;
 
+  // This transform is owed a pose by `owner` (one owed by another owner is taken first): it takes
+  // it before its next read or write, or before a world value below it is worked out. Forget drops
+  // the debt unpaid, for an owner that goes.
+  void OwePose(OwedPose* owner);
+  void ForgetOwedPose(const OwedPose* owner) {
+    if (poseOwner_ == owner) poseOwner_ = nullptr;
+  }
+  bool owesPose() const { return poseOwner_ != nullptr; }
+
   // Moves on whenever any transform gets another parent: what was found by walking up the
   // hierarchy holds while it stays.
   static uint64_t hierarchyStamp() { return hierarchyStamp_; }
@@ -98,11 +117,16 @@ class Transform final : public Component {
   // Setting the value already held moves nothing.
   template <typename T>
   void Assign(T& field, const T& value) {
+    Settle();  // a write comes after the pose it is owed
     if (SameBits(field, value)) return;
     field = value;
     MarkMoved();
   }
   void Keep(uint8_t value) const;
+  void Settle() const {
+    if (poseOwner_) SettleOwedPose();
+  }
+  void SettleOwedPose() const;
 
   // The world values, each worked out on first use after a change here or above, by the same
   // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
@@ -119,6 +143,7 @@ class Transform final : public Component {
   // physics step, mostly of a transform that has not moved since.
   mutable Vector3 keptPointIn_;
   mutable Vector3 keptPointOut_;
+  mutable OwedPose* poseOwner_ = nullptr;
   uint32_t moves_ = 0;  // counts only the moves that reach a transform somebody asked about
 
   Vector3 localPosition_;

@@ -9,6 +9,7 @@
 #include "platform/base/Application.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/SameBits.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -227,12 +228,16 @@ class PoseTest : public AnimationTest {
  protected:
   void SetUp() override {
     AnimationTest::SetUp();
+    arm = BuildArm(*model);
+  }
+  static Engine::Transform* BuildArm(Engine::GameObject& model) {
     auto* body = Engine::GameObject::Create("Body");
-    body->transform()->SetParent(model->transform(), false);
-    arm = Engine::GameObject::Create("Arm")->transform();
+    body->transform()->SetParent(model.transform(), false);
+    Engine::Transform* arm = Engine::GameObject::Create("Arm")->transform();
     arm->SetParent(body->transform(), false);
     arm->SetLocalPosition({0.5f, 1, 0});
     arm->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 10));
+    return arm;
   }
   static Engine::AnimationCurve Curve(const std::string& path, Engine::CurveProperty property,
                                       std::vector<Engine::CurveKey> keys) {
@@ -354,6 +359,102 @@ TEST_F(PoseTest, SharedMotionsComeFromTheResourcesScaledByTheClip) {
   Engine::Debug::RemoveListener(listener);
   Engine::MotionLibrary::Clear();
   Engine::Application::SetContentPath(saved);
+}
+
+// Two models alike, driven alike: one looked at every frame, the other only now and then. The pose
+// is owed between frames, so the one looked at late takes it only then; it must be where the one
+// posed every frame is, to the bit, through clips that start, fade, end and hand their parts back.
+class LatePoseTest : public PoseTest {
+ protected:
+  void SetUp() override {
+    PoseTest::SetUp();
+    hand = BuildHand(*arm);
+    other = Engine::GameObject::Create("Graphics");
+    otherArm = BuildArm(*other);
+    otherHand = BuildHand(*otherArm);
+    otherAnimation = other->AddComponent<Engine::Animation>();
+    Engine::AnimationClip wave{"wave", 0.7f, true, {}}, lift{"lift", 0.4f, false, {}}, still{"still", 1, true, {}};
+    wave.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {0, 0, 0}}, {0.5f, {-60, 20, 0}}, {1, {0, 0, 0}}}),
+                   Curve("Body/Arm/Hand", Engine::CurveProperty::Position, {{0, {0, 0, 0}}, {1, {0.3f, 0, 0}}})};
+    lift.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 0, 0}}, {1, {0, 0.5f, 0}}}),
+                   Curve("Body/Arm", Engine::CurveProperty::Scale, {{0, {1, 1, 1}}, {1, {1.2f, 1.2f, 1.2f}}})};
+    // Moves nothing: its part stays where it was, or goes back to rest once.
+    still.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {0, 0, 0}}})};
+    for (Engine::Animation* each : {animation, otherAnimation})
+      for (const auto& clip : {wave, lift, still}) each->AddClip(clip);
+  }
+  static Engine::Transform* BuildHand(Engine::Transform& arm) {
+    Engine::Transform* hand = Engine::GameObject::Create("Hand")->transform();
+    hand->SetParent(&arm, false);
+    hand->SetLocalPosition({0, 0.7f, 0});
+    return hand;
+  }
+  // Plays the same on both models, then runs frames, reading the first model's hand every frame.
+  void Both(void (*play)(Engine::Animation&), int frames) {
+    play(*animation);
+    play(*otherAnimation);
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      hand->position();
+    }
+  }
+  void ExpectSame() {
+    EXPECT_TRUE(Engine::SameBits(otherHand->position(), hand->position()));  // worked out from the owed pose
+    EXPECT_TRUE(Engine::SameBits(otherArm->localRotation(), arm->localRotation()));
+    EXPECT_TRUE(Engine::SameBits(otherArm->localPosition(), arm->localPosition()));
+    EXPECT_TRUE(Engine::SameBits(otherArm->localScale(), arm->localScale()));
+    EXPECT_TRUE(Engine::SameBits(otherHand->localPosition(), hand->localPosition()));
+  }
+  Engine::Transform* hand = nullptr;
+  Engine::GameObject* other = nullptr;
+  Engine::Transform *otherArm = nullptr, *otherHand = nullptr;
+  Engine::Animation* otherAnimation = nullptr;
+};
+
+TEST_F(LatePoseTest, APartLookedAtLateIsWhereAPartPosedEveryFrameIs) {
+  const struct {
+    const char* what;
+    void (*play)(Engine::Animation&);
+    int frames;
+  } steps[] = {
+      {"a loop plays", [](Engine::Animation& a) { a.Play("wave"); }, 23},
+      {"a fade to a one-shot", [](Engine::Animation& a) { a.CrossFade("lift", 0.2f); }, 9},
+      {"the one-shot has ended, its parts back at rest", [](Engine::Animation&) {}, 40},
+      {"a clip that moves nothing", [](Engine::Animation& a) { a.Play("still"); }, 7},
+      {"the loop again, then stopped", [](Engine::Animation& a) { a.Play("wave"); }, 11},
+      {"stopped", [](Engine::Animation& a) { a.Stop(); }, 5},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    Both(step.play, step.frames);
+    ExpectSame();
+  }
+}
+
+TEST_F(LatePoseTest, AWriteBetweenFramesComesAfterThePoseItWasOwed) {
+  Both([](Engine::Animation& a) { a.Play("wave"); }, 20);
+  const Engine::Quaternion turned = Engine::Quaternion::Euler(0, 45, 0);
+  otherArm->SetLocalRotation(turned);  // nothing read it since the last frame
+  arm->SetLocalRotation(turned);
+  ExpectSame();
+  EXPECT_TRUE(Engine::SameBits(otherArm->localRotation(), turned.normalized()));
+  Both([](Engine::Animation&) {}, 3);
+  ExpectSame();
+}
+
+TEST_F(LatePoseTest, AModelThatStopsAnimatingOrLosesItsAnimationKeepsThePoseItWasOwed) {
+  Both([](Engine::Animation& a) { a.Play("wave"); }, 17);
+  animation->SetEnabled(false);
+  otherAnimation->SetEnabled(false);
+  Frames(5);
+  ExpectSame();
+  animation->SetEnabled(true);
+  otherAnimation->SetEnabled(true);
+  Both([](Engine::Animation&) {}, 4);
+  Engine::Object::DestroyImmediate(animation);
+  Engine::Object::DestroyImmediate(otherAnimation);
+  ExpectSame();
+  EXPECT_FALSE(otherArm->owesPose());
 }
 
 class AnimatorTest : public AnimationTest {
