@@ -1,6 +1,9 @@
 #include "platform/render/GlResources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "platform/render/GlApi.h"
 #include "platform/render/TextureFactory.h"
@@ -25,6 +28,49 @@ GLint MinFilter(FilterMode mode) {
       return GL_LINEAR_MIPMAP_NEAREST;
   }
   return GL_LINEAR;
+}
+
+// One texel of the level below `source`: the source sampled linearly, edges clamped, at the texel's
+// centre, as the driver's own blit makes a level (over an even size, the mean of the 2 x 2 beneath).
+uint8_t DownsampledTexel(const std::vector<uint8_t>& source, int width, int height, int channels, float sx,
+                         float sy, int channel) {
+  const int x0 = std::clamp(static_cast<int>(std::floor(sx)), 0, width - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor(sy)), 0, height - 1);
+  const int x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
+  const float fx = std::clamp(sx - std::floor(sx), 0.0f, 1.0f), fy = std::clamp(sy - std::floor(sy), 0.0f, 1.0f);
+  auto at = [&](int x, int y) {
+    return static_cast<float>(source[(static_cast<size_t>(y) * width + x) * channels + channel]);
+  };
+  const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * fx;
+  const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * fx;
+  return static_cast<uint8_t>(std::lround(top + (bottom - top) * fy));
+}
+
+std::vector<uint8_t> NextLevel(const std::vector<uint8_t>& source, int width, int height, int channels) {
+  const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+  const float scaleX = static_cast<float>(width) / w, scaleY = static_cast<float>(height) / h;
+  std::vector<uint8_t> level(static_cast<size_t>(w) * h * channels);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < channels; ++c)
+        level[(static_cast<size_t>(y) * w + x) * channels + c] =
+            DownsampledTexel(source, width, height, channels, (x + 0.5f) * scaleX - 0.5f, (y + 0.5f) * scaleY - 0.5f, c);
+  return level;
+}
+
+// The mip levels made here rather than by glGenerateMipmap: the software rasteriser makes them by
+// drawing, with programs of its own compiled for it, whose code and compiler pages (a few MiB) it
+// then keeps for the whole run.
+void UploadMipLevels(const std::vector<uint8_t>& pixels, int width, int height, bool alphaOnly) {
+  const int channels = alphaOnly ? 1 : 4;
+  std::vector<uint8_t> level = NextLevel(pixels, width, height, channels);
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    glTexImage2D(GL_TEXTURE_2D, index, alphaOnly ? GL_R8 : GL_RGBA8, width, height, 0, alphaOnly ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.data());
+    if (width > 1 || height > 1) level = NextLevel(level, width, height, channels);
+  }
 }
 
 }  // namespace
@@ -92,7 +138,7 @@ void GlResources::UploadTexture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                   texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   if (texture.filterMode == FilterMode::Trilinear || texture.filterMode == FilterMode::NearestMipBilinear)
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipLevels(texture.pixels(), texture.width(), texture.height(), alphaOnly);
   texture.ReleasePixels();  // the driver has its copy; a file's pixels can be read again
   handle.context = context_;
   handle.version = texture.version();

@@ -69,6 +69,12 @@ std::optional<Image> ReadPng(const std::string& path, std::string* error) {
   return FromStb(decoded, width, height, error);
 }
 
+bool ReadPngSize(const std::string& path, int* width, int* height, std::string* error) {
+  if (StbReadSize(path, width, height) && *width > 0 && *height > 0) return true;
+  SetError(error, std::string("not a readable PNG: ") + StbFailureReason());
+  return false;
+}
+
 std::optional<Image> DecodePng(const uint8_t* bytes, size_t size, std::string* error) {
   int width = 0, height = 0;
   uint8_t* decoded = StbLoadMemory(bytes, size, &width, &height);

@@ -30,6 +30,8 @@ struct Image {
 // PNG files through stb. Failures return false / nothing and say why in `error`.
 bool WritePng(const Image& image, const std::string& path, std::string* error = nullptr);
 std::optional<Image> ReadPng(const std::string& path, std::string* error = nullptr);
+// The width and height from the file's header, without decoding its pixels.
+bool ReadPngSize(const std::string& path, int* width, int* height, std::string* error = nullptr);
 std::optional<Image> DecodePng(const uint8_t* bytes, size_t size, std::string* error = nullptr);
 
 }  // namespace Engine

@@ -29,6 +29,11 @@ uint8_t* StbLoadFile(const std::string& path, int* width, int* height) {
   return stbi_load(path.c_str(), width, height, &channels, 4);
 }
 
+bool StbReadSize(const std::string& path, int* width, int* height) {
+  int channels = 0;
+  return stbi_info(path.c_str(), width, height, &channels) != 0;
+}
+
 uint8_t* StbLoadMemory(const uint8_t* bytes, size_t size, int* width, int* height) {
   if (bytes == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
   int channels = 0;

@@ -25,16 +25,23 @@ Texture::Texture(std::string name, int width, int height, TextureFormat format)
 
 Texture::~Texture() { GpuReleaseQueue::Push(GpuResourceKind::Texture, gpu_); }
 
+Texture::Texture(Unread, std::string path, int width, int height)
+    : name_(path),
+      id_(NextRenderResourceId()),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(TextureFormat::RGBA8),
+      sourcePath_(std::move(path)),
+      released_(true) {}
+
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
   std::string error;
-  const std::optional<Image> image = ReadPng(path, &error);
-  if (!image) {
+  int width = 0, height = 0;
+  if (!ReadPngSize(path, &width, &height, &error)) {
     Debug::LogError("texture not loaded: " + error, path);
     return nullptr;
   }
-  std::shared_ptr<Texture> texture = FromImage(path, *image);
-  texture->sourcePath_ = path;
-  return texture;
+  return std::shared_ptr<Texture>(new Texture(Unread{}, path, width, height));
 }
 
 std::vector<uint8_t>& Texture::pixels() {
@@ -49,7 +56,7 @@ const std::vector<uint8_t>& Texture::pixels() const {
 }
 
 void Texture::ReleasePixels() const {
-  if (!pixelsReloadable() || released_) return;
+  if ((!pixelsReloadable() && !pixelsRewrittenOnApply) || released_) return;
   std::vector<uint8_t>().swap(pixels_);
   released_ = true;
 }
@@ -57,14 +64,19 @@ void Texture::ReleasePixels() const {
 void Texture::EnsurePixels() const {
   if (!released_) return;
   released_ = false;
-  pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0);
-  std::string error;
-  const std::optional<Image> image = ReadPng(sourcePath_, &error);
-  if (!image || image->rgba.size() != pixels_.size()) {
-    Debug::LogError("texture pixels not read again: " + (image ? "the file changed size" : error), sourcePath_);
+  const size_t size = static_cast<size_t>(width_) * height_ * bytesPerPixel();
+  if (!pixelsReloadable()) {
+    pixels_.assign(size, 0);
     return;
   }
-  std::memcpy(pixels_.data(), image->rgba.data(), pixels_.size());
+  std::string error;
+  std::optional<Image> image = ReadPng(sourcePath_, &error);
+  if (image && image->rgba.size() == size) {
+    pixels_ = std::move(image->rgba);
+    return;
+  }
+  pixels_.assign(size, 0);
+  Debug::LogError("texture pixels not read: " + (image ? "the file changed size" : error), sourcePath_);
 }
 
 std::shared_ptr<Texture> Texture::FromImage(std::string name, const Image& image) {

@@ -26,7 +26,10 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // A missing or broken file is reported with its path and the reason, and gives nothing.
+  // A missing file, or one whose header is no PNG's, is reported with its path and the reason, and
+  // gives nothing. The pixels are decoded when first asked for (by the upload, mostly): an atlas
+  // loaded with a scene but never drawn holds none; a body that then cannot be read is logged and
+  // leaves the texture clear.
   static std::shared_ptr<Texture> LoadPng(const std::string& path);
   static std::shared_ptr<Texture> FromImage(std::string name, const Image& image);
 
@@ -49,14 +52,21 @@ class Texture {
   void Fill(Color color);
   void Apply() { ++version_; }
 
-  // A texture read from a file and never edited holds its pixels only as a copy of the file's: the
-  // renderer lets them go once they are uploaded, and asking for them again reads the file again.
+  // A texture read from a file and never edited holds its pixels only as a copy of the file's: they
+  // are read when first asked for, the renderer lets them go once they are uploaded, and asking for
+  // them again reads the file again.
   bool pixelsReloadable() const { return !sourcePath_.empty(); }
+  // Set by an owner that writes every pixel again before each Apply() (the glyph atlas's copy of
+  // its own pixels): the renderer lets them go once uploaded too, and they come back cleared.
+  bool pixelsRewrittenOnApply = false;
   void ReleasePixels() const;
 
   GpuHandle& gpu() const { return gpu_; }
 
  private:
+  struct Unread {};
+  Texture(Unread, std::string path, int width, int height);  // LoadPng's: no pixels read yet
+
   std::string name_;
   uint64_t id_;
   uint64_t version_ = 1;

@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
@@ -26,6 +27,17 @@ void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// glibc serves a block of 128 KiB or more from a mapping of its own, but once such a block is freed
+// it raises that threshold to the freed block's size (up to 32 MiB): from then on the software
+// rasteriser's textures and buffers and our decoded pictures come from the heap, where each one
+// freed leaves a hole the heap keeps. Fixing the threshold where it starts keeps large blocks in
+// mappings of their own, given back whole when they are freed.
+void KeepLargeBlocksMapped() {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string* error) {
@@ -33,6 +45,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     SetError(error, std::string("cannot start the video system: ") + SDL_GetError());
     return nullptr;
   }
+  KeepLargeBlocksMapped();
   Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   RequestCoreContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

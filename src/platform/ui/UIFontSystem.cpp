@@ -20,6 +20,7 @@ const Texture* UIFontSystem::SyncTexture() {
     texture_ = std::make_unique<Texture>("GlyphAtlas", atlas_.width(), atlas_.height(), TextureFormat::Alpha8);
     texture_->filterMode = FilterMode::Bilinear;
     texture_->wrapMode = TextureWrapMode::Clamp;
+    texture_->pixelsRewrittenOnApply = true;  // from the atlas below, every row each time
   }
   atlas_.ClearDirty();
   // The atlas's first row is its top; the texture's first row is its bottom.

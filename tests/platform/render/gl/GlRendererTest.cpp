@@ -219,6 +219,19 @@ TEST_F(GlRendererTest, AlphaTexturesDrawWhiteAndChangesAreUploaded) {
   ExpectColour(image, 175, 90, {255, 128, 0, 255});
 }
 
+// Drawn at an eighth of its size, a texture of one-pixel black and white stripes shows its mip
+// levels' grey, made by halving level after level, not the stripes' aliasing.
+TEST_F(GlRendererTest, AMinifiedTextureDrawsFromItsMipLevels) {
+  RenderFrame frame;
+  frame.cameras.push_back(FrontCamera());
+  auto stripes = std::make_shared<Texture>("Stripes", 64, 64);
+  stripes->filterMode = FilterMode::Trilinear;
+  for (int x = 0; x < 64; ++x)
+    for (int y = 0; y < 64; ++y) stripes->SetPixel(x, y, x % 2 == 0 ? Color::black() : Color::white());
+  frame.quads.push_back(QuadItem::Rectangle({100, 50, 8, 8}, Color::white(), stripes.get()));
+  ExpectColour(RenderAndRead(frame), 104, 54, {128, 128, 128, 255}, 12);
+}
+
 TEST_F(GlRendererTest, SkyFillsOnlyWhatNothingCovers) {
   const auto red = Material::Create("Red", ShaderKind::Unlit, BlendMode::Opaque, Color::red());
   const RenderFrame frame = SkyFrame(FrontCamera(), ProceduralMesh::Shared(PrimitiveType::Quad).get(), *red,

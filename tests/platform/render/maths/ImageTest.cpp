@@ -70,6 +70,38 @@ TEST(Image, BrokenFilesAreReportedWithTheirPath) {
   std::filesystem::remove(path);
 }
 
+// A file's pixels are decoded when first asked for: a body that cannot be read by then is logged
+// with the path and leaves the texture clear, at the size its header gave.
+TEST(Image, AFileWhoseBodyIsBrokenGivesAClearTextureAndALogLine) {
+  Image image(64, 64);
+  for (int i = 0; i < 64 * 64; ++i) image.Set(i % 64, i / 64, {uint8_t(i * 7), uint8_t(i * 13), uint8_t(i), 255});
+  const std::string path = TempPath("truncated.png");
+  ASSERT_TRUE(WritePng(image, path));
+  std::filesystem::resize_file(path, 60);  // the signature and the header stay, the pixels go
+  const auto texture = Texture::LoadPng(path);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 64);
+  EXPECT_EQ(texture->height(), 64);
+  LogCapture log;
+  EXPECT_EQ(texture->GetPixel(5, 5), Color::clear());
+  EXPECT_EQ(std::as_const(*texture).pixels().size(), 64u * 64u * 4u);
+  EXPECT_TRUE(log.Contains(path));
+  std::filesystem::remove(path);
+}
+
+// A texture whose owner writes all its pixels before each Apply() lets them go after an upload as
+// a file's does; asked for again they come back cleared, at the full size.
+TEST(Image, PixelsRewrittenOnApplyAreLetGoAndComeBackCleared) {
+  Texture texture("rewritten", 4, 2, TextureFormat::Alpha8);
+  texture.SetPixel(1, 1, Color::white());
+  texture.ReleasePixels();
+  EXPECT_EQ(texture.GetPixel(1, 1).a, 1.0f) << "kept: nobody said it is rewritten";
+  texture.pixelsRewrittenOnApply = true;
+  texture.ReleasePixels();
+  EXPECT_EQ(texture.GetPixel(1, 1).a, 0.0f);
+  EXPECT_EQ(texture.pixels().size(), 4u * 2u);
+}
+
 TEST(NullRenderer, TakesFramesAndHasNoScreenshot) {
   NullRenderer renderer({800, 600});
   RenderFrame frame;
