@@ -1,7 +1,8 @@
 // The built game on the player control test scene, headless, driven by the scripted runs of
 // tests/control/input: a dragged skill button casts, a portrait press switches heroes, a tap on a
 // red minion has the hero hit it, which the floating numbers count, and a held stick and a tapped
-// point walk the hero away from where it was bound.
+// point walk the hero away from where it was bound; and in a real stage, a quick tap on an aimed
+// skill's button.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +81,43 @@ TEST(HudRunsTest, DraggedSkillCastsPortraitSwitchesAndATappedMinionIsHit) {
           << run.script << ": the hero stayed where it was bound";
     }
   }
+}
+
+// Stage 3 as a player past the early hints plays it (their pop-ups pause the match): the Shade
+// Countess's Poison Bolt, quick-tapped on the joystick scheme's button. With no enemy in its range
+// the tap fails and the slot is ready again; walked down the lane, the next tap casts it.
+TEST(HudRunsTest, AQuickTapInAStageFailsWithoutAnEnemyInRangeAndCastsWithOne) {
+  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
+  const TestSupport::TempFolder folder("bm-control-run");
+  const fs::path dir = folder.path() / "stage";
+  fs::create_directories(dir);
+  Engine::PrefsDatabase prefs;
+  ASSERT_EQ(prefs.Open((dir / "prefs.sqlite").string()), Engine::PrefsDatabase::OpenResult::Opened);
+  Engine::PrefMap values{{"controlScheme", 1}};
+  std::set<std::string, std::less<>> keys{"controlScheme"};
+  for (const char* key : {"gameflow_firstGamePlay", "posTutorial", "selectHeroTutorial", "openShop", "adsToBuff"}) {
+    values["Profile00" + std::string(key)] = 1;
+    keys.insert("Profile00" + std::string(key));
+  }
+  ASSERT_TRUE(prefs.Write(true, keys, values));
+  prefs.Close();
+  const fs::path log = dir / "log.txt";
+  const std::string command = "timeout 300 '" + Game().string() + "' --headless --seed 3 --stage 3 --frames 4000" +
+                              " --data-dir '" + dir.string() + "' --input-script '" + CONTROL_INPUT_SCRIPTS +
+                              "/stage-quick-tap.json' >'" + log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  ASSERT_EQ(status, 0) << text;
+  const size_t missed = text.find("auto target null"), walked = text.find("reached 40% of the way");
+  const size_t aimed = text.find("auto target ", walked), cast = text.find("Player skill 1 cast by ");
+  ASSERT_NE(cast, std::string::npos) << text;
+  ASSERT_NE(aimed, std::string::npos) << text;
+  EXPECT_LT(missed, walked) << text;
+  EXPECT_LT(walked, cast) << "the tap without an enemy in range cast:\n" << text;
+  EXPECT_NE(text.compare(aimed, 17, "auto target null"), 0) << text;
 }
 
 }  // namespace
