@@ -424,7 +424,9 @@ TEST_F(HeldInputTest, TheAreaSkillHurtsTheRedMinionsAroundTheHero) {
 namespace {
 
 // The skill icons of both schemes come from the controlled hero's own picture: the joystick's
-// buttons lay the shared eight sprites over it, the tap slots cut their rectangles from it.
+// buttons lay the shared eight sprites over it, the tap slots cut their rectangles from it. The
+// joystick's atlas reads the picture as every atlas does, without mip levels: the driver's levels
+// of a picture first drawn mid-match came out white on the software rasteriser on four cores.
 TEST_F(InputControllerTest, BothSchemesShowTheSkillIconsOfTheHerosOwnPicture) {
   for (const int scheme : {1, 2}) {
     StartFresh();
@@ -437,6 +439,8 @@ TEST_F(InputControllerTest, BothSchemesShowTheSkillIconsOfTheHerosOwnPicture) {
       ASSERT_TRUE(input.m_skillIconAtlas);
       EXPECT_EQ(input.skillCastIconWidget[0]->atlas(), input.m_skillIconAtlas.get());
       EXPECT_NE(input.m_skillIconAtlas->GetSprite("skill4b"), nullptr);
+      ASSERT_NE(input.m_skillIconAtlas->texture(), nullptr);
+      EXPECT_EQ(input.m_skillIconAtlas->texture()->filterMode, Engine::FilterMode::Bilinear);
     } else {
       const Engine::Texture* texture = input.skillCastIconSpriteGUI[0]->mainTexture();
       ASSERT_NE(texture, nullptr) << picture;

@@ -43,7 +43,11 @@ bool ReadSprite(const Json& json, UISpriteData& sprite) {
 }  // namespace
 
 UIAtlas::UIAtlas(std::string name, std::shared_ptr<Texture> texture)
-    : name_(std::move(name)), texture_(std::move(texture)) {}
+    : name_(std::move(name)), texture_(std::move(texture)) {
+  if (!texture_) return;
+  texture_->filterMode = FilterMode::Bilinear;
+  texture_->wrapMode = TextureWrapMode::Clamp;
+}
 
 int UIAtlas::width() const { return texture_ ? texture_->width() : 1; }
 int UIAtlas::height() const { return texture_ ? texture_->height() : 1; }
@@ -92,8 +96,6 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(const std::string& jsonPath, const std::s
   const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / document->image).string();
   std::shared_ptr<Texture> texture = Texture::LoadPng(imagePath);
   if (!texture) return nullptr;  // LoadPng names the file and the reason
-  texture->filterMode = FilterMode::Bilinear;
-  texture->wrapMode = TextureWrapMode::Clamp;
   auto atlas = std::make_shared<UIAtlas>(name, std::move(texture));
   for (UISpriteData& sprite : document->sprites) atlas->SetSprite(std::move(sprite));
   if (document->skippedEntries > 0)

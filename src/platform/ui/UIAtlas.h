@@ -23,7 +23,11 @@ struct UISpriteData {
   bool hasBorder() const { return borderLeft + borderRight + borderTop + borderBottom > 0; }
 };
 
-// A picture with named rectangles: content/atlases/NAME.json lists the sprites over NAME.png.
+// A picture with named rectangles: content/atlases/NAME.json lists the sprites over NAME.png. Its
+// sprites are drawn at about their pixel size, so every atlas, one over any picture too (a hero's
+// skill icons), reads its picture bilinear and clamped, without mip levels: the driver's mip
+// levels of a hero's icon picture, first drawn in the middle of a match, came out white on the
+// software rasteriser on four cores, blanking the skill buttons.
 class UIAtlas {
  public:
   UIAtlas(std::string name, std::shared_ptr<Texture> texture);
