@@ -7,6 +7,7 @@
 
 #include "../flow/MatchFixture.h"
 #include "ButtonSweep.h"
+#include "config/HeroSelectionTemplate.h"
 #include "config/MapInfoLoader.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
@@ -239,11 +240,8 @@ class PauseTextsTest : public PauseTest, public ::testing::WithParamInterface<st
  protected:
   // The texts the menu's hero cards hand the team's records, which a match started here lacks.
   static void GiveTheTeamItsTexts() {
-    for (const auto& hero : InputController::instance()->myHeroes) {
-      if (!hero->heroStats || !Strings::HERO_STRINGS_ID) continue;
-      for (const auto& [id, texts] : *Strings::HERO_STRINGS_ID)
-        if (texts && texts->HeroID == hero->heroStats->sName) hero->heroStats->heroStrings = texts;
-    }
+    for (const auto& hero : InputController::instance()->myHeroes)
+      if (hero->heroStats) HeroSelectionTemplate::GiveTexts(*hero->heroStats);
   }
 };
 
