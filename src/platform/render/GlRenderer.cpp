@@ -198,6 +198,8 @@ bool GlRenderer::MakeSceneTarget(Target& target, Vector2Int size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colorTexture, 0);
   AttachDepth(target, size, 0);
@@ -310,7 +312,7 @@ size_t GlRenderer::SceneCameras(const RenderFrame& frame, const std::vector<uint
 
 void GlRenderer::ScaleSceneUp() {
   glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer());
-  stretch_.Draw(scene_.colorTexture, sceneSize_, targetSize_);
+  stretch_.Draw(scene_.colorTexture, targetSize_);
   ++stats_.drawCalls;
   drawSize_ = targetSize_;
   depthClearPending_ = false;  // a clear asked for the scene's target is not the full one's

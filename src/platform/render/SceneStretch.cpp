@@ -7,20 +7,26 @@ namespace Engine {
 
 namespace {
 
-// One triangle whose corners lie past the viewport's, so that it covers all of it.
+// One triangle whose corners lie past the viewport's, so that it covers all of it. The scene's
+// coordinates are interpolated from the corners: a fragment stage that reads a uniform fetches it
+// lane by lane on the software rasteriser, which cost this pass, a pixel of the whole screen each,
+// more than its texel.
 constexpr const char* kStretchVertex = R"(
 const vec2 kCorners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
-void main() { gl_Position = vec4(kCorners[gl_VertexID], 0.0, 1.0); }
+out vec2 vUv;
+void main() {
+  vec2 corner = kCorners[gl_VertexID];
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
 )";
 
-// uScale: the scene's pixels per screen pixel; uLast: the scene's last pixel, which the rounding
-// never passes.
+// The scene's texture filters to its nearest texel, one a pixel; clamped at its edges.
 constexpr const char* kStretchFragment = R"(
+in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uScale;
-uniform ivec2 uLast;
 out vec4 fragColor;
-void main() { fragColor = texelFetch(uScene, min(ivec2(gl_FragCoord.xy * uScale), uLast), 0); }
+void main() { fragColor = texture(uScene, vUv); }
 )";
 
 }  // namespace
@@ -34,13 +40,11 @@ bool SceneStretch::Build(std::string* error) {
   program_ = GlShaders::Link(kStretchVertex, kStretchFragment, error);
   if (program_ == 0) return false;
   sceneLocation_ = glGetUniformLocation(program_, "uScene");
-  scaleLocation_ = glGetUniformLocation(program_, "uScale");
-  lastLocation_ = glGetUniformLocation(program_, "uLast");
   glGenVertexArrays(1, &emptyArray_);
   return true;
 }
 
-void SceneStretch::Draw(unsigned sceneTexture, Vector2Int sceneSize, Vector2Int targetSize) const {
+void SceneStretch::Draw(unsigned sceneTexture, Vector2Int targetSize) const {
   glViewport(0, 0, targetSize.x, targetSize.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
@@ -48,9 +52,6 @@ void SceneStretch::Draw(unsigned sceneTexture, Vector2Int sceneSize, Vector2Int 
   glDisable(GL_CULL_FACE);
   glUseProgram(program_);
   glUniform1i(sceneLocation_, 0);
-  glUniform2f(scaleLocation_, static_cast<float>(sceneSize.x) / static_cast<float>(targetSize.x),
-              static_cast<float>(sceneSize.y) / static_cast<float>(targetSize.y));
-  glUniform2i(lastLocation_, sceneSize.x - 1, sceneSize.y - 1);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sceneTexture);
   glBindVertexArray(emptyArray_);

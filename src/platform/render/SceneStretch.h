@@ -19,14 +19,14 @@ class SceneStretch {
   // False with the reason in `error` when the program cannot be built.
   bool Build(std::string* error);
   bool built() const { return program_ != 0; }
-  // Draws `sceneTexture` (of `sceneSize`) over the bound framebuffer's first `targetSize` pixels,
-  // replacing them: no depth, no blending.
-  void Draw(unsigned sceneTexture, Vector2Int sceneSize, Vector2Int targetSize) const;
+  // Draws `sceneTexture`, whose filter is the nearest texel, over the bound framebuffer's first
+  // `targetSize` pixels, replacing them: no depth, no blending.
+  void Draw(unsigned sceneTexture, Vector2Int targetSize) const;
 
  private:
   unsigned program_ = 0;
   unsigned emptyArray_ = 0;
-  int sceneLocation_ = -1, scaleLocation_ = -1, lastLocation_ = -1;
+  int sceneLocation_ = -1;
 };
 
 }  // namespace Engine
