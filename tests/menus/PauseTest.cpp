@@ -284,6 +284,22 @@ std::vector<std::string> UnreadableLabels(const std::string& page) {
   return faults;
 }
 
+// The hero's description prints within the stats column below it (the names' left edge to the next
+// values' right edge): a full Persian line ran left past it. Empty when it does.
+std::string DescriptionOutsideTheStatsColumn() {
+  Box column{1e9f, 0, -1e9f, 0};
+  for (Engine::UILabel* label : Engine::GameObject::Find("UI Root/PauseCharacter/Stats")->GetComponentsInChildren<Engine::UILabel>()) {
+    const Box box = BoxOf(*label);
+    column.x0 = std::min(column.x0, box.x0), column.x1 = std::max(column.x1, box.x1);
+  }
+  Engine::UILabel* description =
+      Engine::GameObject::Find("UI Root/PauseCharacter/HeroDescription")->GetComponent<Engine::UILabel>();
+  const Box box = BoxOf(*description);
+  const float half = description->printedSize().x * description->transform()->lossyScale().x / 2, middle = (box.x0 + box.x1) / 2;
+  if (middle - half + 0.5f >= column.x0 && middle + half - 0.5f <= column.x1) return "";
+  return "\"" + description->text() + "\" prints outside the stats column";
+}
+
 // A language and the first of three heroes in a row: five teams show the fifteen heroes.
 class PauseTextsTest : public PauseTest, public ::testing::WithParamInterface<std::tuple<Language, int>> {
  protected:
@@ -316,6 +332,7 @@ TEST_P(PauseTextsTest, EveryHeroAndSkillTextStaysInsideTheHeroPage) {
       EXPECT_EQ(LabelsOutside(kHeroPageFrame, kHeroPageEdge, "UI Root/PauseCharacter"), std::vector<std::string>{})
           << where;
       EXPECT_EQ(UnreadableLabels("UI Root/PauseCharacter"), std::vector<std::string>{}) << where;
+      EXPECT_EQ(DescriptionOutsideTheStatsColumn(), "") << where;
     }
   }
   panel->ShowGameStats();
