@@ -239,7 +239,7 @@ constexpr const char* kHeroPageFrame = "UI Root/PauseCharacter/Background";
 constexpr float kHeroPageEdge = 8;
 
 // The smallest text a player reads on the pause pages; a label may ask for less, never shrink below.
-constexpr int kReadableSize = 14;
+constexpr int kReadableSize = 16;
 
 // The size the label's text is drawn at: its own, or smaller when shrunk into its box.
 int DrawnSize(const Engine::UILabel& label) {
@@ -319,9 +319,11 @@ TEST_P(PauseTextsTest, EveryHeroAndSkillTextStaysInsideTheHeroPage) {
   ChooseHeroes({first, first + 1, first + 2});
   Start(3, language);
   GiveTheTeamItsTexts();
+  const auto& team = InputController::instance()->myHeroes;
+  // A point to spend, as at the match's start: the level-up caption is on show with the rest.
+  for (const auto& hero : team) hero->skillPoints = 1;
   pause()->Pause();
   PauseCharacterStats* panel = heroPanel();
-  const auto& team = InputController::instance()->myHeroes;
   for (size_t hero = 0; hero < team.size(); ++hero) {
     panel->SelectHero(static_cast<int>(hero));
     for (int skill = 1; skill <= 4; ++skill) {
