@@ -133,7 +133,9 @@ void PauseCharacterStats::ShowCharacterStats() {
   TimeManager::Pause();
   if (options) options->HideHUD();
   RefreshHeroIcons();
+  // Both marks go on what the page shows: the skill kept from the last pause included.
   PlaceMark(heroSelectionMark, heroBorders, selectedHero);
+  PlaceMark(skillSelectionMark, skillBorders, std::clamp(selectedSkill, 0, 3));
   RefreshCharacterStatus();
   RefreshSkillIcons();
   RefreshSkillPanel();

@@ -21,6 +21,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsSubsystem.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UIScreenPlacement.h"
 #include "platform/ui/UISystem.h"
 #include "units/AttributesController.h"
 
@@ -186,6 +188,11 @@ TEST_F(MatchRunTouchTest, AStageRunsHeroPageShowsTheHerosTexts) {
   ASSERT_FALSE(texts.SkillsDescriptions.empty());
   EXPECT_EQ(page->skillName->text(), texts.SkillsDescriptions[static_cast<size_t>(page->selectedSkill)].SkillName.str());
   EXPECT_FALSE(page->skillDescription->text().empty());
+  // The mark stands round the frame of the skill whose texts show.
+  ASSERT_TRUE(page->skillSelectionMark);
+  EXPECT_LT(Engine::Vector3::Distance(page->skillSelectionMark->transform()->position(),
+                                      page->skillBorders[static_cast<size_t>(page->selectedSkill)]->position()),
+            1.0f);
 }
 
 using MatchRunDrawTest = Unseeded<MatchRunTest>;

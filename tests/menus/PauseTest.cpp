@@ -1,5 +1,6 @@
 // The match's pause screen: pausing and resuming, its refusals, the hero panel's figures and texts
 // inside its frame, the statistics page and the way back to the menu.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -30,7 +31,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UIFontSystem.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIScreenPlacement.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "units/AttributesController.h"
@@ -235,6 +238,68 @@ TEST_F(PauseTest, HeroPanelAtTheLevelCapShowsNoNextValues) {
 constexpr const char* kHeroPageFrame = "UI Root/PauseCharacter/Background";
 constexpr float kHeroPageEdge = 8;
 
+// The smallest text a player reads on the pause pages; a label may ask for less, never shrink below.
+constexpr int kReadableSize = 16;
+
+// The size the label's text is drawn at: its own, or smaller when shrunk into its box.
+int DrawnSize(const Engine::UILabel& label) {
+  if (label.overflowMethod != Engine::UILabel::Overflow::ShrinkContent) return label.fontSize();
+  Engine::TextSettings settings;
+  settings.font = Engine::UIFontSystem::instance().Resolve(label.font());
+  settings.fontSize = static_cast<float>(label.fontSize());
+  settings.maxWidth = static_cast<float>(label.width());
+  settings.maxHeight = static_cast<float>(label.height());
+  settings.shrinkToFit = true;
+  return static_cast<int>(Engine::UIFontSystem::instance().layout().Layout(label.text(), settings).fontSize);
+}
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Box& o) const { return o.x1 > x0 + 0.5f && o.x0 < x1 - 0.5f && o.y1 > y0 + 0.5f && o.y0 < y1 - 0.5f; }
+};
+Box BoxOf(const Engine::UIWidget& widget) {
+  Box box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const Engine::Vector3& c : widget.worldCorners())
+    box = {std::min(box.x0, c.x), std::min(box.y0, c.y), std::max(box.x1, c.x), std::max(box.y1, c.y)};
+  return box;
+}
+
+// The labels on show below `page`, one line per fault: a text drawn below the readable size
+// (shrunk into a box too small for it), a text that does not fit its own box, and two boxes with
+// text that overlap, so that one label's lines run into its neighbour's column.
+std::vector<std::string> UnreadableLabels(const std::string& page) {
+  std::vector<std::pair<std::string, Engine::UILabel*>> shown;
+  for (const auto& [path, label] : VisibleLabels())
+    if (path.starts_with(page + "/")) shown.emplace_back(path, label);
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const auto& [path, label] = shown[i];
+    const std::string quoted = path + " \"" + label->text() + "\"";
+    if (const int size = DrawnSize(*label); size < std::min(kReadableSize, label->fontSize()))
+      faults.push_back(quoted + " shrinks to " + std::to_string(size) + " px");
+    if (!label->fits()) faults.push_back(quoted + " overruns its box");
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (BoxOf(*label).Overlaps(BoxOf(*shown[j].second))) faults.push_back(quoted + " lies on " + shown[j].first);
+  }
+  return faults;
+}
+
+// The hero's description prints within the stats column below it (the names' left edge to the next
+// values' right edge): a full Persian line ran left past it. Empty when it does.
+std::string DescriptionOutsideTheStatsColumn() {
+  Box column{1e9f, 0, -1e9f, 0};
+  for (Engine::UILabel* label : Engine::GameObject::Find("UI Root/PauseCharacter/Stats")->GetComponentsInChildren<Engine::UILabel>()) {
+    const Box box = BoxOf(*label);
+    column.x0 = std::min(column.x0, box.x0), column.x1 = std::max(column.x1, box.x1);
+  }
+  Engine::UILabel* description =
+      Engine::GameObject::Find("UI Root/PauseCharacter/HeroDescription")->GetComponent<Engine::UILabel>();
+  const Box box = BoxOf(*description);
+  const float half = description->printedSize().x * description->transform()->lossyScale().x / 2, middle = (box.x0 + box.x1) / 2;
+  if (middle - half + 0.5f >= column.x0 && middle + half - 0.5f <= column.x1) return "";
+  return "\"" + description->text() + "\" prints outside the stats column";
+}
+
 // A language and the first of three heroes in a row: five teams show the fifteen heroes.
 class PauseTextsTest : public PauseTest, public ::testing::WithParamInterface<std::tuple<Language, int>> {
  protected:
@@ -246,15 +311,19 @@ class PauseTextsTest : public PauseTest, public ::testing::WithParamInterface<st
 };
 
 // The skill texts that fill their box to its edge (the Persian ones most) reached over the panel's
-// edge: the box stood past it.
+// edge: the box stood past it. Every text reads at a readable size inside its own box: the Persian
+// hero description shrank to 7 px, the two-line "Current Level" headings to 9 px, and the Russian
+// "Next Level" heading ran into the description above it.
 TEST_P(PauseTextsTest, EveryHeroAndSkillTextStaysInsideTheHeroPage) {
   const auto [language, first] = GetParam();
   ChooseHeroes({first, first + 1, first + 2});
   Start(3, language);
   GiveTheTeamItsTexts();
+  const auto& team = InputController::instance()->myHeroes;
+  // A point to spend, as at the match's start: the level-up caption is on show with the rest.
+  for (const auto& hero : team) hero->skillPoints = 1;
   pause()->Pause();
   PauseCharacterStats* panel = heroPanel();
-  const auto& team = InputController::instance()->myHeroes;
   for (size_t hero = 0; hero < team.size(); ++hero) {
     panel->SelectHero(static_cast<int>(hero));
     for (int skill = 1; skill <= 4; ++skill) {
@@ -264,12 +333,47 @@ TEST_P(PauseTextsTest, EveryHeroAndSkillTextStaysInsideTheHeroPage) {
       ASSERT_FALSE(panel->skillDescription->text().empty()) << where;
       EXPECT_EQ(LabelsOutside(kHeroPageFrame, kHeroPageEdge, "UI Root/PauseCharacter"), std::vector<std::string>{})
           << where;
+      EXPECT_EQ(UnreadableLabels("UI Root/PauseCharacter"), std::vector<std::string>{}) << where;
+      EXPECT_EQ(DescriptionOutsideTheStatsColumn(), "") << where;
     }
   }
+  panel->ShowGameStats();
+  Frames(1);
+  EXPECT_EQ(UnreadableLabels("UI Root/Pause/Panel"), std::vector<std::string>{});
+}
+
+// The skill kept from the last pause is the one the page opens on: its text and the mark round its
+// frame. The mark stood on no skill at all, and the ultimate's golden rim read as the mark.
+TEST_F(PauseTest, TheMarksStandOnTheHeroAndSkillThePageShows) {
+  Start();
+  const AttributesController& hero = *InputController::instance()->myHeroes.front();
+  ASSERT_TRUE(hero.heroStats);
+  HeroSelectionTemplate::GiveTexts(*hero.heroStats);
+  pause()->Pause();
+  PauseCharacterStats* panel = heroPanel();
+  const auto markedOn = [](const Engine::Ref<Engine::UIScreenPlacement>& mark,
+                           const std::vector<Engine::Ref<Engine::Transform>>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (Engine::Vector3::Distance(mark->transform()->position(), frames[i]->position()) < 1) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_TRUE(panel->heroSelectionMark && panel->skillSelectionMark) << "the page has both marks";
+  EXPECT_EQ(markedOn(panel->heroSelectionMark, panel->heroBorders), 0);
+  EXPECT_EQ(markedOn(panel->skillSelectionMark, panel->skillBorders), 0);
+  panel->SelectSkill(3);
+  EXPECT_EQ(markedOn(panel->skillSelectionMark, panel->skillBorders), 2);
+  panel->HideCharacterStats();
+  Frames(2);
+  pause()->Pause();
+  EXPECT_EQ(markedOn(panel->skillSelectionMark, panel->skillBorders), 2) << "the next pause opens on the same skill";
+  EXPECT_EQ(panel->skillName->text(), hero.heroStats->heroStrings->SkillsDescriptions[2].SkillName.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndTeams, PauseTextsTest,
-                         ::testing::Combine(::testing::Values(Language::ENGLISH, Language::RUSSIAN, Language::PERSIAN),
+                         ::testing::Combine(::testing::Values(Language::ENGLISH, Language::PTBR, Language::RUSSIAN,
+                                                                      Language::CHINESE, Language::JAPANESE, Language::SPANISH,
+                                                                      Language::FRENCH, Language::GERMAN, Language::KOREAN,
+                                                                      Language::PERSIAN),
                                             ::testing::Values(0, 3, 6, 9, 12)),
                          [](const auto& info) {
                            return std::string(InfoOf(std::get<0>(info.param)).name) + "_" +
