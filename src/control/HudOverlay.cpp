@@ -1,6 +1,7 @@
 #include "control/HudOverlay.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/base/Application.h"

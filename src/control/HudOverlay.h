@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Vector.h"
@@ -10,7 +9,6 @@
 namespace Engine {
 class Camera;
 class Transform;
-struct RenderCamera;
 }
 
 // The HUD overlay's view of the world. The HUD widget layer is drawn by the GUI's own camera,
