@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "control/HudOverlay.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -28,6 +29,8 @@ void WriteObject(std::FILE* file, Engine::GameObject& object) {
 bool WriteStateDigest(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
   if (!file) return false;
+  // Headless, the overlay's holders were only noted: they stand where a drawn frame puts them.
+  HudOverlay::PlaceNoted();
   std::fprintf(file.get(), "frame %d\n", Engine::Time::frameCount());
   for (Engine::GameObject* object : Engine::GameObject::AllObjects(true)) WriteObject(file.get(), *object);
   return std::ferror(file.get()) == 0;

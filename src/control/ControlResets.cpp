@@ -2,6 +2,7 @@
 
 #include "control/AloneChecker.h"
 #include "control/BackButtonManager.h"
+#include "control/HudOverlay.h"
 #include "control/InputController.h"
 #include "control/NGHealthBar.h"
 
@@ -18,5 +19,8 @@ void RegisterControlResets(Engine::ProcessResets& resets) {
                     BackButtonManager::Install({});
                     InputController::Install(ControlTutorialServices{});
                   })
-      .Register("Control.Statics", [] { kStart.Restore(); });
+      .Register("Control.Statics", [] {
+        kStart.Restore();
+        HudOverlay::ForgetNoted();
+      });
 }

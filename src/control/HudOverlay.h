@@ -36,14 +36,25 @@ class HudOverlay {
 
   // The screen the HUD lays out on, in pixels; follows the window.
   static Engine::Vector2Int screenSize();
+  // Whether anyone sees the overlay: a headless run draws nothing.
+  static bool drawn();
   // Puts `holder` over the world point as the world camera sees it, at local depth 0.
   static void Place(Engine::Transform& holder, const Engine::Camera& worldCamera, Engine::Vector3 world);
+  // The same for a holder placed every frame. Headless, nothing the game reads depends on where a
+  // holder stands, so the placement is only noted, to be made when someone looks (PlaceNoted).
   static void Place(Engine::Transform& holder, const Engine::Camera& worldCamera, Engine::Vector3 world,
                     Placement& last);
+  // Makes every noted placement, as the frames that noted them would have: each holder ends where
+  // its last placement puts it, seen by the camera as it stood then.
+  static void PlaceNoted();
+  // Forgets the noted placements (a new start of the game).
+  static void ForgetNoted();
 
  private:
   static Placement PlacementOf(const Engine::Transform& holder, const Engine::Camera& worldCamera,
                                Engine::Vector3 world);
   static bool SamePlacement(const Placement& a, const Placement& b);
+  static bool SameView(const Placement& a, const Placement& b);
+  static void Note(Engine::Transform& holder, const Engine::Camera& worldCamera, const Placement& now);
   static void PlaceAt(Engine::Transform& holder, Engine::Vector3 screen, Engine::Vector2Int screenSize);
 };

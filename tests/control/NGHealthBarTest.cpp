@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "control/NGHealthBar.h"
+#include "platform/base/Application.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
 #include "platform/ui/UILabel.h"
@@ -120,6 +121,45 @@ TEST_F(NGHealthBarTest, BarFollowsItsUnitOnScreenAndGoesTheFrameAfterIt) {
   Engine::Object::Destroy(unit);
   Frames(2);
   EXPECT_FALSE(bar);
+}
+
+// Headless, nobody sees where a bar stands, so its placement is only noted until someone looks;
+// everything else the game reads of it stays as in a window: the static switch, a dead unit's hidden
+// bar, and the bar going with its unit.
+TEST_F(NGHealthBarTest, HeadlessBarsKeepTheirStateAndGoWithTheirUnit) {
+  struct Headless {
+    explicit Headless(bool on) { Engine::Application::SetHeadless(on); }
+    ~Headless() { Engine::Application::SetHeadless(false); }
+  };
+  for (const bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    const Headless run(headless);
+    auto* alive = UnitWithBar("Alive", "BlueSide", "HUD/HeroHealthBar", {2, 0, 3});
+    auto* fallen = UnitWithBar("Fallen", "RedSide", "HUD/HeroHealthBar", {-2, 0, 1});
+    alive->GetComponent<HealthManager>()->StartHealth(100);
+    fallen->GetComponent<HealthManager>()->StartHealth(100);
+    Engine::Ref<NGHealthBar> bar = BarOf(alive);
+    NGHealthBar::deactiveBar = true;
+    Frames(1);
+    EXPECT_FALSE(bar->visible());
+    fallen->GetComponent<HealthManager>()->HideHealthBar();
+    NGHealthBar::deactiveBar = false;
+    Frames(2);
+    EXPECT_TRUE(bar->visible());
+    EXPECT_FALSE(BarOf(fallen)->visible());
+    Engine::Camera* camera = Engine::Camera::main();
+    camera->transform()->SetPosition(camera->transform()->position() + Engine::Vector3(1, 0, 0));
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({2, bar->offSetY, 3});
+    Frames(1);
+    camera->transform()->SetPosition(camera->transform()->position() - Engine::Vector3(1, 0, 0));
+    HudOverlay::PlaceNoted();
+    EXPECT_NEAR(bar->transform()->position().x, screen.x, 0.5f);
+    EXPECT_NEAR(bar->transform()->position().y, screen.y, 0.5f);
+    Engine::Object::Destroy(alive);
+    Engine::Object::Destroy(fallen);
+    Frames(2);
+    EXPECT_FALSE(bar);
+  }
 }
 
 // Kept from frame to frame, the placement must still follow whatever moves the bar off its unit:

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/base/Application.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/input/VirtualAxis.h"
@@ -404,7 +405,12 @@ bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 &&
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && State().mouseUp[button]; }
 Vector3 Input::mousePosition() { return Vector3(State().mouse.x, State().mouse.y, 0); }
 Vector2 Input::mouseScrollDelta() { return {0, State().wheel}; }
-bool Input::mousePresent() { return State().mouseSeen || !State().touchSupported; }
+// A desktop window has a pointer from the start. A headless run has none until an input script moves
+// or presses it: otherwise the GUI would hover a mouse nobody holds at the screen's corner, every frame.
+bool Input::mousePresent() {
+  const InputState& s = State();
+  return s.mouseSeen || (!s.touchSupported && !Application::isHeadless());
+}
 
 bool Input::GetKey(KeyCode key) { return Held(key); }
 bool Input::GetKeyDown(KeyCode key) { return Down(key); }

@@ -37,6 +37,7 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
   static Vector2 mouseScrollDelta();
+  // Whether a pointer hovers: seen moving or pressing, or a desktop window without touch.
   static bool mousePresent();
 
   // Keys.

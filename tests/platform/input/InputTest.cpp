@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/script/ScriptedRun.h"
@@ -98,6 +99,33 @@ TEST_F(InputTest, KeysButtonsAndAxes) {
   EXPECT_NEAR(Input::GetAxis("Horizontal"), 3.0f / 60.0f, 1e-5f);
   for (int i = 0; i < 60; ++i) Frame(script);
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+}
+
+// A headless run's GUI must not hover a mouse nobody holds; a script's pointer makes one appear.
+TEST_F(InputTest, HeadlessHasAMouseOnlyOnceAScriptMovesOrPressesIt) {
+  struct Case {
+    const char* name;
+    bool headless, touch;
+    const char* script;
+    bool present;
+  } cases[] = {
+      {"window", false, false, "[]", true},
+      {"window with touch", false, true, "[]", false},
+      {"headless", true, false, "[]", false},
+      {"headless, a key", true, false, R"([{"frame": 0, "event": "keydown", "key": "d"}])", false},
+      {"headless, moved", true, false, R"([{"frame": 0, "event": "mousemove", "x": 5, "y": 5}])", true},
+      {"headless, pressed", true, false, R"([{"frame": 0, "event": "touchdown", "x": 5, "y": 5}])", true},
+      {"touch, pressed", false, true, R"([{"frame": 0, "event": "touchdown", "x": 5, "y": 5}])", true},
+  };
+  for (const Case& c : cases) {
+    Input::Reset();
+    Application::SetHeadless(c.headless);
+    Input::SetTouchSupported(c.touch);
+    const auto run = Script(c.script);
+    Frame(*run);
+    EXPECT_EQ(Input::mousePresent(), c.present) << c.name;
+  }
+  Application::SetHeadless(false);
 }
 
 TEST_F(InputTest, BadAxesAreReported) {

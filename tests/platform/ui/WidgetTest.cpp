@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiTestSupport.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventListener.h"
@@ -222,6 +223,30 @@ TEST_F(UiFixture, HoverEntersAndLeaves) {
   UICamera::ProcessHover({10, 10});
   EXPECT_FALSE(UICamera::IsHovered(sprite->gameObject()));
   EXPECT_EQ(button->state(), UIButton::State::Normal);
+}
+
+// The mouse starts at the screen's corner: a window hovers what is there, a headless frame only once
+// an input script has moved the pointer.
+TEST_F(UiFixture, HeadlessFramesHoverOnlyAMouseTheyHaveSeen) {
+  GameObject* root = MakeRoot();
+  UISprite* sprite = MakeSprite("Corner", root, {-600, -320, 0}, 100, 100);
+  sprite->gameObject()->AddComponent<UIButton>();
+  struct Case {
+    const char* name;
+    bool headless, moved, hovered;
+  } cases[] = {{"window", false, false, true}, {"headless", true, false, false}, {"headless, moved", true, true, true}};
+  for (const Case& c : cases) {
+    UICamera::Reset();
+    Input::Reset();
+    Application::SetHeadless(c.headless);
+    InputEvent move;
+    move.position = {20, 20};
+    if (c.moved) Input::HandleEvent(move);
+    UISubsystem().OnFrameBegin();
+    EXPECT_EQ(UICamera::IsHovered(sprite->gameObject()), c.hovered) << c.name;
+  }
+  Application::SetHeadless(false);
+  Input::Reset();
 }
 
 TEST_F(UiFixture, DisabledButtonTakesNoClick) {
