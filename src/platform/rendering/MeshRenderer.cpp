@@ -4,16 +4,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/rendering/BoxCorners.h"
 
 namespace Engine {
 
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& model) {
-  const Vector3 lo = local.min(), hi = local.max();
-  Bounds world(model.MultiplyPoint3x4(lo), Vector3::zero());
-  for (int corner = 1; corner < 8; ++corner) {
-    const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-    world.Encapsulate(model.MultiplyPoint3x4(p));
-  }
+  const BoxCorners corners(local, model);
+  Bounds world(corners.Point(0), Vector3::zero());
+  for (int corner = 1; corner < 8; ++corner) world.Encapsulate(corners.Point(corner));
   return world;
 }
 

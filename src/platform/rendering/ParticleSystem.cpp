@@ -138,8 +138,15 @@ void ParticleSystem::CatchUp() {
 void ParticleSystem::Step(float seconds) {
   const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
   if (!particles_.empty()) waiting_.push_back({seconds, keep, gravity});
-  for (Live& p : particles_) p.age += seconds;
-  std::erase_if(particles_, [](const Live& p) { return p.age >= p.lifetime; });
+  // Aged and the spent ones dropped in one pass, the living keeping their order.
+  auto kept = particles_.begin();
+  for (auto at = particles_.begin(); at != particles_.end(); ++at) {
+    at->age += seconds;
+    if (at->age >= at->lifetime) continue;
+    if (kept != at) *kept = *at;
+    ++kept;
+  }
+  particles_.erase(kept, particles_.end());
   if (particles_.empty()) waiting_.clear();
   else if (waiting_.size() >= kMaxWaitingSteps) CatchUp();
   if (!playing_ || !emitting_) return;
