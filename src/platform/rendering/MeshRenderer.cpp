@@ -1,5 +1,7 @@
 #include "platform/rendering/MeshRenderer.h"
 
+#include <cmath>
+
 #include "platform/base/SameBits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -8,10 +10,28 @@
 
 namespace Engine {
 
+namespace {
+
+// As the maths library's fminf and fmaxf answer, without a call: of two that compare equal the
+// second, of a number and a NaN the number.
+float Lower(float a, float b) { return a < b || std::isnan(b) ? a : b; }
+float Higher(float a, float b) { return a > b || std::isnan(b) ? a : b; }
+
+// Bounds::Encapsulate, step for step, so that the box comes out the same to the last bit.
+void Encapsulate(Bounds& box, Vector3 p) {
+  const Vector3 lo = box.min(), hi = box.max();
+  const Vector3 low{Lower(lo.x, p.x), Lower(lo.y, p.y), Lower(lo.z, p.z)};
+  const Vector3 high{Higher(hi.x, p.x), Higher(hi.y, p.y), Higher(hi.z, p.z)};
+  box.center = (low + high) * 0.5f;
+  box.size = high - low;
+}
+
+}  // namespace
+
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& model) {
   const BoxCorners corners(local, model);
   Bounds world(corners.Point(0), Vector3::zero());
-  for (int corner = 1; corner < 8; ++corner) world.Encapsulate(corners.Point(corner));
+  for (int corner = 1; corner < 8; ++corner) Encapsulate(world, corners.Point(corner));
   return world;
 }
 
