@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
 #include "platform/base/SameBits.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
@@ -109,11 +110,13 @@ void ParticleSystem::EmitOne() {
   if (anyUnplaced_ && !SameBits(inputs, unplacedInputs_)) PlaceAll();
   unplacedInputs_ = inputs;
   Live particle;
-  particle.emitterScale = ObjectScale();
+  particle.size = ObjectScale();
   if (!localSpace) {
     const Transform* t = transform();
-    particle.emitterPosition = t->position();
-    particle.emitterRotation = t->rotation();
+    particle.position = t->position();
+    const Quaternion turn = t->rotation();
+    particle.velocity = {turn.x, turn.y, turn.z};
+    particle.rotation = turn.w;
   }
   NextRandom();  // seeded on first use
   particle.randomAtBirth = randomState_;
@@ -140,7 +143,9 @@ void ParticleSystem::Place(Live& particle, const EmitterInputs& in) {
   // The state just after the first draw, which was the cone's height.
   uint64_t state = particle.randomAtBirth;
   const float firstDraw = static_cast<float>(state >> 40) / static_cast<float>(1ull << 24);
-  const float scale = particle.emitterScale;
+  const float scale = particle.size;
+  const Vector3 emitterPosition = particle.position;
+  const Quaternion emitterRotation{particle.velocity.x, particle.velocity.y, particle.velocity.z, particle.rotation};
   const EmitterShape shape = static_cast<EmitterShape>(in.shape);
   // A direction within spreadAngle of the object's up: a random point on a spherical cap.
   const float spread = Mathf::Clamp(in.spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
@@ -160,9 +165,8 @@ void ParticleSystem::Place(Live& particle, const EmitterInputs& in) {
   const Vector3 velocity = (local * (in.startSpeed * Spread(in.speedVariation, state)) + outward * in.radialSpeed) * scale;
   // In the emitter's own frame the offset is kept unturned and unscaled; in the world it is placed.
   const bool localSpace = in.localSpace != 0;
-  particle.position =
-      localSpace ? offset * scale : particle.emitterPosition + particle.emitterRotation * (offset * scale);
-  particle.velocity = localSpace ? velocity : particle.emitterRotation * velocity;
+  particle.position = localSpace ? offset * scale : emitterPosition + emitterRotation * (offset * scale);
+  particle.velocity = localSpace ? velocity : emitterRotation * velocity;
   Spread(in.lifetimeVariation, state);  // the lifetime's draw, taken at the emission
   particle.rotation = NextRandom(state) * 360;
   particle.spin = in.rotationSpeed * (NextRandom(state) < 0.5f ? -1 : 1);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/base/Color.h"
-#include "platform/base/Quaternion.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/rendering/RenderComponent.h"
@@ -80,6 +79,10 @@ class ParticleSystem : public RenderComponent {
   void Reflect(Reflector& reflector) override;
 
  private:
+  // Where a particle starts, how fast and turned how is worked out only when somebody looks
+  // (headless, nobody does): till then it keeps the random state its emission began with, and in
+  // the fields that placing fills in, the emitter as the emission found it (position: its place,
+  // velocity and rotation: its turn, size: its scale), so that the living stay small to age.
   struct Live {
     Vector3 position;  // in world space, or the emitter's with localSpace
     Vector3 velocity;
@@ -89,13 +92,8 @@ class ParticleSystem : public RenderComponent {
     float spin = 0;
     float size = 1;  // its own factor on the size over life
     uint32_t movedUpTo = 0;  // the first of the waiting steps that has not moved it yet
-    // Where it starts, how fast and turned how is worked out only when somebody looks (headless,
-    // nobody does): till then it keeps what its emission read, the random state and the emitter.
-    bool placed = false;
     uint64_t randomAtBirth = 0;
-    Vector3 emitterPosition;
-    Quaternion emitterRotation;
-    float emitterScale = 1;
+    bool placed = false;
   };
   // The fields an emission reads, four bytes each, so that a change to any of them is seen.
   struct EmitterInputs {
