@@ -1,19 +1,37 @@
 #include "platform/rendering/MeshRenderer.h"
 
+#include <cmath>
+
 #include "platform/base/SameBits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/rendering/BoxCorners.h"
 
 namespace Engine {
 
+namespace {
+
+// As the maths library's fminf and fmaxf answer, without a call: of two that compare equal the
+// second, of a number and a NaN the number.
+float Lower(float a, float b) { return a < b || std::isnan(b) ? a : b; }
+float Higher(float a, float b) { return a > b || std::isnan(b) ? a : b; }
+
+// Bounds::Encapsulate, step for step, so that the box comes out the same to the last bit.
+void Encapsulate(Bounds& box, Vector3 p) {
+  const Vector3 lo = box.min(), hi = box.max();
+  const Vector3 low{Lower(lo.x, p.x), Lower(lo.y, p.y), Lower(lo.z, p.z)};
+  const Vector3 high{Higher(hi.x, p.x), Higher(hi.y, p.y), Higher(hi.z, p.z)};
+  box.center = (low + high) * 0.5f;
+  box.size = high - low;
+}
+
+}  // namespace
+
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& model) {
-  const Vector3 lo = local.min(), hi = local.max();
-  Bounds world(model.MultiplyPoint3x4(lo), Vector3::zero());
-  for (int corner = 1; corner < 8; ++corner) {
-    const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-    world.Encapsulate(model.MultiplyPoint3x4(p));
-  }
+  const BoxCorners corners(local, model);
+  Bounds world(corners.Point(0), Vector3::zero());
+  for (int corner = 1; corner < 8; ++corner) Encapsulate(world, corners.Point(corner));
   return world;
 }
 

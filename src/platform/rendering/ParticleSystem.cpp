@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/SameBits.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -32,10 +34,14 @@ T AlongKeys(const std::vector<T>& keys, float life, Lerp lerp) {
 float ParticleSystem::NextRandom() {
   if (randomState_ == 0)
     randomState_ = (0x9E3779B97F4A7C15ull ^ (uint64_t(randomSeed) * 0xBF58476D1CE4E5B9ull)) | 1;
-  randomState_ ^= randomState_ << 13;
-  randomState_ ^= randomState_ >> 7;
-  randomState_ ^= randomState_ << 17;
-  return static_cast<float>(randomState_ >> 40) / static_cast<float>(1ull << 24);
+  return NextRandom(randomState_);
+}
+
+float ParticleSystem::NextRandom(uint64_t& state) {
+  state ^= state << 13;
+  state ^= state >> 7;
+  state ^= state << 17;
+  return static_cast<float>(state >> 40) / static_cast<float>(1ull << 24);
 }
 
 void ParticleSystem::Play() {
@@ -63,6 +69,7 @@ void ParticleSystem::Pause() {
 void ParticleSystem::Clear() {
   particles_.clear();
   waiting_.clear();
+  anyUnplaced_ = false;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -81,8 +88,8 @@ void ParticleSystem::Simulate(float seconds, bool restart) {
   paused_ = true;
 }
 
-float ParticleSystem::Spread(float variation) {
-  return variation <= 0 ? 1.0f : 1 + variation * (2 * NextRandom() - 1);
+float ParticleSystem::Spread(float variation, uint64_t& state) {
+  return variation <= 0 ? 1.0f : 1 + variation * (2 * NextRandom(state) - 1);
 }
 
 float ParticleSystem::ObjectScale() {
@@ -91,38 +98,84 @@ float ParticleSystem::ObjectScale() {
   return std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
 }
 
+ParticleSystem::EmitterInputs ParticleSystem::InputsNow() const {
+  return {static_cast<uint32_t>(shape), shapeRadius,   spreadAngle,       startSpeed,
+          speedVariation,             radialSpeed,   startLifetime,     lifetimeVariation,
+          rotationSpeed,              sizeVariation, localSpace ? 1u : 0u};
+}
+
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
-  Transform* t = transform();
-  const float scale = ObjectScale();
-  // A direction within spreadAngle of the object's up: a random point on a spherical cap.
-  const float spread = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
-  const float cosTheta = 1 - NextRandom() * (1 - std::cos(spread));
-  const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
-  const float phi = NextRandom() * 2 * Mathf::PI;
-  const Vector3 local{sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
-  Vector3 offset = local * (shapeRadius * NextRandom());
-  Vector3 outward;
-  if (shape != EmitterShape::Cone) {
-    const float around = NextRandom() * 2 * Mathf::PI;
-    outward = {std::cos(around), 0, std::sin(around)};
-    const float distance = shape == EmitterShape::Ring ? shapeRadius : shapeRadius * std::sqrt(NextRandom());
-    offset = outward * distance;
-  }
-  const Vector3 velocity = (local * (startSpeed * Spread(speedVariation)) + outward * radialSpeed) * scale;
+  const EmitterInputs inputs = InputsNow();
+  if (anyUnplaced_ && !SameBits(inputs, unplacedInputs_)) PlaceAll();
+  unplacedInputs_ = inputs;
   Live particle;
-  // In the emitter's own frame the offset is kept unturned and unscaled; in the world it is placed.
-  particle.position = localSpace ? offset * scale : t->position() + t->rotation() * (offset * scale);
-  particle.velocity = localSpace ? velocity : t->rotation() * velocity;
-  particle.lifetime = std::max(startLifetime * Spread(lifetimeVariation), 1e-3f);
-  particle.rotation = NextRandom() * 360;
-  particle.spin = rotationSpeed * (NextRandom() < 0.5f ? -1 : 1);
-  particle.size = Spread(sizeVariation);
+  particle.size = ObjectScale();
+  if (!localSpace) {
+    const Transform* t = transform();
+    particle.position = t->position();
+    const Quaternion turn = t->rotation();
+    particle.velocity = {turn.x, turn.y, turn.z};
+    particle.rotation = turn.w;
+  }
+  NextRandom();  // seeded on first use
+  particle.randomAtBirth = randomState_;
+  // The draws Place makes before and after the lifetime's, skipped here.
+  const int before = 2 + (shape == EmitterShape::Ring ? 1 : 0) + (shape == EmitterShape::Disc ? 2 : 0) +
+                     (speedVariation > 0 ? 1 : 0);
+  for (int i = 0; i < before; ++i) NextRandom(randomState_);
+  particle.lifetime = std::max(startLifetime * Spread(lifetimeVariation, randomState_), 1e-3f);
+  const int after = 2 + (sizeVariation > 0 ? 1 : 0);
+  for (int i = 0; i < after; ++i) NextRandom(randomState_);
   particle.movedUpTo = static_cast<uint32_t>(waiting_.size());
   particles_.push_back(particle);
+  anyUnplaced_ = true;
+}
+
+void ParticleSystem::PlaceAll() {
+  if (!anyUnplaced_) return;
+  for (Live& p : particles_)
+    if (!p.placed) Place(p, unplacedInputs_);
+  anyUnplaced_ = false;
+}
+
+void ParticleSystem::Place(Live& particle, const EmitterInputs& in) {
+  // The state just after the first draw, which was the cone's height.
+  uint64_t state = particle.randomAtBirth;
+  const float firstDraw = static_cast<float>(state >> 40) / static_cast<float>(1ull << 24);
+  const float scale = particle.size;
+  const Vector3 emitterPosition = particle.position;
+  const Quaternion emitterRotation{particle.velocity.x, particle.velocity.y, particle.velocity.z, particle.rotation};
+  const EmitterShape shape = static_cast<EmitterShape>(in.shape);
+  // A direction within spreadAngle of the object's up: a random point on a spherical cap.
+  const float spread = Mathf::Clamp(in.spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
+  const float cosTheta = 1 - firstDraw * (1 - std::cos(spread));
+  const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
+  const float phi = NextRandom(state) * 2 * Mathf::PI;
+  const Vector3 local{sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
+  Vector3 offset = local * (in.shapeRadius * NextRandom(state));
+  Vector3 outward;
+  if (shape != EmitterShape::Cone) {
+    const float around = NextRandom(state) * 2 * Mathf::PI;
+    outward = {std::cos(around), 0, std::sin(around)};
+    const float distance =
+        shape == EmitterShape::Ring ? in.shapeRadius : in.shapeRadius * std::sqrt(NextRandom(state));
+    offset = outward * distance;
+  }
+  const Vector3 velocity = (local * (in.startSpeed * Spread(in.speedVariation, state)) + outward * in.radialSpeed) * scale;
+  // In the emitter's own frame the offset is kept unturned and unscaled; in the world it is placed.
+  const bool localSpace = in.localSpace != 0;
+  particle.position = localSpace ? offset * scale : emitterPosition + emitterRotation * (offset * scale);
+  particle.velocity = localSpace ? velocity : emitterRotation * velocity;
+  Spread(in.lifetimeVariation, state);  // the lifetime's draw, taken at the emission
+  particle.rotation = NextRandom(state) * 360;
+  particle.spin = in.rotationSpeed * (NextRandom(state) < 0.5f ? -1 : 1);
+  particle.size = Spread(in.sizeVariation, state);
+  particle.placed = true;
 }
 
 void ParticleSystem::CatchUp() {
+  PlaceAll();
   for (Live& p : particles_) {
     for (size_t i = p.movedUpTo; i < waiting_.size(); ++i) {
       const WaitingStep& step = waiting_[i];
@@ -138,8 +191,15 @@ void ParticleSystem::CatchUp() {
 void ParticleSystem::Step(float seconds) {
   const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
   if (!particles_.empty()) waiting_.push_back({seconds, keep, gravity});
-  for (Live& p : particles_) p.age += seconds;
-  std::erase_if(particles_, [](const Live& p) { return p.age >= p.lifetime; });
+  // Aged and the spent ones dropped in one pass, the living keeping their order.
+  auto kept = particles_.begin();
+  for (auto at = particles_.begin(); at != particles_.end(); ++at) {
+    at->age += seconds;
+    if (at->age >= at->lifetime) continue;
+    if (kept != at) *kept = *at;
+    ++kept;
+  }
+  particles_.erase(kept, particles_.end());
   if (particles_.empty()) waiting_.clear();
   else if (waiting_.size() >= kMaxWaitingSteps) CatchUp();
   if (!playing_ || !emitting_) return;

@@ -79,6 +79,10 @@ class ParticleSystem : public RenderComponent {
   void Reflect(Reflector& reflector) override;
 
  private:
+  // Where a particle starts, how fast and turned how is worked out only when somebody looks
+  // (headless, nobody does): till then it keeps the random state its emission began with, and in
+  // the fields that placing fills in, the emitter as the emission found it (position: its place,
+  // velocity and rotation: its turn, size: its scale), so that the living stay small to age.
   struct Live {
     Vector3 position;  // in world space, or the emitter's with localSpace
     Vector3 velocity;
@@ -88,6 +92,15 @@ class ParticleSystem : public RenderComponent {
     float spin = 0;
     float size = 1;  // its own factor on the size over life
     uint32_t movedUpTo = 0;  // the first of the waiting steps that has not moved it yet
+    uint64_t randomAtBirth = 0;
+    bool placed = false;
+  };
+  // The fields an emission reads, four bytes each, so that a change to any of them is seen.
+  struct EmitterInputs {
+    uint32_t shape;
+    float shapeRadius, spreadAngle, startSpeed, speedVariation, radialSpeed, startLifetime, lifetimeVariation,
+        rotationSpeed, sizeVariation;
+    uint32_t localSpace;
   };
   // A step whose motion waits for somebody to look: a particle's age decides when it goes, its
   // place, speed and turn only what is drawn, so headless they are worked out only when asked.
@@ -101,8 +114,13 @@ class ParticleSystem : public RenderComponent {
   // Moves every particle through the waiting steps, by the arithmetic of a step taken at once.
   void CatchUp();
   void EmitOne();
+  EmitterInputs InputsNow() const;
+  // Gives every particle not placed yet its start, as its emission would have.
+  void PlaceAll();
+  static void Place(Live& particle, const EmitterInputs& inputs);
   float NextRandom();  // [0, 1)
-  float Spread(float variation);  // a factor from 1 - variation to 1 + variation
+  static float NextRandom(uint64_t& state);
+  static float Spread(float variation, uint64_t& state);  // a factor from 1 - variation to 1 + variation
   float ObjectScale();
   Color ColorAt(float life) const;
   float SizeAt(float life) const;
@@ -117,6 +135,8 @@ class ParticleSystem : public RenderComponent {
   float time_ = 0;
   float emitCarry_ = 0;
   uint64_t randomState_ = 0;
+  bool anyUnplaced_ = false;
+  EmitterInputs unplacedInputs_{};  // what the particles not placed yet were emitted with
 };
 
 template <>

@@ -6,6 +6,7 @@
 
 #include "platform/base/SameBits.h"
 #include "platform/engine/Transform.h"
+#include "platform/rendering/BoxCorners.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
 #include "platform/rendering/RenderComponent.h"
@@ -49,10 +50,13 @@ struct ViewInputs {
 };
 static_assert(sizeof(ViewInputs) == 23 * 4, "the view's inputs have no padding");
 
-ViewInputs InputsOf(const RenderCamera& camera) {
-  return {camera.position,     camera.shakeOffset,      camera.rotation,      camera.orthographic ? 1u : 0u,
-          camera.fieldOfView,  camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane,
-          camera.rect,         camera.lensShift,        camera.screenSize};
+// Read from the camera itself, as Camera::renderCamera would fill them in: the whole RenderCamera
+// (its name copied with it) is made only when the view changed.
+ViewInputs InputsOf(const Camera& camera) {
+  const Transform* at = camera.transform();
+  return {at->position(),       camera.shakeOffset(),    at->rotation(),       camera.orthographic ? 1u : 0u,
+          camera.fieldOfView,   camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane,
+          camera.rect,          camera.lensShift,        Camera::screenSize()};
 }
 
 struct KeptView {
@@ -119,13 +123,12 @@ std::vector<Camera*> SceneFrameBuilder::CameraOrder() {
 }
 
 bool SceneFrameBuilder::InView(const Bounds& bounds, const Matrix4x4& viewProjection) {
-  const Vector3 lo = bounds.min(), hi = bounds.max();
+  const BoxCorners corners(bounds, viewProjection);
   // Per clip plane (-x, +x, -y, +y, -z, +z): whether every corner lies beyond it. Once no plane
   // has every corner so far beyond it, the rest cannot make one: the box is in view.
   bool outside[6] = {true, true, true, true, true, true};
   for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-    const Vector4 c = viewProjection * Vector4(p, 1);
+    const Vector4 c = corners.Clip(corner);
     outside[0] = outside[0] && c.x < -c.w;
     outside[1] = outside[1] && c.x > c.w;
     outside[2] = outside[2] && c.y < -c.w;
@@ -164,12 +167,12 @@ std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
   std::vector<CameraView> cameras;
   std::vector<KeptView>& kept = KeptViews();
   for (const OrderedCamera& entry : OrderedCameras()) {
-    RenderCamera camera = entry.camera->renderCamera();
+    const Camera& camera = *entry.camera;
     const ViewInputs inputs = InputsOf(camera);
     const size_t slot = cameras.size();
-    if (slot >= kept.size()) kept.push_back({inputs, camera.viewProjectionMatrix()});
-    else if (!SameBits(kept[slot].inputs, inputs)) kept[slot] = {inputs, camera.viewProjectionMatrix()};
-    cameras.push_back({std::move(camera), kept[slot].viewProjection});
+    if (slot >= kept.size()) kept.push_back({inputs, camera.renderCamera().viewProjectionMatrix()});
+    else if (!SameBits(kept[slot].inputs, inputs)) kept[slot] = {inputs, camera.renderCamera().viewProjectionMatrix()};
+    cameras.push_back({static_cast<uint32_t>(camera.cullingMask.value()), kept[slot].viewProjection});
   }
   return cameras;
 }
@@ -207,7 +210,7 @@ bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<Came
   bool boundsKnown = false;
   Bounds bounds;
   for (const CameraView& view : cameras) {
-    if (!view.camera.Sees(layer)) continue;
+    if (!view.Sees(layer)) continue;
     if (!boundsKnown) bounds = renderer.bounds(), boundsKnown = true;
     if (InView(bounds, view.viewProjection)) return true;
   }

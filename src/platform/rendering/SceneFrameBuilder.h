@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,8 +56,9 @@ class SceneFrameBuilder {
   };
   // A camera as visibility asks of it: its view worked out once for every renderer.
   struct CameraView {
-    RenderCamera camera;
+    uint32_t cullingMask;
     Matrix4x4 viewProjection;
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   };
   static std::vector<OrderedCamera> OrderedCameras();
   static std::vector<CameraView> EnabledCameras();

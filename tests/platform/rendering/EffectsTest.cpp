@@ -154,9 +154,10 @@ TEST_F(EffectsTest, RingsShowTheirRadiusAndParticlesFollowTheirKeysOverLife) {
   }
 }
 
-// Headless, particles move only when somebody looks: a system looked at every frame and one first
-// looked at after many frames (past the steps that may wait, the gravity and drag changed on the
-// way, the emitter moved) draw the very same particles.
+// Headless, particles are placed and moved only when somebody looks: a system looked at every
+// frame and one first looked at after many frames (past the steps that may wait, the gravity and
+// drag changed on the way, the emitter moving and turning while it emits) draw the very same
+// particles.
 TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre) {
   MakeCamera("World", {0, 0, -20}, "MainCamera");
   ParticleSystem* watched = MakeParticles();
@@ -168,13 +169,22 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
     system->rotationSpeed = 90;
     system->gravity = {0, -3, 0};
     system->drag = 0.2f;
+    system->shape = Engine::EmitterShape::Disc;
+    system->shapeRadius = 0.5f;
+    system->radialSpeed = 1;
+    system->speedVariation = 0.3f;
+    system->sizeVariation = 0.4f;
     system->Play();
   }
   for (int frame = 0; frame < 400; ++frame) {
     if (frame == 150)
       for (ParticleSystem* system : {watched, late}) system->gravity = {1, 0, 0}, system->drag = 0;
-    if (frame == 200)
-      for (ParticleSystem* system : {watched, late}) system->transform()->SetPosition({2, 0, 0});
+    if (frame >= 200 && frame < 260) {
+      for (ParticleSystem* system : {watched, late}) {
+        system->transform()->SetPosition({2 + 0.05f * static_cast<float>(frame - 200), 0, 0});
+        system->transform()->SetEulerAngles({0, static_cast<float>(3 * frame), 10});
+      }
+    }
     Step();
     watched->bounds();
   }
@@ -186,6 +196,7 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].position, b[i].position) << i;
     EXPECT_EQ(a[i].rotation, b[i].rotation) << i;
+    EXPECT_EQ(a[i].size, b[i].size) << i;
   }
 }
 
