@@ -1,13 +1,8 @@
 #include "menus/MenuText.h"
 
-#include "config/Constants.h"
-#include "platform/text/ArabicShaper.h"
-#include "selection/SelectionText.h"
+#include "economy/StoreText.h"
 
-std::string MenuText::Shaped(std::string_view text) {
-  if (Constants::LANGUAGE != Constants::LANGUAGES::PERSIAN) return std::string(text);
-  return Engine::ArabicShaper::Shape(SelectionText::LocalDigits(text));
-}
+std::string MenuText::Shaped(std::string_view text) { return StoreText::Shaped(text); }
 
 std::string MenuText::Format(std::string_view pattern, long long value) {
   std::string text(pattern);
