@@ -26,8 +26,16 @@ void ChestInformation::SetStats(Loot::LootChest* definition) {
   lootTableContent = nullptr;
   lootDropTableContent = nullptr;
   if (!chest || chest->dropTableId.empty()) {
-    if (Loot::LootTableData* tables = Loot::Find<Loot::LootTableData>())
+    if (Loot::LootTableData* tables = Loot::Find<Loot::LootTableData>()) {
       lootTableContent = tables->GetContent(chestStats.id, static_cast<Loot::LootTag>(chestStats.tag));
+      // The tutorial's and the first arena matches' arenas carry no loot tag, and no table lists
+      // their chests under none: such a chest holds (and opens to) what the first arena's holds,
+      // or it would show no contents and no button, and keep its slot for good.
+      if (!lootTableContent && chestStats.tag == static_cast<int32_t>(Loot::LootTag::None)) {
+        lootTableContent = tables->GetContent(chestStats.id, Loot::LootTag::Arena_01);
+        if (lootTableContent) chestStats.tag = static_cast<int32_t>(Loot::LootTag::Arena_01);
+      }
+    }
   } else if (Loot::LootDropTableData* tables = Loot::Find<Loot::LootDropTableData>()) {
     lootDropTableContent = tables->GetContent(chest->dropTableId);
   }

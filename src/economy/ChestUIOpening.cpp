@@ -9,6 +9,7 @@
 #include "config/HeroStats.h"
 #include "core/GameTimer.h"
 #include "economy/ChestUI.h"
+#include "economy/StoreText.h"
 #include "economy/LootChestData.h"
 #include "economy/LootData.h"
 #include "economy/LootDropData.h"
@@ -319,7 +320,7 @@ void ChestUI::ApplyCardCount(int shown, int next, float bar) {
     m_cardBarFillSprite->SetFillAmount(std::clamp(bar, 0.0f, 1.0f));
     m_cardBarFillSprite->SetColor(bar >= 1.0f ? Engine::Color{0, 1, 0, 1} : Engine::Color::white());
   }
-  if (m_cardLabel) m_cardLabel->SetText(std::to_string(shown) + "/" + std::to_string(next));
+  if (m_cardLabel) m_cardLabel->SetText(StoreText::Number(shown) + "/" + StoreText::Number(next));
 }
 
 Engine::Routine ChestUI::CardCountUp(uint16_t id, int from, int to, int next) {

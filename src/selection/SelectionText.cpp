@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "config/Constants.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/text/CaseMapping.h"
 
@@ -17,6 +18,23 @@ std::string SelectionText::ThreeDigits(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%03d", value);
   return text;
+}
+
+std::string SelectionText::LocalDigits(std::string_view text) {
+  if (Constants::LANGUAGE != Constants::LANGUAGES::PERSIAN) return std::string(text);
+  // U+06F0 .. U+06F9, the extended Arabic-Indic digits Persian writes.
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      const int code = 0x06F0 + (c - '0');
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 std::string SelectionText::Format(std::string_view pattern, long long value) {

@@ -1,8 +1,10 @@
 // What the chest panel and the unlock popup show a player: which button costs crystals, what each
 // loot line counts, and the hero a popup announces.
+#include <algorithm>
 #include <string>
 
 #include "ScreensFixture.h"
+#include "config/LiveProfile.h"
 #include "config/HeroSelectionTemplate.h"
 #include "core/UIPopup.h"
 #include "economy/ChestUI.h"
@@ -64,6 +66,31 @@ TEST_F(ChestPanelTest, TheUnlockedHeroPopupShowsTheHeroesPortrait) {
   ASSERT_NE(sprite->atlas(), nullptr) << "an empty frame";
   EXPECT_NE(sprite->atlas()->GetSprite(sprite->spriteName()), nullptr) << sprite->spriteName();
   EXPECT_EQ(sprite->spriteName(), "portrait007");
+}
+
+// A hero card drawn from a chest opened by the player's taps counts its cards in Persian digits in
+// Persian, as every other number of the menus does.
+TEST_F(ChestPanelTest, TheOpeningsCardCountIsWrittenInPersianDigits) {
+  EnterWith(Save::SecondDay);
+  SwitchLanguage(Language::PERSIAN);
+  Home();
+  ChestUI::setUnlockingSlot(0, false);
+  LiveProfile().AddCrystals(500, false);
+  EXPECT_EQ(Press("BtnCampaign"), "");
+  Frames(20);
+  if (Vantiry::UIPopup::inScreen()) Vantiry::UIPopup::instance()->Hide();  // the day's reward
+  Frames(5);
+  EXPECT_EQ(Press("ChestSlot2"), "");
+  Frames(5);
+  EXPECT_EQ(Press("UnlockChestNowButton"), "");
+  std::string count;
+  for (int tap = 0; tap < 12 && count.empty(); ++tap) {
+    Frames(90);
+    count = Text("Open/CardBar/Count");
+    if (count.empty()) Press("Open");
+  }
+  ASSERT_NE(count, "") << "no hero card shown\n" << log_->text();
+  EXPECT_FALSE(std::any_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; })) << count;
 }
 
 }  // namespace

@@ -51,12 +51,8 @@ class HeroCardLayoutTest : public ScreensFixture, public ::testing::WithParamInt
 TEST_P(HeroCardLayoutTest, TheHeroCardsTextsStayInsideTheCardAndClearOfTheIcons) {
   EnterWith(Save::FirstDay);
   if (GetParam() != Language::ENGLISH) SwitchLanguage(GetParam());
-  Home();
-  EXPECT_EQ(Press("BtnCampaign"), "");
-  Frames(20);
-  EXPECT_EQ(Press("BtnNewNext"), "");
-  Frames(20);
-  ASSERT_TRUE(Logged("panel hero")) << log_->text();
+  OpenHeroScreenFromCampaign();
+  if (HasFatalFailure()) return;
   // The first day's hero is owned and below the top level: its next level's gain is on show.
   const Engine::GameObject* gain = Engine::GameObject::Find(std::string(kCard) + "/Stats/Row2/Gain");
   ASSERT_NE(gain, nullptr);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ButtonSweep.h"
 #include "ScreensFixture.h"
@@ -65,6 +66,20 @@ TEST_F(PersianNumbersTest, TheHeroLevelAndTheSkillLevelReadTheirNumberLast) {
   NGSetupMatch::instance()->charSelectionUI->Skill1Info();
   Frames(20);
   EXPECT_EQ(ValueLeftOfText(Strings::MENU_LEVEL.str()), "") << "the skill card's level";
+}
+
+// The hero screen as a player opens it from the campaign: its levels, stats, gains, card counts
+// and unlock captions are written in Persian digits, as the currency bar's are.
+TEST_F(PersianNumbersTest, TheHeroScreenWritesItsNumbersInPersianDigits) {
+  EnterWith(Save::FirstDay);
+  SwitchLanguage(Language::PERSIAN);
+  OpenHeroScreenFromCampaign();
+  if (HasFatalFailure()) return;
+  std::vector<std::string> latin;
+  for (const auto& [path, text] : VisibleLabelTexts())
+    if (path.rfind("UI Root/HeroPanel/", 0) == 0 && std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      latin.push_back(path + " \"" + text + "\"");
+  EXPECT_EQ(latin, std::vector<std::string>{});
 }
 
 }  // namespace

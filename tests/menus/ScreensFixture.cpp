@@ -108,6 +108,15 @@ void ScreensFixture::SwitchLanguage(Language language) {
 
 Options& ScreensFixture::options() const { return *setUp().options; }
 
+void ScreensFixture::OpenHeroScreenFromCampaign() {
+  Home();
+  EXPECT_EQ(Press("BtnCampaign"), "");
+  Frames(20);
+  EXPECT_EQ(Press("BtnNewNext"), "");
+  Frames(20);
+  ASSERT_TRUE(Logged("panel hero")) << log_->text();
+}
+
 void ScreensFixture::Home() {
   if (Vantiry::UIPopup* popup = Vantiry::UIPopup::instance(); popup && Vantiry::UIPopup::inScreen()) popup->Hide();
   if (hub().chestUI && hub().chestUI->inScreen()) hub().chestUI->Hide();

@@ -38,6 +38,8 @@ class ScreensFixture : public MenuFixture {
   void EnterWith(Save save);
   // The main menu with nothing in front: the store, the options, popups and panels closed.
   void Home();
+  // From the main menu, as a player taps there: the campaign, then its first stage's hero screen.
+  void OpenHeroScreenFromCampaign();
   static const std::vector<Screen>& Screens();
   // The options screen's switch, as its language list does it, and the menu's entry after.
   void SwitchLanguage(Language language);

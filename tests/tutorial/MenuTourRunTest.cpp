@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuRunFixture.h"
+#include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -43,6 +44,18 @@ TEST_F(MenuTourRunTest, AVisitWithoutTapsCompletesNoTour) {
   EXPECT_EQ(Count("Menu tour: Maps done"), 0) << Logged();
   EXPECT_EQ(StepsReported(11), 0);
   EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_MAPS), 0);
+}
+
+// The chest the tutorial leaves is stored without a loot tag (its arena has none): its tour opens
+// it with the player's taps, and it pays like a first-arena chest instead of showing nothing to press.
+TEST_F(MenuTourRunTest, TheTutorialsChestOpensThroughItsTour) {
+  Save(SaveKey::TUTORIAL_MENU_MAPS, 1);
+  Engine::PlayerPrefs::SetString(Key(Profile::ChestSlotKey(0)), Profile::ChestInventory::ChestStats(1, 0, "Tutorial").ToJson());
+  Engine::PlayerPrefs::Save();
+  Play(Script("tutorial-chest.json"));
+  EXPECT_EQ(Count("Chest opened: 1 from slot 0 gives"), 1) << Logged();
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Key(Profile::ChestSlotKey(0)), "absent"), "");
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_CHEST), 1);
 }
 
 }  // namespace
