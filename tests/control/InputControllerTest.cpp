@@ -789,4 +789,23 @@ TEST_F(PressedInputTest, AutoModeGoesOnWithTheHeroSwitchedToUntilToggledOff) {
   EXPECT_FALSE(framed(0));
 }
 
+// The pause's resume redraws the HUD; while auto mode plays the controlled hero, its portrait keeps
+// the frame, in both schemes. The redraw framed portraits by who drives the hero, so the AI's turn
+// took the frame off until auto went off.
+TEST_F(PressedInputTest, AutoModeKeepsTheControlledHerosFrameThroughAPause) {
+  for (const int scheme : {1, 2}) {
+    InputController& input = PlayPressing({"AutoModeBtn", "PauseButton", "BtnResume"}, scheme);
+    Engine::LogCapture log;
+    PressesDone();
+    ASSERT_EQ(log.Count("Match resumed"), 1) << "scheme " << scheme << ":\n" << log.text();
+    EXPECT_TRUE(input.autoMode) << "scheme " << scheme;
+    for (int slot = 0; slot < static_cast<int>(input.myHeroes.size()); ++slot) {
+      const NGInGameHeroIcon* portrait = input.Portrait(slot);
+      ASSERT_TRUE(portrait && portrait->m_frame);
+      EXPECT_EQ(portrait->m_frame->spriteName() == "big_selected_frame", slot == input.curIndexHero)
+          << "scheme " << scheme << ", portrait " << slot;
+    }
+  }
+}
+
 }  // namespace
