@@ -67,9 +67,11 @@ void InputController::UseSkill(int n) {
   skills->UseSkill(i);
 }
 
+// An unlearnt skill's button takes no press: its aim and "Cancel" would offer a skill that never goes off.
 void InputController::OnPressSkill(int n) {
   SkillController* skills = heroSkills();
   if (!skills || n < 1 || n > 4 || skills->state(n - 1) != SkillSlotState::Ready || m_currentSkillJoystick) return;
+  if (skills->level(n - 1) < 1) return;
   const Skill* skill = SkillOf(heroInfo.get(), n - 1);
   if (skill && skill->isInstantCast()) {
     UseSkill(n);

@@ -671,9 +671,10 @@ class PressedInputTest : public HeldInputTest {
  protected:
   void AddSubsystems(Engine::EngineLoop& loop) override {
     loop.AddSubsystem(std::make_unique<MouseFrames>());
-    if (!presses_.empty()) {
+    if (!presses_.empty() || !extraSteps_.empty()) {
       std::string text = R"([{"waitLog": "Player hero ", "timeout": 10})";
       for (const std::string& widget : presses_) text += R"(, {"wait": 0.5, "press": ")" + widget + R"("})";
+      text += extraSteps_;
       std::string error;
       auto run = Engine::ScriptedRun::Parse(text + "]", "presses", {}, error);
       EXPECT_NE(run, nullptr) << error;
@@ -697,6 +698,7 @@ class PressedInputTest : public HeldInputTest {
   }
 
   std::vector<std::string> presses_;
+  std::string extraSteps_;  // steps of the script's own after the presses, each after a comma
   Engine::ScriptedRun* run_ = nullptr;
 };
 
@@ -806,6 +808,27 @@ TEST_F(PressedInputTest, AutoModeKeepsTheControlledHerosFrameThroughAPause) {
           << "scheme " << scheme << ", portrait " << slot;
     }
   }
+}
+
+// A finger held on a skill button past the tap delay starts the aim and shows "Cancel", only for a
+// learnt skill: an unlearnt one can never go off, and its button offered to cancel it all the same.
+TEST_F(PressedInputTest, HoldingAnUnlearntSkillsButtonStartsNoAim) {
+  for (const bool learnt : {true, false}) {
+    extraSteps_ = R"(, {"wait": 0.5, "event": "touchdown", "x": 990, "y": 250},)"
+                  R"( {"wait": 0.5, "event": "touchup", "x": 990, "y": 250})";
+    InputController& input = PlayPressing({}, 1);
+    input.heroInfo->GetComponent<SkillController>()->skillLevels[1] = learnt ? 1 : 0;  // the Leap
+    ASSERT_TRUE(input.m_cancelButton);
+    bool cancelShown = false;
+    ASSERT_TRUE(FramesUntil([&] {
+      cancelShown = cancelShown || input.m_cancelButton->activeSelf();
+      return run_ && run_->finished();
+    }, 600));
+    EXPECT_EQ(cancelShown, learnt) << (learnt ? "learnt" : "unlearnt");
+    Frames(1);
+    EXPECT_FALSE(input.m_cancelButton->activeSelf());
+  }
+  extraSteps_.clear();
 }
 
 }  // namespace
