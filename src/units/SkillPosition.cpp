@@ -207,8 +207,9 @@ void SkillPosition::FixedUpdate() {
   }
   if (target && hero) {
     tmpDist = Engine::Vector3::Distance(hero->transform()->position(), target->transform()->position());
-    const bool joystick = UnitServices::playerControl().joystickInput();
-    if (!joystick && tmpDist <= skill->skillRange) {
+    // The stick's aim never leaves the skill's range; a touch's aim (every item's) walks into it.
+    const bool touchAim = !UnitServices::playerControl().joystickInput() || skill->isItem;
+    if (touchAim && tmpDist <= skill->skillRange) {
       if (Engine::BehaviourGraph* graph = heroGraph()) graph->SendEvent("OnSkillRange");
       isOutOfRange = false;
       skill->HideFeedback();

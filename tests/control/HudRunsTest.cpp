@@ -128,18 +128,21 @@ TEST(HudRunsTest, AQuickTapInAStageFailsWithoutAnEnemyInRangeAndCastsWithOne) {
 
 // An aimed item (the Dwarven Bomb) waits for the touch that lets go on the ground, in both schemes:
 // not the release on its own slot, and in the joystick scheme not a skill stick that it has not.
-// It never went off in the joystick scheme, which waited for a skill button's release.
+// Aimed beyond its range, the hero walks into it and throws. In the joystick scheme it never went
+// off, which waited for a skill button's release, and then walked into range for good.
 TEST(HudRunsTest, AnAimedItemGoesOffWhereTheNextTouchLetsGoInBothSchemes) {
   if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
   const std::string bomb = "20_id19_ConcussionBomb1";
   const Engine::PrefMap loadout{{"Profile00_ItemSlot0", 19}, {"Profile00_itemV2Quantity_" + bomb, 2}};
-  for (const int scheme : {1, 0}) {
-    const TestSupport::TempFolder folder("bm-control-run");
-    const std::string text = PlayStage(folder.path() / "stage", scheme, "stage-aimed-item.json", loadout);
-    const size_t aiming = text.find("no screenshot item-aiming"), used = text.find("Item used: slot 1 " + bomb);
-    ASSERT_NE(used, std::string::npos) << "scheme " << scheme << ":\n" << text;
-    EXPECT_LT(aiming, used) << "scheme " << scheme << ": the slot's own release aimed it:\n" << text;
-    EXPECT_NE(text.find(bomb + " (id 19) by 10DarkElf(Clone), stock 1"), std::string::npos) << text;
+  for (const char* script : {"stage-aimed-item.json", "stage-far-item.json"}) {
+    for (const int scheme : {1, 0}) {
+      const TestSupport::TempFolder folder("bm-control-run");
+      const std::string text = PlayStage(folder.path() / "stage", scheme, script, loadout);
+      const size_t aiming = text.find("no screenshot item-aiming"), used = text.find("Item used: slot 1 " + bomb);
+      ASSERT_NE(used, std::string::npos) << script << ", scheme " << scheme << ":\n" << text;
+      EXPECT_LT(aiming, used) << script << ", scheme " << scheme << ": the slot's own release aimed it:\n" << text;
+      EXPECT_NE(text.find(bomb + " (id 19) by 10DarkElf(Clone), stock 1"), std::string::npos) << text;
+    }
   }
 }
 
