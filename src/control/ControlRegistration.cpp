@@ -72,9 +72,9 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input ? input->m_myOpponent.get() : nullptr;
   };
-  services.playerAimPoint = []() -> std::optional<Engine::Vector3> {
+  services.playerAimPoint = [](bool forItem) -> std::optional<Engine::Vector3> {
     InputController* input = InputController::instance();
-    return input ? input->PlayerAimPoint() : std::nullopt;
+    return input ? input->PlayerAimPoint(forItem) : std::nullopt;
   };
   services.quickTapped = [] {
     InputController* input = InputController::instance();
@@ -88,9 +88,9 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input ? input->AimingPoint(range, forItem) : std::nullopt;
   };
-  services.aimTakenUp = [] {
+  services.aimTakenUp = [](bool forItem) {
     InputController* input = InputController::instance();
-    return input && input->AimTakenUp();
+    return input && input->AimTakenUp(forItem);
   };
   services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
   services.setPlayerOpponent = [](Engine::GameObject* opponent) {

@@ -112,7 +112,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   void UseItem(int n);
   bool curSkillJoystickTaped() const;
   Engine::Vector2 SkillJoystickPosition() const;
-  std::optional<Engine::Vector3> PlayerAimPoint();
+  std::optional<Engine::Vector3> PlayerAimPoint(bool forItem);
   // The skill button was let go this frame as a quick tap, in the joystick scheme.
   bool QuickTapped() const;
   // The skill mask's ground straight down from a point.
@@ -120,7 +120,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   // Where the player aims while the aim goes on (the aiming markers follow it), and whether the
   // aim is taken up this frame.
   std::optional<Engine::Vector3> AimingPoint(float range, bool forItem);
-  bool AimTakenUp() const;
+  bool AimTakenUp(bool forItem) const;
   bool hoveringCancel() const { return m_hoveringCancel; }
   bool curSkillReleased() const { return m_curSkillReleased; }
 

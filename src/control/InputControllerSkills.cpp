@@ -67,9 +67,11 @@ void InputController::UseSkill(int n) {
   skills->UseSkill(i);
 }
 
+// An unlearnt skill's button takes no press: its aim and "Cancel" would offer a skill that never goes off.
 void InputController::OnPressSkill(int n) {
   SkillController* skills = heroSkills();
   if (!skills || n < 1 || n > 4 || skills->state(n - 1) != SkillSlotState::Ready || m_currentSkillJoystick) return;
+  if (skills->level(n - 1) < 1) return;
   const Skill* skill = SkillOf(heroInfo.get(), n - 1);
   if (skill && skill->isInstantCast()) {
     UseSkill(n);
@@ -135,10 +137,11 @@ void InputController::ClearReleasedSkill() {
 
 // What an aiming skill of the player's hero takes when the player lets go: none while the aim goes
 // on. A release over "Cancel" fails the skill here, since a point cannot say so. After a quick tap
-// the stick lies at rest, and the skill looks for its automatic target itself (QuickTapped).
-std::optional<Engine::Vector3> InputController::PlayerAimPoint() {
+// the stick lies at rest, and the skill looks for its automatic target itself (QuickTapped). An
+// item has no stick: it takes the ground under a touch let go off the HUD in both schemes.
+std::optional<Engine::Vector3> InputController::PlayerAimPoint(bool forItem) {
   if (!heroInfo || !hero) return std::nullopt;
-  if (!m_joystickInput) {
+  if (!m_joystickInput || forItem) {
     if (!TouchEnd() || touchingGUIGO) return std::nullopt;
     return GroundUnderTouch();
   }
@@ -184,8 +187,8 @@ std::optional<Engine::Vector3> InputController::AimingPoint(float range, bool fo
   return GroundBelow(from);
 }
 
-bool InputController::AimTakenUp() const {
-  return m_joystickInput ? SkillJoystickPosition().magnitude() > 0.01f : TouchStart();
+bool InputController::AimTakenUp(bool forItem) const {
+  return m_joystickInput && !forItem ? SkillJoystickPosition().magnitude() > 0.01f : TouchStart();
 }
 
 void InputController::IncreaseSkillLevel(int n) {

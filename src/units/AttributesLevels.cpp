@@ -183,9 +183,11 @@ std::string AttributesController::GetLocalizedName() {
   return localizedName;
 }
 
+// The frame marks the hero the player controls, which auto mode hands to its AI for a while.
 void AttributesController::ChangeUI() {
+  const bool controlled = isPlayer || isControlled();
+  if (heroSlot > 0) UnitServices::playerControl().framePortrait(heroSlot, controlled);
   if (isPlayer) {
-    if (heroSlot > 0) UnitServices::playerControl().framePortrait(heroSlot, true);
     if (!skillController) return;
     for (int slot = 0; slot < SkillSlots::kSlots; ++slot) {
       UnitServices::playerControl().setSkillLevelUpButton(slot, skillController->CheckLevelUp(slot));
@@ -195,8 +197,6 @@ void AttributesController::ChangeUI() {
       UnitServices::playerControl().setSkillCooldownBar(slot, learned && ready ? 1.0f : 0.0f);
       UnitServices::playerControl().setSkillLevelBar(slot, learned ? LevelFill(*skillController, slot) : 0.0f);
     }
-  } else if (heroSlot > 0) {
-    UnitServices::playerControl().framePortrait(heroSlot, false);
   }
 }
 

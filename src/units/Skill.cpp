@@ -193,7 +193,7 @@ void Skill::Update() {
   }
   // The aim line shows once the player takes up the aim, not at the button's press.
   if (showFeedback && feedbackEffectLine && !feedbackEffectLine->activeSelf() &&
-      UnitServices::playerControl().aimTakenUp()) {
+      UnitServices::playerControl().aimTakenUp(isItem)) {
     feedbackEffectLine->SetActive(true);
   }
 }

@@ -207,8 +207,9 @@ void SkillPosition::FixedUpdate() {
   }
   if (target && hero) {
     tmpDist = Engine::Vector3::Distance(hero->transform()->position(), target->transform()->position());
-    const bool joystick = UnitServices::playerControl().joystickInput();
-    if (!joystick && tmpDist <= skill->skillRange) {
+    // The stick's aim never leaves the skill's range; a touch's aim (every item's) walks into it.
+    const bool touchAim = !UnitServices::playerControl().joystickInput() || skill->isItem;
+    if (touchAim && tmpDist <= skill->skillRange) {
       if (Engine::BehaviourGraph* graph = heroGraph()) graph->SendEvent("OnSkillRange");
       isOutOfRange = false;
       skill->HideFeedback();
@@ -301,7 +302,7 @@ void SkillPosition::SetOpponentTarget() {
     }
     return;
   }
-  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint();
+  std::optional<Engine::Vector3> hit = UnitServices::playerControl().playerAimPoint(skill->isItem);
   if (!hit) return;
   tmpLayer = oppositeSide();
   myOpponent = QuickTapped() ? GetAutoTarget(tmpLayer) : nullptr;
@@ -368,7 +369,7 @@ bool SkillPosition::QuickTapped() const { return !skill->isItem && UnitServices:
 // The player's aim at a point or a direction, once it is given. A quick tap aims at the ground
 // under the automatic target, and fails the skill when there is none.
 std::optional<Engine::Vector3> SkillPosition::PlayerAim(bool logTarget) {
-  std::optional<Engine::Vector3> aim = UnitServices::playerControl().playerAimPoint();
+  std::optional<Engine::Vector3> aim = UnitServices::playerControl().playerAimPoint(skill->isItem);
   if (!aim || !QuickTapped()) return aim;
   Engine::GameObject* autoTarget = GetAutoTarget(oppositeSide());
   if (logTarget) Engine::Debug::Log("auto target " + (autoTarget ? autoTarget->name() : std::string("null")));

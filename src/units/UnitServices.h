@@ -45,8 +45,9 @@ struct PlayerControlServices {
   Engine::Hook<void(int heroSlot, int level)> portraitLevel{};
   // The player's current attack target.
   Engine::Hook<Engine::GameObject*()> attackTarget{};
-  // The aim on the ground once the touch or the aim stick is released; none while aiming goes on.
-  Engine::Hook<std::optional<Engine::Vector3>()> playerAimPoint{};
+  // The aim on the ground once the touch (the touch scheme, and items in both) or the aim stick is
+  // released; none while aiming goes on.
+  Engine::Hook<std::optional<Engine::Vector3>(bool forItem)> playerAimPoint{};
   // The aim stick's skill button was let go as a quick tap: the skill takes its automatic target.
   Engine::Hook<bool()> quickTapped{};
   // The ground the skills aim at, straight down from a point; none when nothing is below it.
@@ -55,8 +56,9 @@ struct PlayerControlServices {
   // (the touch scheme, and items in both), or under the aim stick's point within `range` of the
   // hero (skills in the joystick scheme); none when nothing is hit or the stick is at rest.
   Engine::Hook<std::optional<Engine::Vector3>(float range, bool forItem)> aimingPoint{};
-  // The player takes up the aim: a touch starts (touch scheme) or the aim stick is off its centre.
-  Engine::Hook<bool()> aimTakenUp{};
+  // The player takes up the aim: a touch starts (the touch scheme, and items in both) or the aim
+  // stick is off its centre.
+  Engine::Hook<bool(bool forItem)> aimTakenUp{};
   // The hero's attack range picked or kept the player's opponent.
   Engine::Hook<void(Engine::GameObject*)> setPlayerOpponent{};
   // The control picks the next attack target by the priority.

@@ -2,7 +2,7 @@
 // tests/control/input: a dragged skill button casts, a portrait press switches heroes, a tap on a
 // red minion has the hero hit it, which the floating numbers count, and a held stick and a tapped
 // point walk the hero away from where it was bound; and in a real stage, a quick tap on an aimed
-// skill's button.
+// skill's button, and an aimed item in both schemes.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -83,34 +83,40 @@ TEST(HudRunsTest, DraggedSkillCastsPortraitSwitchesAndATappedMinionIsHit) {
   }
 }
 
-// Stage 3 as a player past the early hints plays it (their pop-ups pause the match): the Shade
-// Countess's Poison Bolt, quick-tapped on the joystick scheme's button. With no enemy in its range
-// the tap fails and the slot is ready again; walked down the lane, the next tap casts it.
-TEST(HudRunsTest, AQuickTapInAStageFailsWithoutAnEnemyInRangeAndCastsWithOne) {
-  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
-  const TestSupport::TempFolder folder("bm-control-run");
-  const fs::path dir = folder.path() / "stage";
+// Stage 3 in the scheme given, as a player past the early hints plays it (their pop-ups pause the
+// match), with `extra` in the store; the run's log text.
+std::string PlayStage(const fs::path& dir, int scheme, const char* script, const Engine::PrefMap& extra = {}) {
   fs::create_directories(dir);
   Engine::PrefsDatabase prefs;
-  ASSERT_EQ(prefs.Open((dir / "prefs.sqlite").string()), Engine::PrefsDatabase::OpenResult::Opened);
-  Engine::PrefMap values{{"controlScheme", 1}};
-  std::set<std::string, std::less<>> keys{"controlScheme"};
+  EXPECT_EQ(prefs.Open((dir / "prefs.sqlite").string()), Engine::PrefsDatabase::OpenResult::Opened);
+  Engine::PrefMap values{{"controlScheme", scheme}};
   for (const char* key : {"gameflow_firstGamePlay", "posTutorial", "selectHeroTutorial", "openShop", "adsToBuff"}) {
     values["Profile00" + std::string(key)] = 1;
-    keys.insert("Profile00" + std::string(key));
   }
-  ASSERT_TRUE(prefs.Write(true, keys, values));
+  for (const auto& [key, value] : extra) values[key] = value;
+  std::set<std::string, std::less<>> keys;
+  for (const auto& entry : values) keys.insert(entry.first);
+  EXPECT_TRUE(prefs.Write(true, keys, values));
   prefs.Close();
   const fs::path log = dir / "log.txt";
   const std::string command = "timeout 300 '" + Game().string() + "' --headless --seed 3 --stage 3 --frames 4000" +
-                              " --data-dir '" + dir.string() + "' --input-script '" + CONTROL_INPUT_SCRIPTS +
-                              "/stage-quick-tap.json' >'" + log.string() + "' 2>&1";
+                              " --data-dir '" + dir.string() + "' --input-script '" + CONTROL_INPUT_SCRIPTS + "/" +
+                              script + "' >'" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(log);
   std::stringstream read;
   read << in.rdbuf();
-  const std::string text = read.str();
-  ASSERT_EQ(status, 0) << text;
+  EXPECT_EQ(status, 0) << script << ", scheme " << scheme << ":\n" << read.str();
+  return read.str();
+}
+
+// The Shade Countess's Poison Bolt, quick-tapped on the joystick scheme's button. With no enemy in
+// its range the tap fails and the slot is ready again; walked down the lane, the next tap casts it.
+TEST(HudRunsTest, AQuickTapInAStageFailsWithoutAnEnemyInRangeAndCastsWithOne) {
+  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
+  const TestSupport::TempFolder folder("bm-control-run");
+  const std::string text = PlayStage(folder.path() / "stage", 1, "stage-quick-tap.json");
+  ASSERT_FALSE(HasFailure());
   const size_t missed = text.find("auto target null"), walked = text.find("reached 40% of the way");
   const size_t aimed = text.find("auto target ", walked), cast = text.find("Player skill 1 cast by ");
   ASSERT_NE(cast, std::string::npos) << text;
@@ -118,6 +124,26 @@ TEST(HudRunsTest, AQuickTapInAStageFailsWithoutAnEnemyInRangeAndCastsWithOne) {
   EXPECT_LT(missed, walked) << text;
   EXPECT_LT(walked, cast) << "the tap without an enemy in range cast:\n" << text;
   EXPECT_NE(text.compare(aimed, 17, "auto target null"), 0) << text;
+}
+
+// An aimed item (the Dwarven Bomb) waits for the touch that lets go on the ground, in both schemes:
+// not the release on its own slot, and in the joystick scheme not a skill stick that it has not.
+// Aimed beyond its range, the hero walks into it and throws. In the joystick scheme it never went
+// off, which waited for a skill button's release, and then walked into range for good.
+TEST(HudRunsTest, AnAimedItemGoesOffWhereTheNextTouchLetsGoInBothSchemes) {
+  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
+  const std::string bomb = "20_id19_ConcussionBomb1";
+  const Engine::PrefMap loadout{{"Profile00_ItemSlot0", 19}, {"Profile00_itemV2Quantity_" + bomb, 2}};
+  for (const char* script : {"stage-aimed-item.json", "stage-far-item.json"}) {
+    for (const int scheme : {1, 0}) {
+      const TestSupport::TempFolder folder("bm-control-run");
+      const std::string text = PlayStage(folder.path() / "stage", scheme, script, loadout);
+      const size_t aiming = text.find("no screenshot item-aiming"), used = text.find("Item used: slot 1 " + bomb);
+      ASSERT_NE(used, std::string::npos) << script << ", scheme " << scheme << ":\n" << text;
+      EXPECT_LT(aiming, used) << script << ", scheme " << scheme << ": the slot's own release aimed it:\n" << text;
+      EXPECT_NE(text.find(bomb + " (id 19) by 10DarkElf(Clone), stock 1"), std::string::npos) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -671,9 +671,10 @@ class PressedInputTest : public HeldInputTest {
  protected:
   void AddSubsystems(Engine::EngineLoop& loop) override {
     loop.AddSubsystem(std::make_unique<MouseFrames>());
-    if (!presses_.empty()) {
+    if (!presses_.empty() || !extraSteps_.empty()) {
       std::string text = R"([{"waitLog": "Player hero ", "timeout": 10})";
       for (const std::string& widget : presses_) text += R"(, {"wait": 0.5, "press": ")" + widget + R"("})";
+      text += extraSteps_;
       std::string error;
       auto run = Engine::ScriptedRun::Parse(text + "]", "presses", {}, error);
       EXPECT_NE(run, nullptr) << error;
@@ -697,6 +698,7 @@ class PressedInputTest : public HeldInputTest {
   }
 
   std::vector<std::string> presses_;
+  std::string extraSteps_;  // steps of the script's own after the presses, each after a comma
   Engine::ScriptedRun* run_ = nullptr;
 };
 
@@ -787,6 +789,46 @@ TEST_F(PressedInputTest, AutoModeGoesOnWithTheHeroSwitchedToUntilToggledOff) {
   };
   EXPECT_TRUE(framed(1)) << "the controlled hero's portrait keeps its frame";
   EXPECT_FALSE(framed(0));
+}
+
+// The pause's resume redraws the HUD; while auto mode plays the controlled hero, its portrait keeps
+// the frame, in both schemes. The redraw framed portraits by who drives the hero, so the AI's turn
+// took the frame off until auto went off.
+TEST_F(PressedInputTest, AutoModeKeepsTheControlledHerosFrameThroughAPause) {
+  for (const int scheme : {1, 2}) {
+    InputController& input = PlayPressing({"AutoModeBtn", "PauseButton", "BtnResume"}, scheme);
+    Engine::LogCapture log;
+    PressesDone();
+    ASSERT_EQ(log.Count("Match resumed"), 1) << "scheme " << scheme << ":\n" << log.text();
+    EXPECT_TRUE(input.autoMode) << "scheme " << scheme;
+    for (int slot = 0; slot < static_cast<int>(input.myHeroes.size()); ++slot) {
+      const NGInGameHeroIcon* portrait = input.Portrait(slot);
+      ASSERT_TRUE(portrait && portrait->m_frame);
+      EXPECT_EQ(portrait->m_frame->spriteName() == "big_selected_frame", slot == input.curIndexHero)
+          << "scheme " << scheme << ", portrait " << slot;
+    }
+  }
+}
+
+// A finger held on a skill button past the tap delay starts the aim and shows "Cancel", only for a
+// learnt skill: an unlearnt one can never go off, and its button offered to cancel it all the same.
+TEST_F(PressedInputTest, HoldingAnUnlearntSkillsButtonStartsNoAim) {
+  for (const bool learnt : {true, false}) {
+    extraSteps_ = R"(, {"wait": 0.5, "event": "touchdown", "x": 990, "y": 250},)"
+                  R"( {"wait": 0.5, "event": "touchup", "x": 990, "y": 250})";
+    InputController& input = PlayPressing({}, 1);
+    input.heroInfo->GetComponent<SkillController>()->skillLevels[1] = learnt ? 1 : 0;  // the Leap
+    ASSERT_TRUE(input.m_cancelButton);
+    bool cancelShown = false;
+    ASSERT_TRUE(FramesUntil([&] {
+      cancelShown = cancelShown || input.m_cancelButton->activeSelf();
+      return run_ && run_->finished();
+    }, 600));
+    EXPECT_EQ(cancelShown, learnt) << (learnt ? "learnt" : "unlearnt");
+    Frames(1);
+    EXPECT_FALSE(input.m_cancelButton->activeSelf());
+  }
+  extraSteps_.clear();
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ class PlayerAimTest : public SkillScriptFixture {
     PlayerControlServices control;
     control.controlledUnit = [hero] { return hero; };
     control.joystickInput = [this] { return joystick_; };
-    control.playerAimPoint = [this] { return std::exchange(aim_, std::nullopt); };
+    control.playerAimPoint = [this](bool) { return std::exchange(aim_, std::nullopt); };
     control.aimingPoint = [this](float, bool) { return aiming_; };
-    control.aimTakenUp = [this] { return aiming_.has_value(); };
+    control.aimTakenUp = [this](bool) { return aiming_.has_value(); };
     UnitServices::Install(control);
     return hero;
   }

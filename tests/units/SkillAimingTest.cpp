@@ -39,7 +39,7 @@ TEST_F(SkillAimingTest, PlayerGroundAimConfirmsInRangeAndWalksWhenFar) {
   AttributesController* hero = nullptr;
   SkillParts parts = PlayerHero(Skill::typePosition::Local, hero);
   std::optional<Engine::Vector3> aim;
-  control.playerAimPoint = [&] { return aim; };
+  control.playerAimPoint = [&](bool) { return aim; };
   UnitServices::Install(control);
   Controller(hero)->UseSkill(0);
   EXPECT_EQ(Controller(hero)->state(0), SkillSlotState::Anticipation);
@@ -72,7 +72,7 @@ TEST_F(SkillAimingTest, AQuickTapAimsAUnitSkillAtTheAttackTargetOrFails) {
   control.joystickInput = [] { return true; };
   control.quickTapped = [] { return true; };
   control.attackTarget = [&] { return attack; };
-  control.playerAimPoint = [] { return Engine::Vector3{0, 0, 0}; };
+  control.playerAimPoint = [](bool) { return Engine::Vector3{0, 0, 0}; };
   UnitServices::Install(control);
   Controller(hero)->UseSkill(0);
   Frames(1);
