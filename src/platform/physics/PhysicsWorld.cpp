@@ -318,9 +318,16 @@ bool PhysicsWorld::FindCandidatePairs() {
   for (const int id : pairing_) PairAgain(id);
   SortPairs(newPairs_, sortScratch_);
   newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
-  sortScratch_.resize(candidates_.size() + newPairs_.size());
-  std::merge(candidates_.begin(), candidates_.end(), newPairs_.begin(), newPairs_.end(), sortScratch_.begin());
-  candidates_.swap(sortScratch_);
+  // Merged in place from the back: a crowd keeps thousands of candidates and adds a few hundred,
+  // and only the kept ones above the lowest new pair move. A new pair has a side paired again,
+  // so it never equals a kept one.
+  size_t kept = candidates_.size();
+  size_t fresh = newPairs_.size();
+  candidates_.resize(kept + fresh);
+  for (size_t out = kept + fresh; fresh > 0;) {
+    if (kept > 0 && candidates_[kept - 1] > newPairs_[fresh - 1]) candidates_[--out] = candidates_[--kept];
+    else candidates_[--out] = newPairs_[--fresh];
+  }
   return rebuild;
 }
 
