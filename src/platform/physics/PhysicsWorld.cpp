@@ -309,25 +309,24 @@ bool PhysicsWorld::FindCandidatePairs() {
       if (entries_[id].broadPhaseLayer >= 0) MarkForPairing(static_cast<int>(id));
   } else if (pairing_.empty()) {
     return false;
-  } else {
-    std::erase_if(candidates_, [this](uint64_t pair) {
-      return markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)];
-    });
   }
   newPairs_.clear();
   for (const int id : pairing_) PairAgain(id);
   SortPairs(newPairs_, sortScratch_);
   newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
-  // Merged in place from the back: a crowd keeps thousands of candidates and adds a few hundred,
-  // and only the kept ones above the lowest new pair move. A new pair has a side paired again,
-  // so it never equals a kept one.
-  size_t kept = candidates_.size();
-  size_t fresh = newPairs_.size();
-  candidates_.resize(kept + fresh);
-  for (size_t out = kept + fresh; fresh > 0;) {
-    if (kept > 0 && candidates_[kept - 1] > newPairs_[fresh - 1]) candidates_[--out] = candidates_[--kept];
-    else candidates_[--out] = newPairs_[--fresh];
+  // The kept candidates (neither side paired again) and the new ones, merged in one pass: a crowd
+  // keeps thousands and adds a few hundred. A new pair has a side paired again, so it never
+  // equals a kept one.
+  mergedPairs_.clear();
+  mergedPairs_.reserve(candidates_.size() + newPairs_.size());
+  auto fresh = newPairs_.cbegin();
+  for (const uint64_t pair : candidates_) {
+    if (markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)]) continue;
+    for (; fresh != newPairs_.cend() && *fresh < pair; ++fresh) mergedPairs_.push_back(*fresh);
+    mergedPairs_.push_back(pair);
   }
+  mergedPairs_.insert(mergedPairs_.end(), fresh, newPairs_.cend());
+  candidates_.swap(mergedPairs_);
   return rebuild;
 }
 

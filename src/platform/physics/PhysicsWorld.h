@@ -258,6 +258,7 @@ class PhysicsWorld {
   bool candidatesNeedRigidbody_ = true;
   bool candidatesKnown_ = false;
   std::vector<uint64_t> sortScratch_;
+  std::vector<uint64_t> mergedPairs_;  // the next step's candidates, swapped in
   std::vector<int> regionIds_;
   // By id, the PairAgain call that last took the collider: one met in several cells pairs once,
   // so a wide volume in a crowd does not queue and sort its pairs once per cell. Never reset.
