@@ -279,9 +279,17 @@ void TriggerControllers::CountChase() {
   }
 }
 
-float TriggerControllers::Radius() const {
-  const auto* sphere = GetComponent<Engine::SphereCollider>();
-  return sphere ? sphere->sphere().radius : 0.0f;
+// The volume's own sphere and the opponent's collider and unit, asked at every fixed step of a
+// fight: looked up once while nothing was attached, switched, reparented or released.
+const TriggerControllers::Found& TriggerControllers::FoundFor(const Engine::GameObject& target) const {
+  if (!found_.at.Holds() || found_.opponent != &target) {
+    found_.at.Take();
+    found_.opponent = &target;
+    found_.opponentCollider = target.GetComponent<Engine::Collider>();
+    found_.opponentUnit = target.GetComponent<AttributesController>();
+    found_.sphere = GetComponent<Engine::SphereCollider>();
+  }
+  return found_;
 }
 
 void TriggerControllers::CheckReach() {
@@ -290,12 +298,14 @@ void TriggerControllers::CheckReach() {
   // Reach is counted to the opponent's edge: its half-size along z, for a unit as for a
   // structure. Counted to a unit's centre, an opponent that touches the volume would be out of
   // reach at once, and two units would stand for good between taking and dropping each other.
-  const Engine::Collider* collider = target->GetComponent<Engine::Collider>();
+  const Found& found = FoundFor(*target);
+  const Engine::Collider* collider = found.opponentCollider.get();
   structureCompensation = (collider ? collider->bounds().extents().z : 0.0f) + kReachAllowance;
   const AttributesController* self = unit();
   if (!self) return;
   const float distance = Engine::Vector3::Distance(self->transform()->position(), target->transform()->position());
-  if (distance <= Radius() + structureCompensation) return;
+  const Engine::SphereCollider* sphere = found.sphere.get();
+  if (distance <= (sphere ? sphere->sphere().radius : 0.0f) + structureCompensation) return;
   if (self->isHero() && !target->CompareTag("Minion")) {
     Send("AIChase");
     return;
@@ -310,7 +320,7 @@ void TriggerControllers::DropInvalidOpponent() {
   if (range != tipo::Attack || !IsMinion()) return;
   Engine::GameObject* target = opponent();
   if (!target) return;
-  const AttributesController* other = target->GetComponent<AttributesController>();
+  const AttributesController* other = FoundFor(*target).opponentUnit.get();
   if (other && Valid(*other)) return;
   SetOpponent(nullptr);
   Send("InvalidOpponent");

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/LookupStamp.h"
 #include "platform/engine/Ref.h"
 #include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariableCache.h"
@@ -15,6 +16,7 @@ namespace Engine {
 class BehaviourGraph;
 class Collider;
 class GameObject;
+class SphereCollider;
 }  // namespace Engine
 
 // One range volume ("AttackRange", "ViewRange" or a chase range) of a computer-controlled unit:
@@ -72,7 +74,24 @@ class TriggerControllers : public Engine::Behaviour {
   void CheckReach();
   void DropInvalidOpponent();
   void ResetChaseClocks();
-  float Radius() const;
+  // What the fixed step looks up on the volume and on its opponent, found again once the
+  // opponent is another or a lookup may have changed (see LookupStamp).
+  struct Found {
+    Engine::LookupStamp at;
+    const Engine::GameObject* opponent = nullptr;
+    Engine::Ref<Engine::Collider> opponentCollider;
+    Engine::Ref<AttributesController> opponentUnit;
+    Engine::Ref<Engine::SphereCollider> sphere;
+
+    // A copy starts unfound: it belongs to another volume.
+    Found() = default;
+    Found(const Found&) {}
+    Found& operator=(const Found&) {
+      at = Engine::LookupStamp();
+      return *this;
+    }
+  };
+  const Found& FoundFor(const Engine::GameObject& target) const;
 
   // The unit the volume belongs to, found once: the volume never changes hands.
   mutable Engine::Ref<AttributesController> self_;
@@ -86,6 +105,7 @@ class TriggerControllers : public Engine::Behaviour {
   std::vector<InRange> inRange_;
   size_t nextHint_ = 0;  // where the next stay's entry likely is
   size_t forgetAbove_ = kForgetAbove;
+  mutable Found found_;
   static constexpr size_t kForgetAbove = 64;
 };
 

@@ -184,4 +184,32 @@ TEST_F(TriggerControllersTest, AHeroOnATowerIsToldToChaseOnlyBeyondTheTowersHalf
   EXPECT_EQ(Graph(minion)->GetObject("Opponent"), nullptr);
 }
 
+// Reach is counted to the edge of the opponent of the moment: one taken in place of another at
+// the same distance, or given a collider once taken, brings its own half-depth.
+TEST_F(TriggerControllersTest, ReachFollowsTheOpponentItHasNow) {
+  GameObject* minion = MakeUnit("MinionRed", "Minion", "RedSide", {0, 0, 0});
+  AddVolume(minion, TriggerControllers::tipo::Attack, 2);
+  GameObject* tower = MakeTower({3.05f, 0, 0});
+  GameObject* enemy = MakeUnit("MinionBlue", "Minion", "BlueSide", {0, 0, 3.05f});
+  Frames(1);
+  Graph(minion)->SetObject("Opponent", tower);
+  Graph(minion)->SetState("Attack");
+  Frames(3);
+  EXPECT_EQ(Graph(minion)->activeStateName(), "Attack");
+  Graph(minion)->SetObject("Opponent", enemy);  // 2 + 0.45 + 0.1 short of it
+  Frames(3);
+  EXPECT_EQ(Graph(minion)->activeStateName(), "Out Of Reach");
+
+  GameObject* bare = MakeBody("Bare", "Minion", "BlueSide", {2.5f, 0, 0});
+  Graph(minion)->SetObject("Opponent", bare);
+  Graph(minion)->SetState("Attack");
+  Frames(3);
+  EXPECT_EQ(Graph(minion)->activeStateName(), "Out Of Reach");  // no edge: 2 + 0.1 short of it
+  Graph(minion)->SetObject("Opponent", bare);
+  Graph(minion)->SetState("Attack");
+  bare->AddComponent<Engine::SphereCollider>()->radius = 0.45f;
+  Frames(3);
+  EXPECT_EQ(Graph(minion)->activeStateName(), "Attack");
+}
+
 }  // namespace

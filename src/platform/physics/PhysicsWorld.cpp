@@ -192,6 +192,12 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 void PhysicsWorld::RefreshEntries() {
   markedForPairing_.resize(entries_.size(), 0);
   entriesChanged_ = false;
+  // Nothing attached, switched on or off, reparented, released or put on another layer since the
+  // last refresh: every collider's activity, layer and body are as that refresh read them, so
+  // most entries need only their shape and trigger flag looked at.
+  const uint64_t lookups = HandlerCheck::Now(nullptr).stamps;
+  const bool lookupsHeld = lookups == refreshedUnder_;
+  refreshedUnder_ = lookups;
   for (size_t index = 0; index < entries_.size(); ++index) {
     const int id = static_cast<int>(index);
     // The colliders, objects and transforms lie all over memory: ask for those a few entries on
@@ -199,22 +205,34 @@ void PhysicsWorld::RefreshEntries() {
     if (index + kPrefetchAhead < entries_.size()) {
       const Entry& ahead = entries_[index + kPrefetchAhead];
       __builtin_prefetch(ahead.collider);
-      __builtin_prefetch(ahead.object);
       __builtin_prefetch(ahead.transform);
+      if (!lookupsHeld) __builtin_prefetch(ahead.object);
     }
     Entry& entry = entries_[index];
     Collider* collider = entry.collider;
     if (!collider) continue;
-    const int layer = entry.object->layer();
-    if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
-      // Its exits are queued with the handlers of the body it had, which may have gone since.
-      entry.bodyAtRefresh = entry.body.get();
-      if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
-      LeaveBroadPhase(id);
-      continue;
+    int layer;
+    bool reshaped;
+    if (lookupsHeld && entry.refreshed && collider->enabled() == entry.enabledAtRefresh) {
+      // A participating entry sits in the broad phase of its layer, any other in none.
+      if (entry.broadPhaseLayer < 0) continue;
+      layer = entry.layer;
+      reshaped = RefreshShape(entry);
+      if (!reshaped && entry.trigger == collider->isTrigger) continue;
+    } else {
+      entry.refreshed = true;
+      entry.enabledAtRefresh = collider->enabled();
+      layer = entry.object->layer();
+      if (!collider->participates() || layer < 0 || layer >= LayerCollisionMatrix::kLayerCount) {
+        // Its exits are queued with the handlers of the body it had, which may have gone since.
+        entry.bodyAtRefresh = entry.body.get();
+        if (entry.broadPhaseLayer >= 0) MarkForPairing(id);
+        LeaveBroadPhase(id);
+        continue;
+      }
+      if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
+      reshaped = RefreshShape(entry);
     }
-    if (entry.broadPhaseLayer != layer) LeaveBroadPhase(id);
-    const bool reshaped = RefreshShape(entry);
     Rigidbody* found = nullptr;
     const Ref<Rigidbody> body = AttachedBody(entry, found);
     const bool rebodied = !(entry.body.id() == body.id());
@@ -291,18 +309,24 @@ bool PhysicsWorld::FindCandidatePairs() {
       if (entries_[id].broadPhaseLayer >= 0) MarkForPairing(static_cast<int>(id));
   } else if (pairing_.empty()) {
     return false;
-  } else {
-    std::erase_if(candidates_, [this](uint64_t pair) {
-      return markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)];
-    });
   }
   newPairs_.clear();
   for (const int id : pairing_) PairAgain(id);
   SortPairs(newPairs_, sortScratch_);
   newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
-  sortScratch_.resize(candidates_.size() + newPairs_.size());
-  std::merge(candidates_.begin(), candidates_.end(), newPairs_.begin(), newPairs_.end(), sortScratch_.begin());
-  candidates_.swap(sortScratch_);
+  // The kept candidates (neither side paired again) and the new ones, merged in one pass: a crowd
+  // keeps thousands and adds a few hundred. A new pair has a side paired again, so it never
+  // equals a kept one.
+  mergedPairs_.clear();
+  mergedPairs_.reserve(candidates_.size() + newPairs_.size());
+  auto fresh = newPairs_.cbegin();
+  for (const uint64_t pair : candidates_) {
+    if (markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)]) continue;
+    for (; fresh != newPairs_.cend() && *fresh < pair; ++fresh) mergedPairs_.push_back(*fresh);
+    mergedPairs_.push_back(pair);
+  }
+  mergedPairs_.insert(mergedPairs_.end(), fresh, newPairs_.cend());
+  candidates_.swap(mergedPairs_);
   return rebuild;
 }
 
@@ -480,10 +504,12 @@ uint8_t PhysicsWorld::CallersOf(Event event, const Contact& contact, uint8_t& ig
 
 void PhysicsWorld::CheckAllHandlers() {
   callers_.resize(entries_.size());
+  // No handler runs while they are checked: the stamps are those of the whole loop.
+  const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
   for (size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
     if (!entry.collider) continue;
-    CheckHandlers(entry);
+    CheckHandlers(entry, stamps);
     // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
     callers_[id] = {entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
   }
@@ -493,13 +519,13 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
   return {World::structureStamp() + GameObject::layerStamp() + Transform::hierarchyStamp() + ObjectTable::releases() + 1, body};
 }
 
-void PhysicsWorld::CheckHandlers(Entry& entry) {
+void PhysicsWorld::CheckHandlers(Entry& entry, uint64_t stamps) {
   entry.handlersCheckedAt = step_;
   // Nothing attached, switched, gone, moved in the hierarchy or put on another layer since the
   // last check, and the same body: most colliders of most steps. The handlers and the sole stay
   // handler are those found then; its layers are asked every step, as a handler may name others
   // once it has learnt its side.
-  const HandlerCheck now = HandlerCheck::Now(entry.bodyAtRefresh);
+  const HandlerCheck now{stamps, entry.bodyAtRefresh};
   if (entry.checkedUnder != now) {
     entry.checkedUnder = now;
     FindSoleStayHandler(entry);

@@ -105,6 +105,10 @@ class PhysicsWorld {
     // Whether shape, layer, body or trigger differ from the last step's: a pair of unchanged
     // entries meets exactly as it did then.
     bool changed = true;
+    // Read by a refresh that looked at its activity, layer and body, and its collider's switch as
+    // read then: while the lookups hold and the switch stays, those stay too.
+    bool refreshed = false;
+    bool enabledAtRefresh = false;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
     const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
@@ -223,7 +227,8 @@ class PhysicsWorld {
   bool BodyAlive(const Entry& entry) const;
   void CollectReceivers(Collider* self, uint8_t bit, Receivers& receivers);
   static void RefreshHandlers(Entry& entry, const GameObject& own, const GameObject* bodyObject);
-  void CheckHandlers(Entry& entry);
+  // `stamps`: HandlerCheck::Now's, read once for every entry of the check.
+  void CheckHandlers(Entry& entry, uint64_t stamps);
   // The entry's handlers, each as it is now, and the sole one of trigger stays if there is one.
   void FindSoleStayHandler(Entry& entry);
   // The entry's handlers, found again once a component was attached, an activity changed or its
@@ -253,6 +258,7 @@ class PhysicsWorld {
   bool candidatesNeedRigidbody_ = true;
   bool candidatesKnown_ = false;
   std::vector<uint64_t> sortScratch_;
+  std::vector<uint64_t> mergedPairs_;  // the next step's candidates, swapped in
   std::vector<int> regionIds_;
   // By id, the PairAgain call that last took the collider: one met in several cells pairs once,
   // so a wide volume in a crowd does not queue and sort its pairs once per cell. Never reset.
@@ -263,6 +269,7 @@ class PhysicsWorld {
   uint64_t testedIgnoredRevision_ = 0;
   bool testedNeedRigidbody_ = true;
   bool entriesChanged_ = true;  // any entry, at this step's refresh
+  uint64_t refreshedUnder_ = 0;  // HandlerCheck's stamps as of the last refresh
   uint64_t step_ = 0;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;

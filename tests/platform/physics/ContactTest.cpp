@@ -293,6 +293,9 @@ TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
        {"CollisionExit:U4"}},
       {"carried off by its parent", [](GameObject& unit) { unit.transform()->parent()->SetPosition({0, 0, 3}); },
        {"CollisionExit:U5"}},
+      // Switching a collider off attaches, moves and releases nothing.
+      {"switched off", [](GameObject& unit) { unit.GetComponent<SphereCollider>()->SetEnabled(false); },
+       {"CollisionExit:U6"}},
   };
   std::vector<GameObject*> units;
   for (size_t i = 0; i < std::size(cases); ++i) {
