@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
@@ -56,6 +57,8 @@ class ClipPose final : public OwedPose {
     bool turnKept = false;
     Vector3 keptTurn;
     Quaternion keptRotation;
+    // Its shares in shares_, [firstShare, endShare).
+    uint32_t firstShare = 0, endShare = 0;
   };
   // The part's built rotation turned by this frame's sum, worked out again only when the sum changed.
   static Quaternion RotationOf(Part& part);
@@ -63,32 +66,49 @@ class ClipPose final : public OwedPose {
   int Bind(Transform& root, const std::string& path);
   // The index of the part the curve moves, or -1; `slot` is the curve's place among this frame's curves.
   int PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
-  // A curve's share of the last frame's pose, in the order the curves add up.
+  // Whether the clips (and their curves) are those the shares were laid out for.
+  bool SameClips(const std::vector<Input>& inputs, uint64_t clipsRevision) const;
+  // Lays the shares out again for other clips: which curve moves which part, grouped by part.
+  void LayOutShares(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
+  // A curve's share of the pose: the shares stay while the clips do, only their clips' times and
+  // weights (in inputTimes_ and inputWeights_) change from frame to frame. A part's shares keep the
+  // order the curves add up in.
   struct Share {
-    int part;
     const AnimationCurve* curve;
-    float t, weight, scale;
+    uint32_t input;
+    float scale;
   };
   // This frame's sums of the part's shares; whether they move it.
-  bool SumShares(Part& part, int index) const;
-  void Take(Part& part, int index);
+  bool SumShares(Part& part) const;
+  void Take(Part& part);
   // A part still owed when the next frame's pose comes never takes the one it skips, but keeps
   // whether that one would have moved it (which matters only while it is at rest).
-  void Skip(Part& part, int index);
+  void Skip(Part& part);
 
   std::vector<Part> parts_;
   std::vector<Share> shares_;
+  // The last frame's time (clamped, normalised) and weight (shared out) of each clip.
+  std::vector<float> inputTimes_, inputWeights_;
+  // The clips the shares were laid out for, and the revision then.
+  struct LaidOut {
+    const AnimationClip* clip;
+    const std::vector<AnimationCurve>* motion;
+    bool operator==(const LaidOut&) const = default;
+  };
+  std::vector<LaidOut> laidOut_;
+  uint64_t laidOutRevision_ = 0;
   bool anyOwed_ = false;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
-  // By slot, the curve there at the last frame and its part (-1 for none): the clips that play
-  // change seldom, and while the clips are the same a curve is the same object with the same path,
-  // so it finds its part with no search by path.
+  // By slot, the curve there at the last lay-out and its part (-1 for none): while the clips are the
+  // same a curve is the same object with the same path, so it finds its part with no search by path.
   struct LastPart {
     const AnimationCurve* curve = nullptr;
     int part = -1;
   };
   std::vector<LastPart> lastParts_;
   uint64_t lastPartsRevision_ = 0;
+  // Scratch of a lay-out: each share's part, before they are grouped.
+  std::vector<std::pair<int, Share>> unsorted_;
 };
 
 }  // namespace Engine
