@@ -15,6 +15,8 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
     missing_.push_back(path);
     return -1;
   }
+  for (const Part& bound : parts_)
+    if (bound.transform.get() == found) transformsShared_ = true;
   Part part;
   part.path = path;
   part.transform = Ref<Transform>(found);
@@ -37,7 +39,7 @@ int ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) 
 Quaternion ClipPose::RotationOf(Part& part) {
   if (!part.turnKept || !SameBits(part.keptTurn, part.rotation)) {
     part.keptTurn = part.rotation;
-    part.keptRotation = part.restRotation * Quaternion::Euler(part.rotation);
+    part.keptRotation = (part.restRotation * Quaternion::Euler(part.rotation)).normalized();
     part.turnKept = true;
   }
   return part.keptRotation;
@@ -71,9 +73,8 @@ void ClipPose::Take(Part& part) {
   const bool moves = SumShares(part);
   if (!moves && !part.moved) return;
   part.moved = moves;
-  transform->SetLocalPosition(part.restPosition + part.offset);
-  transform->SetLocalRotation(RotationOf(part));
-  transform->SetLocalScale(Vector3::Scale(part.restScale, Vector3::one() + part.scale));
+  transform->SetLocalPose(part.restPosition + part.offset, RotationOf(part),
+                          Vector3::Scale(part.restScale, Vector3::one() + part.scale));
 }
 
 // Once moved, a part goes back to rest the first time nothing moves it, whatever frames come
@@ -82,7 +83,12 @@ void ClipPose::Skip(Part& part) {
   if (!part.moved && part.transform) part.moved = SumShares(part);
 }
 
-void ClipPose::Settle(const Transform& transform) {
+void ClipPose::Settle(const Transform& transform, uint32_t slot) {
+  if (!transformsShared_) {
+    Part& part = parts_[slot];
+    if (part.owed && part.transform.get() == &transform) Take(part);
+    return;
+  }
   for (Part& part : parts_)
     if (part.owed && part.transform.get() == &transform) Take(part);
 }
@@ -157,7 +163,8 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
     inputWeights_[at] = inputs[at].weight * share;
   }
   anyOwed_ = false;
-  for (Part& part : parts_) {
+  for (uint32_t slot = 0; slot < parts_.size(); ++slot) {
+    Part& part = parts_[slot];
     Transform* transform = part.transform.get();
     part.owed = transform && (part.shared || part.moved);
     if (!part.owed) {
@@ -165,7 +172,7 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
       continue;
     }
     anyOwed_ = true;
-    transform->OwePose(this);
+    transform->OwePose(this, slot);
   }
 }
 

@@ -39,7 +39,7 @@ class ClipPose final : public OwedPose {
   void Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
   // Every part still owed the last pose takes it now.
   void SettleAll();
-  void Settle(const Transform& part) override;
+  void Settle(const Transform& part, uint32_t slot) override;
 
  private:
   struct Part {
@@ -52,8 +52,8 @@ class ClipPose final : public OwedPose {
     bool moved = false;
     bool owed = false;  // owed the last frame's pose
     bool shared = false;  // some curve of the last frame's pose moves it
-    // The last turn worked out and the rotation it gives: a clip held on a key, or at its end,
-    // turns a part the same way frame after frame.
+    // The last turn worked out and the rotation it gives, normalised: a clip held on a key, or at
+    // its end, turns a part the same way frame after frame.
     bool turnKept = false;
     Vector3 keptTurn;
     Quaternion keptRotation;
@@ -98,6 +98,8 @@ class ClipPose final : public OwedPose {
   std::vector<LaidOut> laidOut_;
   uint64_t laidOutRevision_ = 0;
   bool anyOwed_ = false;
+  // Whether two paths name one transform: its debt is then settled by every part that names it.
+  bool transformsShared_ = false;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
   // By slot, the curve there at the last lay-out and its part (-1 for none): while the clips are the
   // same a curve is the same object with the same path, so it finds its part with no search by path.
