@@ -1,6 +1,7 @@
 #include "platform/animation/ClipPose.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/base/SameBits.h"
 
@@ -27,13 +28,14 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
   return static_cast<int>(parts_.size() - 1);
 }
 
-int ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) {
-  if (slot >= lastParts_.size()) lastParts_.resize(slot + 1);
-  LastPart& last = lastParts_[slot];
-  if (last.curve != &curve) last = {&curve, Bind(root, curve.path)};
-  if (last.part < 0) return -1;  // a path that names nothing stays so
-  const Part& part = parts_[static_cast<size_t>(last.part)];  // parts are only ever added
-  return part.transform ? last.part : -1;
+int ClipPose::PartOf(Transform& root, const AnimationCurve& curve) {
+  auto last = std::lower_bound(lastParts_.begin(), lastParts_.end(), &curve, [](const LastPart& l, const AnimationCurve* c) {
+    return std::less<const AnimationCurve*>()(l.curve, c);
+  });
+  if (last == lastParts_.end() || last->curve != &curve) last = lastParts_.insert(last, {&curve, Bind(root, curve.path)});
+  if (last->part < 0) return -1;  // a path that names nothing stays so
+  const Part& part = parts_[static_cast<size_t>(last->part)];  // parts are only ever added
+  return part.transform ? last->part : -1;
 }
 
 Quaternion ClipPose::RotationOf(Part& part) {
@@ -119,9 +121,8 @@ void ClipPose::LayOutShares(Transform& root, const std::vector<Input>& inputs, u
     lastPartsRevision_ = clipsRevision;
   }
   unsorted_.clear();
-  size_t slot = 0;
   auto add = [&](const AnimationCurve& curve, uint32_t input, float scale) {
-    const int part = PartOf(root, curve, slot++);
+    const int part = PartOf(root, curve);
     if (part >= 0) unsorted_.push_back({part, Share{&curve, input, scale}});
   };
   for (uint32_t at = 0; at < inputs.size(); ++at) {

@@ -64,8 +64,8 @@ class ClipPose final : public OwedPose {
   static Quaternion RotationOf(Part& part);
   // The part of that path (its transform may be gone), or -1 where the path names nothing.
   int Bind(Transform& root, const std::string& path);
-  // The index of the part the curve moves, or -1; `slot` is the curve's place among this frame's curves.
-  int PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
+  // The index of the part the curve moves, or -1.
+  int PartOf(Transform& root, const AnimationCurve& curve);
   // Whether the clips (and their curves) are those the shares were laid out for.
   bool SameClips(const std::vector<Input>& inputs, uint64_t clipsRevision) const;
   // Lays the shares out again for other clips: which curve moves which part, grouped by part.
@@ -101,8 +101,9 @@ class ClipPose final : public OwedPose {
   // Whether two paths name one transform: its debt is then settled by every part that names it.
   bool transformsShared_ = false;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
-  // By slot, the curve there at the last lay-out and its part (-1 for none): while the clips are the
-  // same a curve is the same object with the same path, so it finds its part with no search by path.
+  // Each curve met since the clips were last replaced and its part (-1 for none), by the curve's
+  // address: while the clips are the same a curve is the same object with the same path, so it finds
+  // its part with no search by path, however the clips that play change.
   struct LastPart {
     const AnimationCurve* curve = nullptr;
     int part = -1;
