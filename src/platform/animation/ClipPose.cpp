@@ -1,6 +1,7 @@
 #include "platform/animation/ClipPose.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/base/SameBits.h"
 
@@ -15,6 +16,8 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
     missing_.push_back(path);
     return -1;
   }
+  for (const Part& bound : parts_)
+    if (bound.transform.get() == found) transformsShared_ = true;
   Part part;
   part.path = path;
   part.transform = Ref<Transform>(found);
@@ -25,19 +28,20 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
   return static_cast<int>(parts_.size() - 1);
 }
 
-int ClipPose::PartOf(Transform& root, const AnimationCurve& curve, size_t slot) {
-  if (slot >= lastParts_.size()) lastParts_.resize(slot + 1);
-  LastPart& last = lastParts_[slot];
-  if (last.curve != &curve) last = {&curve, Bind(root, curve.path)};
-  if (last.part < 0) return -1;  // a path that names nothing stays so
-  const Part& part = parts_[static_cast<size_t>(last.part)];  // parts are only ever added
-  return part.transform ? last.part : -1;
+int ClipPose::PartOf(Transform& root, const AnimationCurve& curve) {
+  auto last = std::lower_bound(lastParts_.begin(), lastParts_.end(), &curve, [](const LastPart& l, const AnimationCurve* c) {
+    return std::less<const AnimationCurve*>()(l.curve, c);
+  });
+  if (last == lastParts_.end() || last->curve != &curve) last = lastParts_.insert(last, {&curve, Bind(root, curve.path)});
+  if (last->part < 0) return -1;  // a path that names nothing stays so
+  const Part& part = parts_[static_cast<size_t>(last->part)];  // parts are only ever added
+  return part.transform ? last->part : -1;
 }
 
 Quaternion ClipPose::RotationOf(Part& part) {
   if (!part.turnKept || !SameBits(part.keptTurn, part.rotation)) {
     part.keptTurn = part.rotation;
-    part.keptRotation = part.restRotation * Quaternion::Euler(part.rotation);
+    part.keptRotation = (part.restRotation * Quaternion::Euler(part.rotation)).normalized();
     part.turnKept = true;
   }
   return part.keptRotation;
@@ -48,84 +52,120 @@ ClipPose::~ClipPose() {
     if (Transform* transform = part.transform.get()) transform->ForgetOwedPose(this);
 }
 
-bool ClipPose::SumShares(Part& part, int index) const {
+bool ClipPose::SumShares(Part& part) const {
   part.rotation = part.offset = part.scale = Vector3::zero();
   if (!part.shared) return false;
-  for (const Share& share : shares_) {
-    if (share.part != index) continue;
-    const Vector3 value = share.curve->Evaluate(share.t);
+  for (uint32_t at = part.firstShare; at < part.endShare; ++at) {
+    const Share& share = shares_[at];
+    const Vector3 value = share.curve->Evaluate(inputTimes_[share.input]);
+    const float weight = inputWeights_[share.input];
     switch (share.curve->property) {
-      case CurveProperty::Rotation: part.rotation += value * (share.weight * share.scale); break;
-      case CurveProperty::Position: part.offset += value * (share.weight * share.scale); break;
-      case CurveProperty::Scale: part.scale += (value - Vector3::one()) * share.weight; break;
+      case CurveProperty::Rotation: part.rotation += value * (weight * share.scale); break;
+      case CurveProperty::Position: part.offset += value * (weight * share.scale); break;
+      case CurveProperty::Scale: part.scale += (value - Vector3::one()) * weight; break;
     }
   }
   return part.rotation != Vector3::zero() || part.offset != Vector3::zero() || part.scale != Vector3::zero();
 }
 
-void ClipPose::Take(Part& part, int index) {
+void ClipPose::Take(Part& part) {
   part.owed = false;
   Transform* transform = part.transform.get();
   if (!transform) return;
-  const bool moves = SumShares(part, index);
+  const bool moves = SumShares(part);
   if (!moves && !part.moved) return;
   part.moved = moves;
-  transform->SetLocalPosition(part.restPosition + part.offset);
-  transform->SetLocalRotation(RotationOf(part));
-  transform->SetLocalScale(Vector3::Scale(part.restScale, Vector3::one() + part.scale));
+  transform->SetLocalPose(part.restPosition + part.offset, RotationOf(part),
+                          Vector3::Scale(part.restScale, Vector3::one() + part.scale));
 }
 
 // Once moved, a part goes back to rest the first time nothing moves it, whatever frames come
 // between: only a part at rest needs to know whether a skipped frame moved it.
-void ClipPose::Skip(Part& part, int index) {
-  if (!part.moved && part.transform) part.moved = SumShares(part, index);
+void ClipPose::Skip(Part& part) {
+  if (!part.moved && part.transform) part.moved = SumShares(part);
 }
 
-void ClipPose::Settle(const Transform& transform) {
-  for (size_t index = 0; index < parts_.size(); ++index)
-    if (parts_[index].owed && parts_[index].transform.get() == &transform) Take(parts_[index], static_cast<int>(index));
+void ClipPose::Settle(const Transform& transform, uint32_t slot) {
+  if (!transformsShared_) {
+    Part& part = parts_[slot];
+    if (part.owed && part.transform.get() == &transform) Take(part);
+    return;
+  }
+  for (Part& part : parts_)
+    if (part.owed && part.transform.get() == &transform) Take(part);
 }
 
 void ClipPose::SettleAll() {
   if (!anyOwed_) return;
   anyOwed_ = false;
-  for (size_t index = 0; index < parts_.size(); ++index) {
-    Part& part = parts_[index];
+  for (Part& part : parts_) {
     if (!part.owed) continue;
     if (Transform* transform = part.transform.get()) transform->ForgetOwedPose(this);
-    Take(part, static_cast<int>(index));
+    Take(part);
   }
+}
+
+bool ClipPose::SameClips(const std::vector<Input>& inputs, uint64_t clipsRevision) const {
+  if (clipsRevision != laidOutRevision_ || inputs.size() != laidOut_.size()) return false;
+  for (size_t at = 0; at < inputs.size(); ++at)
+    if (!(laidOut_[at] == LaidOut{inputs[at].clip, inputs[at].motion})) return false;
+  return true;
+}
+
+void ClipPose::LayOutShares(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
+  laidOut_.clear();
+  for (const Input& input : inputs) laidOut_.push_back({input.clip, input.motion});
+  laidOutRevision_ = clipsRevision;
+  if (clipsRevision != lastPartsRevision_) {
+    lastParts_.clear();
+    lastPartsRevision_ = clipsRevision;
+  }
+  unsorted_.clear();
+  auto add = [&](const AnimationCurve& curve, uint32_t input, float scale) {
+    const int part = PartOf(root, curve);
+    if (part >= 0) unsorted_.push_back({part, Share{&curve, input, scale}});
+  };
+  for (uint32_t at = 0; at < inputs.size(); ++at) {
+    const Input& input = inputs[at];
+    for (const AnimationCurve& curve : input.clip->curves) add(curve, at, 1);
+    if (input.motion)
+      for (const AnimationCurve& curve : *input.motion) add(curve, at, input.clip->motionScale);
+  }
+  // Grouped by part, each part's shares in the order they came (the order its sums add up in).
+  for (Part& part : parts_) {
+    part.shared = false;
+    part.firstShare = part.endShare = 0;
+  }
+  for (const auto& [part, share] : unsorted_) ++parts_[static_cast<size_t>(part)].endShare;
+  uint32_t next = 0;
+  for (Part& part : parts_) {
+    part.firstShare = next;
+    next += part.endShare;
+    part.endShare = part.firstShare;
+    part.shared = next != part.firstShare;
+  }
+  shares_.resize(unsorted_.size());
+  for (const auto& [part, share] : unsorted_) shares_[parts_[static_cast<size_t>(part)].endShare++] = share;
 }
 
 void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
   if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved || p.owed; }))
     return;
-  for (size_t index = 0; index < parts_.size(); ++index)
-    if (parts_[index].owed) Skip(parts_[index], static_cast<int>(index));
-  if (clipsRevision != lastPartsRevision_) {
-    lastParts_.clear();
-    lastPartsRevision_ = clipsRevision;
-  }
-  shares_.clear();
-  for (Part& part : parts_) part.shared = false;
+  for (Part& part : parts_)
+    if (part.owed) Skip(part);
+  if (!SameClips(inputs, clipsRevision)) LayOutShares(root, inputs, clipsRevision);
   float total = 0;
   for (const Input& input : inputs) total += input.weight;
   const float share = total > 1 ? 1 / total : 1;
-  size_t slot = 0;
-  auto add = [&](const AnimationCurve& curve, float t, float weight, float scale) {
-    const int part = PartOf(root, curve, slot++);
-    if (part < 0) return;
-    parts_[static_cast<size_t>(part)].shared = true;
-    shares_.push_back({part, &curve, t, weight, scale});
-  };
-  for (const Input& input : inputs) {
-    const float t = std::clamp(input.normalizedTime, 0.0f, 1.0f), weight = input.weight * share;
-    for (const AnimationCurve& curve : input.clip->curves) add(curve, t, weight, 1);
-    if (input.motion)
-      for (const AnimationCurve& curve : *input.motion) add(curve, t, weight, input.clip->motionScale);
+  inputTimes_.resize(inputs.size());
+  inputWeights_.resize(inputs.size());
+  for (size_t at = 0; at < inputs.size(); ++at) {
+    inputTimes_[at] = std::clamp(inputs[at].normalizedTime, 0.0f, 1.0f);
+    inputWeights_[at] = inputs[at].weight * share;
   }
   anyOwed_ = false;
-  for (Part& part : parts_) {
+  for (uint32_t slot = 0; slot < parts_.size(); ++slot) {
+    Part& part = parts_[slot];
     Transform* transform = part.transform.get();
     part.owed = transform && (part.shared || part.moved);
     if (!part.owed) {
@@ -133,7 +173,7 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
       continue;
     }
     anyOwed_ = true;
-    transform->OwePose(this);
+    transform->OwePose(this, slot);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
@@ -38,7 +39,7 @@ class ClipPose final : public OwedPose {
   void Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
   // Every part still owed the last pose takes it now.
   void SettleAll();
-  void Settle(const Transform& part) override;
+  void Settle(const Transform& part, uint32_t slot) override;
 
  private:
   struct Part {
@@ -51,44 +52,66 @@ class ClipPose final : public OwedPose {
     bool moved = false;
     bool owed = false;  // owed the last frame's pose
     bool shared = false;  // some curve of the last frame's pose moves it
-    // The last turn worked out and the rotation it gives: a clip held on a key, or at its end,
-    // turns a part the same way frame after frame.
+    // The last turn worked out and the rotation it gives, normalised: a clip held on a key, or at
+    // its end, turns a part the same way frame after frame.
     bool turnKept = false;
     Vector3 keptTurn;
     Quaternion keptRotation;
+    // Its shares in shares_, [firstShare, endShare).
+    uint32_t firstShare = 0, endShare = 0;
   };
   // The part's built rotation turned by this frame's sum, worked out again only when the sum changed.
   static Quaternion RotationOf(Part& part);
   // The part of that path (its transform may be gone), or -1 where the path names nothing.
   int Bind(Transform& root, const std::string& path);
-  // The index of the part the curve moves, or -1; `slot` is the curve's place among this frame's curves.
-  int PartOf(Transform& root, const AnimationCurve& curve, size_t slot);
-  // A curve's share of the last frame's pose, in the order the curves add up.
+  // The index of the part the curve moves, or -1.
+  int PartOf(Transform& root, const AnimationCurve& curve);
+  // Whether the clips (and their curves) are those the shares were laid out for.
+  bool SameClips(const std::vector<Input>& inputs, uint64_t clipsRevision) const;
+  // Lays the shares out again for other clips: which curve moves which part, grouped by part.
+  void LayOutShares(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision);
+  // A curve's share of the pose: the shares stay while the clips do, only their clips' times and
+  // weights (in inputTimes_ and inputWeights_) change from frame to frame. A part's shares keep the
+  // order the curves add up in.
   struct Share {
-    int part;
     const AnimationCurve* curve;
-    float t, weight, scale;
+    uint32_t input;
+    float scale;
   };
   // This frame's sums of the part's shares; whether they move it.
-  bool SumShares(Part& part, int index) const;
-  void Take(Part& part, int index);
+  bool SumShares(Part& part) const;
+  void Take(Part& part);
   // A part still owed when the next frame's pose comes never takes the one it skips, but keeps
   // whether that one would have moved it (which matters only while it is at rest).
-  void Skip(Part& part, int index);
+  void Skip(Part& part);
 
   std::vector<Part> parts_;
   std::vector<Share> shares_;
+  // The last frame's time (clamped, normalised) and weight (shared out) of each clip.
+  std::vector<float> inputTimes_, inputWeights_;
+  // The clips the shares were laid out for, and the revision then.
+  struct LaidOut {
+    const AnimationClip* clip;
+    const std::vector<AnimationCurve>* motion;
+    bool operator==(const LaidOut&) const = default;
+  };
+  std::vector<LaidOut> laidOut_;
+  uint64_t laidOutRevision_ = 0;
   bool anyOwed_ = false;
+  // Whether two paths name one transform: its debt is then settled by every part that names it.
+  bool transformsShared_ = false;
   std::vector<std::string> missing_;  // paths that name nothing, looked for once
-  // By slot, the curve there at the last frame and its part (-1 for none): the clips that play
-  // change seldom, and while the clips are the same a curve is the same object with the same path,
-  // so it finds its part with no search by path.
+  // Each curve met since the clips were last replaced and its part (-1 for none), by the curve's
+  // address: while the clips are the same a curve is the same object with the same path, so it finds
+  // its part with no search by path, however the clips that play change.
   struct LastPart {
     const AnimationCurve* curve = nullptr;
     int part = -1;
   };
   std::vector<LastPart> lastParts_;
   uint64_t lastPartsRevision_ = 0;
+  // Scratch of a lay-out: each share's part, before they are grouped.
+  std::vector<std::pair<int, Share>> unsorted_;
 };
 
 }  // namespace Engine

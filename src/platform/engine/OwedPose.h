@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine {
 
 class Transform;
@@ -9,8 +11,9 @@ class Transform;
 // world value of one below it. Headless, where nothing draws a model, most of a pose is never read.
 class OwedPose {
  public:
-  // Gives `part` its owed pose now; the transform has already forgotten the debt.
-  virtual void Settle(const Transform& part) = 0;
+  // Gives `part` its owed pose now; the transform has already forgotten the debt. `slot` is the
+  // one the owner named when it made the debt.
+  virtual void Settle(const Transform& part, uint32_t slot) = 0;
 
  protected:
   ~OwedPose() = default;

@@ -23,16 +23,28 @@ void Transform::Keep(uint8_t value) const {
   for (const Transform* at = this; at && !at->keptHereOrBelow_; at = at->parent_) at->keptHereOrBelow_ = true;
 }
 
-void Transform::OwePose(OwedPose* owner) {
+void Transform::OwePose(OwedPose* owner, uint32_t slot) {
   if (poseOwner_ != owner) Settle();  // another owner's pose came first
   poseOwner_ = owner;
+  poseSlot_ = slot;
   MarkMoved();  // nothing kept here or below holds until the pose is taken
 }
 
 void Transform::SettleOwedPose() const {
   OwedPose* owner = poseOwner_;
   poseOwner_ = nullptr;
-  owner->Settle(*this);
+  owner->Settle(*this, poseSlot_);
+}
+
+void Transform::SetLocalPose(Vector3 position, Quaternion normalizedRotation, Vector3 scale) {
+  Settle();
+  const bool same = SameBits(localPosition_, position) && SameBits(localRotation_, normalizedRotation) &&
+                    SameBits(localScale_, scale);
+  if (same) return;
+  localPosition_ = position;
+  localRotation_ = normalizedRotation;
+  localScale_ = scale;
+  MarkMoved();
 }
 
 uint32_t Transform::moveStamp() const {
@@ -138,11 +150,15 @@ Vector3 Transform::WorldPointOf(Vector3 localPoint) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
   Settle();
+  if ((kept_ & KeptInversePoint) && SameBits(worldPoint, keptInverseIn_)) return keptInverseOut_;
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
   const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
   auto safeDivide = [](float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; };
-  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
-          safeDivide(unrotated.z, localScale_.z)};
+  keptInverseOut_ = {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
+                     safeDivide(unrotated.z, localScale_.z)};
+  keptInverseIn_ = worldPoint;
+  Keep(KeptInversePoint);
+  return keptInverseOut_;
 }
 
 Vector3 Transform::TransformVector(Vector3 localVector) const {

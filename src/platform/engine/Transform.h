@@ -35,6 +35,10 @@ class Transform final : public Component {
     return localScale_;
   }
   void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
+  // The three at once, as SetLocalPosition, SetLocalRotation and SetLocalScale in turn would set
+  // them, but for a rotation already normalised (by Quaternion::normalized()), taken as it is: a
+  // pose that turns a part the same way frame after frame need not normalise it again.
+  void SetLocalPose(Vector3 position, Quaternion normalizedRotation, Vector3 scale);
   Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -95,7 +99,8 @@ class Transform final : public Component {
   // This transform is owed a pose by `owner` (one owed by another owner is taken first): it takes
   // it before its next read or write, or before a world value below it is worked out. Forget drops
   // the debt unpaid, for an owner that goes.
-  void OwePose(OwedPose* owner);
+  // `slot` is the owner's own: it comes back with the call that settles the debt.
+  void OwePose(OwedPose* owner, uint32_t slot = 0);
   void ForgetOwedPose(const OwedPose* owner) {
     if (poseOwner_ == owner) poseOwner_ = nullptr;
   }
@@ -130,7 +135,7 @@ class Transform final : public Component {
 
   // The world values, each worked out on first use after a change here or above, by the same
   // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
-  enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptMatrix = 8, KeptPoint = 16 };
+  enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptMatrix = 8, KeptPoint = 16, KeptInversePoint = 32 };
   mutable uint8_t kept_ = 0;
   // Set on this transform and every ancestor when one of them keeps a value, cleared by a move:
   // a move need not visit a subtree nobody asked about since the last (a unit's models, headless).
@@ -143,7 +148,11 @@ class Transform final : public Component {
   // physics step, mostly of a transform that has not moved since.
   mutable Vector3 keptPointIn_;
   mutable Vector3 keptPointOut_;
+  // The same for InverseTransformPoint: the widgets under one panel ask it of the same pointer.
+  mutable Vector3 keptInverseIn_;
+  mutable Vector3 keptInverseOut_;
   mutable OwedPose* poseOwner_ = nullptr;
+  uint32_t poseSlot_ = 0;
   uint32_t moves_ = 0;  // counts only the moves that reach a transform somebody asked about
 
   Vector3 localPosition_;

@@ -289,6 +289,20 @@ TEST_F(PoseTest, AClipReplacedWhileItPlaysMovesThePartOfItsNewCurves) {
   EXPECT_NEAR(arm->parent()->localPosition().y, 1, 1e-4f);
 }
 
+// Two paths may name one part ("Body/Arm/" is "Body/Arm"): each takes its share of the pose, also
+// when the one the part was last owed by moves nothing.
+TEST_F(PoseTest, APartNamedByTwoPathsTakesThePoseOfEach) {
+  Engine::AnimationClip lean{"lean", 1, true, {}};
+  lean.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {40, 0, 0}}}),
+                 Curve("Body/Arm/", Engine::CurveProperty::Rotation, {{0, {0, 0, 0}}})};
+  animation->AddClip(lean);
+  ASSERT_TRUE(animation->Play("lean"));
+  Frames(3);
+  EXPECT_LT(Engine::Quaternion::Angle(arm->localRotation(),
+                                      Engine::Quaternion::Euler(0, 0, 10) * Engine::Quaternion::Euler(40, 0, 0)),
+            0.5f);
+}
+
 TEST_F(PoseTest, CrossFadedClipsShareThePartAndAHeldFallKeepsItsEnd) {
   Engine::AnimationClip up{"up", 1, true, {}}, down{"down", 1, true, {}}, fall{"fall", 0.5f, false, {}};
   up.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};

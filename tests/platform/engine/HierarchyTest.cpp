@@ -35,29 +35,37 @@ TEST_F(HierarchyTest, WorldPoseComposesThroughParents) {
   ExpectNear(turret->transform()->forward(), Vector3(0, 0, 1));
 }
 
-// The same point asked again must follow each move of the transform and of those above it.
+// The same point asked again, either way, must follow each move of the transform and of those
+// above it.
 TEST_F(HierarchyTest, APointAskedAgainFollowsEveryMoveAboveIt) {
   GameObject* base = GameObject::Create("base");
   GameObject* turret = GameObject::Create("turret", base->transform());
   Engine::Transform* t = turret->transform();
-  const Vector3 point(0, 0, 1);
+  const Vector3 point(0, 0, 1), worldPoint(10, 0, 1);
   ExpectNear(t->TransformPoint(point), Vector3(0, 0, 1));
+  ExpectNear(t->InverseTransformPoint(worldPoint), Vector3(10, 0, 1));
+  ExpectNear(base->transform()->InverseTransformPoint(worldPoint), Vector3(10, 0, 1));
   struct Case {
     const char* move;
     void (*apply)(GameObject& base, GameObject& turret);
     Vector3 expected;
+    Vector3 worldPointHere;  // worldPoint in the turret's own space
   };
   const Case cases[] = {
-      {"base moved", [](GameObject& b, GameObject&) { b.transform()->SetPosition(Vector3(10, 0, 0)); }, {10, 0, 1}},
-      {"base scaled", [](GameObject& b, GameObject&) { b.transform()->SetLocalScale(Vector3(2, 2, 2)); }, {10, 0, 2}},
+      {"base moved", [](GameObject& b, GameObject&) { b.transform()->SetPosition(Vector3(10, 0, 0)); }, {10, 0, 1},
+       {0, 0, 1}},
+      {"base scaled", [](GameObject& b, GameObject&) { b.transform()->SetLocalScale(Vector3(2, 2, 2)); }, {10, 0, 2},
+       {0, 0, 0.5f}},
       {"turret turned", [](GameObject&, GameObject& u) { u.transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
-       {12, 0, 0}},
-      {"turret taken off", [](GameObject&, GameObject& u) { u.transform()->SetParent(nullptr, false); }, {1, 0, 0}},
+       {12, 0, 0}, {-0.5f, 0, 0}},
+      {"turret taken off", [](GameObject&, GameObject& u) { u.transform()->SetParent(nullptr, false); }, {1, 0, 0},
+       {-1, 0, 10}},
   };
   for (const Case& c : cases) {
     c.apply(*base, *turret);
     SCOPED_TRACE(c.move);
     ExpectNear(t->TransformPoint(point), c.expected);
+    ExpectNear(t->InverseTransformPoint(worldPoint), c.worldPointHere);
   }
 }
 
