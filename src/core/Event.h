@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,23 +17,36 @@ class Event {
 
   int Add(Handler handler) {
     const int id = nextId_++;
-    handlers_.emplace_back(id, std::move(handler));
+    Writable().emplace_back(id, std::move(handler));
     return id;
   }
   void Remove(int id) {
-    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    if (empty()) return;
+    std::erase_if(Writable(), [id](const auto& entry) { return entry.first == id; });
   }
-  void Clear() { handlers_.clear(); }
-  bool empty() const { return handlers_.empty(); }
-  size_t count() const { return handlers_.size(); }
+  void Clear() { handlers_.reset(); }
+  bool empty() const { return !handlers_ || handlers_->empty(); }
+  size_t count() const { return handlers_ ? handlers_->size() : 0; }
 
+  // Holding the list keeps it as it was when the raise began: a change made meanwhile writes a
+  // copy. Raising costs no copy of the handlers (events are raised every fixed step).
   void Invoke(Args... args) const {
-    const auto snapshot = handlers_;
-    for (const auto& [id, handler] : snapshot) handler(args...);
+    if (empty()) return;
+    const std::shared_ptr<const List> raised = handlers_;
+    for (const auto& [id, handler] : *raised) handler(args...);
   }
 
  private:
-  std::vector<std::pair<int, Handler>> handlers_;
+  using List = std::vector<std::pair<int, Handler>>;
+
+  // Copies of an event and raises under way share the list until one of them changes it.
+  List& Writable() {
+    if (!handlers_) handlers_ = std::make_shared<List>();
+    else if (handlers_.use_count() > 1) handlers_ = std::make_shared<List>(*handlers_);
+    return *handlers_;
+  }
+
+  std::shared_ptr<List> handlers_;
   int nextId_ = 1;
 };
 

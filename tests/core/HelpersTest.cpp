@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/ActionExtensions.h"
@@ -40,6 +41,31 @@ using Vantiry::EnumExtension;
 using Vantiry::MathU;
 
 Mode operator|(Mode a, Mode b) { return static_cast<Mode>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b)); }
+
+// A raise goes through the list as it was when it began; changes made meanwhile count from the
+// next raise, and a copied event keeps its own list.
+TEST(EventTest, ARaiseWorksOnTheListAsItBegan) {
+  Vantiry::Event<> event;
+  std::vector<std::string> calls;
+  int second = 0;
+  event.Add([&] {
+    calls.push_back("first");
+    event.Remove(second);
+    event.Add([&] { calls.push_back("added"); });
+  });
+  second = event.Add([&] { calls.push_back("second"); });
+  const Vantiry::Event<> copy = event;
+
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+  EXPECT_EQ(copy.count(), 2u);
+  event.Clear();
+  EXPECT_TRUE(event.empty());
+  EXPECT_EQ(copy.count(), 2u);
+}
 
 TEST(ActionExtensionsTest, FireCallsOnlyWhenSomeoneListens) {
   Vantiry::Event<int> event;
