@@ -199,6 +199,7 @@ bool Options::SetJoystick() {
   PlayClickSound();
   const bool joystick = Engine::PlayerPrefs::GetInt(SaveKey::CONTROL_SCHEME) != 1;
   Engine::PlayerPrefs::SetInt(SaveKey::CONTROL_SCHEME, joystick ? 1 : 0);
+  Engine::PlayerPrefs::Save();  // the player's choice outlives a run that is killed
   ShowPair(spriteJoystickOn, spriteJoystickOff, joystick);
   return joystick;
 }

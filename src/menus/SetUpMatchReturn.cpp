@@ -206,7 +206,10 @@ void SetUpMatch::UnlockedHeroNotice() {
   Profile& profile = LiveProfile();
   if (!profile.HasKey(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED)) return;
   const int id = profile.RestoreInt(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED);
+  // Written at once, as the control-scheme question's flag is: a run killed after the notice
+  // must not congratulate the player a second time.
   profile.DeleteKey(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED);
+  profile.Save();
   Vantiry::UIPopup* popup = Popup();
   const HeroStatsPtr hero = id >= 0 ? HeroSelectionTemplate::GetHeroStats(static_cast<uint8_t>(id)) : nullptr;
   if (!popup || !hero) return;

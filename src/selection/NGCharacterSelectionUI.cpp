@@ -349,7 +349,9 @@ void NGCharacterSelectionUI::Back() {
     SelectionHooks::setUp().updateNextButtonLabel();
   } else if (skillInfoInScreen()) {
     HideSkillInfo();
-  } else if (heroSelected() && (!Constants::USE_MULTI_HEROES || teamSize_ <= 1)) {
+  } else if (inScreen() && heroSelected() && (!Constants::USE_MULTI_HEROES || teamSize_ <= 1)) {
+    // Next hides this panel before calling Back: the hero stays in its slot for the player's
+    // return from the item screen, as the match takes it.
     DeselectHero();
   }
 }

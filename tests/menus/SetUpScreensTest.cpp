@@ -29,6 +29,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "selection/NGCharacterSelectionUI.h"
+#include "selection/NGItemSelectionUI.h"
 
 namespace {
 
@@ -69,6 +70,38 @@ TEST_F(SetUpScreensTest, TheStatsPopupGivesTheHerosValueBesideEachStatName) {
     EXPECT_EQ(PopupText("Stat" + std::to_string(i)), names[i]);
     EXPECT_EQ(PopupText("Value" + std::to_string(i)), gain.empty() ? value : value + "  " + gain)
         << names[i];
+  }
+}
+
+// The item screen's back button, with or without an item focused, returns to the hero screen with
+// the team's hero in its slot and on the card, and the match still takes it: the slot came back
+// empty and the card gone.
+TEST_F(SetUpScreensTest, BackFromTheItemScreenKeepsTheHeroChosen) {
+  EnterWith(Save::FirstDay);
+  OpenHeroScreenFromCampaign();
+  NGCharacterSelectionUI& panel = *hub().charSelectionUI;
+  const int8_t hero = panel.selectedHeroAutoID()[0];
+  ASSERT_GE(hero, 0);
+  struct Case {
+    const char* name;
+    std::string onItems;
+  } cases[] = {{"nothing focused", ""}, {"an item focused", R"([{"click": "ItemIcon02"}])"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Press("BtnNext"), "");
+    Frames(20);
+    ASSERT_TRUE(hub().itemSelectionUI->inScreen());
+    if (!c.onItems.empty()) {
+      ASSERT_EQ(Play(c.onItems), "");
+      Frames(5);
+    }
+    ASSERT_EQ(Press("BtnBackTop"), "");
+    Frames(20);
+    ASSERT_TRUE(panel.inScreen());
+    EXPECT_EQ(panel.selectedHeroAutoID()[0], hero);
+    EXPECT_TRUE(panel.m_heroCard->activeSelf());
+    ASSERT_NE(setUp().selectedHeroes[0], nullptr);
+    EXPECT_EQ(setUp().selectedHeroes[0]->AutoID, hero);
   }
 }
 
