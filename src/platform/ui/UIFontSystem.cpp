@@ -35,8 +35,8 @@ const Texture* UIFontSystem::SyncTexture() {
   return texture_.get();
 }
 
-std::string UIFontSystem::Resolve(std::string_view font) const {
-  const std::string name = font.empty() ? fonts_->table().defaultFont() : std::string(font);
+const std::string& UIFontSystem::Resolve(const std::string& font) const {
+  const std::string& name = font.empty() ? fonts_->table().defaultFont() : font;
   const auto it = replacements_.find(name);
   return it != replacements_.end() ? it->second : name;
 }

@@ -26,7 +26,8 @@ class UIFontSystem {
   const Texture* SyncTexture();
 
   // The font a label that names `font` draws with; empty names the table's default.
-  std::string Resolve(std::string_view font) const;
+  // Not a copy: labels ask every frame to see whether their text must be laid out again.
+  const std::string& Resolve(const std::string& font) const;
   void SetReplacement(const std::string& referenceFont, const std::string& replacementFont);
   void ClearReplacements() { replacements_.clear(); }
 

@@ -56,9 +56,9 @@ float UILabel::PixelScale() const {
   return scale > 1e-4f ? std::round(scale * 1000.0f) / 1000.0f : 1.0f;
 }
 
-TextSettings UILabel::MakeSettings(float scale) const {
+TextSettings UILabel::MakeSettings(const std::string& font, float scale) const {
   TextSettings settings;
-  settings.font = UIFontSystem::instance().Resolve(font_);
+  settings.font = font;
   settings.fontSize = fontSize_ * scale;
   settings.lineSpacing = spacingY * scale;
   settings.icons = supportEncoding;
@@ -67,29 +67,33 @@ TextSettings UILabel::MakeSettings(float scale) const {
   settings.maxWidth = wraps ? width_ * scale : 0;
   settings.shrinkToFit = overflowMethod == Overflow::ShrinkContent;
   settings.maxHeight = overflowMethod == Overflow::ShrinkContent ? height_ * scale : 0;
-  const int column = static_cast<int>(pivot_) % 3;
-  switch (alignment) {
-    case Alignment::Left: settings.alignment = TextAlignment::Left; break;
-    case Alignment::Center: settings.alignment = TextAlignment::Center; break;
-    case Alignment::Right: settings.alignment = TextAlignment::Right; break;
-    case Alignment::Justified: settings.alignment = TextAlignment::Justified; break;
-    case Alignment::Automatic:
-      settings.alignment = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
-      break;
-  }
+  settings.alignment = ResolvedAlignment();
   return settings;
 }
 
-// Unscaled, so that a label whose scale alone changes keeps its shaped text.
-UILabel::LayoutInputs UILabel::MakeLayoutInputs(const TextSettings& settings, int atlasGeneration) const {
+TextAlignment UILabel::ResolvedAlignment() const {
+  const int column = static_cast<int>(pivot_) % 3;
+  switch (alignment) {
+    case Alignment::Left: return TextAlignment::Left;
+    case Alignment::Center: return TextAlignment::Center;
+    case Alignment::Right: return TextAlignment::Right;
+    case Alignment::Justified: return TextAlignment::Justified;
+    case Alignment::Automatic: break;
+  }
+  return column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
+}
+
+// Unscaled, so that a label whose scale alone changes keeps its shaped text. Made from the fields
+// as MakeSettings reads them, without its copy of the font's name: asked every frame.
+UILabel::LayoutInputs UILabel::MakeLayoutInputs(float scale, int atlasGeneration) const {
   LayoutInputs inputs;
-  inputs.font = settings.font;
   inputs.fontSize = fontSize_;
-  inputs.width = settings.maxWidth > 0 ? width_ : 0;
-  inputs.height = settings.maxHeight > 0 ? height_ : 0;
-  inputs.alignment = static_cast<int>(settings.alignment);
-  inputs.icons = settings.icons;
-  inputs.color = {ChannelByte(settings.color.r), ChannelByte(settings.color.g), ChannelByte(settings.color.b)};
+  const bool wraps = overflowMethod != Overflow::ResizeFreely;
+  inputs.width = wraps && width_ * scale > 0 ? width_ : 0;
+  inputs.height = overflowMethod == Overflow::ShrinkContent && height_ * scale > 0 ? height_ : 0;
+  inputs.alignment = static_cast<int>(ResolvedAlignment());
+  inputs.icons = supportEncoding;
+  inputs.color = {ChannelByte(color_.r), ChannelByte(color_.g), ChannelByte(color_.b)};
   inputs.spacingY = spacingY;
   inputs.atlasGeneration = atlasGeneration;
   return inputs;
@@ -114,15 +118,16 @@ void UILabel::UpdateLayout() {
   UIFontSystem& system = UIFontSystem::instance();
   const float scale = PixelScale();
   const bool moving = ScaleInMotion(scale);
-  const TextSettings settings = MakeSettings(scale);
+  const std::string& font = system.Resolve(font_);
   const int generation = system.atlas().generation();
-  LayoutInputs inputs = MakeLayoutInputs(settings, generation);
-  const bool same = layoutKept_ && inputs == layoutInputs_ && text_ == layoutText_;
+  LayoutInputs inputs = MakeLayoutInputs(scale, generation);
+  const bool same = layoutKept_ && inputs == layoutInputs_ && font == layoutFont_ && text_ == layoutText_;
   if (same && quads_.atlasGeneration == generation && (scale == layoutScale_ || moving)) return;
-  laidOut_ = system.layout().Layout(text_, settings);
+  layoutFont_ = font;
+  laidOut_ = system.layout().Layout(text_, MakeSettings(layoutFont_, scale));
   quads_ = BuildGlyphQuads(laidOut_, system.atlas());
   layoutScale_ = scale;
-  layoutInputs_ = std::move(inputs);
+  layoutInputs_ = inputs;
   layoutText_ = text_;
   layoutKept_ = true;
   // The layout may have grown the atlas: the kept inputs then name an old generation.

@@ -26,6 +26,10 @@ class UILabel : public UIWidget {
     if (!text_.empty()) UpdateLayout();
   }
   bool prepares() const override { return true; }
+  // A label sized by its text; any other lays out when something asks it for its printed size.
+  bool settlesUndrawn() const override {
+    return (overflowMethod == Overflow::ResizeFreely || overflowMethod == Overflow::ResizeHeight) && !text_.empty();
+  }
   void MakePixelPerfect() override;
   void MarkAsChanged() override { layoutKept_ = false; }
   void SetWidth(int width) override;
@@ -55,8 +59,8 @@ class UILabel : public UIWidget {
  private:
   // What the layout depends on besides the text and the scale; a label whose scale alone changes
   // keeps its shaped text.
+  // Held apart from the font's name, which is compared without a copy.
   struct LayoutInputs {
-    std::string font;
     int fontSize = 0, width = 0, height = 0, alignment = 0;
     bool icons = false;
     std::array<unsigned, 3> color{};  // bytes, as the colour outside tags is drawn
@@ -65,8 +69,9 @@ class UILabel : public UIWidget {
   };
 
   void UpdateLayout();
-  LayoutInputs MakeLayoutInputs(const TextSettings& settings, int atlasGeneration) const;
-  TextSettings MakeSettings(float scale) const;
+  LayoutInputs MakeLayoutInputs(float scale, int atlasGeneration) const;
+  TextSettings MakeSettings(const std::string& font, float scale) const;
+  TextAlignment ResolvedAlignment() const;
   float PixelScale() const;
   bool ScaleInMotion(float scale);
 
@@ -78,6 +83,7 @@ class UILabel : public UIWidget {
   bool layoutKept_ = false;
   std::string layoutText_;
   LayoutInputs layoutInputs_;
+  std::string layoutFont_;
   LaidOutText laidOut_;
   TextQuads quads_;
   float layoutScale_ = 1;

@@ -10,10 +10,8 @@
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIFontSystem.h"
-#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UITexture.h"
 #include "platform/ui/UIWidget.h"
 
 namespace Engine {
@@ -64,18 +62,6 @@ class PanelDepths {
 
 bool Visible(const UIWidget* widget) {
   return widget->isActiveAndEnabled() && widget->gameObject()->activeInHierarchy();
-}
-
-// The widgets whose PrepareFill settles something that a frame nobody draws still shows: labels
-// that take their size from their text, and textures (loaded, or reported, as a drawn frame would).
-// Any other label lays out when something asks it for its printed size.
-bool SettlesUndrawn(UIWidget& widget) {
-  if (const UILabel* label = ComponentLookup::As<UILabel>(&widget)) {
-    const bool sizedByText = label->overflowMethod == UILabel::Overflow::ResizeFreely ||
-                             label->overflowMethod == UILabel::Overflow::ResizeHeight;
-    return sizedByText && !label->text().empty();
-  }
-  return ComponentLookup::As<UITexture>(&widget) != nullptr;
 }
 
 Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
@@ -287,7 +273,7 @@ void UISystem::PrepareUndrawn(Vector2Int) {
     const int generation = fonts.atlas().generation();
     for (size_t i = 0; i < all.size(); ++i) {
       UIWidget* widget = all[i];
-      if (SettlesUndrawn(*widget) && Visible(widget) && widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
+      if (widget->settlesUndrawn() && Visible(widget) && widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
     }
     if (fonts.atlas().generation() == generation) break;
   }

@@ -17,6 +17,8 @@ class UITexture : public UIWidget {
   // Loads (or reports) the texture as a drawn frame would.
   void PrepareFill() override { mainTexture(); }
   bool prepares() const override { return true; }
+  // Loaded, or reported, as a drawn frame would.
+  bool settlesUndrawn() const override { return true; }
   void MakePixelPerfect() override;
 
   const Texture* mainTexture() const;

@@ -67,6 +67,8 @@ class UIWidget : public Behaviour {
   virtual void PrepareFill() {}
   // Whether PrepareFill does anything for this kind of widget.
   virtual bool prepares() const { return false; }
+  // Whether PrepareFill now settles something that a frame nobody draws still shows.
+  virtual bool settlesUndrawn() const { return false; }
 
   bool raycastTarget = false;
 

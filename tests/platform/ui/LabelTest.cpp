@@ -242,9 +242,13 @@ TEST_F(LabelTest, PersianReadsRightToLeftWithJoinedLetters) {
 }
 
 TEST_F(LabelTest, ReplacementFontServesEveryLabelOfTheReferenceFont) {
+  // Laid out before the language switch: its kept layout names the old font.
+  UILabel* laidOutBefore = MakeLabel("[b]选择[-]你的英雄", "MenuFont");
+  (void)laidOutBefore->printedSize();
   UIFontSystem::instance().SetReplacement("MenuFont", "Chinese");
   UILabel* viaReference = MakeLabel("[b]选择[-]你的英雄", "MenuFont");
   UILabel* direct = MakeLabel("[b]选择[-]你的英雄", "Chinese");
   EXPECT_FLOAT_EQ(viaReference->printedSize().x, direct->printedSize().x);
+  EXPECT_FLOAT_EQ(laidOutBefore->printedSize().x, direct->printedSize().x);
   UIFontSystem::instance().ClearReplacements();
 }
