@@ -92,6 +92,10 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input && input->AimTakenUp(forItem);
   };
+  services.touchStarted = [] {
+    InputController* input = InputController::instance();
+    return input && input->TouchStart();
+  };
   services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
   services.setPlayerOpponent = [](Engine::GameObject* opponent) {
     OnInput([opponent](InputController& input) { input.m_myOpponent = opponent; });

@@ -197,6 +197,15 @@ void SkillPosition::Update() {
     else if (IsDirection(positionType)) SetRotationTarget();
     else if (IsGround(positionType)) SetLocationTarget();
   }
+  if (isOutOfRange && UnitServices::playerControl().touchStarted()) CancelWalkIntoRange();
+}
+
+// A new touch while the hero walks into range drops the cast: the touch gives the hero its next
+// order instead (a move or an attack), and the skill or item never goes off on arrival.
+void SkillPosition::CancelWalkIntoRange() {
+  Engine::Debug::Log("Walk into range cancelled by a new touch: " + mover()->gameObject()->name());
+  skill->FailSKill();
+  isOutOfRange = false;
 }
 
 void SkillPosition::FixedUpdate() {

@@ -71,6 +71,7 @@ class SkillPosition : public Engine::Behaviour {
  private:
   void Confirm();
   void WalkIntoRange();
+  void CancelWalkIntoRange();
   void FollowOpponent(Engine::GameObject* opponentObject);
   void PickOpponentAround(Engine::Vector3 hit, bool stick);
   bool QuickTapped() const;

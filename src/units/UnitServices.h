@@ -59,6 +59,8 @@ struct PlayerControlServices {
   // The player takes up the aim: a touch starts (the touch scheme, and items in both) or the aim
   // stick is off its centre.
   Engine::Hook<bool(bool forItem)> aimTakenUp{};
+  // A single touch began this frame, anywhere on the screen (the mouse button went down).
+  Engine::Hook<bool()> touchStarted{};
   // The hero's attack range picked or kept the player's opponent.
   Engine::Hook<void(Engine::GameObject*)> setPlayerOpponent{};
   // The control picks the next attack target by the priority.

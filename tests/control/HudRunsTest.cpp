@@ -2,7 +2,7 @@
 // tests/control/input: a dragged skill button casts, a portrait press switches heroes, a tap on a
 // red minion has the hero hit it, which the floating numbers count, and a held stick and a tapped
 // point walk the hero away from where it was bound; and in a real stage, a quick tap on an aimed
-// skill's button, and an aimed item in both schemes.
+// skill's button, and an aimed item in both schemes, thrown or cancelled by a new touch.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +144,19 @@ TEST(HudRunsTest, AnAimedItemGoesOffWhereTheNextTouchLetsGoInBothSchemes) {
       EXPECT_NE(text.find(bomb + " (id 19) by 10DarkElf(Clone), stock 1"), std::string::npos) << text;
     }
   }
+}
+
+// The same far throw in the touch scheme, and a new tap on the ground two frames after the aim,
+// long before the hero gets there: the tap drops the throw (the slot and the aim are let go, not
+// left armed behind the hero's new walk) and the bomb is never thrown for the rest of the run.
+TEST(HudRunsTest, ANewTouchWhileTheHeroWalksIntoRangeCancelsTheAimedItem) {
+  if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
+  const std::string bomb = "20_id19_ConcussionBomb1";
+  const Engine::PrefMap loadout{{"Profile00_ItemSlot0", 19}, {"Profile00_itemV2Quantity_" + bomb, 2}};
+  const TestSupport::TempFolder folder("bm-control-run");
+  const std::string text = PlayStage(folder.path() / "stage", 0, "stage-far-item-cancelled.json", loadout);
+  EXPECT_NE(text.find("Walk into range cancelled by a new touch: " + bomb), std::string::npos) << text;
+  EXPECT_EQ(text.find("Item used: slot 1 "), std::string::npos) << text;
 }
 
 }  // namespace
