@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "GameRegistration.h"
 #include "GameResets.h"
@@ -30,7 +34,8 @@ constexpr int kFrameBudget = 600;
 
 void MatchSetup(benchmark::State& state) {
   Engine::Debug::SetEchoToStderr(false);
-  const auto dataDir = std::filesystem::temp_directory_path() / "brightmarch-bench-match-setup";
+  const auto dataDir =
+      std::filesystem::temp_directory_path() / ("brightmarch-bench-match-setup-" + std::to_string(::getpid()));
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -65,6 +70,8 @@ void MatchSetup(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames"] = frames;
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir, ignored);
 }
 BENCHMARK(MatchSetup)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "GameRegistration.h"
 #include "GameResets.h"
@@ -24,8 +27,10 @@ namespace Bench {
 
 namespace {
 
+// One folder per process: two benchmark programs run side by side must not wipe each other's store.
 std::string FreshDataDir() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brightmarch-bench";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brightmarch-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
@@ -33,8 +38,8 @@ std::string FreshDataDir() {
 
 }  // namespace
 
-GameRun::GameRun(bool windowed) {
-  const std::string dataDir = FreshDataDir();
+GameRun::GameRun(bool windowed) : dataDir_(FreshDataDir()) {
+  const std::string& dataDir = dataDir_;
   Engine::Debug::SetEchoToStderr(false);
   Engine::Application::SetContentPath(Engine::Application::DefaultContentPath());
   Brightmarch::ResetProcess();
@@ -66,6 +71,8 @@ GameRun::~GameRun() {
   Autoplay::SetEnabled(false);
   DeveloperMatch::Forget();
   Brightmarch::ResetProcess();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 Engine::RenderSystem* GameRun::render() const { return loop_->FindSubsystem<Engine::RenderSystem>(); }

@@ -45,6 +45,7 @@ class GameRun {
   void SaveScreenshot();
 
  private:
+  std::string dataDir_;
   Engine::AppOptions options_;
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::EngineLoop> loop_;
