@@ -96,6 +96,10 @@ void InstallControlServices() {
     InputController* input = InputController::instance();
     return input && input->TouchStart();
   };
+  services.touchOnHud = [] {
+    InputController* input = InputController::instance();
+    return input && input->OnHudObject();
+  };
   services.updateTargetPanel = &NGTargetInfo::UpdateTargetPanel;
   services.setPlayerOpponent = [](Engine::GameObject* opponent) {
     OnInput([opponent](InputController& input) { input.m_myOpponent = opponent; });

@@ -85,6 +85,8 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   bool TouchEnd() const;
   Engine::Vector2 TouchPosition();
   static bool WasGUI(const Engine::GameObject* object);
+  // A HUD widget lies under the touch.
+  bool OnHudObject();
 
   // Orders.
   bool CheckOpponentTap();
@@ -295,7 +297,7 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   void TouchCapture();
   void HeldTouchStep();
   bool HeldTouchFirstStep();
-  bool OnHudObject();
+  bool TouchBelongsToHud();
   bool IsEnemyCandidate(const Engine::Collider* collider) const;
   void TakeOpponent(Engine::GameObject* opponent);
   void MoveMarkerTo(Engine::Vector3 point);

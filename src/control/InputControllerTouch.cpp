@@ -70,6 +70,10 @@ bool InputController::OnHudObject() {
   return Engine::UISystem::RaycastObject(TouchPosition()) != nullptr;
 }
 
+// A touch that began on a HUD widget stays the HUD's even when its press hides the widget (a
+// level-up button spends the last point on release): it must not fall through to the ground.
+bool InputController::TouchBelongsToHud() { return touchingGUIGO || OnHudObject(); }
+
 void InputController::TouchCapture() {
   if (TouchStart() && !didTaped) {
     didTaped = true;
@@ -103,7 +107,7 @@ void InputController::HeldTouchStep() {
 // In the joystick scheme the touch is the joystick's: its value, not the touch, gives the order.
 bool InputController::HeldTouchFirstStep() {
   ray = WorldRay(TouchPosition());
-  if (!m_joystickInput && OnHudObject()) return false;
+  if (!m_joystickInput && TouchBelongsToHud()) return false;
   if (CheckOpponentTap()) return false;
   didFirstTap = true;
   return true;
@@ -119,7 +123,7 @@ bool InputController::IsEnemyCandidate(const Engine::Collider* collider) const {
 
 bool InputController::CheckOpponentTap() {
   if (m_joystickInput || !EnableInputs || !heroInfo || !heroGraph || IsOnMorto(hero.get())) return false;
-  if (OnHudObject()) return false;
+  if (TouchBelongsToHud()) return false;
   m_myOpponent = nullptr;
   ray = WorldRay(TouchPosition());
   Engine::RaycastHit hit;

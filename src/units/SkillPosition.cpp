@@ -28,6 +28,7 @@ bool IsDirection(Skill::typePosition t) {
 bool IsOpponent(Skill::typePosition t) {
   return t == Skill::typePosition::Opponent || t == Skill::typePosition::WaveOpponent;
 }
+bool IsAimed(Skill::typePosition t) { return IsGround(t) || IsDirection(t) || IsOpponent(t); }
 
 Engine::BehaviourGraph* GraphOf(Engine::GameObject* object) {
   auto* unit = object ? object->GetComponent<AttributesController>() : nullptr;
@@ -193,6 +194,9 @@ void SkillPosition::Update() {
   if (isParent) Follow();
   if (isWaveMoving) Travel();
   if (canUseSkill) {
+    // A finger on the HUD neither aims nor gives a new order: this frame ends here, so a press on
+    // a HUD button leaves an item walking into range armed. The aim stick is itself on the HUD.
+    if (TouchOnHud()) return;
     if (IsOpponent(positionType)) SetOpponentTarget();
     else if (IsDirection(positionType)) SetRotationTarget();
     else if (IsGround(positionType)) SetLocationTarget();
@@ -371,6 +375,12 @@ void SkillPosition::PickOpponentAround(Engine::Vector3 hit, bool stick) {
   const Engine::Collider* picked = TargetSearch::Nearest(
       near, hit, counts, [this](const Engine::Collider&, float nearer) { distance = tmpDist = nearer; });
   if (picked) myOpponent = picked->gameObject();
+}
+
+bool SkillPosition::TouchOnHud() const {
+  if (heroIsComputer() || !IsAimed(positionType)) return false;
+  if (!skill->isItem && UnitServices::playerControl().joystickInput()) return false;
+  return UnitServices::playerControl().touchOnHud();
 }
 
 bool SkillPosition::QuickTapped() const { return !skill->isItem && UnitServices::playerControl().quickTapped(); }

@@ -75,6 +75,7 @@ class SkillPosition : public Engine::Behaviour {
   void FollowOpponent(Engine::GameObject* opponentObject);
   void PickOpponentAround(Engine::Vector3 hit, bool stick);
   bool QuickTapped() const;
+  bool TouchOnHud() const;
   std::optional<Engine::Vector3> PlayerAim(bool logTarget);
   void Follow();
   void Travel();

@@ -61,6 +61,8 @@ struct PlayerControlServices {
   Engine::Hook<bool(bool forItem)> aimTakenUp{};
   // A single touch began this frame, anywhere on the screen (the mouse button went down).
   Engine::Hook<bool()> touchStarted{};
+  // The touch (or the mouse) lies on a HUD widget.
+  Engine::Hook<bool()> touchOnHud{};
   // The hero's attack range picked or kept the player's opponent.
   Engine::Hook<void(Engine::GameObject*)> setPlayerOpponent{};
   // The control picks the next attack target by the priority.

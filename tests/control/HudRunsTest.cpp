@@ -146,17 +146,25 @@ TEST(HudRunsTest, AnAimedItemGoesOffWhereTheNextTouchLetsGoInBothSchemes) {
   }
 }
 
-// The same far throw in the touch scheme, and a new tap on the ground two frames after the aim,
-// long before the hero gets there: the tap drops the throw (the slot and the aim are let go, not
-// left armed behind the hero's new walk) and the bomb is never thrown for the rest of the run.
-TEST(HudRunsTest, ANewTouchWhileTheHeroWalksIntoRangeCancelsTheAimedItem) {
+// The same far throw in the touch scheme, and a touch two frames after the aim, long before the
+// hero gets there. A tap on the ground drops the throw (the slot and the aim are let go, not left
+// armed behind the hero's new walk) and the bomb is never thrown for the rest of the run; a press
+// on a HUD button (the first skill's level-up) is no new order, and the hero walks on and throws.
+TEST(HudRunsTest, ANewTouchWhileTheHeroWalksIntoRangeCancelsTheAimedItemUnlessOnTheHud) {
   if (!fs::exists(Game())) GTEST_SKIP() << Game() << " is not built";
   const std::string bomb = "20_id19_ConcussionBomb1";
   const Engine::PrefMap loadout{{"Profile00_ItemSlot0", 19}, {"Profile00_itemV2Quantity_" + bomb, 2}};
-  const TestSupport::TempFolder folder("bm-control-run");
-  const std::string text = PlayStage(folder.path() / "stage", 0, "stage-far-item-cancelled.json", loadout);
-  EXPECT_NE(text.find("Walk into range cancelled by a new touch: " + bomb), std::string::npos) << text;
-  EXPECT_EQ(text.find("Item used: slot 1 "), std::string::npos) << text;
+  const struct {
+    const char* script;
+    bool thrown;
+  } runs[] = {{"stage-far-item-cancelled.json", false}, {"stage-far-item-hud-press.json", true}};
+  for (const auto& run : runs) {
+    const TestSupport::TempFolder folder("bm-control-run");
+    const std::string text = PlayStage(folder.path() / "stage", 0, run.script, loadout);
+    const bool cancelled = text.find("Walk into range cancelled by a new touch: " + bomb) != std::string::npos;
+    EXPECT_EQ(cancelled, !run.thrown) << run.script << ":\n" << text;
+    EXPECT_EQ(text.find("Item used: slot 1 ") != std::string::npos, run.thrown) << run.script << ":\n" << text;
+  }
 }
 
 }  // namespace
