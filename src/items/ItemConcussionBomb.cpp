@@ -65,7 +65,10 @@ void ItemConcussionBomb::SkillPass1() {
     AudioManager::instance->Play(AudioManager::LoadClip(skill->sounds[1]));
   }
   for (const auto& system : particles) {
-    if (system) system->Play();
+    if (!system) continue;
+    // The blast's effect object starts switched off by its own controller: unseen until switched on.
+    if (!system->gameObject()->activeSelf()) system->gameObject()->SetActive(true);
+    system->Play();
   }
   if (Engine::Camera* camera = Engine::Camera::main()) {
     Engine::ValueTween::ShakePosition(camera->gameObject(), {kShakeAmount, kShakeAmount, 0}, Engine::TweenPlan::Over(kShakeTime));

@@ -15,6 +15,7 @@
 #include "items/ItemTeleport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/rendering/ParticleSystem.h"
 #include "units/AttributesController.h"
 #include "units/Skill.h"
 #include "units/SkillPosition.h"
@@ -179,7 +180,16 @@ TEST_F(ItemScriptsTest, TheBombKnocksEnemiesInsideItsRadiusOutward) {
   Frames(2);
   Fire<ItemConcussionBomb>(*this, *slots_, *hero_, blast);
   EXPECT_NEAR(slots_->cooldownLst[0], 1.45f, 1e-4f);
-  Seconds(1.2f);
+  // The blast shows where it lands: its effect object was switched off by its own controller.
+  Seconds(0.3f);
+  Engine::Transform* explosion = slots_->lstItens.front()->transform()->Find("Explosion");
+  ASSERT_NE(explosion, nullptr);
+  EXPECT_TRUE(explosion->gameObject()->activeInHierarchy());
+  auto* particles = explosion->GetComponent<Engine::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_GT(particles->particleCount(), 0);
+  EXPECT_NEAR(Engine::Vector3::Distance(explosion->position(), blast), 0.0f, 1e-3f);
+  Seconds(0.9f);
   // Radius 3 (scale 6, sphere 0.5): 1 from the centre is pushed (3 - 1) x 0.9 = 1.8 out.
   EXPECT_NEAR(Distance(near, blast), 2.8f, 0.05f);
   EXPECT_LT(near->hpCurrent, 300);
