@@ -1,5 +1,6 @@
 #include "platform/rendering/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/SameBits.h"
@@ -53,6 +54,21 @@ Bounds MeshRenderer::bounds() {
   boundsStamp_ = stamp;
   boundsKept_ = true;
   return boundsWorld_;
+}
+
+bool MeshRenderer::reach(Vector3& centre, float& radius) {
+  const Mesh* mesh = FindMesh();
+  if (!mesh) return false;
+  const Transform* at = transform();
+  centre = at->position();
+  float scale = 1;
+  for (const Transform* t = at; t; t = t->parent()) {
+    const Vector3 s = t->localScale();
+    scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  }
+  const Bounds local = mesh->bounds();
+  radius = (local.center.magnitude() + local.extents().magnitude()) * scale;
+  return true;
 }
 
 void MeshRenderer::AppendTo(RenderFrame& frame) {

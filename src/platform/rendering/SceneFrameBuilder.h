@@ -6,6 +6,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/rendering/ViewSides.h"
 
 namespace Engine {
 
@@ -58,6 +59,7 @@ class SceneFrameBuilder {
   struct CameraView {
     uint32_t cullingMask;
     Matrix4x4 viewProjection;
+    ViewSides sides;
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   };
   static std::vector<OrderedCamera> OrderedCameras();
