@@ -64,6 +64,7 @@ struct KeptView {
   ViewInputs inputs;
   Matrix4x4 viewProjection;
   ViewSides sides;
+  bool known = false;
 };
 
 // By a camera's place in the order, its last view-projection: worked out again only when what it
@@ -166,20 +167,21 @@ void SceneFrameBuilder::Skip(Vector2Int screenSize) {
 }
 
 std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
-  std::vector<CameraView> cameras;
+  const std::vector<OrderedCamera> order = OrderedCameras();
   std::vector<KeptView>& kept = KeptViews();
-  for (const OrderedCamera& entry : OrderedCameras()) {
-    const Camera& camera = *entry.camera;
+  if (kept.size() < order.size()) kept.resize(order.size());
+  std::vector<CameraView> cameras;
+  cameras.reserve(order.size());
+  for (size_t slot = 0; slot < order.size(); ++slot) {
+    const Camera& camera = *order[slot].camera;
     const ViewInputs inputs = InputsOf(camera);
-    const size_t slot = cameras.size();
-    if (slot >= kept.size() || !SameBits(kept[slot].inputs, inputs)) {
+    KeptView& view = kept[slot];
+    if (!view.known || !SameBits(view.inputs, inputs)) {
       const Matrix4x4 viewProjection = camera.renderCamera().viewProjectionMatrix();
-      const KeptView view{inputs, viewProjection, ViewSides(viewProjection)};
-      if (slot >= kept.size()) kept.push_back(view);
-      else kept[slot] = view;
+      view = {inputs, viewProjection, ViewSides(viewProjection), true};
     }
-    const KeptView& view = kept[slot];
-    cameras.push_back({static_cast<uint32_t>(camera.cullingMask.value()), view.viewProjection, view.sides});
+    // The kept views stay where they are till the next frame's cameras are gathered.
+    cameras.push_back({static_cast<uint32_t>(camera.cullingMask.value()), &view.viewProjection, &view.sides});
   }
   return cameras;
 }
@@ -223,11 +225,11 @@ bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<Came
     // Most renderers lie well inside or well outside a view: a sphere around them, cheaper than
     // their box, tells; the box is worked out only for those near a side.
     if (!reachKnown) hasReach = renderer.reach(centre, radius), reachKnown = true;
-    const ViewSides::Verdict verdict = hasReach ? view.sides.Judge(centre, radius) : ViewSides::Verdict::Unsure;
+    const ViewSides::Verdict verdict = hasReach ? view.sides->Judge(centre, radius) : ViewSides::Verdict::Unsure;
     if (verdict == ViewSides::Verdict::Seen) return true;
     if (verdict == ViewSides::Verdict::Unseen) continue;
     if (!boundsKnown) bounds = renderer.bounds(), boundsKnown = true;
-    if (InView(bounds, view.viewProjection)) return true;
+    if (InView(bounds, *view.viewProjection)) return true;
   }
   return false;
 }

@@ -58,8 +58,8 @@ class SceneFrameBuilder {
   // A camera as visibility asks of it: its view worked out once for every renderer.
   struct CameraView {
     uint32_t cullingMask;
-    Matrix4x4 viewProjection;
-    ViewSides sides;
+    const Matrix4x4* viewProjection;
+    const ViewSides* sides;
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   };
   static std::vector<OrderedCamera> OrderedCameras();
