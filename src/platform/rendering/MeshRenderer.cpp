@@ -1,7 +1,9 @@
 #include "platform/rendering/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/base/Quaternion.h"
 #include "platform/base/SameBits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -53,6 +55,24 @@ Bounds MeshRenderer::bounds() {
   boundsStamp_ = stamp;
   boundsKept_ = true;
   return boundsWorld_;
+}
+
+bool MeshRenderer::reach(Vector3& centre, float& radius) {
+  const Mesh* mesh = FindMesh();
+  if (!mesh) return false;
+  const Transform* at = transform();
+  centre = at->position();
+  float scale = 1;
+  for (const Transform* t = at; t; t = t->parent()) {
+    const Vector3 s = t->localScale();
+    // A turn by a quaternion off unit length (rounding) lengthens by up to this.
+    const Quaternion q = t->localRotation();
+    const float stretch = 1 + 2 * std::fabs(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w - 1);
+    scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) * stretch;
+  }
+  const Bounds local = mesh->bounds();
+  radius = (local.center.magnitude() + local.extents().magnitude()) * scale;
+  return true;
 }
 
 void MeshRenderer::AppendTo(RenderFrame& frame) {

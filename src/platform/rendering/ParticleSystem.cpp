@@ -16,9 +16,11 @@ namespace {
 
 // Longer steps are cut so that a long Simulate moves particles as frames would.
 constexpr float kMaxStep = 1.0f / 30;
-// Steps whose motion may wait: a few seconds of frames, after which the particles move through
-// them anyway, so that the list stays short where nobody ever looks.
-constexpr size_t kMaxWaitingSteps = 240;
+// Runs of steps whose motion may wait, after which the particles move through them anyway, so
+// that the list stays short where nobody ever looks and frames are not all alike; and steps, so
+// that a particle that lives long never has a long way to catch up.
+constexpr size_t kMaxWaitingRuns = 240;
+constexpr uint32_t kMaxWaitingSteps = 1u << 16;
 
 // The value at `life` (0 to 1) of keys spread evenly over a particle's life.
 template <typename T, typename Lerp>
@@ -69,6 +71,7 @@ void ParticleSystem::Pause() {
 void ParticleSystem::Clear() {
   particles_.clear();
   waiting_.clear();
+  waitingSteps_ = 0;
   anyUnplaced_ = false;
 }
 
@@ -127,7 +130,7 @@ void ParticleSystem::EmitOne() {
   particle.lifetime = std::max(startLifetime * Spread(lifetimeVariation, randomState_), 1e-3f);
   const int after = 2 + (sizeVariation > 0 ? 1 : 0);
   for (int i = 0; i < after; ++i) NextRandom(randomState_);
-  particle.movedUpTo = static_cast<uint32_t>(waiting_.size());
+  particle.movedUpTo = waitingSteps_;
   particles_.push_back(particle);
   anyUnplaced_ = true;
 }
@@ -177,20 +180,34 @@ void ParticleSystem::Place(Live& particle, const EmitterInputs& in) {
 void ParticleSystem::CatchUp() {
   PlaceAll();
   for (Live& p : particles_) {
-    for (size_t i = p.movedUpTo; i < waiting_.size(); ++i) {
-      const WaitingStep& step = waiting_[i];
-      p.velocity = (p.velocity + step.gravity * step.seconds) * step.keep;
-      p.position = p.position + p.velocity * step.seconds;
-      p.rotation += p.spin * step.seconds;
+    uint32_t first = 0;  // the run's first step
+    for (const WaitingStep& run : waiting_) {
+      const uint32_t end = first + run.count;
+      for (uint32_t i = std::max(first, p.movedUpTo); i < end; ++i) {
+        p.velocity = (p.velocity + run.gravity * run.seconds) * run.keep;
+        p.position = p.position + p.velocity * run.seconds;
+        p.rotation += p.spin * run.seconds;
+      }
+      first = end;
     }
     p.movedUpTo = 0;
   }
   waiting_.clear();
+  waitingSteps_ = 0;
+}
+
+void ParticleSystem::Wait(float seconds, float keep) {
+  WaitingStep* last = waiting_.empty() ? nullptr : &waiting_.back();
+  if (last && SameBits(last->seconds, seconds) && SameBits(last->keep, keep) && SameBits(last->gravity, gravity))
+    ++last->count;
+  else
+    waiting_.push_back({seconds, keep, gravity});
+  ++waitingSteps_;
 }
 
 void ParticleSystem::Step(float seconds) {
   const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
-  if (!particles_.empty()) waiting_.push_back({seconds, keep, gravity});
+  if (!particles_.empty()) Wait(seconds, keep);
   // Aged and the spent ones dropped in one pass, the living keeping their order.
   auto kept = particles_.begin();
   for (auto at = particles_.begin(); at != particles_.end(); ++at) {
@@ -200,8 +217,8 @@ void ParticleSystem::Step(float seconds) {
     ++kept;
   }
   particles_.erase(kept, particles_.end());
-  if (particles_.empty()) waiting_.clear();
-  else if (waiting_.size() >= kMaxWaitingSteps) CatchUp();
+  if (particles_.empty()) waiting_.clear(), waitingSteps_ = 0;
+  else if (waiting_.size() >= kMaxWaitingRuns || waitingSteps_ >= kMaxWaitingSteps) CatchUp();
   if (!playing_ || !emitting_) return;
 
   if (!burstDone_) {

@@ -91,7 +91,7 @@ class ParticleSystem : public RenderComponent {
     float rotation = 0;
     float spin = 0;
     float size = 1;  // its own factor on the size over life
-    uint32_t movedUpTo = 0;  // the first of the waiting steps that has not moved it yet
+    uint32_t movedUpTo = 0;  // the first of the waiting steps (counted through the runs) not taken yet
     uint64_t randomAtBirth = 0;
     bool placed = false;
   };
@@ -102,17 +102,21 @@ class ParticleSystem : public RenderComponent {
         rotationSpeed, sizeVariation;
     uint32_t localSpace;
   };
-  // A step whose motion waits for somebody to look: a particle's age decides when it goes, its
-  // place, speed and turn only what is drawn, so headless they are worked out only when asked.
+  // Steps whose motion waits for somebody to look: a particle's age decides when it goes, its
+  // place, speed and turn only what is drawn, so headless they are worked out only when asked,
+  // and not at all for a particle that goes first. Equal steps in a row are kept as one run.
   struct WaitingStep {
     float seconds;
     float keep;  // what drag leaves of the speed
     Vector3 gravity;
+    uint32_t count = 1;  // steps in the run
   };
 
   void Step(float seconds);
   // Moves every particle through the waiting steps, by the arithmetic of a step taken at once.
   void CatchUp();
+  // A step for the particles to take when somebody looks.
+  void Wait(float seconds, float keep);
   void EmitOne();
   EmitterInputs InputsNow() const;
   // Gives every particle not placed yet its start, as its emission would have.
@@ -127,6 +131,7 @@ class ParticleSystem : public RenderComponent {
 
   std::vector<Live> particles_;
   std::vector<WaitingStep> waiting_;
+  uint32_t waitingSteps_ = 0;  // in all the runs
   std::vector<Particle> drawn_;
   bool playing_ = false;
   bool paused_ = false;

@@ -32,6 +32,12 @@ class RenderComponent : public Behaviour {
   bool isVisible();
   // World-space box around what it draws.
   virtual Bounds bounds() = 0;
+  // A sphere around every point of the box bounds() is worked out from, found more cheaply than
+  // the box: false where there is none.
+  virtual bool reach(Vector3& centre, float& radius) {
+    (void)centre, (void)radius;
+    return false;
+  }
   // Adds its items to the frame; the frame may point into this component until it is drawn.
   virtual void AppendTo(RenderFrame& frame) = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/rendering/SceneFrameBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -62,6 +63,8 @@ ViewInputs InputsOf(const Camera& camera) {
 struct KeptView {
   ViewInputs inputs;
   Matrix4x4 viewProjection;
+  ViewSides sides;
+  bool known = false;
 };
 
 // By a camera's place in the order, its last view-projection: worked out again only when what it
@@ -164,15 +167,21 @@ void SceneFrameBuilder::Skip(Vector2Int screenSize) {
 }
 
 std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
-  std::vector<CameraView> cameras;
+  const std::vector<OrderedCamera> order = OrderedCameras();
   std::vector<KeptView>& kept = KeptViews();
-  for (const OrderedCamera& entry : OrderedCameras()) {
-    const Camera& camera = *entry.camera;
+  if (kept.size() < order.size()) kept.resize(order.size());
+  std::vector<CameraView> cameras;
+  cameras.reserve(order.size());
+  for (size_t slot = 0; slot < order.size(); ++slot) {
+    const Camera& camera = *order[slot].camera;
     const ViewInputs inputs = InputsOf(camera);
-    const size_t slot = cameras.size();
-    if (slot >= kept.size()) kept.push_back({inputs, camera.renderCamera().viewProjectionMatrix()});
-    else if (!SameBits(kept[slot].inputs, inputs)) kept[slot] = {inputs, camera.renderCamera().viewProjectionMatrix()};
-    cameras.push_back({static_cast<uint32_t>(camera.cullingMask.value()), kept[slot].viewProjection});
+    KeptView& view = kept[slot];
+    if (!view.known || !SameBits(view.inputs, inputs)) {
+      const Matrix4x4 viewProjection = camera.renderCamera().viewProjectionMatrix();
+      view = {inputs, viewProjection, ViewSides(viewProjection), true};
+    }
+    // The kept views stay where they are till the next frame's cameras are gathered.
+    cameras.push_back({static_cast<uint32_t>(camera.cullingMask.value()), &view.viewProjection, &view.sides});
   }
   return cameras;
 }
@@ -207,12 +216,20 @@ bool SceneFrameBuilder::SeenNow(RenderComponent& renderer) {
 
 bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras) {
   const int layer = renderer.layer();
-  bool boundsKnown = false;
+  bool boundsKnown = false, reachKnown = false, hasReach = false;
   Bounds bounds;
+  Vector3 centre;
+  float radius = 0;
   for (const CameraView& view : cameras) {
     if (!view.Sees(layer)) continue;
+    // Most renderers lie well inside or well outside a view: a sphere around them, cheaper than
+    // their box, tells; the box is worked out only for those near a side.
+    if (!reachKnown) hasReach = renderer.reach(centre, radius), reachKnown = true;
+    const ViewSides::Verdict verdict = hasReach ? view.sides->Judge(centre, radius) : ViewSides::Verdict::Unsure;
+    if (verdict == ViewSides::Verdict::Seen) return true;
+    if (verdict == ViewSides::Verdict::Unseen) continue;
     if (!boundsKnown) bounds = renderer.bounds(), boundsKnown = true;
-    if (InView(bounds, view.viewProjection)) return true;
+    if (InView(bounds, *view.viewProjection)) return true;
   }
   return false;
 }

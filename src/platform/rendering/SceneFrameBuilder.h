@@ -6,6 +6,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/rendering/ViewSides.h"
 
 namespace Engine {
 
@@ -57,7 +58,8 @@ class SceneFrameBuilder {
   // A camera as visibility asks of it: its view worked out once for every renderer.
   struct CameraView {
     uint32_t cullingMask;
-    Matrix4x4 viewProjection;
+    const Matrix4x4* viewProjection;
+    const ViewSides* sides;
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   };
   static std::vector<OrderedCamera> OrderedCameras();

@@ -3,6 +3,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/rendering/SceneFrameBuilder.h"
 
 namespace RenderingTest {
 namespace {
@@ -160,6 +161,57 @@ TEST_F(CameraTest, AWatchedRendererFollowsEveryChangeOfTheCamerasView) {
     test.apply(*camera);
     Step();
     EXPECT_FALSE(box->isVisible());
+    Engine::Object::DestroyImmediate(camera->gameObject());
+  }
+}
+
+// Undrawn, a watched part of a posed model (scaled up, its parents turned and scaled unevenly, its
+// mesh off its own centre) reads seen on exactly the frames its box is in view, while the model sweeps
+// slowly across a side of the view: the frame it flips on stays the box's.
+TEST_F(CameraTest, AWatchedPartSweptAcrossASideFlipsOnTheFrameItsBoxDoes) {
+  const struct {
+    const char* side;
+    bool orthographic;
+    Vector3 from, to;
+  } cases[] = {
+      {"left", false, {-40, 0, 0}, {0, 0, 0}},
+      {"bottom and top, orthographic", true, {0, -20, 0}, {0, 20, 0}},
+      {"far plane", false, {0, 0, 960}, {0, 0, 1040}},
+      {"near plane, through the camera", false, {0, 0, -30}, {0, 0, 10}},
+      {"right, far down the lane", false, {300, 0, 500}, {800, 0, 500}},
+  };
+  constexpr int kFrames = 400;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.side);
+    Camera* camera = MakeCamera("World", {0, 0, -10}, "MainCamera");
+    camera->orthographic = test.orthographic;
+    camera->orthographicSize = 5;
+    Engine::GameObject* model = Engine::GameObject::Create("Model");
+    model->transform()->SetLocalScale({3, 3, 3});
+    Engine::GameObject* torso = Engine::GameObject::Create("Torso");
+    torso->transform()->SetParent(model->transform(), false);
+    torso->transform()->SetLocalPose({0, 1, 0}, Engine::Quaternion::Euler(0, 35, 20), {1, 2.5f, 0.4f});
+    Engine::MeshRenderer* arm = MakeBox("Arm", {0, 0, 0});
+    arm->transform()->SetParent(torso->transform(), false);
+    arm->transform()->SetLocalPose({0.8f, 0.3f, 0}, Engine::Quaternion::Euler(10, 0, 70), {0.5f, 1, 1.5f});
+    const auto at = [](Vector3 p) { return Engine::MeshVertex{p, {0, 0, -1}, {0, 0}}; };
+    arm->GetComponent<Engine::MeshFilter>()->SetMesh(std::make_shared<Engine::Mesh>(
+        "Arm", std::vector<Engine::MeshVertex>{at({0.5f, -0.2f, 0.1f}), at({1.5f, 0.4f, -0.3f}), at({0.9f, 1.2f, 0.6f})},
+        std::vector<uint32_t>{0, 1, 2}));
+    int seen = 0;
+    for (int frame = 0; frame <= kFrames; ++frame) {
+      const float t = static_cast<float>(frame) / kFrames;
+      model->transform()->SetPosition(test.from + (test.to - test.from) * t);
+      torso->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 35 + t * 90, 20));
+      Step();
+      const bool boxInView =
+          Engine::SceneFrameBuilder::InView(arm->bounds(), camera->renderCamera().viewProjectionMatrix());
+      ASSERT_EQ(arm->isVisible(), boxInView) << "frame " << frame;
+      seen += boxInView ? 1 : 0;
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(seen, kFrames + 1);
+    Engine::Object::DestroyImmediate(model);
     Engine::Object::DestroyImmediate(camera->gameObject());
   }
 }

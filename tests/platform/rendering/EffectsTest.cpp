@@ -156,8 +156,8 @@ TEST_F(EffectsTest, RingsShowTheirRadiusAndParticlesFollowTheirKeysOverLife) {
 
 // Headless, particles are placed and moved only when somebody looks: a system looked at every
 // frame and one first looked at after many frames (past the steps that may wait, the gravity and
-// drag changed on the way, the emitter moving and turning while it emits) draw the very same
-// particles.
+// drag changed on the way, the emitter moving and turning while it emits, then frames of unequal
+// length, more of them than the runs of steps kept) draw the very same particles.
 TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre) {
   MakeCamera("World", {0, 0, -20}, "MainCamera");
   ParticleSystem* watched = MakeParticles();
@@ -176,7 +176,7 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
     system->sizeVariation = 0.4f;
     system->Play();
   }
-  for (int frame = 0; frame < 400; ++frame) {
+  for (int frame = 0; frame < 700; ++frame) {
     if (frame == 150)
       for (ParticleSystem* system : {watched, late}) system->gravity = {1, 0, 0}, system->drag = 0;
     if (frame >= 200 && frame < 260) {
@@ -185,7 +185,8 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
         system->transform()->SetEulerAngles({0, static_cast<float>(3 * frame), 10});
       }
     }
-    Step();
+    if (frame < 400) Step();
+    else loop_->RunFrame(frame % 3 == 0 ? 1.0 / 45 : 1.0 / 60);
     watched->bounds();
   }
   ASSERT_EQ(frame().particles.size(), 2u);
