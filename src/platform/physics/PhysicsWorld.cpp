@@ -189,6 +189,27 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
+// Inlined into the refresh: most entries of a step stand still, and ask no more than this.
+[[gnu::always_inline]] inline bool PhysicsWorld::RefreshShape(Entry& entry) {
+  const auto& madeFrom = entry.shapeMadeFrom;
+  const uint32_t moves = entry.transform->moveStamp();
+  const ShapeInputs inputs = entry.collider->shapeInputs();
+  if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
+    return false;
+  return RemakeShape(entry, moves, inputs);
+}
+
+bool PhysicsWorld::RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& inputs) {
+  entry.shapeMadeFrom = {moves, inputs, true};
+  const Shape shape = entry.collider->worldShape();
+  const bool same = SameShape(entry.shape, shape);
+  entry.shape = shape;
+  entry.bounds = BoundsOf(shape);
+  entry.low = entry.bounds.min();
+  entry.high = entry.bounds.max();
+  return !same;
+}
+
 void PhysicsWorld::RefreshEntries() {
   markedForPairing_.resize(entries_.size(), 0);
   entriesChanged_ = false;
@@ -261,23 +282,6 @@ void PhysicsWorld::MarkForPairing(int id) {
   if (markedForPairing_[id]) return;
   markedForPairing_[id] = 1;
   pairing_.push_back(id);
-}
-
-bool PhysicsWorld::RefreshShape(Entry& entry) {
-  const Collider& collider = *entry.collider;
-  auto& madeFrom = entry.shapeMadeFrom;
-  const uint32_t moves = entry.transform->moveStamp();
-  const ShapeInputs inputs = collider.shapeInputs();
-  if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
-    return false;
-  madeFrom = {moves, inputs, true};
-  const Shape shape = collider.worldShape();
-  const bool same = SameShape(entry.shape, shape);
-  entry.shape = shape;
-  entry.bounds = BoundsOf(shape);
-  entry.low = entry.bounds.min();
-  entry.high = entry.bounds.max();
-  return !same;
 }
 
 Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry, Rigidbody*& found) {

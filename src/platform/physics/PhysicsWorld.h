@@ -178,6 +178,8 @@ class PhysicsWorld {
   // Makes the entry's shape and bounds again where they may have changed; false when they are as
   // they were.
   static bool RefreshShape(Entry& entry);
+  // RefreshShape's part for a moved transform or changed inputs.
+  static bool RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& inputs);
   void LeaveBroadPhase(int id);
   // The candidate pairs, sorted: pairs whose held bounds meet, on layers the matrix lets collide,
   // with a rigid body on one side where contacts need one, never two parts of one body. Only the pairs of colliders that moved
