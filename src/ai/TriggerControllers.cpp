@@ -293,8 +293,10 @@ const TriggerControllers::Found& TriggerControllers::FoundFor(const Engine::Game
 }
 
 void TriggerControllers::CheckReach() {
+  // The state first: it is cheaper to ask than the graph's variable, and most units are not attacking.
+  if (!attackState_.HasActive(*behavior)) return;
   Engine::GameObject* target = opponent();
-  if (!target || !attackState_.HasActive(*behavior)) return;
+  if (!target) return;
   // Reach is counted to the opponent's edge: its half-size along z, for a unit as for a
   // structure. Counted to a unit's centre, an opponent that touches the volume would be out of
   // reach at once, and two units would stand for good between taking and dropping each other.

@@ -189,6 +189,27 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
+// Inlined into the refresh: most entries of a step stand still, and ask no more than this.
+[[gnu::always_inline]] inline bool PhysicsWorld::RefreshShape(Entry& entry) {
+  const auto& madeFrom = entry.shapeMadeFrom;
+  const uint32_t moves = entry.transform->moveStamp();
+  const ShapeInputs inputs = entry.collider->shapeInputs();
+  if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
+    return false;
+  return RemakeShape(entry, moves, inputs);
+}
+
+bool PhysicsWorld::RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& inputs) {
+  entry.shapeMadeFrom = {moves, inputs, true};
+  const Shape shape = entry.collider->worldShape();
+  const bool same = SameShape(entry.shape, shape);
+  entry.shape = shape;
+  entry.bounds = BoundsOf(shape);
+  entry.low = entry.bounds.min();
+  entry.high = entry.bounds.max();
+  return !same;
+}
+
 void PhysicsWorld::RefreshEntries() {
   markedForPairing_.resize(entries_.size(), 0);
   entriesChanged_ = false;
@@ -261,23 +282,6 @@ void PhysicsWorld::MarkForPairing(int id) {
   if (markedForPairing_[id]) return;
   markedForPairing_[id] = 1;
   pairing_.push_back(id);
-}
-
-bool PhysicsWorld::RefreshShape(Entry& entry) {
-  const Collider& collider = *entry.collider;
-  auto& madeFrom = entry.shapeMadeFrom;
-  const uint32_t moves = entry.transform->moveStamp();
-  const ShapeInputs inputs = collider.shapeInputs();
-  if (madeFrom.known && madeFrom.moves == moves && SameBits(madeFrom.inputs, inputs))
-    return false;
-  madeFrom = {moves, inputs, true};
-  const Shape shape = collider.worldShape();
-  const bool same = SameShape(entry.shape, shape);
-  entry.shape = shape;
-  entry.bounds = BoundsOf(shape);
-  entry.low = entry.bounds.min();
-  entry.high = entry.bounds.max();
-  return !same;
 }
 
 Ref<Rigidbody> PhysicsWorld::AttachedBody(Entry& entry, Rigidbody*& found) {
@@ -385,15 +389,20 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   found_.clear();
+  TakePairFlags();
   const Entry* entries = entries_.data();  // held here: adding to found_ cannot move it
+  const uint8_t* flags = pairFlags_.data();
+  // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
+  const uint8_t testAll = settled ? 0 : kPairChanged;
   for (uint64_t& pair : candidates_) {
     const int first = FirstOf(pair);
     const int second = SecondOf(pair);
-    const Entry& a = entries[first];
-    const Entry& b = entries[second];
+    const uint8_t both = flags[first] | flags[second] | testAll;
     // Under the same rules a pair of unchanged sides touches exactly when its bit says it did at
     // the last step: new pairs come only with a changed collider, other rules test them all.
-    if (!settled || a.changed || b.changed) {
+    if (both & kPairChanged) {
+      const Entry& a = entries[first];
+      const Entry& b = entries[second];
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
       // the ignore list, cheapest first. Their layers, bodies and the rules were checked when they
       // were paired: a side whose layer or body changed is paired again, other rules pair all anew.
@@ -401,9 +410,8 @@ void PhysicsWorld::FindContacts() {
       pair = touching ? pair | kTouching : pair & ~kTouching;
     }
     // Unchanged sides keep their kind too.
-    if (pair & kTouching) found_.push_back({first, second, a.trigger || b.trigger});
+    if (pair & kTouching) found_.push_back({first, second, (both & kPairTrigger) != 0});
   }
-  for (Entry& entry : entries_) entry.changed = false;
   CheckAllHandlers();
   // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
   // Queuing changes neither, so they are walked by pointer.
@@ -432,6 +440,15 @@ void PhysicsWorld::FindContacts() {
   ++contactsRevision_;
   pendingQuiet_ = QuietStays::Ignored;
   DispatchQueued();
+}
+
+void PhysicsWorld::TakePairFlags() {
+  pairFlags_.resize(entries_.size());
+  for (size_t id = 0; id < entries_.size(); ++id) {
+    Entry& entry = entries_[id];
+    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0));
+    entry.changed = false;  // this step's pairs are the last to ask
+  }
 }
 
 bool PhysicsWorld::QueueStillStays() {
@@ -502,24 +519,13 @@ uint8_t PhysicsWorld::CallersOf(Event event, const Contact& contact, uint8_t& ig
                       generations_[static_cast<size_t>(contact.a)], generations_[static_cast<size_t>(contact.b)]});
 }
 
-void PhysicsWorld::CheckAllHandlers() {
-  callers_.resize(entries_.size());
-  // No handler runs while they are checked: the stamps are those of the whole loop.
-  const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
-  for (size_t id = 0; id < entries_.size(); ++id) {
-    Entry& entry = entries_[id];
-    if (!entry.collider) continue;
-    CheckHandlers(entry, stamps);
-    // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
-    callers_[id] = {entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
-  }
-}
 
 PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body) {
   return {World::structureStamp() + GameObject::layerStamp() + Transform::hierarchyStamp() + ObjectTable::releases() + 1, body};
 }
 
-void PhysicsWorld::CheckHandlers(Entry& entry, uint64_t stamps) {
+// Inlined into the loop over every entry: most checks find nothing moved on.
+[[gnu::always_inline]] inline void PhysicsWorld::CheckHandlers(Entry& entry, uint64_t stamps) {
   entry.handlersCheckedAt = step_;
   // Nothing attached, switched, gone, moved in the hierarchy or put on another layer since the
   // last check, and the same body: most colliders of most steps. The handlers and the sole stay
@@ -531,6 +537,19 @@ void PhysicsWorld::CheckHandlers(Entry& entry, uint64_t stamps) {
     FindSoleStayHandler(entry);
   }
   entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
+}
+
+void PhysicsWorld::CheckAllHandlers() {
+  callers_.resize(entries_.size());
+  // No handler runs while they are checked: the stamps are those of the whole loop.
+  const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
+  for (size_t id = 0; id < entries_.size(); ++id) {
+    Entry& entry = entries_[id];
+    if (!entry.collider) continue;
+    CheckHandlers(entry, stamps);
+    // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
+    callers_[id] = {entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+  }
 }
 
 void PhysicsWorld::FindSoleStayHandler(Entry& entry) {
@@ -589,6 +608,34 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRe
   size_t next = 0, nextQuiet = 0;
   int64_t lastPair = -1;
   while (true) {
+    // Nothing attached, switched or released since queuing, and the layers the ignored stays were
+    // decided on still hold where they matter: the calls go out as queued, and the quiet stays stay
+    // out. Most calls of a step: the loop below asks what it asks, without the questions this answers.
+    const auto untouched = [&] {
+      return World::structureStamp() == queuedAt && ObjectTable::releases() == dispatchReleases_ &&
+             (layersHeld || quiet != QuietStays::Ignored);
+    };
+    while (next < calls.size() && quietCalls.empty() && untouched()) {
+      const PendingCall& call = calls[next++];
+      lastPair = pairOf(call);
+      const uint8_t sides = layersHeld ? call.handled : call.handled | call.ignoredByLayer;
+      if (sides == 0) continue;
+      Collider* self = nullptr;
+      Collider* other = nullptr;
+      if (!read(call, self, other)) continue;
+      if (sides & 1) {
+        CallQueuedSide(call.selfId, self, other, call);
+        layersHeld = layersHeld && layersHold();
+        // The handler may have destroyed, attached or released anything: the other side as below.
+        if (!read(call, self, other)) continue;
+        const bool asQueued = World::structureStamp() == queuedAt;
+        if (asQueued && !((layersHeld ? call.handled : call.handled | call.ignoredByLayer) & 2)) continue;
+        CallSide(call.otherId, other, self, call, asQueued);
+      } else {
+        CallQueuedSide(call.otherId, other, self, call);
+      }
+      layersHeld = layersHeld && layersHold();
+    }
     if (!quietTaken && (World::structureStamp() != queuedAt || (quiet == QuietStays::Ignored && !layersHeld))) {
       quietTaken = true;
       TakeQuietStays(lastPair, quietCalls);
@@ -614,17 +661,29 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls, bool layersRe
     Collider* other = nullptr;
     if (!read(call, self, other)) continue;
     if (calledSide(1)) {
-      if (!CallSoleStayHandler(call.selfId, other, call, asQueued)) NotifyQueued(self, call.selfId, other, call, asQueued);
+      CallSide(call.selfId, self, other, call, asQueued);
       layersHeld = layersHeld && layersHold();
       // The handler may have destroyed or attached anything.
       if (!read(call, self, other)) continue;
       asQueued = World::structureStamp() == queuedAt;
     }
     if (calledSide(2)) {
-      if (!CallSoleStayHandler(call.otherId, self, call, asQueued)) NotifyQueued(other, call.otherId, self, call, asQueued);
+      CallSide(call.otherId, other, self, call, asQueued);
       layersHeld = layersHeld && layersHold();
     }
   }
+}
+
+void PhysicsWorld::CallSide(int id, Collider* self, Collider* other, const PendingCall& call, bool asQueued) {
+  if (!CallSoleStayHandler(id, other, call, asQueued)) NotifyQueued(self, id, other, call, asQueued);
+}
+
+// CallSide as queued, nothing released since: a trigger stay with a sole handler goes to it at once.
+[[gnu::always_inline]] inline void PhysicsWorld::CallQueuedSide(int id, Collider* self, Collider* other,
+                                                                const PendingCall& call) {
+  Component* handler = call.trigger && call.event == Event::Stay ? entries_[static_cast<size_t>(id)].soleStayHandler : nullptr;
+  if (handler) CallTriggerStay(*handler, other);
+  else NotifyQueued(self, id, other, call, true);
 }
 
 // Handlers only take contacts away (a collider that goes), so what is left of contacts_ holds

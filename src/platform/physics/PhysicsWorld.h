@@ -178,6 +178,8 @@ class PhysicsWorld {
   // Makes the entry's shape and bounds again where they may have changed; false when they are as
   // they were.
   static bool RefreshShape(Entry& entry);
+  // RefreshShape's part for a moved transform or changed inputs.
+  static bool RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& inputs);
   void LeaveBroadPhase(int id);
   // The candidate pairs, sorted: pairs whose held bounds meet, on layers the matrix lets collide,
   // with a rigid body on one side where contacts need one, never two parts of one body. Only the pairs of colliders that moved
@@ -187,6 +189,8 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
+  // Every entry's changed and trigger flags into pairFlags_, and its changed flag cleared.
+  void TakePairFlags();
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
   void LearnIgnoredPairs(int id);
@@ -210,6 +214,10 @@ class PhysicsWorld {
   void Dispatch(const std::vector<PendingCall>& calls, bool layersRead, QuietStays quiet);
   // The quiet stays of contacts_ after the pair `after` (none for -1), as calls in pair order.
   void TakeQuietStays(int64_t after, std::vector<PendingCall>& calls) const;
+  // One side (`self`, with entry `id`) of a call; `asQueued` while nothing was attached or switched
+  // on or off since.
+  void CallSide(int id, Collider* self, Collider* other, const PendingCall& call, bool asQueued);
+  void CallQueuedSide(int id, Collider* self, Collider* other, const PendingCall& call);
   // Calls a trigger stay's sole handler at once; false where the general path must run.
   bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
   // The collider of the entry if it is still the one of that generation, else null.
@@ -249,6 +257,9 @@ class PhysicsWorld {
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
   // Pairs packed with whether they touched at the last step (PackPair), sorted.
   std::vector<uint64_t> candidates_;
+  // By id, as of this step's walk over the candidates: whether the entry changed, and is a trigger.
+  static constexpr uint8_t kPairChanged = 1, kPairTrigger = 2;
+  std::vector<uint8_t> pairFlags_;
   // The colliders whose pairs are found again at this step: changed, gone, or out of the broad phase.
   std::vector<int> pairing_;
   std::vector<uint8_t> markedForPairing_;  // by id

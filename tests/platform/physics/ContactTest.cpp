@@ -273,6 +273,32 @@ TEST_F(ContactTest, AListenerDestroyedDuringAStepMissesTheLaterPairsOfThatStep) 
                                  "FarUnit:TriggerStay:Far"}));
 }
 
+class OtherProbeRemover : public Engine::Behaviour {
+ public:
+  void OnTriggerStay(Engine::Collider* other) override {
+    if (auto* probe = other->gameObject()->GetComponent<ContactProbe>()) Engine::Object::DestroyImmediate(probe);
+  }
+};
+
+// The first side of a pair destroys the second side's only listener: the second side of that very
+// call hears nothing, whether the step found its contacts anew or kept them.
+TEST_F(ContactTest, AHandlerThatDestroysTheOtherSidesListenerSilencesItInTheSameCall) {
+  for (const bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "found anew" : "kept");
+    const std::string tag = moving ? "2" : "1";
+    const float x = moving ? 100.0f : 0.0f;
+    GameObject* zone = Zone("Zone" + tag, {x, 0, 0});
+    GameObject* unit = Unit("Unit" + tag, {x + 0.5f, 0, 0});
+    Step(2);
+    Contacts().clear();
+    zone->AddComponent<OtherProbeRemover>();  // the zone's handlers are found again before the calls
+    if (moving) unit->transform()->SetPosition({x + 0.4f, 0, 0});
+    Step();
+    EXPECT_EQ(ContactsOf("Zone" + tag), Strings{"TriggerStay:Unit" + tag});
+    EXPECT_TRUE(ContactsOf("Unit" + tag).empty());
+  }
+}
+
 // Nothing moves, yet each pair changes: a solid sphere without a body meets a unit, and the change
 // is met on the next step.
 TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
