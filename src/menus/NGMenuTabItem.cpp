@@ -8,6 +8,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 
 namespace {
 const Engine::Color kSelectedOrange{245 / 255.0f, 175 / 255.0f, 0, 1};
@@ -53,7 +54,14 @@ void NGMenuTabItem::OnTabClick() {
 void NGMenuTabItem::SetTabEnabled(bool value) {
   enabled_ = value;
   if (Engine::UIButton* own = button()) own->SetIsEnabled(value);
+  // A disabled button lets touches through to whatever lies behind; the selected tab still takes
+  // them, and does nothing with them.
+  TakeTouches(gameObject());
   if (m_label) m_label->SetColor(value ? Engine::Color::white() : kSelectedOrange);
+}
+
+void NGMenuTabItem::TakeTouches(Engine::GameObject* tab) {
+  if (auto* widget = tab ? tab->GetComponent<Engine::UIWidget>() : nullptr) widget->raycastTarget = true;
 }
 
 void NGMenuTabItem::SetActive(bool value) {

@@ -24,6 +24,8 @@ class NGMenuTabItem : public Engine::Behaviour {
 
   void OnTabClick();
   void SetActive(bool value);
+  // A tab's own widget keeps taking touches while its button is disabled (selected or locked).
+  static void TakeTouches(Engine::GameObject* tab);
   Engine::UIButton* button();
   bool activeSelf() const;
   std::string text() const;

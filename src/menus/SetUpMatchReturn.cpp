@@ -217,6 +217,7 @@ void SetUpMatch::UnlockedHeroNotice() {
                       Vantiry::UIPopup::Hero{hero->displayName, hero->heroSkinsMaterial,
                                               HeroSelectionTemplate::GetWidgetHeroIconSpriteName(static_cast<uint8_t>(id))},
                       0);
+  Engine::Debug::Log("Notice: hero unlocked: " + hero->displayName, kLogContext);
 }
 
 Engine::Routine SetUpMatch::MapSelectionRoutine() {

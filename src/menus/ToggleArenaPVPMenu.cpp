@@ -3,6 +3,7 @@
 #include "config/ArenaPVPConfig.h"
 #include "config/Constants.h"
 #include "config/MapInformation.h"
+#include "menus/NGMenuTabItem.h"
 #include "platform/base/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -20,6 +21,8 @@ void ToggleArenaPVPMenu::Awake() {
     _arenaPVPSpriteScript = _arenaPVPMenu->GetComponent<Engine::UISprite>();
   }
   if (_arenaPVPButtonScript) _arenaPVPButtonScript->SetIsEnabled(false);
+  // Locked, the tab takes the touch that would otherwise go to whatever lies behind it.
+  NGMenuTabItem::TakeTouches(_arenaPVPMenu.get());
   if (_arenaPVPSpriteScript) _arenaPVPSpriteScript->SetColor(Engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
   if (instance_) return;
   instance_ = this;

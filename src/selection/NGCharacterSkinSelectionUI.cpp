@@ -281,7 +281,7 @@ void NGCharacterSkinSelectionUI::DrawStats(SkinUI& card, size_t, const SkinTempl
     if (label) label->gameObject()->SetActive(shown);
     if (!shown) continue;
     if (icon) icon->SetSpriteName("icon_attribute_" + std::string(entry->second[k].first));
-    if (label) label->SetText(std::string(entry->second[k].second));
+    if (label) label->SetText(SelectionText::LocalDigits(entry->second[k].second));
   }
   if (card.statsGrid) card.statsGrid->Reposition();
 }

@@ -88,7 +88,7 @@ void NGItemSelectionUI::UpdateLabels() {
       {1, &Strings::MENU_SELECT_ITEM_SHORT}, {4, &Strings::MENU_SELECT_ITEM_SHORT}, {2, &Strings::MENU_BUY},
       {5, &Strings::MENU_BUY}, {3, &Strings::ITEM_MAX}, {6, &Strings::IAP_FREE}};
   for (const auto& [index, text] : captions) {
-    if (Engine::UILabel* label = At(m_labels, index)) label->SetText(text->str());
+    if (Engine::UILabel* label = At(m_labels, index)) label->SetText(SelectionText::LocalDigits(text->str()));
   }
 }
 
@@ -279,8 +279,9 @@ void NGItemSelectionUI::UpdateSelectedItem() {
     if (Engine::UILabel* target = At(m_itemLabels, index)) target->SetText(text);
   };
   label(Name, ItemName(item.ItemAutoID));
-  label(Description, texts && texts->ItemDescription && !texts->ItemDescription->empty() ? texts->ItemDescription->front().str()
-                                                                                          : "Missing strings");
+  label(Description, texts && texts->ItemDescription && !texts->ItemDescription->empty()
+                         ? SelectionText::LocalDigits(texts->ItemDescription->front().str())
+                         : "Missing strings");
   label(PassiveNote, item.isPassive ? Strings::STATS_PERMANENT_EQUIPMENT.str() : "");
   label(Stock, SelectionText::Number(item.itemQuantity));
   RefreshIcon(m_selectedItem);

@@ -20,12 +20,31 @@ std::string SelectionText::ThreeDigits(int value) {
   return text;
 }
 
+namespace {
+
+constexpr size_t kColourCodeLength = 8;
+
+bool IsColourCode(std::string_view text) {
+  if (text.size() < kColourCodeLength || text[0] != '[' || text[kColourCodeLength - 1] != ']') return false;
+  return std::all_of(text.begin() + 1, text.begin() + kColourCodeLength - 1,
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
 std::string SelectionText::LocalDigits(std::string_view text) {
   if (Constants::LANGUAGE != Constants::LANGUAGES::PERSIAN) return std::string(text);
   // U+06F0 .. U+06F9, the extended Arabic-Indic digits Persian writes.
   std::string out;
   out.reserve(text.size() * 2);
-  for (const char c : text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    // A colour code ("[F5AF00]") is markup, not a number: its digits stay as they are.
+    if (IsColourCode(text.substr(at))) {
+      out += text.substr(at, kColourCodeLength);
+      at += kColourCodeLength - 1;
+      continue;
+    }
+    const char c = text[at];
     if (c >= '0' && c <= '9') {
       const int code = 0x06F0 + (c - '0');
       out += static_cast<char>(0xC0 | (code >> 6));

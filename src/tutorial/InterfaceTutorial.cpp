@@ -181,6 +181,12 @@ bool InterfaceTutorial::chestScreenShown() {
   return chests && chests->inScreen();
 }
 
+// The set-up's notices show the hero a finished stage unlocked and then drop the key.
+bool InterfaceTutorial::unlockedHeroNoticeDue() {
+  const Profile* profile = Profile::instance();
+  return profile && profile->HasKey(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED);
+}
+
 NGCharacterSelectionUI* InterfaceTutorial::heroScreen() {
   return dynamic_cast<NGCharacterSelectionUI*>(AbsWidgetPanel::current());
 }

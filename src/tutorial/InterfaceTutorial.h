@@ -136,6 +136,7 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   static NGCharacterSelectionUI* heroScreen();
   static NGItemSelectionUI* itemScreen();
   static bool chestScreenShown();
+  static bool unlockedHeroNoticeDue();
 
   bool m_showingTutorial = false;
   TutorialType m_currType = TutorialType::None;

@@ -6,6 +6,7 @@
 #include "config/HeroStats.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "core/UIPopup.h"
 #include "economy/ChestUI.h"
 #include "economy/NGFreeChest.h"
 #include "platform/base/Log.h"
@@ -30,8 +31,12 @@ const Engine::UIWidget* WidgetOf(const Engine::Ref<Engine::GameObject>& object) 
 
 void InterfaceTutorial::StartMapTutorial() { StartCoroutine(MapTutorialRoutine()); }
 
+// A new player's first menu also congratulates them on the hero the tutorial unlocked: that popup
+// comes first and the tour waits for it to close, else the tour's mask takes the taps beneath it.
 Engine::Routine InterfaceTutorial::MapTutorialRoutine() {
-  co_await Engine::WaitWhile{[] { return ChestUI::inAnimation() || chestScreenShown(); }};
+  co_await Engine::WaitWhile{[] {
+    return ChestUI::inAnimation() || chestScreenShown() || Vantiry::UIPopup::inScreen() || unlockedHeroNoticeDue();
+  }};
   HideHighlight();
   Begin(TutorialType::Maps);
   TargetNextButton(45);

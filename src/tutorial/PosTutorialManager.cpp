@@ -37,6 +37,7 @@ constexpr const char* kPotion = "posTutoPotion";
 constexpr const char* kTowerCount = "posTutoTowerTargetedCount";
 constexpr const char* kAloneCount = "posAloneShownCount";
 constexpr int kRangedHeroId = 2;
+constexpr int kRingMargin = 8;
 constexpr float kLowHealth = 0.42f;
 constexpr float kSensorRadius = 3;
 constexpr float kStartDelay = 0.84f;
@@ -317,11 +318,12 @@ void PosTutorialManager::HighlightInterfaceObject(Engine::UIWidget* target, bool
   place->SetPosition(at ? at->transform()->position() : target->transform()->position());
   const Engine::Vector3 scale = place->localScale();
   place->SetLocalScale(Engine::Vector3{std::fabs(scale.x) * (left ? -1.0f : 1.0f), scale.y, scale.z});
+  // The ring is a square frame drawn around the target: turned, it became a diamond twice the
+  // button's size over its neighbours. The angle is for a pointer, which the ring is not.
   const Engine::Vector3 euler = place->localEulerAngles();
-  place->SetLocalEulerAngles(Engine::Vector3{euler.x, euler.y, zRotation});
+  place->SetLocalEulerAngles(Engine::Vector3{euler.x, euler.y, useCircle ? 0.0f : zRotation});
   if (useCircle) {
-    const int size = static_cast<int>(1.5f * static_cast<float>(target->width()));
-    tutorialHighlight->SetDimensions(size, size);
+    tutorialHighlight->SetDimensions(target->width() + 2 * kRingMargin, target->height() + 2 * kRingMargin);
     tutorialHighlight->SetFillAmount(1);
   } else {
     tutorialHighlight->SetFillAmount(0);

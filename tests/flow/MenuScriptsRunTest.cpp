@@ -32,6 +32,14 @@ TEST_F(MenuScriptsRunTest, TheCampaignLeadsThroughTheHeroAndItemPanelsIntoAMatch
   EXPECT_LT(text.find("Match launch: "), text.find("Scene loaded: InitialScene")) << text;
 }
 
+// The selected tab and the locked ladder tab show a disabled button, which lets a touch through:
+// both take their touch (nothing behind them answers it), and the locked one opens no ladder.
+TEST_F(MenuScriptsRunTest, TheSelectedAndTheLockedTabsTakeTheirTouch) {
+  Run("press-tabs.json");
+  EXPECT_EQ(Count("lands on"), 0) << Logged();
+  EXPECT_EQ(Count("Set-up: mode ArenaPVP"), 0) << Logged();
+}
+
 // The match waits behind its loading screen for the tap that dismisses it: the screen covers the
 // match's controls, so no finger goes for a button it only seems to press; after the tap the
 // store's button takes its touch.

@@ -46,6 +46,11 @@ TEST_F(ChestPanelTest, TheCrystalGlyphMarksTheOpenNowPriceAndEachLootLineSaysWha
     if (!Shown(line)) continue;
     const std::string path = std::string(line);
     EXPECT_TRUE(Shown(path + "/Icon") || Text(path + "/Caption") != "") << line << " says nothing of what it counts";
+    // An icon whose atlas lacks its sprite draws nothing: the gold and crystal lines showed bare numbers.
+    if (!Shown(path + "/Icon")) continue;
+    const auto* icon = Engine::GameObject::Find("UI Root/ChestUI/Popup/" + path + "/Icon")->GetComponent<Engine::UISprite>();
+    ASSERT_TRUE(icon && icon->atlas()) << line;
+    EXPECT_NE(icon->atlas()->GetSprite(icon->spriteName()), nullptr) << line << ": " << icon->spriteName();
   }
   EXPECT_TRUE(Shown("OldContents/GoldLine"));
   EXPECT_TRUE(Shown("OldContents/CardsLine"));

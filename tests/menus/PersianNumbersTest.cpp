@@ -21,6 +21,18 @@ using Glyphs = std::set<std::pair<const Engine::Font*, uint32_t>>;
 
 class PersianNumbersTest : public ScreensFixture {
  protected:
+  // The shown labels under the path that still hold an ASCII digit outside a colour code.
+  static std::vector<std::string> LatinNumbersUnder(const std::string& root) {
+    std::vector<std::string> latin;
+    for (const auto& [path, text] : VisibleLabelTexts()) {
+      std::string plain = text;
+      for (size_t at = plain.find('['); at != std::string::npos; at = plain.find('[', at + 1))
+        if (plain.size() >= at + 8 && plain[at + 7] == ']') plain.erase(at, 8);
+      if (path.rfind(root, 0) == 0 && std::any_of(plain.begin(), plain.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        latin.push_back(path + " \"" + text + "\"");
+    }
+    return latin;
+  }
   static Engine::TextSettings SettingsOf(const Engine::UILabel& label) {
     Engine::TextSettings settings;
     settings.font = Engine::UIFontSystem::instance().Resolve(label.font());
@@ -75,11 +87,25 @@ TEST_F(PersianNumbersTest, TheHeroScreenWritesItsNumbersInPersianDigits) {
   SwitchLanguage(Language::PERSIAN);
   OpenHeroScreenFromCampaign();
   if (HasFatalFailure()) return;
-  std::vector<std::string> latin;
-  for (const auto& [path, text] : VisibleLabelTexts())
-    if (path.rfind("UI Root/HeroPanel/", 0) == 0 && std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      latin.push_back(path + " \"" + text + "\"");
-  EXPECT_EQ(latin, std::vector<std::string>{});
+  EXPECT_EQ(LatinNumbersUnder("UI Root/HeroPanel/"), std::vector<std::string>{});
+}
+
+// The skin panel's buffs and the item screen's descriptions and limit came from the text tables
+// with their digits as written ("+4", "45s", "3 items"); colour codes keep theirs.
+TEST_F(PersianNumbersTest, TheSkinPanelAndTheItemScreenWriteTheirNumbersInPersianDigits) {
+  EnterWith(Save::FirstDay);
+  SwitchLanguage(Language::PERSIAN);
+  OpenHeroScreenFromCampaign();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Press("HeroSkins"), "");
+  Frames(20);
+  EXPECT_EQ(LatinNumbersUnder("UI Root/HeroPanel/SkinPanel/"), std::vector<std::string>{});
+  EXPECT_EQ(Press("UI Root/HeroPanel/SkinPanel/SkinsBack"), "");
+  Frames(20);
+  EXPECT_EQ(Press("BtnNext"), "");
+  Frames(20);
+  ASSERT_TRUE(Logged("panel item")) << log_->text();
+  EXPECT_EQ(LatinNumbersUnder("UI Root/ItemPanel/"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "control/InGameTextBox.h"
 #include "config/LiveProfile.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UISprite.h"
 #include "tutorial/PosTutorialManager.h"
 #include "units/UnitServices.h"
 
@@ -61,6 +63,15 @@ TEST_F(MatchHintsTest, TheFirstStageShowsTheShopAndTheStoreOpeningEndsIt) {
   ASSERT_TRUE(Play(1)) << log_->text();
   EXPECT_EQ(HintLines("shop"), 1) << log_->text();
   EXPECT_FALSE(Paused()) << "the shop tip lets the match run";
+  // The ring frames the Shop button: square and turned, it lay as a diamond over the pause button.
+  const Engine::UISprite* ring = PosTutorialManager::instance()->tutorialHighlight.get();
+  const auto* shop = Engine::GameObject::Find("BtnStore")->GetComponent<Engine::UIWidget>();
+  ASSERT_TRUE(ring && shop && ring->gameObject()->activeInHierarchy());
+  EXPECT_EQ(ring->transform()->localEulerAngles().z, 0);
+  EXPECT_GT(ring->width(), shop->width());
+  EXPECT_LT(ring->width(), shop->width() + shop->height());
+  EXPECT_GT(ring->height(), shop->height());
+  EXPECT_LT(ring->height(), 2 * shop->height());
   PosTutorialManager::instance()->OnShopOpen();
   EXPECT_EQ(LiveProfile().RestoreInt("openShop"), 1);
 }

@@ -46,6 +46,17 @@ TEST_F(MenuTourRunTest, AVisitWithoutTapsCompletesNoTour) {
   EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_MAPS), 0);
 }
 
+// The tutorial unlocks a hero, and the first menu congratulates the player on it: the map tour
+// waits for that popup's Ok (its mask was up under the popup), then the player takes it.
+TEST_F(MenuTourRunTest, TheMapTourWaitsForTheUnlockedHeroPopup) {
+  Save(SaveKey::GAMEFLOW_STAGE_HERO_UNLOCKED, 1);
+  Engine::PlayerPrefs::Save();
+  Play(Script("unlocked-hero-then-tour.json"));
+  EXPECT_EQ(Count("Menu tour: Maps started"), 1) << Logged();
+  EXPECT_LT(Logged().find("Notice: hero unlocked"), Logged().find("Menu tour: Maps started")) << Logged();
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_MAPS), 1);
+}
+
 // The chest the tutorial leaves is stored without a loot tag (its arena has none): its tour opens
 // it with the player's taps, and it pays like a first-arena chest instead of showing nothing to press.
 TEST_F(MenuTourRunTest, TheTutorialsChestOpensThroughItsTour) {
