@@ -136,12 +136,27 @@ void World::SetBehaviourEnabled(Behaviour* behaviour, bool enabled) {
   }
 }
 
+void World::SetBehaviourIdle(Behaviour* behaviour, bool idle) {
+  if (behaviour->idle_ == idle) return;
+  behaviour->idle_ = idle;
+  if (!behaviour->registered_) return;  // enabling wakes it anyway
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    if (behaviour->passIndex_[pass] < 0) continue;
+    PassList& list = passes_[pass];
+    list.awakeStale = true;
+    if (!idle && list.running > 0) list.wokeWhileRunning = true;
+  }
+}
+
 void World::Register(Behaviour* behaviour) {
   const uint8_t passes = ComponentKind::Of(*behaviour).passes();
+  behaviour->idle_ = false;
   for (int pass = 0; pass < kPassCount; ++pass) {
     if (!(passes & (1u << pass))) continue;
-    behaviour->passIndex_[pass] = static_cast<int>(passes_[pass].members.size());
-    passes_[pass].members.push_back(behaviour);
+    PassList& list = passes_[pass];
+    behaviour->passIndex_[pass] = static_cast<int>(list.members.size());
+    list.awake.push_back(static_cast<uint32_t>(list.members.size()));  // the last place keeps them in order
+    list.members.push_back(behaviour);
   }
   behaviour->registered_ = true;
   ++registered_;
@@ -164,16 +179,31 @@ void World::CompactUpdateList() {
   if (dispatching_ > 0) return;
   for (int pass = 0; pass < kPassCount; ++pass) {
     PassList& list = passes_[pass];
-    if (list.holes == 0) continue;
+    if (list.holes == 0) {
+      if (list.awakeStale) RefreshAwake(list);
+      continue;
+    }
     size_t kept = 0;
+    list.awake.clear();
     for (Behaviour* behaviour : list.members) {
       if (!behaviour) continue;
       behaviour->passIndex_[pass] = static_cast<int>(kept);
+      if (!behaviour->idle_) list.awake.push_back(static_cast<uint32_t>(kept));
       list.members[kept++] = behaviour;
     }
     list.members.resize(kept);
     list.holes = 0;
+    list.awakeStale = false;
   }
+}
+
+void World::RefreshAwake(PassList& list) {
+  list.awake.clear();
+  for (size_t at = 0; at < list.members.size(); ++at) {
+    const Behaviour* behaviour = list.members[at];
+    if (behaviour && !behaviour->idle_) list.awake.push_back(static_cast<uint32_t>(at));
+  }
+  list.awakeStale = false;
 }
 
 size_t World::behaviourCount() const { return registered_; }
@@ -192,24 +222,49 @@ void World::RunStarts() {
 }
 
 // The per-frame passes call only behaviours that have started; ones enabled during a pass
-// wait for their Start at the next frame.
-#define BRIGHTMARCH_RUN_PASS(PASS, CALL)                            \
-  ++dispatching_;                                                   \
-  std::vector<Behaviour*>& members = passes_[PASS].members;         \
-  const size_t count = members.size();                              \
-  for (size_t i = 0; i < count; ++i) {                              \
-    Behaviour* behaviour = members[i];                              \
-    if (!behaviour || !behaviour->started_) continue;               \
-    Guarded(behaviour, #CALL, [behaviour] { behaviour->CALL(); }); \
-  }                                                                 \
-  --dispatching_;                                                   \
+// wait for their Start at the next frame. A pass walks the awake ones; once one wakes during the
+// pass, the rest of it walks every member, so the woken one is called if its turn is to come.
+template <typename Call>
+void World::RunPass(int pass, const char* what, Call call) {
+  PassList& list = passes_[pass];
+  if (list.awakeStale && list.running == 0) RefreshAwake(list);
+  const bool walkEveryone = list.awakeStale;  // a pass run within itself finds it stale
+  ++dispatching_;
+  if (list.running++ == 0) list.wokeWhileRunning = false;
+  std::vector<Behaviour*>& members = list.members;
+  const size_t count = members.size();
+  size_t walkFrom = walkEveryone ? 0 : count;
+  if (!walkEveryone) {
+    const size_t awakeCount = list.awake.size();
+    for (size_t k = 0; k < awakeCount; ++k) {
+      const uint32_t at = list.awake[k];
+      if (at >= count) break;  // enabled during this pass
+      Behaviour* behaviour = members[at];
+      if (behaviour && behaviour->started_ && !behaviour->idle_) Guarded(behaviour, what, [&] { call(behaviour); });
+      if (list.wokeWhileRunning) {
+        walkFrom = at + 1;
+        break;
+      }
+    }
+  }
+  for (size_t at = walkFrom; at < count; ++at) {
+    Behaviour* behaviour = members[at];
+    if (behaviour && behaviour->started_ && !behaviour->idle_) Guarded(behaviour, what, [&] { call(behaviour); });
+  }
+  --list.running;
+  --dispatching_;
   CompactUpdateList();
+}
 
-void World::RunFixedUpdate() { BRIGHTMARCH_RUN_PASS(kFixedUpdatePass, FixedUpdate) }
-void World::RunUpdate() { BRIGHTMARCH_RUN_PASS(kUpdatePass, Update) }
-void World::RunLateUpdate() { BRIGHTMARCH_RUN_PASS(kLateUpdatePass, LateUpdate) }
-
-#undef BRIGHTMARCH_RUN_PASS
+void World::RunFixedUpdate() {
+  RunPass(kFixedUpdatePass, "FixedUpdate", [](Behaviour* behaviour) { behaviour->FixedUpdate(); });
+}
+void World::RunUpdate() {
+  RunPass(kUpdatePass, "Update", [](Behaviour* behaviour) { behaviour->Update(); });
+}
+void World::RunLateUpdate() {
+  RunPass(kLateUpdatePass, "LateUpdate", [](Behaviour* behaviour) { behaviour->LateUpdate(); });
+}
 
 void World::RequestDestroy(Object* object, float delaySeconds) {
   if (!object) return;

@@ -28,6 +28,7 @@ class World {
   // Runs Awake / OnEnable / OnDisable for a subtree whose active state may have changed.
   void RefreshActivation(GameObject* root);
   void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
+  void SetBehaviourIdle(Behaviour* behaviour, bool idle);
 
   static void SetSceneOfSubtree(GameObject* object, int sceneHandle);
   void RequestDestroy(Object* object, float delaySeconds);
@@ -66,6 +67,8 @@ class World {
   void Register(Behaviour* behaviour);
   void Unregister(Behaviour* behaviour);
   void CompactUpdateList();
+  template <typename Call>
+  void RunPass(int pass, const char* what, Call call);
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
 
@@ -79,7 +82,14 @@ class World {
   struct PassList {
     std::vector<Behaviour*> members;  // null where one left during a pass
     size_t holes = 0;
+    // The places in members of those not idle, in order: a pass walks these alone. Stale after
+    // one went idle or woke; made again before the next pass.
+    std::vector<uint32_t> awake;
+    bool awakeStale = false;
+    int running = 0;
+    bool wokeWhileRunning = false;
   };
+  void RefreshAwake(PassList& list);
   enum { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
   PassList passes_[kPassCount];
   size_t registered_ = 0;
