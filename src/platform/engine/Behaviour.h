@@ -58,6 +58,7 @@ class Behaviour : public Component {
   bool registered_ = false;  // in the frame passes' lists
   bool idle_ = false;
   int passIndex_[3] = {-1, -1, -1};  // its place in each pass's list, -1 where it takes no part
+  int awakeIndex_[3] = {-1, -1, -1};  // its place among each pass's awake ones, -1 where idle or none
 };
 
 }  // namespace Engine

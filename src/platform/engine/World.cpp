@@ -144,7 +144,14 @@ void World::SetBehaviourIdle(Behaviour* behaviour, bool idle) {
     if (behaviour->passIndex_[pass] < 0) continue;
     PassList& list = passes_[pass];
     list.awakeStale = true;
-    if (!idle && list.running > 0) list.wokeWhileRunning = true;
+    int& awakeAt = behaviour->awakeIndex_[pass];
+    if (idle && awakeAt >= 0) {
+      list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
+      awakeAt = -1;
+    } else if (!idle && list.running > 0) {
+      list.wokeWhileRunning = true;
+      list.awakeEnd = 0;
+    }
   }
 }
 
@@ -154,8 +161,10 @@ void World::Register(Behaviour* behaviour) {
   for (int pass = 0; pass < kPassCount; ++pass) {
     if (!(passes & (1u << pass))) continue;
     PassList& list = passes_[pass];
-    behaviour->passIndex_[pass] = static_cast<int>(list.members.size());
-    list.awake.push_back(static_cast<uint32_t>(list.members.size()));  // the last place keeps them in order
+    const auto at = static_cast<uint32_t>(list.members.size());
+    behaviour->passIndex_[pass] = static_cast<int>(at);
+    behaviour->awakeIndex_[pass] = static_cast<int>(list.awake.size());
+    list.awake.push_back({behaviour, at});  // the last place keeps them in order
     list.members.push_back(behaviour);
   }
   behaviour->registered_ = true;
@@ -167,9 +176,13 @@ void World::Unregister(Behaviour* behaviour) {
   for (int pass = 0; pass < kPassCount; ++pass) {
     int& index = behaviour->passIndex_[pass];
     if (index < 0) continue;
-    passes_[pass].members[index] = nullptr;
-    ++passes_[pass].holes;
+    PassList& list = passes_[pass];
+    list.members[index] = nullptr;
+    ++list.holes;
     index = -1;
+    int& awakeAt = behaviour->awakeIndex_[pass];
+    if (awakeAt >= 0) list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
+    awakeAt = -1;
   }
   behaviour->registered_ = false;
   --registered_;
@@ -180,28 +193,29 @@ void World::CompactUpdateList() {
   for (int pass = 0; pass < kPassCount; ++pass) {
     PassList& list = passes_[pass];
     if (list.holes == 0) {
-      if (list.awakeStale) RefreshAwake(list);
+      if (list.awakeStale) RefreshAwake(pass);
       continue;
     }
     size_t kept = 0;
-    list.awake.clear();
     for (Behaviour* behaviour : list.members) {
       if (!behaviour) continue;
       behaviour->passIndex_[pass] = static_cast<int>(kept);
-      if (!behaviour->idle_) list.awake.push_back(static_cast<uint32_t>(kept));
       list.members[kept++] = behaviour;
     }
     list.members.resize(kept);
     list.holes = 0;
-    list.awakeStale = false;
+    RefreshAwake(pass);
   }
 }
 
-void World::RefreshAwake(PassList& list) {
+void World::RefreshAwake(int pass) {
+  PassList& list = passes_[pass];
   list.awake.clear();
   for (size_t at = 0; at < list.members.size(); ++at) {
-    const Behaviour* behaviour = list.members[at];
-    if (behaviour && !behaviour->idle_) list.awake.push_back(static_cast<uint32_t>(at));
+    Behaviour* behaviour = list.members[at];
+    if (!behaviour) continue;
+    behaviour->awakeIndex_[pass] = behaviour->idle_ ? -1 : static_cast<int>(list.awake.size());
+    if (!behaviour->idle_) list.awake.push_back({behaviour, static_cast<uint32_t>(at)});
   }
   list.awakeStale = false;
 }
@@ -227,31 +241,32 @@ void World::RunStarts() {
 template <typename Call>
 void World::RunPass(int pass, const char* what, Call call) {
   PassList& list = passes_[pass];
-  if (list.awakeStale && list.running == 0) RefreshAwake(list);
-  const bool walkEveryone = list.awakeStale;  // a pass run within itself finds it stale
-  ++dispatching_;
-  if (list.running++ == 0) list.wokeWhileRunning = false;
+  auto callIfDue = [&](Behaviour* behaviour) {
+    if (behaviour && behaviour->started_ && !behaviour->idle_) Guarded(behaviour, what, [&] { call(behaviour); });
+  };
   std::vector<Behaviour*>& members = list.members;
   const size_t count = members.size();
-  size_t walkFrom = walkEveryone ? 0 : count;
-  if (!walkEveryone) {
-    const size_t awakeCount = list.awake.size();
-    for (size_t k = 0; k < awakeCount; ++k) {
-      const uint32_t at = list.awake[k];
-      if (at >= count) break;  // enabled during this pass
-      Behaviour* behaviour = members[at];
-      if (behaviour && behaviour->started_ && !behaviour->idle_) Guarded(behaviour, what, [&] { call(behaviour); });
-      if (list.wokeWhileRunning) {
-        walkFrom = at + 1;
-        break;
-      }
+  ++dispatching_;
+  if (list.running > 0) {
+    // Run within itself: its awake ones are the outer run's to walk.
+    ++list.running;
+    for (size_t at = 0; at < count; ++at) callIfDue(members[at]);
+    --list.running;
+  } else {
+    if (list.awakeStale) RefreshAwake(pass);
+    list.running = 1;
+    list.wokeWhileRunning = false;
+    list.awakeEnd = list.awake.size();
+    size_t next = 0;
+    for (; next < list.awakeEnd; ++next) {
+      Behaviour* behaviour = list.awake[next].behaviour;
+      if (behaviour && behaviour->started_) Guarded(behaviour, what, [&] { call(behaviour); });
     }
+    if (list.wokeWhileRunning) {
+      for (size_t at = next > 0 ? list.awake[next - 1].at + 1 : 0; at < count; ++at) callIfDue(members[at]);
+    }
+    list.running = 0;
   }
-  for (size_t at = walkFrom; at < count; ++at) {
-    Behaviour* behaviour = members[at];
-    if (behaviour && behaviour->started_ && !behaviour->idle_) Guarded(behaviour, what, [&] { call(behaviour); });
-  }
-  --list.running;
   --dispatching_;
   CompactUpdateList();
 }

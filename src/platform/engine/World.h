@@ -82,14 +82,20 @@ class World {
   struct PassList {
     std::vector<Behaviour*> members;  // null where one left during a pass
     size_t holes = 0;
-    // The places in members of those not idle, in order: a pass walks these alone. Stale after
-    // one went idle or woke; made again before the next pass.
-    std::vector<uint32_t> awake;
+    // Those not idle, in the same order, with their places in members: a pass walks these alone.
+    // One going idle leaves a hole here at once; one waking makes the list stale, to be made again
+    // before the next pass, and sends the rest of a running pass through every member.
+    struct Awake {
+      Behaviour* behaviour;  // null where one went idle or left
+      uint32_t at;
+    };
+    std::vector<Awake> awake;
     bool awakeStale = false;
     int running = 0;
     bool wokeWhileRunning = false;
+    size_t awakeEnd = 0;  // how far a running pass walks the awake ones; 0 once one woke
   };
-  void RefreshAwake(PassList& list);
+  void RefreshAwake(int pass);
   enum { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
   PassList passes_[kPassCount];
   size_t registered_ = 0;
