@@ -14,8 +14,9 @@ namespace {
 
 using namespace std::string_view_literals;  // names of known length: most compare by their size alone
 
-const char* ClipOf(int pose) {
-  static const char* const names[] = {"", "idle", "run", "stun", "death"};
+// Made once: the animation is asked about its clip every frame.
+const std::string& ClipOf(int pose) {
+  static const std::string names[] = {"", "idle", "run", "stun", "death"};
   return names[pose];
 }
 
@@ -55,7 +56,7 @@ bool UnitClipDriver::OwnClipPlaying() const {
 void UnitClipDriver::Show(Pose pose) {
   Engine::Animation* animation = animation_.get();
   if (!animation || pose == Pose::None) return;
-  const char* clip = ClipOf(static_cast<int>(pose));
+  const std::string& clip = ClipOf(static_cast<int>(pose));
   if (shown_ == pose && animation->IsPlaying(clip)) return;
   if (!animation->GetClip(clip)) return;
   shown_ = pose;
