@@ -62,12 +62,13 @@ void NGHealthBar::ChooseSide() {
 void NGHealthBar::LateUpdate() {
   if (!bAwaked) return;
   if (!dead) ObeyStaticSwitch();
-  if (!look || !cam()) return;
+  Engine::Camera* camera = look ? cam() : nullptr;
+  if (!camera) return;
   if (!m_target) {
     Destroy(gameObject());
     return;
   }
-  HudOverlay::Place(*m_holder, *cam(), m_target->position() + Engine::Vector3::up() * offSetY, m_placement);
+  HudOverlay::Place(*m_holder, *camera, m_target->position() + Engine::Vector3::up() * offSetY, m_placement);
 }
 
 void NGHealthBar::ObeyStaticSwitch() {

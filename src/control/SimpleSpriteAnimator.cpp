@@ -26,6 +26,7 @@ void SimpleSpriteAnimator::Reflect(Engine::Reflector& r) {
   r.Field("playReverse", playReverse);
   r.Field("clampForever", clampForever);
   r.Field("dontPause", dontPause);
+  if (r.reading()) Wake();  // a field set from outside may start it
 }
 
 void SimpleSpriteAnimator::Awake() {
@@ -61,8 +62,12 @@ float SimpleSpriteAnimator::TimeStep() {
   return lastDeltaTime;
 }
 
+// Stopped, it has nothing to do until Activate (or a field set from outside) starts it again.
 void SimpleSpriteAnimator::Update() {
-  if (!isActive) return;
+  if (!isActive) {
+    Idle();
+    return;
+  }
   const float step = TimeStep();
   if (!thisRenderer || !thisRenderer->isVisible()) return;
   if (Advance(step)) ShowFrame();
@@ -111,13 +116,18 @@ void SimpleSpriteAnimator::ShowFrame() {
 }
 
 void SimpleSpriteAnimator::FixedUpdate() {
-  if (!isActive || !lookAtTarget || !thisRenderer || !thisRenderer->isVisible()) return;
+  if (!isActive) {
+    Idle();
+    return;
+  }
+  if (!lookAtTarget || !thisRenderer || !thisRenderer->isVisible()) return;
   thisHolder->LookAt(lookAtTarget.get());
 }
 
 void SimpleSpriteAnimator::Activate() {
   Restart(true);
   isActive = true;
+  Wake();
 }
 
 void SimpleSpriteAnimator::Deactivate() {

@@ -1,6 +1,7 @@
 #include "control/UnitClipDriver.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/animation/Animation.h"
 #include "platform/engine/GameObject.h"
@@ -11,12 +12,17 @@
 
 namespace {
 
-const char* ClipOf(int pose) {
-  static const char* const names[] = {"", "idle", "run", "stun", "death"};
+using namespace std::string_view_literals;  // names of known length: most compare by their size alone
+
+// Made once: the animation is asked about its clip every frame.
+const std::string& ClipOf(int pose) {
+  static const std::string names[] = {"", "idle", "run", "stun", "death"};
   return names[pose];
 }
 
-bool IsDriven(const std::string& clip) { return clip == "idle" || clip == "run" || clip == "stun" || clip == "death"; }
+bool IsDriven(std::string_view clip) {
+  return clip == "idle"sv || clip == "run"sv || clip == "stun"sv || clip == "death"sv;
+}
 
 }  // namespace
 
@@ -28,14 +34,13 @@ void UnitClipDriver::Start() {
 }
 
 UnitClipDriver::Pose UnitClipDriver::Wanted(float speed) const {
-  static const std::string kNoState;  // so that the state is read, not copied
   const AttributesController* unit = unit_.get();
-  const std::string& state = unit ? unit->activeStateName() : kNoState;
-  if (state == "ZeroHP" || state == "Dead" || state == "Waiting Respawn") return Pose::Death;
-  if (state == "Parked") return Pose::Idle;
-  if (state == "Stun") return Pose::Stun;
+  const std::string_view state = unit ? std::string_view(unit->activeStateName()) : std::string_view();
+  if (state == "ZeroHP"sv || state == "Dead"sv || state == "Waiting Respawn"sv) return Pose::Death;
+  if (state == "Parked"sv) return Pose::Idle;
+  if (state == "Stun"sv) return Pose::Stun;
   // An attack and a cast play the clips their graph and script chose.
-  if (state == "Attack" || state == "Skill" || state == "Skill Anticipation") return Pose::None;
+  if (state == "Attack"sv || state == "Skill"sv || state == "Skill Anticipation"sv) return Pose::None;
   if (OwnClipPlaying()) return Pose::None;
   return speed > runSpeed ? Pose::Run : Pose::Idle;
 }
@@ -51,7 +56,7 @@ bool UnitClipDriver::OwnClipPlaying() const {
 void UnitClipDriver::Show(Pose pose) {
   Engine::Animation* animation = animation_.get();
   if (!animation || pose == Pose::None) return;
-  const char* clip = ClipOf(static_cast<int>(pose));
+  const std::string& clip = ClipOf(static_cast<int>(pose));
   if (shown_ == pose && animation->IsPlaying(clip)) return;
   if (!animation->GetClip(clip)) return;
   shown_ = pose;

@@ -101,6 +101,31 @@ TEST_F(SpriteAnimatorTest, SheetRowsRunTopDown) {
   EXPECT_NEAR(Offset().y, 0.0f, 1e-5);
 }
 
+// Sends "Activate" to its target in its Update, as a skill's animation event does mid-frame.
+class ActivateSender : public Engine::Behaviour {
+ public:
+  void Update() override {
+    if (target) target->BroadcastMessage("Activate", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    target = nullptr;
+  }
+  Engine::Ref<Engine::GameObject> target;
+};
+
+// A stopped flip-book started during a frame by a behaviour called before it steps in that same
+// frame, as it would had it been called every frame.
+TEST_F(SpriteAnimatorTest, StartedMidFrameStepsInThatFrame) {
+  auto* sender = Engine::GameObject::Create("Sender")->AddComponent<ActivateSender>();
+  SimpleSpriteAnimator* animator = Effect("Effect");
+  Frames(3);
+  ASSERT_FALSE(animator->isActive);
+  sender->target = animator->gameObject();
+  Frames(1);
+  EXPECT_TRUE(animator->isActive);
+  EXPECT_NEAR(animator->indexFloat, 10.0f / 60, 1e-5);
+  Frames(5);
+  EXPECT_EQ(animator->index, 1);
+}
+
 TEST_F(SpriteAnimatorTest, OnlyDontPauseKeepsPlayingThroughAPause) {
   SimpleSpriteAnimator* keeps = Animator(0);
   keeps->dontPause = true;

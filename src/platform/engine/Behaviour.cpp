@@ -12,6 +12,9 @@ Behaviour::~Behaviour() = default;
 
 void Behaviour::SetEnabled(bool enabled) { World::instance().SetBehaviourEnabled(this, enabled); }
 
+void Behaviour::Idle() { World::instance().SetBehaviourIdle(this, true); }
+void Behaviour::Wake() { World::instance().SetBehaviourIdle(this, false); }
+
 void Behaviour::Invoke(const std::string& method, float delaySeconds) {
   InvokeScheduler::instance().Schedule(this, method, delaySeconds, 0.0f);
 }

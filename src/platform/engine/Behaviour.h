@@ -24,6 +24,14 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
 
+  // A behaviour with nothing to do leaves the frame passes until Wake, or until it is enabled
+  // again; while idle it is called as if it had been called and done nothing. Woken during a pass,
+  // it is called in that pass if its turn has not yet come. Only for one whose every frame call
+  // would do nothing until something it can see wakes it.
+  void Idle();
+  void Wake();
+  bool idle() const { return idle_; }
+
   // Delayed calls by method name, on scaled time; they run while the object is active.
   void Invoke(const std::string& method, float delaySeconds);
   void InvokeRepeating(const std::string& method, float delaySeconds, float repeatSeconds);
@@ -48,7 +56,9 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool registered_ = false;  // in the frame passes' lists
+  bool idle_ = false;
   int passIndex_[3] = {-1, -1, -1};  // its place in each pass's list, -1 where it takes no part
+  int awakeIndex_[3] = {-1, -1, -1};  // its place among each pass's awake ones, -1 where idle or none
 };
 
 }  // namespace Engine

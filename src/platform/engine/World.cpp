@@ -136,12 +136,36 @@ void World::SetBehaviourEnabled(Behaviour* behaviour, bool enabled) {
   }
 }
 
+void World::SetBehaviourIdle(Behaviour* behaviour, bool idle) {
+  if (behaviour->idle_ == idle) return;
+  behaviour->idle_ = idle;
+  if (!behaviour->registered_) return;  // enabling wakes it anyway
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    if (behaviour->passIndex_[pass] < 0) continue;
+    PassList& list = passes_[pass];
+    list.awakeStale = true;
+    int& awakeAt = behaviour->awakeIndex_[pass];
+    if (idle && awakeAt >= 0) {
+      list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
+      awakeAt = -1;
+    } else if (!idle && list.running > 0) {
+      list.wokeWhileRunning = true;
+      list.awakeEnd = 0;
+    }
+  }
+}
+
 void World::Register(Behaviour* behaviour) {
   const uint8_t passes = ComponentKind::Of(*behaviour).passes();
+  behaviour->idle_ = false;
   for (int pass = 0; pass < kPassCount; ++pass) {
     if (!(passes & (1u << pass))) continue;
-    behaviour->passIndex_[pass] = static_cast<int>(passes_[pass].members.size());
-    passes_[pass].members.push_back(behaviour);
+    PassList& list = passes_[pass];
+    const auto at = static_cast<uint32_t>(list.members.size());
+    behaviour->passIndex_[pass] = static_cast<int>(at);
+    behaviour->awakeIndex_[pass] = static_cast<int>(list.awake.size());
+    list.awake.push_back({behaviour, at});  // the last place keeps them in order
+    list.members.push_back(behaviour);
   }
   behaviour->registered_ = true;
   ++registered_;
@@ -152,9 +176,13 @@ void World::Unregister(Behaviour* behaviour) {
   for (int pass = 0; pass < kPassCount; ++pass) {
     int& index = behaviour->passIndex_[pass];
     if (index < 0) continue;
-    passes_[pass].members[index] = nullptr;
-    ++passes_[pass].holes;
+    PassList& list = passes_[pass];
+    list.members[index] = nullptr;
+    ++list.holes;
     index = -1;
+    int& awakeAt = behaviour->awakeIndex_[pass];
+    if (awakeAt >= 0) list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
+    awakeAt = -1;
   }
   behaviour->registered_ = false;
   --registered_;
@@ -164,7 +192,10 @@ void World::CompactUpdateList() {
   if (dispatching_ > 0) return;
   for (int pass = 0; pass < kPassCount; ++pass) {
     PassList& list = passes_[pass];
-    if (list.holes == 0) continue;
+    if (list.holes == 0) {
+      if (list.awakeStale) RefreshAwake(pass);
+      continue;
+    }
     size_t kept = 0;
     for (Behaviour* behaviour : list.members) {
       if (!behaviour) continue;
@@ -173,7 +204,20 @@ void World::CompactUpdateList() {
     }
     list.members.resize(kept);
     list.holes = 0;
+    RefreshAwake(pass);
   }
+}
+
+void World::RefreshAwake(int pass) {
+  PassList& list = passes_[pass];
+  list.awake.clear();
+  for (size_t at = 0; at < list.members.size(); ++at) {
+    Behaviour* behaviour = list.members[at];
+    if (!behaviour) continue;
+    behaviour->awakeIndex_[pass] = behaviour->idle_ ? -1 : static_cast<int>(list.awake.size());
+    if (!behaviour->idle_) list.awake.push_back({behaviour, static_cast<uint32_t>(at)});
+  }
+  list.awakeStale = false;
 }
 
 size_t World::behaviourCount() const { return registered_; }
@@ -192,24 +236,50 @@ void World::RunStarts() {
 }
 
 // The per-frame passes call only behaviours that have started; ones enabled during a pass
-// wait for their Start at the next frame.
-#define BRIGHTMARCH_RUN_PASS(PASS, CALL)                            \
-  ++dispatching_;                                                   \
-  std::vector<Behaviour*>& members = passes_[PASS].members;         \
-  const size_t count = members.size();                              \
-  for (size_t i = 0; i < count; ++i) {                              \
-    Behaviour* behaviour = members[i];                              \
-    if (!behaviour || !behaviour->started_) continue;               \
-    Guarded(behaviour, #CALL, [behaviour] { behaviour->CALL(); }); \
-  }                                                                 \
-  --dispatching_;                                                   \
+// wait for their Start at the next frame. A pass walks the awake ones; once one wakes during the
+// pass, the rest of it walks every member, so the woken one is called if its turn is to come.
+template <typename Call>
+void World::RunPass(int pass, const char* what, Call call) {
+  PassList& list = passes_[pass];
+  auto callIfDue = [&](Behaviour* behaviour) {
+    if (behaviour && behaviour->started_ && !behaviour->idle_) Guarded(behaviour, what, [&] { call(behaviour); });
+  };
+  std::vector<Behaviour*>& members = list.members;
+  const size_t count = members.size();
+  ++dispatching_;
+  if (list.running > 0) {
+    // Run within itself: its awake ones are the outer run's to walk.
+    ++list.running;
+    for (size_t at = 0; at < count; ++at) callIfDue(members[at]);
+    --list.running;
+  } else {
+    if (list.awakeStale) RefreshAwake(pass);
+    list.running = 1;
+    list.wokeWhileRunning = false;
+    list.awakeEnd = list.awake.size();
+    size_t next = 0;
+    for (; next < list.awakeEnd; ++next) {
+      Behaviour* behaviour = list.awake[next].behaviour;
+      if (behaviour && behaviour->started_) Guarded(behaviour, what, [&] { call(behaviour); });
+    }
+    if (list.wokeWhileRunning) {
+      for (size_t at = next > 0 ? list.awake[next - 1].at + 1 : 0; at < count; ++at) callIfDue(members[at]);
+    }
+    list.running = 0;
+  }
+  --dispatching_;
   CompactUpdateList();
+}
 
-void World::RunFixedUpdate() { BRIGHTMARCH_RUN_PASS(kFixedUpdatePass, FixedUpdate) }
-void World::RunUpdate() { BRIGHTMARCH_RUN_PASS(kUpdatePass, Update) }
-void World::RunLateUpdate() { BRIGHTMARCH_RUN_PASS(kLateUpdatePass, LateUpdate) }
-
-#undef BRIGHTMARCH_RUN_PASS
+void World::RunFixedUpdate() {
+  RunPass(kFixedUpdatePass, "FixedUpdate", [](Behaviour* behaviour) { behaviour->FixedUpdate(); });
+}
+void World::RunUpdate() {
+  RunPass(kUpdatePass, "Update", [](Behaviour* behaviour) { behaviour->Update(); });
+}
+void World::RunLateUpdate() {
+  RunPass(kLateUpdatePass, "LateUpdate", [](Behaviour* behaviour) { behaviour->LateUpdate(); });
+}
 
 void World::RequestDestroy(Object* object, float delaySeconds) {
   if (!object) return;

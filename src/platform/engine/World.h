@@ -28,6 +28,7 @@ class World {
   // Runs Awake / OnEnable / OnDisable for a subtree whose active state may have changed.
   void RefreshActivation(GameObject* root);
   void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
+  void SetBehaviourIdle(Behaviour* behaviour, bool idle);
 
   static void SetSceneOfSubtree(GameObject* object, int sceneHandle);
   void RequestDestroy(Object* object, float delaySeconds);
@@ -66,6 +67,8 @@ class World {
   void Register(Behaviour* behaviour);
   void Unregister(Behaviour* behaviour);
   void CompactUpdateList();
+  template <typename Call>
+  void RunPass(int pass, const char* what, Call call);
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
 
@@ -79,7 +82,20 @@ class World {
   struct PassList {
     std::vector<Behaviour*> members;  // null where one left during a pass
     size_t holes = 0;
+    // Those not idle, in the same order, with their places in members: a pass walks these alone.
+    // One going idle leaves a hole here at once; one waking makes the list stale, to be made again
+    // before the next pass, and sends the rest of a running pass through every member.
+    struct Awake {
+      Behaviour* behaviour;  // null where one went idle or left
+      uint32_t at;
+    };
+    std::vector<Awake> awake;
+    bool awakeStale = false;
+    int running = 0;
+    bool wokeWhileRunning = false;
+    size_t awakeEnd = 0;  // how far a running pass walks the awake ones; 0 once one woke
   };
+  void RefreshAwake(int pass);
   enum { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
   PassList passes_[kPassCount];
   size_t registered_ = 0;
