@@ -69,19 +69,18 @@ void ExpectJoystickWedge(const Engine::Image& ready, const Engine::Image& coolin
 void ExpectTapBar(const Engine::Image& ready, const Engine::Image& cooling) {
   int readyColumns = 0, filled = 0, darkRest = 0;
   for (int x = kTapBarRow.left; x < kTapBarRow.right; ++x) {
-    // The middle of the bar's orange run in this column, clear of its rounded edges.
-    int low = -1, high = -1;
+    // The rows that the full bar covers in this column, now still filled or dark over all of them.
+    int rows = 0, orange = 0, dark = 0;
     for (int y = kTapBarRow.bottom; y < kTapBarRow.top; ++y) {
       if (!Orange(ready.At(x, y))) continue;
-      if (low < 0) low = y;
-      high = y;
+      ++rows;
+      orange += Orange(cooling.At(x, y));
+      dark += Sum(cooling.At(x, y)) < 250;
     }
-    if (low < 0) continue;
-    const int readyRow = (low + high) / 2;
+    if (rows == 0) continue;
     ++readyColumns;
-    const Engine::Color32 now = cooling.At(x, readyRow);
-    if (Orange(now)) ++filled;
-    else darkRest += Sum(now) < 250;
+    if (orange * 2 > rows) ++filled;
+    else darkRest += dark == rows;
   }
   ASSERT_GT(readyColumns, 60) << "no full bar under the ready slot";
   EXPECT_GT(filled, readyColumns / 50) << "the bar shows nothing of the cooldown run";
