@@ -132,24 +132,38 @@ void PostMatch::Start() {
   }
 }
 
-// The total keeps its distance under the last row shown: hidden objective rows leave no gap above it.
+// The total keeps its designed distance under the last row shown: hidden rows leave no gap above it.
+// With no row shown it takes the first row's place. Runs again when the match kind hides rows.
 void PostMatch::CloseUpTotalRow() {
   Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
   if (!total) return;
   const Engine::Ref<Engine::SpriteText>* rows[] = {&towersGold, &heroesGold, &minionsGold, &victoryGold, &objective1Gold,
                                                    &objective2Gold};
+  const Engine::Transform* firstRow = nullptr;
   const Engine::Transform* lastRow = nullptr;
   const Engine::Transform* lastShown = nullptr;
   for (const auto* gold : rows) {
     const Engine::Transform* row = *gold ? (*gold)->transform()->parent() : nullptr;
     if (!row) continue;
+    if (!firstRow) firstRow = row;
     lastRow = row;
     if (row->gameObject()->activeSelf()) lastShown = row;
   }
-  if (!lastRow || !lastShown || lastShown == lastRow) return;
+  if (!lastRow) return;
+  if (!totalRowDesignY_) totalRowDesignY_ = total->localPosition().y;
   Engine::Vector3 at = total->localPosition();
-  at.y += lastShown->localPosition().y - lastRow->localPosition().y;
+  at.y = lastShown ? *totalRowDesignY_ + lastShown->localPosition().y - lastRow->localPosition().y
+                   : firstRow->localPosition().y;
   total->SetLocalPosition(at);
+}
+
+// An arena pays one drawn amount (or, on the ladder, crystals), not gold by source: its rows would
+// each read 0 above a total that is not, and the victory bonus's tick would stay empty on a win.
+void PostMatch::HideSourceRows() {
+  for (const auto* gold : {&towersGold, &heroesGold, &minionsGold, &victoryGold, &objective1Gold, &objective2Gold}) {
+    if (Engine::Transform* row = *gold ? (*gold)->transform()->parent() : nullptr) row->gameObject()->SetActive(false);
+  }
+  CloseUpTotalRow();
 }
 
 void PostMatch::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,7 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
  private:
   void PrepareEditionAndLanguage();
   void CloseUpTotalRow();
+  void HideSourceRows();
   void StopMatchPresentation();
   void HideMatchControls();
   void ShowPanel();
@@ -168,5 +170,6 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
 
   int rewardedWatchedSubscription_ = -1;
   bool shown_ = false;
+  std::optional<float> totalRowDesignY_;
   Engine::Coroutine routine_;
 };

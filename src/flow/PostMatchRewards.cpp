@@ -133,6 +133,7 @@ int PostMatch::ArenaTrophies() const {
 
 void PostMatch::ArenaPostMatchLogic(const HeroList& /*heroList*/) {
   ShowPanel();
+  HideSourceRows();
   Profile& profile = LiveProfile();
   const ArenaInfoLoader* arena = CurrentArena();
   // An id the arena table lacks (a remote table without the tutorial's entry) has no gold range
@@ -171,6 +172,7 @@ void PostMatch::ArenaPostMatchLogic(const HeroList& /*heroList*/) {
 
 void PostMatch::ArenaPVPPostMatchLogic(const HeroList& /*heroList*/) {
   ShowPanel();
+  HideSourceRows();
   maxTotalGold = 0;
   BadgesStuff();
   SetLabel(0, won ? Strings::POSTMATCH_VICTORY.str() : Strings::POSTMATCH_DEFEAT.str());

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -317,6 +318,22 @@ void InterfaceTutorial::HighlightInterfaceObject(const Engine::UIWidget* target,
   scale.x = std::fabs(scale.x) * (left ? -1.0f : 1.0f);
   marker->SetLocalScale(scale);
   marker->SetLocalEulerAngles({0, 0, zRotation});
+  // A target at a screen edge has no room on that side: a level pointer mirrored towards the edge
+  // (Next at the bottom right) would hang off the screen, so it points from the other side.
+  if (!MarkerOnScreen()) {
+    scale.x = -scale.x;
+    marker->SetLocalScale(scale);
+  }
+}
+
+bool InterfaceTutorial::MarkerOnScreen() const {
+  const auto width = static_cast<float>(Engine::Input::screenWidth());
+  for (const Engine::UIWidget* part : m_interfaceHighLights->GetComponentsInChildren<Engine::UIWidget>()) {
+    for (const Engine::Vector3& corner : part->worldCorners()) {
+      if (corner.x < 0 || corner.x > width) return false;
+    }
+  }
+  return true;
 }
 
 void InterfaceTutorial::HideHighlight() { SetActive(m_interfaceHighLights, false); }

@@ -96,6 +96,7 @@ class InterfaceTutorial : public Vantiry::Singleton<InterfaceTutorial> {
   void ToggleAnywhereClick(bool value);
   void ToggleNoClick();
   void HighlightInterfaceObject(const Engine::UIWidget* target, bool left, float zRotation);
+  bool MarkerOnScreen() const;
   void HideHighlight();
   void TargetNextButton(float zRotation);
   void HoleAndMarker(const Engine::UIWidget* target, bool left, float zRotation);

@@ -16,7 +16,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/ui/SpriteText.h"
 #include "platform/ui/UISystem.h"
 
 namespace {
@@ -95,6 +97,26 @@ TEST_F(EarlySkipRunTest, TheTutorialsResultsPayItsArenaGoldAndABasicChest) {
   EXPECT_EQ(chest->id, 1);
   EXPECT_FALSE(LiveProfile().GetChest(1));
   EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::TUTORIAL_COMPLETED), 1);
+
+  // The screen tells what was paid: no rows by source reading 0 above it (nor the victory bonus's
+  // empty tick), the total alone in the first row's place, counted up to the amount paid.
+  const char* const kSourceRows[] = {"RowTowers", "RowHeroes", "RowMinions", "RowVictoryBonus", "RowObjective1",
+                                     "RowObjective2"};
+  const Engine::GameObject* rewards = Engine::GameObject::Find("UI Root/PostMatch/Window/Rewards");
+  ASSERT_NE(rewards, nullptr);
+  for (const char* row : kSourceRows) {
+    const Engine::Transform* object = rewards->transform()->Find(row);
+    ASSERT_NE(object, nullptr) << row;
+    EXPECT_FALSE(object->gameObject()->activeInHierarchy()) << row << " shows in an arena's results";
+  }
+  const Engine::Transform* total = rewards->transform()->Find("RowTotal");
+  const Engine::Transform* first = rewards->transform()->Find("RowTowers");
+  ASSERT_TRUE(total && first && total->gameObject()->activeInHierarchy());
+  EXPECT_EQ(total->localPosition().y, first->localPosition().y);
+  const auto* totalLabel = total->Find("Gold")->GetComponent<Engine::SpriteText>();
+  ASSERT_NE(totalLabel, nullptr);
+  const std::string paidText = std::to_string(paid);
+  EXPECT_TRUE(FramesUntil([&] { return totalLabel->text() == paidText; }, 2000)) << "total reads " << totalLabel->text();
 }
 
 TEST_F(EarlySkipRunTest, APauseDuringTheFadeInDoesNotLeaveTheScreenDim) {

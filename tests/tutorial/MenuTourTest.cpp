@@ -32,6 +32,7 @@
 #include "menus/SetUpMatch.h"
 #include "platform/base/Geometry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
@@ -181,32 +182,51 @@ TEST_F(MenuTourTest, TheMapTourRingsNextAndOnlyAClickInTheHoleLeadsOnToTheHeroTo
   ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
 }
 
-// The marker points at Next from outside: nothing of it is drawn over the button's caption.
-TEST_F(MenuTourTest, TheMarkerPointsAtNextWithoutCoveringItsCaption) {
+// The marker points at Next from outside, whole on screen: in the map tour (turned 45 degrees) and
+// in the hero tour (level, where the side asked for is past the screen's right edge). Nothing of
+// it is drawn over the button's caption or off the screen.
+TEST_F(MenuTourTest, TheMarkerPointsAtNextWholeOnScreenWithoutCoveringItsCaption) {
+  const auto expectMarkerBesideCaption = [this] {
+    auto* caption = Engine::GameObject::Find("UI Root/Hub/ButtonsArea/NextLabel")->GetComponent<Engine::UILabel>();
+    ASSERT_TRUE(caption && !caption->text().empty());
+    const Engine::Vector2 printed = caption->printedSize();
+    const Engine::Vector3 centre = caption->transform()->position();
+    const float scale = caption->transform()->lossyScale().x;
+    const Engine::Rect text{centre.x - printed.x * scale / 2, centre.y - printed.y * scale / 2, printed.x * scale,
+                            printed.y * scale};
+    const auto screenWidth = static_cast<float>(Engine::Input::screenWidth());
+    const auto screenHeight = static_cast<float>(Engine::Input::screenHeight());
+    int drawn = 0;
+    for (const Engine::UIWidget* part : Overlay("Marker")->GetComponentsInChildren<Engine::UIWidget>()) {
+      if (!part->isActiveAndEnabled() || part->finalAlpha() <= 0) continue;
+      ++drawn;
+      const auto corners = part->worldCorners();
+      float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+      for (const auto& corner : corners) {
+        x0 = std::min(x0, corner.x), x1 = std::max(x1, corner.x);
+        y0 = std::min(y0, corner.y), y1 = std::max(y1, corner.y);
+      }
+      const bool overlaps = x0 < text.x + text.width && x1 > text.x && y0 < text.y + text.height && y1 > text.y;
+      EXPECT_FALSE(overlaps) << part->gameObject()->name() << " lies over \"" << caption->text() << "\"";
+      EXPECT_TRUE(x0 >= 0 && x1 <= screenWidth && y0 >= 0 && y1 <= screenHeight)
+          << part->gameObject()->name() << " runs off the screen: x " << x0 << " to " << x1;
+    }
+    EXPECT_GT(drawn, 0);
+  };
   EnterMenu();
   ASSERT_TRUE(WaitForTour(Type::Maps, 0)) << log_->text();
   Frames(2);
-  auto* caption = Engine::GameObject::Find("UI Root/Hub/ButtonsArea/NextLabel")->GetComponent<Engine::UILabel>();
-  ASSERT_TRUE(caption && !caption->text().empty());
-  const Engine::Vector2 printed = caption->printedSize();
-  const Engine::Vector3 centre = caption->transform()->position();
-  const float scale = caption->transform()->lossyScale().x;
-  const Engine::Rect text{centre.x - printed.x * scale / 2, centre.y - printed.y * scale / 2, printed.x * scale,
-                          printed.y * scale};
-  int drawn = 0;
-  for (const Engine::UIWidget* part : Overlay("Marker")->GetComponentsInChildren<Engine::UIWidget>()) {
-    if (!part->isActiveAndEnabled() || part->finalAlpha() <= 0) continue;
-    ++drawn;
-    const auto corners = part->worldCorners();
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const auto& corner : corners) {
-      x0 = std::min(x0, corner.x), x1 = std::max(x1, corner.x);
-      y0 = std::min(y0, corner.y), y1 = std::max(y1, corner.y);
-    }
-    const bool overlaps = x0 < text.x + text.width && x1 > text.x && y0 < text.y + text.height && y1 > text.y;
-    EXPECT_FALSE(overlaps) << part->gameObject()->name() << " lies over \"" << caption->text() << "\"";
+  {
+    SCOPED_TRACE("map tour");
+    expectMarkerBesideCaption();
   }
-  EXPECT_GT(drawn, 0);
+  ClickOverlay("Mask");  // Next: the hero tour, at Next (the new player's hero has no cards to level)
+  ASSERT_TRUE(WaitForTour(Type::Heroes, 2)) << log_->text();
+  Frames(2);
+  {
+    SCOPED_TRACE("hero tour");
+    expectMarkerBesideCaption();
+  }
 }
 
 // The tour's shade lies over the whole menu and takes its presses, but the player sees the menu

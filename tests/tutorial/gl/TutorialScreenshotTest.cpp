@@ -135,7 +135,8 @@ TEST(TutorialScreenshotTest, TheFirstMatchShowsItsTextsAndNoBlackQuadBesideTheHe
 }
 
 // Skipped in the walking lesson, the results show nothing of the lesson (the ring on the joystick
-// lay over the window) and no rows, nor their room, for the objectives a tutorial does not have.
+// lay over the window) and no rows by source, nor their room: the tutorial is an arena match, paid
+// one drawn amount, and its rows would read 0 each above a total that is not.
 TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiveRows) {
   const std::filesystem::path folder = FreshFolder("tutorial-skip-shots");
   const std::string log = RunUntil(folder / "data",
@@ -147,11 +148,10 @@ TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiv
   const auto ringOrange = [](Pixel p) { return p.r > 50 && p.r > p.g + 15 && p.g > p.b + 30; };
   EXPECT_EQ(Count(*results, 0.0f, 0.55f, 0.26f, 0.99f, ringOrange), 0) << "the joystick's ring";
   const auto gold = [](Pixel p) { return p.r > 220 && p.g > 170 && p.b < 110; };
-  EXPECT_GT(Count(*results, 0.67f, 0.43f, 0.72f, 0.47f, gold), 20) << "the victory bonus row's 0";
-  // TOTAL's 0 closes up under it, where the objective rows would be, and nothing gold stands between
-  // it and the reward cells.
-  EXPECT_GT(Count(*results, 0.67f, 0.48f, 0.72f, 0.54f, gold), 10) << "TOTAL's 0 under the victory bonus row";
-  EXPECT_EQ(Count(*results, 0.67f, 0.55f, 0.72f, 0.68f, gold), 0) << "no gap above TOTAL";
+  // TOTAL's amount stands in the first row's place, under the rewards title, and nothing gold stands
+  // between it and the reward cells.
+  EXPECT_GT(Count(*results, 0.67f, 0.26f, 0.72f, 0.33f, gold), 20) << "TOTAL's amount in the first row";
+  EXPECT_EQ(Count(*results, 0.67f, 0.35f, 0.72f, 0.62f, gold), 0) << "a row by source, or a gap above TOTAL";
 }
 
 TEST(TutorialScreenshotTest, TheMapTourRingsNextWithItsHoleAndMarker) {
