@@ -167,11 +167,13 @@ const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
       {"the minimap's river", {965, 15, 1265, 200}, Blue, 0.05},
       {"the minimap's grass", {965, 15, 1265, 200}, Grass, 0.4},
       {"the pause button", {1200, 20, 1262, 68}, Blue, 0.4}}},
-    // The results of a defeat: the title, the dark panel with its reward rows, the OK button.
+    // The results of an arena defeat: the title, the dark panel, the total in the first row's place
+    // (an arena pays one amount, so no rows by source), the OK button.
     {"results",
      {{"the title", {550, 75, 730, 125}, Yellow, 0.1},
       {"the panel", {230, 180, 1050, 470}, Dark, 0.6},
-      {"the reward rows", {420, 195, 560, 420}, Light, 0.035},
+      {"the total in the first row's place", {440, 195, 540, 225}, Yellow, 0.05},
+      {"no rows by source under it", {420, 235, 560, 420}, Light, 0, 0.01},
       {"the OK button", {520, 610, 760, 650}, Green, 0.7}}},
 };
 
