@@ -6,6 +6,7 @@
 #include "config/Constants.h"
 #include "core/UIPopup.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Mathf.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Object.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/RenderComponent.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWidget.h"
 #include "selection/HeroModelBuilder.h"
@@ -25,9 +27,11 @@ namespace {
 constexpr float kStageDepth = -30000;
 constexpr float kStageSpacing = 100;
 constexpr float kCameraDepth = 200;  // over the GUI (100), under the screen fade (1000)
-// The models stand on their origin, 1.5 to 2.4 high with what they wear: the view frames the tallest.
+// Until a model is shown; then the view frames that model (see FrameModel).
 const Engine::Vector3 kCameraPosition{0, 1.0f, -4.7f};
 constexpr float kFieldOfView = 30;
+// The share of the frame's height (or width) the shown model fills, whichever is tighter.
+constexpr float kFill = 0.88f;
 constexpr float kModelTurn = 160;  // degrees: facing the camera, a little to the side
 constexpr float kTurnDegreesPerSecond = 24;  // a shown model turns slowly, to be seen all round
 
@@ -166,6 +170,47 @@ void HeroModelAltar::SetModel(uint8_t autoId, uint8_t skinIndex) {
   if (!model) return;
   m_lastSkin = skinIndex;
   model->SetSkin(skinIndex);
+  MeasureModel(*model);
+}
+
+// The shown skin's extent about the stage's turning axis: models differ from a small beetle to a
+// giant, and what a skin wears (a hat, a weapon) counts.
+void HeroModelAltar::MeasureModel(HeroModelSkin& model) {
+  if (!stage_) return;
+  const Engine::Vector3 axis = stage_->transform()->position();
+  bool any = false;
+  float bottom = 0, top = 0, radius = 0;
+  for (Engine::RenderComponent* part : model.gameObject()->GetComponentsInChildren<Engine::RenderComponent>()) {
+    if (!part->isActiveAndEnabled()) continue;
+    const Engine::Bounds box = part->bounds();
+    const Engine::Vector3 lo = box.min() - axis, hi = box.max() - axis;
+    bottom = any ? std::min(bottom, lo.y) : lo.y;
+    top = any ? std::max(top, hi.y) : hi.y;
+    // Per axis, not the boxes' corners: a part's box is already looser than the part, all the
+    // more so for a weapon held at a slant, and its corner would frame every model far too small.
+    const float x = std::max(std::fabs(lo.x), std::fabs(hi.x)), z = std::max(std::fabs(lo.z), std::fabs(hi.z));
+    radius = std::max(radius, std::max(x, z));
+    any = true;
+  }
+  if (!any || top <= bottom) return;
+  modelBottom_ = bottom;
+  modelTop_ = top;
+  modelRadius_ = radius;
+  measured_ = true;
+}
+
+// Moves the camera back until the model, turning, stays inside the frame: its height and its
+// reach by the frame's angles; the height a little nearer than the axis (the side that turns
+// to the camera). The reach is measured loosely already (see MeasureModel).
+void HeroModelAltar::FrameModel(float aspect) {
+  if (!measured_ || !camera_) return;
+  const float tanHalf = std::tan(kFieldOfView * 0.5f * Engine::Mathf::Deg2Rad) * kFill;
+  const float tanHalfWide = tanHalf * std::max(aspect, 0.1f);
+  const float height = modelTop_ - modelBottom_;
+  const float byHeight = height * 0.5f / tanHalf + modelRadius_ * 0.5f;
+  const float byWidth = modelRadius_ / tanHalfWide;
+  const float distance = std::max(byHeight, byWidth);
+  camera_->transform()->SetLocalPosition({0, (modelTop_ + modelBottom_) * 0.5f, -distance});
 }
 
 HeroModelSkin* HeroModelAltar::modelOf(uint8_t autoId) const {
@@ -221,6 +266,7 @@ void HeroModelAltar::UpdateView() {
       const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
       const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
       camera->rect = Engine::Rect{x0 / w, y0 / h, (x1 - x0) / w, (y1 - y0) / h};
+      if (y1 > y0) FrameModel((x1 - x0) / (y1 - y0));
     }
   }
   if (showing && m_heroesContainer) {

@@ -21,7 +21,8 @@ class HeroModelSkin;
 // Shows one hero's 3D model, in one of its skins, inside a menu widget. Every hero model is built
 // once when the altar is made, from the hero's unit template, and kept hidden on a stage of the
 // altar's own far below the scenes; a camera of the altar draws the stage's layer into the
-// frame widget's rectangle of the screen, over the GUI, while a model is shown.
+// frame widget's rectangle of the screen, over the GUI, while a model is shown, from as far as
+// makes that model (the skin it wears) fill the frame. The scene's lights light it, as in a match.
 //
 // Objects wake when first active, so an altar under a hidden panel is built when the panel first
 // shows; what is asked of it before then is shown once it is built.
@@ -72,10 +73,15 @@ class HeroModelAltar : public Engine::Behaviour {
   void UpdateView();
   bool Covered(const Engine::UIWidget& widget) const;
   Engine::UIWidget* frameWidget() const;
+  void MeasureModel(HeroModelSkin& model);
+  void FrameModel(float aspect);
 
   Engine::Ref<Engine::GameObject> stage_;
   Engine::Ref<Engine::Camera> camera_;
   int slot_ = -1;
   uint8_t nextSkin_ = kNone;
   float turn_ = 0;  // degrees the shown model has turned
+  // The shown model's height span and its reach from the turning axis, in the stage's space.
+  bool measured_ = false;
+  float modelBottom_ = 0, modelTop_ = 0, modelRadius_ = 0;
 };
