@@ -26,6 +26,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIWidget.h"
 #include "selection/NGHeroSelectionIcon.h"
 #include "services/AdsManager.h"
 #include "units/AttributesController.h"
@@ -164,6 +165,32 @@ void PostMatch::HideSourceRows() {
     if (Engine::Transform* row = *gold ? (*gold)->transform()->parent() : nullptr) row->gameObject()->SetActive(false);
   }
   CloseUpTotalRow();
+  CloseUpWindow();
+}
+
+// The room the hidden rows left between TOTAL and the reward cells goes: what stands under the
+// total's designed place rises by half of it, the rest comes down by half, and the window loses it,
+// and the window stays centred.
+void PostMatch::CloseUpWindow() {
+  const Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
+  auto* window = m_widgetPostMatch ? m_widgetPostMatch->GetComponent<Engine::UIWidget>() : nullptr;
+  if (!total || !window || !totalRowDesignY_ || windowClosedUp_) return;
+  // A little more than a row's spacing stays, so TOTAL clears the trophy change over the cells.
+  constexpr float kSpareAboveCells = 40;
+  const float room = total->localPosition().y - *totalRowDesignY_ - kSpareAboveCells;
+  if (room <= 0) return;
+  windowClosedUp_ = true;
+  const Engine::Transform* rows = total->parent();
+  const float designTotalY = (rows ? rows->localPosition().y : 0) + *totalRowDesignY_;
+  Engine::Transform* frame = window->transform();
+  for (int i = 0; i < frame->childCount(); ++i) {
+    Engine::Transform* part = frame->GetChild(i);
+    Engine::Vector3 at = part->localPosition();
+    at.y += at.y < designTotalY ? room / 2 : -room / 2;
+    part->SetLocalPosition(at);
+  }
+  window->SetHeight(window->height() - static_cast<int>(room));
+  window->MarkAsChanged();
 }
 
 void PostMatch::OnDestroy() {

@@ -144,6 +144,7 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
   void PrepareEditionAndLanguage();
   void CloseUpTotalRow();
   void HideSourceRows();
+  void CloseUpWindow();
   void StopMatchPresentation();
   void HideMatchControls();
   void ShowPanel();
@@ -171,5 +172,6 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
   int rewardedWatchedSubscription_ = -1;
   bool shown_ = false;
   std::optional<float> totalRowDesignY_;
+  bool windowClosedUp_ = false;
   Engine::Coroutine routine_;
 };

@@ -100,6 +100,37 @@ TEST_F(HudLayoutTest, EachControlIsOnTheScreenAndATouchOnItsCentreReachesIt) {
   }
 }
 
+// Every part of the skill controls a player reads, down to the small level marks under the tap
+// scheme's slots and the level-up buttons at their corners, keeps clear of the screen's edges at the
+// window sizes a desktop offers.
+TEST_F(HudLayoutTest, EveryPartOfTheSkillControlsKeepsClearOfTheScreensEdges) {
+  constexpr float kMargin = 4;
+  std::string faults;
+  for (const Screen screen : {Screen{1280, 720}, Screen{1024, 768}, Screen{1920, 1080}, Screen{1280, 800}}) {
+    for (const int scheme : {0, 1}) {
+      StartFresh();
+      Play(scheme, screen);
+      const GameObject* controls = GameObject::Find(scheme == 1 ? "JoystickPanel" : "SkillPanel");
+      ASSERT_NE(controls, nullptr);
+      const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+      for (const auto* widget : controls->GetComponentsInChildren<Engine::UIWidget>()) {
+        if (!widget->isActiveAndEnabled() || widget->finalAlpha() <= 0.001f) continue;
+        const auto corners = widget->worldCorners();
+        if (corners[0].x >= kMargin && corners[0].y >= kMargin && corners[2].x <= w - kMargin && corners[2].y <= h - kMargin)
+          continue;
+        faults += std::to_string(screen.width) + "x" + std::to_string(screen.height) + " scheme " +
+                  std::to_string(scheme) + ": " + widget->gameObject()->name() + " under " +
+                  widget->transform()->parent()->gameObject()->name() + " at (" +
+                  std::to_string(static_cast<int>(corners[0].x)) + "," + std::to_string(static_cast<int>(corners[0].y)) +
+                  ")-(" + std::to_string(static_cast<int>(corners[2].x)) + "," +
+                  std::to_string(static_cast<int>(corners[2].y)) + ")\n";
+      }
+      EndRun();
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
 // The heroes' minimap markers, the controlled one's the largest, are small beside the smallest
 // minimap's view (27.4 units high on the short map): scaled as model pieces, they were 20 units.
 TEST_F(HudLayoutTest, HeroMarkersAreDotsOnTheMinimap) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FlowFixture.h"
 #include "config/Constants.h"
@@ -20,6 +22,7 @@
 #include "platform/script/ScriptedRun.h"
 #include "platform/ui/SpriteText.h"
 #include "platform/ui/UISystem.h"
+#include "platform/ui/UIWidget.h"
 
 namespace {
 
@@ -117,6 +120,26 @@ TEST_F(EarlySkipRunTest, TheTutorialsResultsPayItsArenaGoldAndABasicChest) {
   ASSERT_NE(totalLabel, nullptr);
   const std::string paidText = std::to_string(paid);
   EXPECT_TRUE(FramesUntil([&] { return totalLabel->text() == paidText; }, 2000)) << "total reads " << totalLabel->text();
+
+  // The window closes up round the total: the reward cells stand under it at about a row's
+  // spacing, not under the room the hidden rows had, and nothing shown leaves the window.
+  const auto bounds = [](const Engine::Transform& part, bool self) {
+    float low = 1e9f, high = -1e9f;
+    for (const auto* widget : part.gameObject()->GetComponentsInChildren<Engine::UIWidget>()) {
+      if ((!self && widget->transform() == &part) || !widget->isActiveAndEnabled()) continue;
+      for (const Engine::Vector3& corner : widget->worldCorners()) low = std::min(low, corner.y), high = std::max(high, corner.y);
+    }
+    return std::pair{low, high};
+  };
+  const Engine::GameObject* cells = Engine::GameObject::Find("UI Root/PostMatch/Window/Grid");
+  const Engine::GameObject* window = Engine::GameObject::Find("UI Root/PostMatch/Window");
+  ASSERT_TRUE(cells && window);
+  const float gap = bounds(*total, true).first - bounds(*cells->transform(), true).second;
+  EXPECT_LT(gap, 60) << "room between TOTAL and the reward cells";
+  const auto frame = window->GetComponent<Engine::UIWidget>()->worldCorners();
+  const auto [low, high] = bounds(*window->transform(), false);
+  EXPECT_GE(low, frame[0].y);
+  EXPECT_LE(high, frame[2].y);
 }
 
 TEST_F(EarlySkipRunTest, APauseDuringTheFadeInDoesNotLeaveTheScreenDim) {

@@ -148,10 +148,11 @@ TEST(TutorialScreenshotTest, TheResultsOfASkipShowNoLessonRingAndNoEmptyObjectiv
   const auto ringOrange = [](Pixel p) { return p.r > 50 && p.r > p.g + 15 && p.g > p.b + 30; };
   EXPECT_EQ(Count(*results, 0.0f, 0.55f, 0.26f, 0.99f, ringOrange), 0) << "the joystick's ring";
   const auto gold = [](Pixel p) { return p.r > 220 && p.g > 170 && p.b < 110; };
-  // TOTAL's amount stands in the first row's place, under the rewards title, and nothing gold stands
-  // between it and the reward cells.
-  EXPECT_GT(Count(*results, 0.67f, 0.26f, 0.72f, 0.33f, gold), 20) << "TOTAL's amount in the first row";
-  EXPECT_EQ(Count(*results, 0.67f, 0.35f, 0.72f, 0.62f, gold), 0) << "a row by source, or a gap above TOTAL";
+  // TOTAL's amount stands in the first row's place, under the rewards title, and the window closes
+  // up round it: no row by source under it, and the reward cells a row's spacing below it.
+  EXPECT_GT(Count(*results, 0.67f, 0.40f, 0.72f, 0.46f, gold), 20) << "TOTAL's amount in the first row";
+  EXPECT_EQ(Count(*results, 0.67f, 0.46f, 0.72f, 0.52f, gold), 0) << "a row by source under TOTAL";
+  EXPECT_GT(Count(*results, 0.30f, 0.54f, 0.36f, 0.62f, gold), 20) << "the gold cell a row's spacing under TOTAL";
 }
 
 TEST(TutorialScreenshotTest, TheMapTourRingsNextWithItsHoleAndMarker) {
