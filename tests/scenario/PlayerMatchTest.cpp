@@ -160,8 +160,8 @@ const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
     // left of the middle, clear of the skill buttons): that button taken while the
     // last is ready, the hero see-through over the grass, the potion's slot, the minimap, pause.
     {"match",
-     {{"the fourth skill button, ready", {1185, 600, 1255, 665}, Teal, 0.5},
-      {"the second skill button, taken", {965, 600, 1035, 665}, Teal, 0, 0.2},
+     {{"the fourth skill button, ready", {1173, 600, 1243, 665}, Teal, 0.5},
+      {"the second skill button, taken", {953, 600, 1023, 665}, Teal, 0, 0.2},
       {"the hero in its spirit form", {480, 260, 550, 400}, Spirit, 0.3},
       {"the potion's slot", {385, 642, 440, 695}, Crimson, 0.5},
       {"the minimap's river", {965, 15, 1265, 200}, Blue, 0.05},
@@ -170,11 +170,11 @@ const std::vector<std::pair<std::string, std::vector<Sight>>> kScreens = {
     // The results of an arena defeat: the title, the dark panel, the total in the first row's place
     // (an arena pays one amount, so no rows by source), the OK button.
     {"results",
-     {{"the title", {550, 75, 730, 125}, Yellow, 0.1},
-      {"the panel", {230, 180, 1050, 470}, Dark, 0.6},
-      {"the total in the first row's place", {440, 195, 540, 225}, Yellow, 0.05},
-      {"no rows by source under it", {420, 235, 560, 420}, Light, 0, 0.01},
-      {"the OK button", {520, 610, 760, 650}, Green, 0.7}}},
+     {{"the title", {550, 170, 730, 225}, Yellow, 0.1},
+      {"the panel", {230, 240, 1050, 370}, Dark, 0.6},
+      {"the total in the first row's place", {440, 293, 540, 323}, Yellow, 0.05},
+      {"no rows by source under it", {420, 330, 560, 375}, Light, 0, 0.01},
+      {"the OK button", {520, 510, 760, 555}, Green, 0.7}}},
 };
 
 // The same game in a window (under a virtual X server): the screens it passes through, shot by the

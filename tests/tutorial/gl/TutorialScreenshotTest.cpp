@@ -126,7 +126,7 @@ TEST(TutorialScreenshotTest, TheFirstMatchShowsItsTextsAndNoBlackQuadBesideTheHe
   const auto cast = Shot(folder, "tutorial-cast.png", log);
   ASSERT_TRUE(cast);
   EXPECT_GT(Count(*cast, 0.30f, 0.76f, 0.70f, 0.81f, kWhite), 40);
-  EXPECT_GT(Count(*cast, 0.724f, 0.57f, 0.736f, 0.73f, kAmber), 20);
+  EXPECT_GT(Count(*cast, 0.715f, 0.57f, 0.727f, 0.73f, kAmber), 20);
   EXPECT_GT(Count(*cast, 0.30f, 0.15f, 0.52f, 0.36f, kYellow), 100);
   const auto tower = Shot(folder, "tutorial-tower.png", log);
   ASSERT_TRUE(tower);
