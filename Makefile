@@ -59,7 +59,7 @@ test-asan: build-asan
 # there against minutes in a debug build; so do the runs that draw a match's thousands of frames in
 # a window, and the kill campaign's short sweep. Only the game and the small suites that drive it
 # are built.
-WHOLE_GAME_TARGETS := brightmarch test_scenario test_ai_runs test_flow_runs test_tutorial_gl
+WHOLE_GAME_TARGETS := brightmarch test_scenario test_ai_runs test_flow_runs test_tutorial_gl test_selection_runs
 test-whole-game:
 	@$(call configure,release)
 	@cmake --build --preset release -j $(JOBS) --target $(WHOLE_GAME_TARGETS)
