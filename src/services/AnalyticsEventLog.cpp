@@ -1,5 +1,6 @@
 #include "services/AnalyticsEventLog.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/base/Json.h"
@@ -13,9 +14,29 @@ bool AnalyticsEventLog::Open(const std::string& path) {
     open_ = false;
     return false;
   }
+  probe.close();
+  EndCutLine(path);
   path_ = path;
   open_ = true;
   return true;
+}
+
+// A process killed inside a write leaves a line without its end; the next line would be glued to
+// it and lost with it. That line is ended, so only it reads as broken.
+void AnalyticsEventLog::EndCutLine(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size == 0) return;
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(size) - 1);
+  char last = '\n';
+  if (!in.get(last) || last == '\n') return;
+  std::ofstream out(path, std::ios::app);
+  out << '\n';
+  out.flush();
+  Engine::Debug::LogWarning("the event log " + path + " ended inside a line (a run was stopped while writing it); " +
+                                "that line is closed and left as it was, new events start on the next",
+                            "Analytics");
 }
 
 void AnalyticsEventLog::Close() {

@@ -6,7 +6,8 @@
 #include "platform/base/JsonFwd.h"
 
 // The local analytics back-end: an append-only file of one JSON object a line. Lines already
-// written are never rewritten, so a killed process loses at most the line being written.
+// written are never rewritten, so a killed process loses at most the line being written (the next
+// run ends that line before it appends).
 class AnalyticsEventLog {
  public:
   bool Open(const std::string& path);
@@ -16,6 +17,8 @@ class AnalyticsEventLog {
   void Append(const Engine::OrderedJson& record);
 
  private:
+  static void EndCutLine(const std::string& path);
+
   mutable std::mutex mutex_;
   std::string path_;
   bool open_ = false;
