@@ -147,7 +147,8 @@ void SetUpMatch::RefundNotice() {
   profile.AddCrystals(crystals, false);
 }
 
-// The gift is marked given before anything is credited, so a second entry never gives it twice.
+// The gift is marked given in the commit that credits it: a second entry never gives it twice, and a
+// killed run leaves it given whole or not at all.
 void SetUpMatch::ReturningPlayerGift() {
   Profile& profile = LiveProfile();
   const auto placeChest = [&profile] {
@@ -165,20 +166,27 @@ void SetUpMatch::ReturningPlayerGift() {
   }
   const HeroStatsPtr highest = HeroSelectionTemplate::GetHighestLevelHero();
   const int level = highest ? highest->levelCurrent : 1;
-  profile.Save(SaveKey::NEW03_DISPLAYED, 2, true);
-  placeChest();
-  profile.AddGold(kGiftGold, false);
-  profile.AddCrystals(kGiftCrystals, false);
-  if (Vantiry::Game::GameTimerManager::hasInstance()) {
-    if (Vantiry::Game::GameTimer* freeChest = Vantiry::Game::GameTimerManager::instance()->GetTimer("freeChest")) {
-      freeChest->Set(std::min(kFreeChestGift, freeChest->maxValue()));
+  {
+    // One commit: a run killed in the middle must not keep the mark and lose the gift.
+    Profile::SaveScope commit;
+    profile.Save(SaveKey::NEW03_DISPLAYED, 2, true);
+    placeChest();
+    profile.AddGold(kGiftGold, false);
+    profile.AddCrystals(kGiftCrystals, false);
+    if (Vantiry::Game::GameTimerManager::hasInstance()) {
+      if (Vantiry::Game::GameTimer* freeChest = Vantiry::Game::GameTimerManager::instance()->GetTimer("freeChest")) {
+        freeChest->Set(std::min(kFreeChestGift, freeChest->maxValue()));
+      }
+    }
+    if (level > 7) {
+      profile.AddTrophies(900);
+    } else if (level > 3) {
+      profile.AddTrophies(500);
     }
   }
-  if (level > 7) {
-    profile.AddTrophies(900);
-  } else if (level > 3) {
-    profile.AddTrophies(500);
-  }
+  Engine::Debug::Log("Returning player gift: " + std::to_string(kGiftGold) + " gold, " + std::to_string(kGiftCrystals) +
+                         " crystals, a chest" + (profile.RestoreInt(kPendingGiftChest) == 1 ? " waiting for a free slot" : ""),
+                     kLogContext);
   UpdateGold();
   if (Vantiry::UIPopup* popup = Popup()) {
     popup->New3([] {
