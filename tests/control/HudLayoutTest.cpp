@@ -8,6 +8,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "control/InputController.h"
+#include "control/ScreenEdges.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
@@ -115,9 +116,8 @@ TEST_F(HudLayoutTest, EveryPartOfTheSkillControlsKeepsClearOfTheScreensEdges) {
       const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
       for (const auto* widget : controls->GetComponentsInChildren<Engine::UIWidget>()) {
         if (!widget->isActiveAndEnabled() || widget->finalAlpha() <= 0.001f) continue;
+        if (!EdgesCrossedBy(*widget, {w, h}, kMargin).any()) continue;
         const auto corners = widget->worldCorners();
-        if (corners[0].x >= kMargin && corners[0].y >= kMargin && corners[2].x <= w - kMargin && corners[2].y <= h - kMargin)
-          continue;
         faults += std::to_string(screen.width) + "x" + std::to_string(screen.height) + " scheme " +
                   std::to_string(scheme) + ": " + widget->gameObject()->name() + " under " +
                   widget->transform()->parent()->gameObject()->name() + " at (" +
