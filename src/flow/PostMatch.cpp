@@ -162,7 +162,7 @@ void PostMatch::LayOutRows(bool bySource) {
       row->gameObject()->SetActive(RowShown(*row, bySource));
   }
   CloseUpTotalRow();
-  CloseUpWindow();
+  CloseUpWindow(!bySource);
 }
 
 // The total keeps its designed distance under the last row shown: hidden rows leave no gap above it.
@@ -189,16 +189,16 @@ void PostMatch::CloseUpTotalRow() {
   total->SetLocalPosition(at);
 }
 
-// The room the hidden rows left between TOTAL and the reward cells goes: what stands under the
-// total's designed place rises by half of it, the rest comes down by half, and the window loses it,
-// and the window stays centred. Without such room the window keeps its design.
-void PostMatch::CloseUpWindow() {
+// With the rows by source hidden, the room they left between TOTAL and the reward cells goes: what
+// stands under the total's designed place rises by half of it, the rest comes down by half, and the
+// window loses it, and the window stays centred. Otherwise the window keeps its design.
+void PostMatch::CloseUpWindow(bool closeUp) {
   const Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
   auto* window = m_widgetPostMatch ? m_widgetPostMatch->GetComponent<Engine::UIWidget>() : nullptr;
   if (!total || !window || !design_) return;
   // A little more than a row's spacing stays, so TOTAL clears the trophy change over the cells.
   constexpr float kSpareAboveCells = 40;
-  const float room = std::max(0.0f, total->localPosition().y - design_->totalRowY - kSpareAboveCells);
+  const float room = closeUp ? std::max(0.0f, total->localPosition().y - design_->totalRowY - kSpareAboveCells) : 0.0f;
   const Engine::Transform* rows = total->parent();
   const float designTotalY = (rows ? rows->localPosition().y : 0) + design_->totalRowY;
   for (const auto& [part, designY] : design_->partsY) {

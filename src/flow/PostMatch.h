@@ -158,7 +158,7 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
   void LayOutRows(bool bySource);
   bool RowShown(const Engine::Transform& row, bool bySource) const;
   void CloseUpTotalRow();
-  void CloseUpWindow();
+  void CloseUpWindow(bool closeUp);
   void StopMatchPresentation();
   void HideMatchControls();
   void ShowPanel();
