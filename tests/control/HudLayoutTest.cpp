@@ -131,6 +131,26 @@ TEST_F(HudLayoutTest, EveryPartOfTheSkillControlsKeepsClearOfTheScreensEdges) {
   EXPECT_EQ(faults, "");
 }
 
+// In the tap scheme each slot's cooldown bar, and the level marks under it, stand clear below the
+// slot's frame: the bar's track lay over the frame's bottom edge.
+TEST_F(HudLayoutTest, TheTapSlotsBarsStandClearBelowTheirFrames) {
+  Play(0, {1280, 720});
+  for (const std::string& name : kTapScheme) {
+    const GameObject* slot = GameObject::Find(name);
+    ASSERT_NE(slot, nullptr) << name;
+    const auto bottom = [](const Engine::UIWidget& widget) { return widget.worldCorners()[0].y; };
+    const auto top = [](const Engine::UIWidget& widget) { return widget.worldCorners()[2].y; };
+    const auto* frame = slot->GetComponent<Engine::UIWidget>();
+    const Engine::Transform* track = slot->transform()->Find("Cooldown/Track");
+    const Engine::Transform* levels = slot->transform()->Find("SkillLevelBar/Fill");
+    ASSERT_TRUE(frame && track && levels) << name;
+    const auto& bar = *track->GetComponent<Engine::UIWidget>();
+    const auto& marks = *levels->GetComponent<Engine::UIWidget>();
+    EXPECT_LE(top(bar), bottom(*frame)) << name << "'s cooldown bar overlaps its frame";
+    EXPECT_LE(top(marks), bottom(bar)) << name << "'s level marks overlap its cooldown bar";
+  }
+}
+
 // The heroes' minimap markers, the controlled one's the largest, are small beside the smallest
 // minimap's view (27.4 units high on the short map): scaled as model pieces, they were 20 units.
 TEST_F(HudLayoutTest, HeroMarkersAreDotsOnTheMinimap) {
