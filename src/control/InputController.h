@@ -87,6 +87,9 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   static bool WasGUI(const Engine::GameObject* object);
   // A HUD widget lies under the touch.
   bool OnHudObject();
+  // The topmost HUD widget's object under the touch: hit-tested once a frame and position, the
+  // answer shared by every asker (the hero's orders, the aim of a skill or item).
+  Engine::GameObject* HudObjectUnderTouch();
 
   // Orders.
   bool CheckOpponentTap();
@@ -234,6 +237,11 @@ class InputController : public Vantiry::Singleton<InputController>, public HeroG
   Engine::Ref<Engine::Transform> audioListener;
   std::vector<Engine::Ref<Engine::GameObject>> m_xpRelated;
   Engine::Ref<Engine::GameObject> touchingGUIGO;
+  struct HudHit {
+    int frame = -1;
+    Engine::Vector2 at;
+    Engine::Ref<Engine::GameObject> object;
+  } hudHit_;
   Engine::Ref<Engine::UIWidget> feedbackDeath, feedbackNearDeathScreen;
   Engine::Color feedBackNearDeathScreenColor{1, 0.19f, 0.19f, 0.42f};
   Engine::Color feedbackNearDeathColor{1, 0.19f, 0.19f, 0.42f};

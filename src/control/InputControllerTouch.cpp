@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/BehaviourGraph.h"
 #include "platform/nav/PathAgent.h"
@@ -65,10 +66,18 @@ bool InputController::WasGUI(const Engine::GameObject* object) {
 }
 
 // The HUD is hit-tested by the GUI toolkit itself: the topmost touchable widget under the point
-// stands for both the sprite HUD and the widget layer.
-bool InputController::OnHudObject() {
-  return Engine::UISystem::RaycastObject(TouchPosition()) != nullptr;
+// stands for both the sprite HUD and the widget layer. The widgets settle their layout and their
+// presses at the frame's start, so one hit-test a frame and position answers every question.
+Engine::GameObject* InputController::HudObjectUnderTouch() {
+  const Engine::Vector2 at = TouchPosition();
+  const int frame = Engine::Time::frameCount();
+  if (hudHit_.frame != frame || hudHit_.at.x != at.x || hudHit_.at.y != at.y) {
+    hudHit_ = {frame, at, Engine::UISystem::RaycastObject(at)};
+  }
+  return hudHit_.object.get();
 }
+
+bool InputController::OnHudObject() { return HudObjectUnderTouch() != nullptr; }
 
 // A touch that began on a HUD widget stays the HUD's even when its press hides the widget (a
 // level-up button spends the last point on release): it must not fall through to the ground.
@@ -77,7 +86,7 @@ bool InputController::TouchBelongsToHud() { return touchingGUIGO || OnHudObject(
 void InputController::TouchCapture() {
   if (TouchStart() && !didTaped) {
     didTaped = true;
-    touchingGUIGO = Engine::UISystem::RaycastObject(TouchPosition());
+    touchingGUIGO = HudObjectUnderTouch();
   }
   if (TouchEnd()) {
     didTaped = false;

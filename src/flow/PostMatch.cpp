@@ -1,5 +1,8 @@
 #include "flow/PostMatch.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "config/Constants.h"
 #include "config/MapInfoLoader.h"
 #include "config/SaveKey.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/UIWidget.h"
 #include "selection/NGHeroSelectionIcon.h"
 #include "services/AdsManager.h"
+#include "tutorial/PosTutorialManager.h"
 #include "units/AttributesController.h"
 #include "units/AudioManager.h"
 
@@ -96,6 +100,7 @@ void PostMatch::Reflect(Engine::Reflector& r) {
 }
 
 void PostMatch::Start() {
+  ReadWindowDesign();
   PrepareEditionAndLanguage();
   won = false;
   if (rewardsTitle) rewardsTitle->SetText(Strings::POSTMATCH_REWARDS.str() + ":");
@@ -103,14 +108,9 @@ void PostMatch::Start() {
   const MapInfoLoader::OptionalText* objectives[] = {&MapInfoLoader::secondaryDescription1, &MapInfoLoader::secondaryDescription2};
   for (size_t i = 0; i < m_objectiveNames.size() && i < 2; ++i) {
     if (!m_objectiveNames[i]) continue;
-    const std::string name = objectives[i]->value_or("");
-    m_objectiveNames[i]->SetText(name);
-    // A match without this objective (the tutorial, an arena) shows no row for it, not a blank
-    // name beside a box and a zero.
-    Engine::Transform* row = m_objectiveNames[i]->transform()->parent();
-    if (name.empty() && row) row->gameObject()->SetActive(false);
+    m_objectiveNames[i]->SetText(objectives[i]->value_or(""));
   }
-  CloseUpTotalRow();
+  LayOutRows(true);
   Engine::GameObject* stats = Engine::GameObject::Find("AIStats");
   aiStats = stats ? stats->GetComponent<AIStats>() : nullptr;
   if (!HUDPanel) HUDPanel = Engine::GameObject::Find("HUDPanel");
@@ -133,11 +133,43 @@ void PostMatch::Start() {
   }
 }
 
+void PostMatch::ReadWindowDesign() {
+  Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
+  auto* window = m_widgetPostMatch ? m_widgetPostMatch->GetComponent<Engine::UIWidget>() : nullptr;
+  if (!total || !window) return;
+  WindowDesign design{total->localPosition().y, window->height(), {}};
+  Engine::Transform* frame = window->transform();
+  for (int i = 0; i < frame->childCount(); ++i) {
+    Engine::Transform* part = frame->GetChild(i);
+    design.partsY.emplace_back(part, part->localPosition().y);
+  }
+  design_ = std::move(design);
+}
+
+// A match without an objective (the tutorial, a stage without sub-missions) shows no row for it,
+// not a blank name beside a box and a zero.
+bool PostMatch::RowShown(const Engine::Transform& row, bool bySource) const {
+  if (!bySource) return false;
+  for (const auto& name : m_objectiveNames) {
+    if (name && name->transform()->parent() == &row) return !name->text().empty();
+  }
+  return true;
+}
+
+void PostMatch::LayOutRows(bool bySource) {
+  for (const auto* gold : {&towersGold, &heroesGold, &minionsGold, &victoryGold, &objective1Gold, &objective2Gold}) {
+    if (Engine::Transform* row = *gold ? (*gold)->transform()->parent() : nullptr)
+      row->gameObject()->SetActive(RowShown(*row, bySource));
+  }
+  CloseUpTotalRow();
+  CloseUpWindow(!bySource);
+}
+
 // The total keeps its designed distance under the last row shown: hidden rows leave no gap above it.
-// With no row shown it takes the first row's place. Runs again when the match kind hides rows.
+// With no row shown it takes the first row's place.
 void PostMatch::CloseUpTotalRow() {
   Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
-  if (!total) return;
+  if (!total || !design_) return;
   const Engine::Ref<Engine::SpriteText>* rows[] = {&towersGold, &heroesGold, &minionsGold, &victoryGold, &objective1Gold,
                                                    &objective2Gold};
   const Engine::Transform* firstRow = nullptr;
@@ -151,45 +183,31 @@ void PostMatch::CloseUpTotalRow() {
     if (row->gameObject()->activeSelf()) lastShown = row;
   }
   if (!lastRow) return;
-  if (!totalRowDesignY_) totalRowDesignY_ = total->localPosition().y;
   Engine::Vector3 at = total->localPosition();
-  at.y = lastShown ? *totalRowDesignY_ + lastShown->localPosition().y - lastRow->localPosition().y
+  at.y = lastShown ? design_->totalRowY + lastShown->localPosition().y - lastRow->localPosition().y
                    : firstRow->localPosition().y;
   total->SetLocalPosition(at);
 }
 
-// An arena pays one drawn amount (or, on the ladder, crystals), not gold by source: its rows would
-// each read 0 above a total that is not, and the victory bonus's tick would stay empty on a win.
-void PostMatch::HideSourceRows() {
-  for (const auto* gold : {&towersGold, &heroesGold, &minionsGold, &victoryGold, &objective1Gold, &objective2Gold}) {
-    if (Engine::Transform* row = *gold ? (*gold)->transform()->parent() : nullptr) row->gameObject()->SetActive(false);
-  }
-  CloseUpTotalRow();
-  CloseUpWindow();
-}
-
-// The room the hidden rows left between TOTAL and the reward cells goes: what stands under the
-// total's designed place rises by half of it, the rest comes down by half, and the window loses it,
-// and the window stays centred.
-void PostMatch::CloseUpWindow() {
+// With the rows by source hidden, the room they left between TOTAL and the reward cells goes: what
+// stands under the total's designed place rises by half of it, the rest comes down by half, and the
+// window loses it, and the window stays centred. Otherwise the window keeps its design.
+void PostMatch::CloseUpWindow(bool closeUp) {
   const Engine::Transform* total = totalGold ? totalGold->transform()->parent() : nullptr;
   auto* window = m_widgetPostMatch ? m_widgetPostMatch->GetComponent<Engine::UIWidget>() : nullptr;
-  if (!total || !window || !totalRowDesignY_ || windowClosedUp_) return;
+  if (!total || !window || !design_) return;
   // A little more than a row's spacing stays, so TOTAL clears the trophy change over the cells.
   constexpr float kSpareAboveCells = 40;
-  const float room = total->localPosition().y - *totalRowDesignY_ - kSpareAboveCells;
-  if (room <= 0) return;
-  windowClosedUp_ = true;
+  const float room = closeUp ? std::max(0.0f, total->localPosition().y - design_->totalRowY - kSpareAboveCells) : 0.0f;
   const Engine::Transform* rows = total->parent();
-  const float designTotalY = (rows ? rows->localPosition().y : 0) + *totalRowDesignY_;
-  Engine::Transform* frame = window->transform();
-  for (int i = 0; i < frame->childCount(); ++i) {
-    Engine::Transform* part = frame->GetChild(i);
+  const float designTotalY = (rows ? rows->localPosition().y : 0) + design_->totalRowY;
+  for (const auto& [part, designY] : design_->partsY) {
+    if (!part) continue;
     Engine::Vector3 at = part->localPosition();
-    at.y += at.y < designTotalY ? room / 2 : -room / 2;
+    at.y = designY + (designY < designTotalY ? room / 2 : -room / 2);
     part->SetLocalPosition(at);
   }
-  window->SetHeight(window->height() - static_cast<int>(room));
+  window->SetHeight(design_->windowHeight - static_cast<int>(room));
   window->MarkAsChanged();
 }
 
@@ -275,8 +293,10 @@ void PostMatch::StopMatchPresentation() {
     input->ShowJoystickInput(false);
   }
   if (ItemManager* items = ItemManager::instance()) items->ShowSlots(false);
-  // A lesson's or a hint's text belongs to the match, not to its results.
+  // A lesson's or a hint's text belongs to the match, not to its results; so does a hint's ring
+  // (the Shop's on the first stage), which stood alone over the results once the HUD was hidden.
   if (InGameTextBox* box = InGameTextBox::instance()) box->Hide();
+  if (PosTutorialManager* hints = PosTutorialManager::instance()) hints->HideHighlights();
   // The units' bars, gold labels and floating numbers lie over every panel: the screen hides them.
   if (CoinFXController* overlay = CoinFXController::instance()) overlay->gameObject()->SetActive(false);
   SetActive(m_blackScreen, true);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/LootTag.h"
@@ -141,10 +142,23 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
   bool doublePlayed = false, chestPlayed = false;
 
  private:
+  // The window as the scene sets it out, read at the start before anything moves it. Every
+  // layout of the rows starts from it, so a window laid out again (another kind of match, the
+  // rows by source shown again) never builds on the last one.
+  struct WindowDesign {
+    float totalRowY = 0;
+    int windowHeight = 0;
+    std::vector<std::pair<Engine::Ref<Engine::Transform>, float>> partsY;
+  };
+
   void PrepareEditionAndLanguage();
+  void ReadWindowDesign();
+  // The rows by source shown (a campaign stage's, but for objectives it has not) or hidden (an
+  // arena pays one amount), TOTAL under the last row shown, and the window closed up round it.
+  void LayOutRows(bool bySource);
+  bool RowShown(const Engine::Transform& row, bool bySource) const;
   void CloseUpTotalRow();
-  void HideSourceRows();
-  void CloseUpWindow();
+  void CloseUpWindow(bool closeUp);
   void StopMatchPresentation();
   void HideMatchControls();
   void ShowPanel();
@@ -171,7 +185,6 @@ class PostMatch : public Vantiry::Singleton<PostMatch> {
 
   int rewardedWatchedSubscription_ = -1;
   bool shown_ = false;
-  std::optional<float> totalRowDesignY_;
-  bool windowClosedUp_ = false;
+  std::optional<WindowDesign> design_;
   Engine::Coroutine routine_;
 };

@@ -92,6 +92,7 @@ void PostMatch::CampainingPostMatchLogic(const HeroList& /*heroList*/) {
     maxTotalGold += maxObjGold1 + maxObjGold2;
   }
   ShowPanel();
+  LayOutRows(true);
   SetLabel(0, won ? Strings::POSTMATCH_VICTORY.str() : Strings::POSTMATCH_DEFEAT.str());
   SetLabel(1, "+" + std::to_string(maxTotalGold));
   if (TrophyMatch() && won) BadgesStuff();
@@ -131,9 +132,11 @@ int PostMatch::ArenaTrophies() const {
              : GameRandom::Range(Constants::ARENA_TROPHIES_LOSE_MIN, Constants::ARENA_TROPHIES_LOSE_MAX);
 }
 
+// An arena pays one drawn amount (or, on the ladder, crystals), not gold by source: its rows would
+// each read 0 above a total that is not, and the victory bonus's tick would stay empty on a win.
 void PostMatch::ArenaPostMatchLogic(const HeroList& /*heroList*/) {
   ShowPanel();
-  HideSourceRows();
+  LayOutRows(false);
   Profile& profile = LiveProfile();
   const ArenaInfoLoader* arena = CurrentArena();
   // An id the arena table lacks (a remote table without the tutorial's entry) has no gold range
@@ -172,7 +175,7 @@ void PostMatch::ArenaPostMatchLogic(const HeroList& /*heroList*/) {
 
 void PostMatch::ArenaPVPPostMatchLogic(const HeroList& /*heroList*/) {
   ShowPanel();
-  HideSourceRows();
+  LayOutRows(false);
   maxTotalGold = 0;
   BadgesStuff();
   SetLabel(0, won ? Strings::POSTMATCH_VICTORY.str() : Strings::POSTMATCH_DEFEAT.str());

@@ -5,6 +5,7 @@
 
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "control/ScreenEdges.h"
 #include "core/UIPopup.h"
 #include "config/Constants.h"
 #include "economy/ChestUI.h"
@@ -327,11 +328,9 @@ void InterfaceTutorial::HighlightInterfaceObject(const Engine::UIWidget* target,
 }
 
 bool InterfaceTutorial::MarkerOnScreen() const {
-  const auto width = static_cast<float>(Engine::Input::screenWidth());
+  const Engine::Vector2 screen{static_cast<float>(Engine::Input::screenWidth()), static_cast<float>(Engine::Input::screenHeight())};
   for (const Engine::UIWidget* part : m_interfaceHighLights->GetComponentsInChildren<Engine::UIWidget>()) {
-    for (const Engine::Vector3& corner : part->worldCorners()) {
-      if (corner.x < 0 || corner.x > width) return false;
-    }
+    if (EdgesCrossedBy(*part, screen).sides()) return false;
   }
   return true;
 }

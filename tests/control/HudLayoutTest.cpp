@@ -8,6 +8,7 @@
 #include "config/Profile.h"
 #include "config/SaveKey.h"
 #include "control/InputController.h"
+#include "control/ScreenEdges.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
@@ -115,9 +116,8 @@ TEST_F(HudLayoutTest, EveryPartOfTheSkillControlsKeepsClearOfTheScreensEdges) {
       const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
       for (const auto* widget : controls->GetComponentsInChildren<Engine::UIWidget>()) {
         if (!widget->isActiveAndEnabled() || widget->finalAlpha() <= 0.001f) continue;
+        if (!EdgesCrossedBy(*widget, {w, h}, kMargin).any()) continue;
         const auto corners = widget->worldCorners();
-        if (corners[0].x >= kMargin && corners[0].y >= kMargin && corners[2].x <= w - kMargin && corners[2].y <= h - kMargin)
-          continue;
         faults += std::to_string(screen.width) + "x" + std::to_string(screen.height) + " scheme " +
                   std::to_string(scheme) + ": " + widget->gameObject()->name() + " under " +
                   widget->transform()->parent()->gameObject()->name() + " at (" +
@@ -129,6 +129,26 @@ TEST_F(HudLayoutTest, EveryPartOfTheSkillControlsKeepsClearOfTheScreensEdges) {
     }
   }
   EXPECT_EQ(faults, "");
+}
+
+// In the tap scheme each slot's cooldown bar, and the level marks under it, stand clear below the
+// slot's frame: the bar's track lay over the frame's bottom edge.
+TEST_F(HudLayoutTest, TheTapSlotsBarsStandClearBelowTheirFrames) {
+  Play(0, {1280, 720});
+  for (const std::string& name : kTapScheme) {
+    const GameObject* slot = GameObject::Find(name);
+    ASSERT_NE(slot, nullptr) << name;
+    const auto bottom = [](const Engine::UIWidget& widget) { return widget.worldCorners()[0].y; };
+    const auto top = [](const Engine::UIWidget& widget) { return widget.worldCorners()[2].y; };
+    const auto* frame = slot->GetComponent<Engine::UIWidget>();
+    const Engine::Transform* track = slot->transform()->Find("Cooldown/Track");
+    const Engine::Transform* levels = slot->transform()->Find("SkillLevelBar/Fill");
+    ASSERT_TRUE(frame && track && levels) << name;
+    const auto& bar = *track->GetComponent<Engine::UIWidget>();
+    const auto& marks = *levels->GetComponent<Engine::UIWidget>();
+    EXPECT_LE(top(bar), bottom(*frame)) << name << "'s cooldown bar overlaps its frame";
+    EXPECT_LE(top(marks), bottom(bar)) << name << "'s level marks overlap its cooldown bar";
+  }
 }
 
 // The heroes' minimap markers, the controlled one's the largest, are small beside the smallest

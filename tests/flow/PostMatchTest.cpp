@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "MatchEndFixture.h"
 #include "config/Constants.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "core/GameServices.h"
 #include "services/AchievementTitles.h"
 #include "services/AdsManager.h"
@@ -82,6 +84,52 @@ TEST_F(PostMatchTest, ACampaignVictoryPaysBySourceAndForTheObjectivesMetInIt) {
       << Logged();
   EXPECT_EQ(Results().Objective2, "0");
   EXPECT_EQ(LiveProfile().RestoreInt(SaveKey::GAMEFLOW_LOSE_LASTBATTLE), 1);
+}
+
+// The results window as a match leaves it: the window's height, its parts' heights, TOTAL's, and
+// which rows by source show.
+struct ResultsLayout {
+  int height = 0;
+  std::vector<float> partsY;
+  float totalY = 0;
+  std::vector<bool> rowsShown;
+  bool operator==(const ResultsLayout&) const = default;
+};
+
+ResultsLayout LayoutOf(const PostMatch& results) {
+  ResultsLayout layout;
+  const auto* window = results.m_widgetPostMatch->GetComponent<Engine::UIWidget>();
+  layout.height = window->height();
+  for (int i = 0; i < window->transform()->childCount(); ++i)
+    layout.partsY.push_back(window->transform()->GetChild(i)->localPosition().y);
+  layout.totalY = results.totalGold->transform()->parent()->localPosition().y;
+  for (const auto* gold : {&results.towersGold, &results.heroesGold, &results.minionsGold, &results.victoryGold})
+    layout.rowsShown.push_back((*gold)->transform()->parent()->gameObject()->activeSelf());
+  return layout;
+}
+
+// Campaign, arena and campaign results in one session: each lays the window out from its design,
+// the arena's closed up round TOTAL, the campaign's after it as the first, every row by source shown.
+TEST_F(PostMatchTest, EachResultsWindowOfASessionIsLaidOutFromItsDesign) {
+  Start(Objective::source);
+  WinWith(3, 20, 2, 50, Secondary::none, Secondary::none);
+  ASSERT_TRUE(PostMatch::inScreen);
+  const ResultsLayout campaign = LayoutOf(Results());
+  EXPECT_EQ(campaign.rowsShown, std::vector<bool>(4, true));
+
+  UseArena(1);
+  ChooseHeroes({7, 3, 11});
+  StartLoaded();
+  Scene().OnDestroyNexus(Layer("RedStructures"));
+  ASSERT_EQ(Result(), "victory") << Logged();
+  const ResultsLayout arena = LayoutOf(Results());
+  EXPECT_EQ(arena.rowsShown, std::vector<bool>(4, false));
+  EXPECT_EQ(arena.totalY, Results().towersGold->transform()->parent()->localPosition().y);
+  EXPECT_LT(arena.height, campaign.height) << "the arena's window closes up round TOTAL";
+
+  Start(Objective::source);
+  WinWith(3, 20, 2, 50, Secondary::none, Secondary::none);
+  EXPECT_TRUE(LayoutOf(Results()) == campaign) << "the campaign's window after an arena's";
 }
 
 TEST_F(PostMatchTest, ACampaignChestsTagFollowsTheStageAndTheResult) {

@@ -6,8 +6,11 @@
 #include "ai/AiHooks.h"
 #include "config/Profile.h"
 #include "control/InGameTextBox.h"
+#include "flow/PostMatch.h"
+#include "flow/SceneInitializer.h"
 #include "config/LiveProfile.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UISprite.h"
 #include "tutorial/PosTutorialManager.h"
@@ -74,6 +77,18 @@ TEST_F(MatchHintsTest, TheFirstStageShowsTheShopAndTheStoreOpeningEndsIt) {
   EXPECT_LT(ring->height(), 2 * shop->height());
   PosTutorialManager::instance()->OnShopOpen();
   EXPECT_EQ(LiveProfile().RestoreInt("openShop"), 1);
+}
+
+// A match that ends before the Shop is opened takes the ring with it: the HUD under it is hidden,
+// and the ring stood alone over the results.
+TEST_F(MatchHintsTest, TheShopRingGoesWithTheMatchAtItsResults) {
+  ASSERT_TRUE(Play(1)) << log_->text();
+  const Engine::UISprite* ring = PosTutorialManager::instance()->tutorialHighlight.get();
+  ASSERT_TRUE(ring && ring->gameObject()->activeInHierarchy());
+  Scene().OnDestroyNexus(Engine::LayerMask::NameToLayer("RedStructures"));
+  ASSERT_TRUE(PostMatch::inScreen) << log_->text();
+  EXPECT_FALSE(ring->gameObject()->activeInHierarchy());
+  EXPECT_NE(LiveProfile().RestoreInt("openShop"), 1) << "the hint comes again at the next match";
 }
 
 TEST_F(MatchHintsTest, TowerTipsShowTheirTextThreeTimesEverAndTakeATapAfterTheDelay) {
