@@ -389,11 +389,21 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   found_.clear();
+  // Before the walk, which queues as it goes: no game code runs between the two.
+  CheckAllHandlers();
   TakePairFlags();
   const Entry* entries = entries_.data();  // held here: adding to found_ cannot move it
   const uint8_t* flags = pairFlags_.data();
   // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
   const uint8_t testAll = settled ? 0 : kPairChanged;
+  pending_.reserve(contacts_.size() + 16);
+  found_.reserve(contacts_.size() + 16);
+  // The last step's contacts and the candidates are both sorted by pair, and every contact that
+  // goes on is a candidate: one walk over both tells what began, what goes on and what ended,
+  // and queues the calls in pair order. Queuing changes neither list, so the contacts are walked
+  // by pointer.
+  const Contact* was = contacts_.data();
+  const Contact* const wasEnd = was + contacts_.size();
   for (uint64_t& pair : candidates_) {
     const int first = FirstOf(pair);
     const int second = SecondOf(pair);
@@ -409,33 +419,30 @@ void PhysicsWorld::FindContacts() {
       const bool touching = CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
       pair = touching ? pair | kTouching : pair & ~kTouching;
     }
-    // Unchanged sides keep their kind too.
-    if (pair & kTouching) found_.push_back({first, second, (both & kPairTrigger) != 0});
-  }
-  CheckAllHandlers();
-  // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
-  // Queuing changes neither, so they are walked by pointer.
-  pending_.reserve(contacts_.size() + found_.size());
-  const Contact* was = contacts_.data();
-  const Contact* const wasEnd = was + contacts_.size();
-  Contact* now = found_.data();
-  const Contact* const nowEnd = now + found_.size();
-  while (was != wasEnd || now != nowEnd) {
-    if (now == nowEnd || (was != wasEnd && *was < *now)) {
-      Queue(Event::Exit, *was++);
-    } else if (was == wasEnd || *now < *was) {
-      Queue(Event::Enter, *now++);
-    } else {
-      if (was->trigger == now->trigger) {
-        QueueStay(*now, QuietStays::Ignored);
+    // Contacts whose pair is no candidate any more (a side left or was paired again without it).
+    const int64_t key = PairOf(first, second);
+    for (; was != wasEnd && PairOf(was->a, was->b) < key; ++was) Queue(Event::Exit, *was);
+    const bool had = was != wasEnd && PairOf(was->a, was->b) == key;
+    if (pair & kTouching) {
+      // Unchanged sides keep their kind too.
+      const bool trigger = (both & kPairTrigger) != 0;
+      if (!had) {
+        found_.push_back({first, second, trigger});
+        Queue(Event::Enter, found_.back());
+      } else if (was->trigger == trigger) {
+        found_.push_back(*was);
+        QueueKeptStay(found_.back(), *was, both);
       } else {
         Queue(Event::Exit, *was);
-        Queue(Event::Enter, *now);
+        found_.push_back({first, second, trigger});
+        Queue(Event::Enter, found_.back());
       }
-      ++was;
-      ++now;
+    } else if (had) {
+      Queue(Event::Exit, *was);
     }
+    if (had) ++was;
   }
+  for (; was != wasEnd; ++was) Queue(Event::Exit, *was);
   contacts_.swap(found_);
   ++contactsRevision_;
   pendingQuiet_ = QuietStays::Ignored;
@@ -446,8 +453,18 @@ void PhysicsWorld::TakePairFlags() {
   pairFlags_.resize(entries_.size());
   for (size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
-    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0));
+    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
+                                          callersChanged_[id]);
     entry.changed = false;  // this step's pairs are the last to ask
+  }
+}
+
+// QueueStay, for most contacts of a step without reading either side's callers.
+[[gnu::always_inline]] inline void PhysicsWorld::QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags) {
+  if (was.stayedUnder != QuietStays::Ignored || (flags & kPairCallersChanged)) {
+    QueueStay(contact, QuietStays::Ignored);
+  } else if (!was.quiet) {
+    Push(Event::Stay, contact, was.handled, was.ignoredByLayer);
   }
 }
 
@@ -496,6 +513,8 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
       (((a.calls & bit) != 0 ? 1 : 0) | ((b.calls & bit) != 0 ? 2 : 0)) & ~ignoredByLayer);
   contact.quiet = handled == 0 && (quiet == QuietStays::Ignored || ignoredByLayer == 0);
   contact.ignoredByLayer = ignoredByLayer;
+  contact.handled = handled;
+  contact.stayedUnder = quiet;
   if (!contact.quiet) Push(Event::Stay, contact, handled, ignoredByLayer);
 }
 
@@ -541,6 +560,7 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
 
 void PhysicsWorld::CheckAllHandlers() {
   callers_.resize(entries_.size());
+  callersChanged_.resize(entries_.size());
   // No handler runs while they are checked: the stamps are those of the whole loop.
   const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
   for (size_t id = 0; id < entries_.size(); ++id) {
@@ -548,7 +568,9 @@ void PhysicsWorld::CheckAllHandlers() {
     if (!entry.collider) continue;
     CheckHandlers(entry, stamps);
     // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
-    callers_[id] = {entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+    const Callers now{entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+    callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
+    callers_[id] = now;
   }
 }
 

@@ -132,6 +132,14 @@ class PhysicsWorld {
     // live pointers and the sole stay handler are as that check found them.
     HandlerCheck checkedUnder;
   };
+  // Which stays of a step are left out of its queue, since no side would take them: most
+  // contacts of a crowd. Should something be attached, switched or, for `Ignored`, a layer
+  // change while the calls go out, the dispatch takes the ones still to come from contacts_.
+  enum class QuietStays {
+    None,
+    Unhandled,  // no side handles the call
+    Ignored,  // and those whose handling sides ignore the other's layer, read at this step
+  };
   struct Contact {
     int a;  // collider ids, a < b
     int b;
@@ -140,6 +148,10 @@ class PhysicsWorld {
     // (see QuietStays); with the sides left out for the other's layer, for when something does.
     bool quiet = false;
     uint8_t ignoredByLayer = 0;
+    uint8_t handled = 0;  // the sides its stay was queued for
+    // What the three above were worked out under, None for not at all: while both sides' callers
+    // stay as they were, the next stay is queued the same without working them out again.
+    QuietStays stayedUnder = QuietStays::None;
     bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool SamePair(const Contact& o) const { return a == o.a && b == o.b; }
   };
@@ -157,14 +169,6 @@ class PhysicsWorld {
     // it held then, alive (a collider leaves its entry before it is released).
     uint32_t selfGeneration;
     uint32_t otherGeneration;
-  };
-  // Which stays of a step are left out of its queue, since no side would take them: most
-  // contacts of a crowd. Should something be attached, switched or, for `Ignored`, a layer
-  // change while the calls go out, the dispatch takes the ones still to come from contacts_.
-  enum class QuietStays {
-    None,
-    Unhandled,  // no side handles the call
-    Ignored,  // and those whose handling sides ignore the other's layer, read at this step
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -189,8 +193,12 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
-  // Every entry's changed and trigger flags into pairFlags_, and its changed flag cleared.
+  // Every entry's changed, trigger and callers-changed flags into pairFlags_, and its changed
+  // flag cleared.
   void TakePairFlags();
+  // A stay for a contact that goes on, `was` as the last step kept it: its queued sides as then
+  // where neither side's callers changed (`flags`, both sides' pair flags), else worked out anew.
+  void QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags);
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
   void LearnIgnoredPairs(int id);
@@ -258,7 +266,8 @@ class PhysicsWorld {
   // Pairs packed with whether they touched at the last step (PackPair), sorted.
   std::vector<uint64_t> candidates_;
   // By id, as of this step's walk over the candidates: whether the entry changed, and is a trigger.
-  static constexpr uint8_t kPairChanged = 1, kPairTrigger = 2;
+  // kPairCallersChanged: what queuing reads of it (Callers) differs from the last check's.
+  static constexpr uint8_t kPairChanged = 1, kPairTrigger = 2, kPairCallersChanged = 4;
   std::vector<uint8_t> pairFlags_;
   // The colliders whose pairs are found again at this step: changed, gone, or out of the broad phase.
   std::vector<int> pairing_;
@@ -291,8 +300,10 @@ class PhysicsWorld {
     uint32_t ignoredStayLayers = 0;  // the layers whose trigger stays its sole stay handler passes over
     uint8_t calls = 0;  // its handlers' ComponentKind bits together
     uint8_t layer = 0;
+    bool operator==(const Callers&) const = default;
   };
   std::vector<Callers> callers_;
+  std::vector<uint8_t> callersChanged_;  // by id, kPairCallersChanged where the last check changed them
   QuietStays pendingQuiet_ = QuietStays::None;  // the stays pending_ was queued without
   // The stays of a step in which nothing moved or changed, kept for the next such step: while the
   // contacts, the handlers and every object stay as they were, it dispatches exactly these again.
