@@ -64,11 +64,17 @@ bool SameShape(const Shape& a, const Shape& b) {
       a);
 }
 
-// Two spheres, most pairs of a crowd, are tested without choosing among the shape pairs.
+// Two spheres, and a sphere with a capsule (a range volume and a unit): most pairs of a crowd, tested
+// without choosing among the shape pairs. The sphere comes first, as the general test puts it.
 bool ShapesOverlap(const Shape& a, const Shape& b) {
   const auto* sphereA = std::get_if<SphereShape>(&a);
   const auto* sphereB = std::get_if<SphereShape>(&b);
-  return sphereA && sphereB ? ShapeQueries::Overlaps(*sphereA, *sphereB) : ShapeQueries::Overlaps(a, b);
+  if (sphereA && sphereB) return ShapeQueries::Overlaps(*sphereA, *sphereB);
+  if (sphereA)
+    if (const auto* capsule = std::get_if<CapsuleShape>(&b)) return ShapeQueries::Overlaps(*sphereA, *capsule);
+  if (sphereB)
+    if (const auto* capsule = std::get_if<CapsuleShape>(&a)) return ShapeQueries::Overlaps(*sphereB, *capsule);
+  return ShapeQueries::Overlaps(a, b);
 }
 
 uint64_t InstancePair(uint32_t first, uint32_t second) {
@@ -389,6 +395,7 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   found_.clear();
+  solidContacts_.clear();
   // Before the walk, which queues as it goes: no game code runs between the two.
   CheckAllHandlers();
   TakePairFlags();
@@ -426,6 +433,7 @@ void PhysicsWorld::FindContacts() {
     if (pair & kTouching) {
       // Unchanged sides keep their kind too.
       const bool trigger = (both & kPairTrigger) != 0;
+      if (!trigger) solidContacts_.push_back(static_cast<uint32_t>(found_.size()));
       if (!had) {
         found_.push_back({first, second, trigger});
         Queue(Event::Enter, found_.back());
@@ -445,6 +453,7 @@ void PhysicsWorld::FindContacts() {
   for (; was != wasEnd; ++was) Queue(Event::Exit, *was);
   contacts_.swap(found_);
   ++contactsRevision_;
+  solidContactsRevision_ = contactsRevision_;
   pendingQuiet_ = QuietStays::Ignored;
   DispatchQueued();
 }
@@ -855,32 +864,40 @@ void PhysicsWorld::MoveBodies(float deltaSeconds) {
 }
 
 void PhysicsWorld::SeparateDynamicBodies() {
-  for (const Contact& contact : contacts_) {
-    if (contact.trigger) continue;
-    const Entry& a = entries_[contact.a];
-    const Entry& b = entries_[contact.b];
-    if (!a.collider || !b.collider) continue;
-    Rigidbody* bodyA = a.body.get();
-    Rigidbody* bodyB = b.body.get();
-    if (!bodyA || !bodyB || bodyA == bodyB || bodyA->isKinematic || bodyB->isKinematic) continue;
-    const Shape shapeA = a.collider->worldShape();
-    const Shape shapeB = b.collider->worldShape();
-    const Vector3 centerA = CenterOf(shapeA);
-    const Vector3 centerB = CenterOf(shapeB);
-    Vector3 apart(centerB.x - centerA.x, 0.0f, centerB.z - centerA.z);
-    const float distance = apart.magnitude();
-    const float overlap = GroundRadius(shapeA) + GroundRadius(shapeB) - distance;
-    if (overlap <= 0.0f) continue;
-    // Bodies on the same spot part along x, the lower id to the left.
-    apart = distance > 1e-5f ? apart * (1.0f / distance) : Vector3(1.0f, 0.0f, 0.0f);
-    const float massA = std::max(bodyA->mass, 1e-4f);
-    const float massB = std::max(bodyB->mass, 1e-4f);
-    const float push = overlap * kSeparationSoftness;
-    Transform* transformA = bodyA->transform();
-    Transform* transformB = bodyB->transform();
-    transformA->SetPosition(transformA->position() - apart * (push * massB / (massA + massB)));
-    transformB->SetPosition(transformB->position() + apart * (push * massA / (massA + massB)));
+  // Most contacts of a crowd are a trigger's: while the contacts are those of the last walk, only
+  // the solid ones it noted are looked at.
+  if (solidContactsRevision_ == contactsRevision_) {
+    for (const uint32_t index : solidContacts_) SeparatePair(contacts_[index]);
+    return;
   }
+  for (const Contact& contact : contacts_)
+    if (!contact.trigger) SeparatePair(contact);
+}
+
+void PhysicsWorld::SeparatePair(const Contact& contact) {
+  const Entry& a = entries_[contact.a];
+  const Entry& b = entries_[contact.b];
+  if (!a.collider || !b.collider) return;
+  Rigidbody* bodyA = a.body.get();
+  Rigidbody* bodyB = b.body.get();
+  if (!bodyA || !bodyB || bodyA == bodyB || bodyA->isKinematic || bodyB->isKinematic) return;
+  const Shape shapeA = a.collider->worldShape();
+  const Shape shapeB = b.collider->worldShape();
+  const Vector3 centerA = CenterOf(shapeA);
+  const Vector3 centerB = CenterOf(shapeB);
+  Vector3 apart(centerB.x - centerA.x, 0.0f, centerB.z - centerA.z);
+  const float distance = apart.magnitude();
+  const float overlap = GroundRadius(shapeA) + GroundRadius(shapeB) - distance;
+  if (overlap <= 0.0f) return;
+  // Bodies on the same spot part along x, the lower id to the left.
+  apart = distance > 1e-5f ? apart * (1.0f / distance) : Vector3(1.0f, 0.0f, 0.0f);
+  const float massA = std::max(bodyA->mass, 1e-4f);
+  const float massB = std::max(bodyB->mass, 1e-4f);
+  const float push = overlap * kSeparationSoftness;
+  Transform* transformA = bodyA->transform();
+  Transform* transformB = bodyB->transform();
+  transformA->SetPosition(transformA->position() - apart * (push * massB / (massA + massB)));
+  transformB->SetPosition(transformB->position() + apart * (push * massA / (massA + massB)));
 }
 
 uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {

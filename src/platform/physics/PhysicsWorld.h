@@ -251,6 +251,8 @@ class PhysicsWorld {
   // body (`body`, alive) changed.
   void EnsureHandlers(Entry& entry, const Rigidbody* body);
   void SeparateDynamicBodies();
+  // Pushes two dynamic bodies of a solid contact apart where they overlap on the ground.
+  void SeparatePair(const Contact& contact);
   static uint64_t PairKey(const Collider* a, const Collider* b);
   void ForgetIgnoredPairs(uint32_t instance);
 
@@ -293,6 +295,10 @@ class PhysicsWorld {
   uint64_t step_ = 0;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;
+  // The solid contacts among contacts_, by index, as the last walk found them: while contacts_
+  // stays as that walk left it (solidContactsRevision_), bodies are parted over these alone.
+  std::vector<uint32_t> solidContacts_;
+  uint64_t solidContactsRevision_ = ~uint64_t{0};
   std::vector<PendingCall> pending_;
   // What queuing a call reads of each side, by id, as checked at this step: packed, since a step
   // queues a call for each of thousands of contacts in no useful order.
