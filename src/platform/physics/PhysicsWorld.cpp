@@ -305,6 +305,7 @@ void PhysicsWorld::LeaveBroadPhase(int id) {
   if (entry.broadPhaseLayer < 0) return;
   broadPhases_[entry.broadPhaseLayer]->Remove(id);
   entry.broadPhaseLayer = -1;
+  entry.leftBroadPhaseAt = step_;
 }
 
 bool PhysicsWorld::FindCandidatePairs() {
@@ -575,6 +576,9 @@ void PhysicsWorld::CheckAllHandlers() {
   for (size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
     if (!entry.collider) continue;
+    // Out of the broad phase since an earlier step, it has no contact: no call asks what it
+    // handles (a pooled unit's colliders, most of them, lie switched off).
+    if (entry.broadPhaseLayer < 0 && entry.leftBroadPhaseAt != step_) continue;
     CheckHandlers(entry, stamps);
     // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
     const Callers now{entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};

@@ -110,6 +110,8 @@ class PhysicsWorld {
     bool refreshed = false;
     bool enabledAtRefresh = false;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+    // The step that last took it out of the broad phase: the exits of its contacts go out then.
+    uint64_t leftBroadPhaseAt = 0;
     const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
     // them for every collider, and from here the reads do not wait on each other.
