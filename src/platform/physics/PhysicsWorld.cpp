@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -75,6 +76,64 @@ bool ShapesOverlap(const Shape& a, const Shape& b) {
   if (sphereB)
     if (const auto* capsule = std::get_if<CapsuleShape>(&a)) return ShapeQueries::Overlaps(*sphereB, *capsule);
   return ShapeQueries::Overlaps(a, b);
+}
+
+// A move so large that no pair's answer outlasts it: a shape whose move is not bounded below.
+constexpr double kFarMove = 1e6;
+
+// The floats a distance is worked out of, added up: their rounding grows with them.
+float Magnitudes(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+
+// At least how far any point of `now` lies from where it lay in `was`, and so how much nearer to
+// (or further from) any other shape it can have come; kFarMove where not worked out (boxes).
+double MoveBetween(const Shape& was, const Shape& now) {
+  float move = kFarMove;
+  Vector3 center;
+  if (const auto* sphere = std::get_if<SphereShape>(&now)) {
+    if (const auto* before = std::get_if<SphereShape>(&was))
+      move = (sphere->center - before->center).magnitude() + std::fabs(sphere->radius - before->radius);
+    center = sphere->center;
+  } else if (const auto* capsule = std::get_if<CapsuleShape>(&now)) {
+    if (const auto* before = std::get_if<CapsuleShape>(&was)) {
+      const float half = capsule->halfSegmentLength(), halfBefore = before->halfSegmentLength();
+      // An end of the segment moves with the centre, the half length and the turn of the axis.
+      move = (capsule->center - before->center).magnitude() + std::fabs(capsule->radius - before->radius) +
+             std::fabs(half - halfBefore) +
+             std::max(half, halfBefore) * (capsule->axis.normalized() - before->axis.normalized()).magnitude();
+    }
+    center = capsule->center;
+  }
+  // With room for the rounding of the floats it was worked out of; NaN is no bound at all.
+  const double padded = double(move) + 1e-4 + 1e-5 * double(Magnitudes(center));
+  return padded < kFarMove ? padded : kFarMove;
+}
+
+// How far the two shapes are from meeting (apart) or from parting (overlapping), less a margin
+// for rounding: 0 where not worked out. Spheres and sphere with capsule, as ShapeQueries tests them.
+double Clearance(const Shape& a, const Shape& b) {
+  const auto* sphere = std::get_if<SphereShape>(&a);
+  const Shape* rest = &b;
+  if (!sphere) {
+    sphere = std::get_if<SphereShape>(&b);
+    rest = &a;
+  }
+  if (!sphere) return 0;
+  float distance, reach, scale;
+  if (const auto* other = std::get_if<SphereShape>(rest)) {
+    distance = (sphere->center - other->center).magnitude();
+    reach = sphere->radius + other->radius;
+    scale = Magnitudes(sphere->center) + Magnitudes(other->center);
+  } else if (const auto* capsule = std::get_if<CapsuleShape>(rest)) {
+    const Vector3 pointA = capsule->pointA(), pointB = capsule->pointB();
+    distance = (ShapeQueries::ClosestPointOnSegment(pointA, pointB, sphere->center) - sphere->center).magnitude();
+    reach = sphere->radius + capsule->radius;
+    scale = Magnitudes(sphere->center) + Magnitudes(pointA) + Magnitudes(pointB);
+  } else {
+    return 0;
+  }
+  const double margin = 0.01 + 1e-5 * double(scale + std::fabs(reach));
+  const double clearance = std::fabs(double(distance) - double(reach)) - margin;
+  return clearance > 0 ? clearance : 0;  // NaN too
 }
 
 uint64_t InstancePair(uint32_t first, uint32_t second) {
@@ -209,6 +268,7 @@ bool PhysicsWorld::RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& 
   entry.shapeMadeFrom = {moves, inputs, true};
   const Shape shape = entry.collider->worldShape();
   const bool same = SameShape(entry.shape, shape);
+  if (!same) entry.travelled += MoveBetween(entry.shape, shape);
   entry.shape = shape;
   entry.bounds = BoundsOf(shape);
   entry.low = entry.bounds.min();
@@ -316,6 +376,7 @@ bool PhysicsWorld::FindCandidatePairs() {
     candidatesNeedRigidbody_ = contactsNeedRigidbody;
     candidatesKnown_ = true;
     candidates_.clear();
+    candidateSure_.clear();
     for (size_t id = 0; id < entries_.size(); ++id)
       if (entries_[id].broadPhaseLayer >= 0) MarkForPairing(static_cast<int>(id));
   } else if (pairing_.empty()) {
@@ -328,16 +389,27 @@ bool PhysicsWorld::FindCandidatePairs() {
   // The kept candidates (neither side paired again) and the new ones, merged in one pass: a crowd
   // keeps thousands and adds a few hundred. A new pair has a side paired again, so it never
   // equals a kept one.
+  // A new pair has nothing sure about it yet.
+  constexpr double kNothingSure = -std::numeric_limits<double>::infinity();
   mergedPairs_.clear();
   mergedPairs_.reserve(candidates_.size() + newPairs_.size());
+  mergedSure_.clear();
+  mergedSure_.reserve(candidates_.size() + newPairs_.size());
   auto fresh = newPairs_.cbegin();
-  for (const uint64_t pair : candidates_) {
+  for (size_t index = 0; index < candidates_.size(); ++index) {
+    const uint64_t pair = candidates_[index];
     if (markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)]) continue;
-    for (; fresh != newPairs_.cend() && *fresh < pair; ++fresh) mergedPairs_.push_back(*fresh);
+    for (; fresh != newPairs_.cend() && *fresh < pair; ++fresh) {
+      mergedPairs_.push_back(*fresh);
+      mergedSure_.push_back(kNothingSure);
+    }
     mergedPairs_.push_back(pair);
+    mergedSure_.push_back(candidateSure_[index]);
   }
+  mergedSure_.insert(mergedSure_.end(), static_cast<size_t>(newPairs_.cend() - fresh), kNothingSure);
   mergedPairs_.insert(mergedPairs_.end(), fresh, newPairs_.cend());
   candidates_.swap(mergedPairs_);
+  candidateSure_.swap(mergedSure_);
   return rebuild;
 }
 
@@ -412,20 +484,29 @@ void PhysicsWorld::FindContacts() {
   // by pointer.
   const Contact* was = contacts_.data();
   const Contact* const wasEnd = was + contacts_.size();
+  const double* travelled = travelled_.data();
+  double* sure = candidateSure_.data();
   for (uint64_t& pair : candidates_) {
     const int first = FirstOf(pair);
     const int second = SecondOf(pair);
     const uint8_t both = flags[first] | flags[second] | testAll;
+    double& pairSure = sure[&pair - candidates_.data()];
     // Under the same rules a pair of unchanged sides touches exactly when its bit says it did at
-    // the last step: new pairs come only with a changed collider, other rules test them all.
-    if (both & kPairChanged) {
+    // the last step: new pairs come only with a changed collider, other rules test them all. So
+    // does a pair whose sides moved less, together, than they were from meeting or parting: most
+    // pairs of a crowd on the move, a unit well inside or well outside another's range.
+    const double moved = travelled[first] + travelled[second];
+    if ((both & kPairChanged) && !(settled && moved < pairSure)) {
       const Entry& a = entries[first];
       const Entry& b = entries[second];
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
       // the ignore list, cheapest first. Their layers, bodies and the rules were checked when they
       // were paired: a side whose layer or body changed is paired again, other rules pair all anew.
-      const bool touching = CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
+      const bool ignored = Ignores(first, second);
+      const bool touching = !ignored && CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape);
       pair = touching ? pair | kTouching : pair & ~kTouching;
+      const double clearance = ignored ? 0.0 : Clearance(a.shape, b.shape);
+      pairSure = clearance > 0 ? moved + clearance : -std::numeric_limits<double>::infinity();
     }
     // Contacts whose pair is no candidate any more (a side left or was paired again without it).
     const int64_t key = PairOf(first, second);
@@ -461,10 +542,12 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::TakePairFlags() {
   pairFlags_.resize(entries_.size());
+  travelled_.resize(entries_.size());
   for (size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
     pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
                                           callersChanged_[id]);
+    travelled_[id] = entry.travelled;
     entry.changed = false;  // this step's pairs are the last to ask
   }
 }

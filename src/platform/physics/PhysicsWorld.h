@@ -98,6 +98,9 @@ class PhysicsWorld {
     // The body as read at this step's refresh: no game code runs between that and the tests.
     Rigidbody* bodyAtRefresh = nullptr;
     Shape shape;
+    // How far the shape has moved, each remake's move (at most) added up: two shapes that were
+    // apart by more than both have moved since are still apart, and alike for overlapping ones.
+    double travelled = 0;
     Bounds bounds;  // of the shape
     Vector3 low, high;  // its corners, worked out once for the pairs it is tested in
     int layer = 0;
@@ -269,6 +272,11 @@ class PhysicsWorld {
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
   // Pairs packed with whether they touched at the last step (PackPair), sorted.
   std::vector<uint64_t> candidates_;
+  // By candidate: while its sides' travelled add up to less, its answer is the last test's, its
+  // shapes having been further from meeting or parting than they moved since (-inf for none).
+  std::vector<double> candidateSure_;
+  std::vector<double> mergedSure_;
+  std::vector<double> travelled_;  // by id, the entries' travelled as of this step's walk
   // By id, as of this step's walk over the candidates: whether the entry changed, and is a trigger.
   // kPairCallersChanged: what queuing reads of it (Callers) differs from the last check's.
   static constexpr uint8_t kPairChanged = 1, kPairTrigger = 2, kPairCallersChanged = 4;
