@@ -389,25 +389,33 @@ bool PhysicsWorld::FindCandidatePairs() {
   // The kept candidates (neither side paired again) and the new ones, merged in one pass: a crowd
   // keeps thousands and adds a few hundred. A new pair has a side paired again, so it never
   // equals a kept one.
-  // A new pair has nothing sure about it yet.
+  // A new pair has nothing sure about it yet. Written through pointers into room for all: the
+  // merge runs over every candidate at most steps of a crowd.
   constexpr double kNothingSure = -std::numeric_limits<double>::infinity();
-  mergedPairs_.clear();
-  mergedPairs_.reserve(candidates_.size() + newPairs_.size());
-  mergedSure_.clear();
-  mergedSure_.reserve(candidates_.size() + newPairs_.size());
-  auto fresh = newPairs_.cbegin();
+  const size_t most = candidates_.size() + newPairs_.size();
+  if (mergedPairs_.size() < most) mergedPairs_.resize(most);
+  if (mergedSure_.size() < most) mergedSure_.resize(most);
+  uint64_t* outPair = mergedPairs_.data();
+  double* outSure = mergedSure_.data();
+  const uint8_t* marked = markedForPairing_.data();
+  const uint64_t* fresh = newPairs_.data();
+  const uint64_t* const freshEnd = fresh + newPairs_.size();
   for (size_t index = 0; index < candidates_.size(); ++index) {
     const uint64_t pair = candidates_[index];
-    if (markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)]) continue;
-    for (; fresh != newPairs_.cend() && *fresh < pair; ++fresh) {
-      mergedPairs_.push_back(*fresh);
-      mergedSure_.push_back(kNothingSure);
+    if (marked[FirstOf(pair)] || marked[SecondOf(pair)]) continue;
+    for (; fresh != freshEnd && *fresh < pair; ++fresh) {
+      *outPair++ = *fresh;
+      *outSure++ = kNothingSure;
     }
-    mergedPairs_.push_back(pair);
-    mergedSure_.push_back(candidateSure_[index]);
+    *outPair++ = pair;
+    *outSure++ = candidateSure_[index];
   }
-  mergedSure_.insert(mergedSure_.end(), static_cast<size_t>(newPairs_.cend() - fresh), kNothingSure);
-  mergedPairs_.insert(mergedPairs_.end(), fresh, newPairs_.cend());
+  for (; fresh != freshEnd; ++fresh) {
+    *outPair++ = *fresh;
+    *outSure++ = kNothingSure;
+  }
+  mergedPairs_.resize(static_cast<size_t>(outPair - mergedPairs_.data()));
+  mergedSure_.resize(static_cast<size_t>(outSure - mergedSure_.data()));
   candidates_.swap(mergedPairs_);
   candidateSure_.swap(mergedSure_);
   return rebuild;
@@ -484,6 +492,11 @@ void PhysicsWorld::FindContacts() {
   // by pointer.
   const Contact* was = contacts_.data();
   const Contact* const wasEnd = was + contacts_.size();
+  // The pair of `was`, held here for the walk's every candidate; past the end, after every pair.
+  const auto keyOf = [wasEnd](const Contact* contact) {
+    return contact != wasEnd ? PairOf(contact->a, contact->b) : std::numeric_limits<int64_t>::max();
+  };
+  int64_t wasKey = keyOf(was);
   const double* travelled = travelled_.data();
   double* sure = candidateSure_.data();
   for (uint64_t& pair : candidates_) {
@@ -510,8 +523,8 @@ void PhysicsWorld::FindContacts() {
     }
     // Contacts whose pair is no candidate any more (a side left or was paired again without it).
     const int64_t key = PairOf(first, second);
-    for (; was != wasEnd && PairOf(was->a, was->b) < key; ++was) Queue(Event::Exit, *was);
-    const bool had = was != wasEnd && PairOf(was->a, was->b) == key;
+    for (; wasKey < key; wasKey = keyOf(++was)) Queue(Event::Exit, *was);
+    const bool had = wasKey == key;
     if (pair & kTouching) {
       // Unchanged sides keep their kind too.
       const bool trigger = (both & kPairTrigger) != 0;
@@ -530,7 +543,7 @@ void PhysicsWorld::FindContacts() {
     } else if (had) {
       Queue(Event::Exit, *was);
     }
-    if (had) ++was;
+    if (had) wasKey = keyOf(++was);
   }
   for (; was != wasEnd; ++was) Queue(Event::Exit, *was);
   contacts_.swap(found_);
