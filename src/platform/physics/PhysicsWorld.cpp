@@ -78,64 +78,6 @@ bool ShapesOverlap(const Shape& a, const Shape& b) {
   return ShapeQueries::Overlaps(a, b);
 }
 
-// A move so large that no pair's answer outlasts it: a shape whose move is not bounded below.
-constexpr double kFarMove = 1e6;
-
-// The floats a distance is worked out of, added up: their rounding grows with them.
-float Magnitudes(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
-
-// At least how far any point of `now` lies from where it lay in `was`, and so how much nearer to
-// (or further from) any other shape it can have come; kFarMove where not worked out (boxes).
-double MoveBetween(const Shape& was, const Shape& now) {
-  float move = kFarMove;
-  Vector3 center;
-  if (const auto* sphere = std::get_if<SphereShape>(&now)) {
-    if (const auto* before = std::get_if<SphereShape>(&was))
-      move = (sphere->center - before->center).magnitude() + std::fabs(sphere->radius - before->radius);
-    center = sphere->center;
-  } else if (const auto* capsule = std::get_if<CapsuleShape>(&now)) {
-    if (const auto* before = std::get_if<CapsuleShape>(&was)) {
-      const float half = capsule->halfSegmentLength(), halfBefore = before->halfSegmentLength();
-      // An end of the segment moves with the centre, the half length and the turn of the axis.
-      move = (capsule->center - before->center).magnitude() + std::fabs(capsule->radius - before->radius) +
-             std::fabs(half - halfBefore) +
-             std::max(half, halfBefore) * (capsule->axis.normalized() - before->axis.normalized()).magnitude();
-    }
-    center = capsule->center;
-  }
-  // With room for the rounding of the floats it was worked out of; NaN is no bound at all.
-  const double padded = double(move) + 1e-4 + 1e-5 * double(Magnitudes(center));
-  return padded < kFarMove ? padded : kFarMove;
-}
-
-// How far the two shapes are from meeting (apart) or from parting (overlapping), less a margin
-// for rounding: 0 where not worked out. Spheres and sphere with capsule, as ShapeQueries tests them.
-double Clearance(const Shape& a, const Shape& b) {
-  const auto* sphere = std::get_if<SphereShape>(&a);
-  const Shape* rest = &b;
-  if (!sphere) {
-    sphere = std::get_if<SphereShape>(&b);
-    rest = &a;
-  }
-  if (!sphere) return 0;
-  float distance, reach, scale;
-  if (const auto* other = std::get_if<SphereShape>(rest)) {
-    distance = (sphere->center - other->center).magnitude();
-    reach = sphere->radius + other->radius;
-    scale = Magnitudes(sphere->center) + Magnitudes(other->center);
-  } else if (const auto* capsule = std::get_if<CapsuleShape>(rest)) {
-    const Vector3 pointA = capsule->pointA(), pointB = capsule->pointB();
-    distance = (ShapeQueries::ClosestPointOnSegment(pointA, pointB, sphere->center) - sphere->center).magnitude();
-    reach = sphere->radius + capsule->radius;
-    scale = Magnitudes(sphere->center) + Magnitudes(pointA) + Magnitudes(pointB);
-  } else {
-    return 0;
-  }
-  const double margin = 0.01 + 1e-5 * double(scale + std::fabs(reach));
-  const double clearance = std::fabs(double(distance) - double(reach)) - margin;
-  return clearance > 0 ? clearance : 0;  // NaN too
-}
-
 uint64_t InstancePair(uint32_t first, uint32_t second) {
   return first < second ? (uint64_t(first) << 32 | second) : (uint64_t(second) << 32 | first);
 }
@@ -268,7 +210,7 @@ bool PhysicsWorld::RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& 
   entry.shapeMadeFrom = {moves, inputs, true};
   const Shape shape = entry.collider->worldShape();
   const bool same = SameShape(entry.shape, shape);
-  if (!same) entry.travelled += MoveBetween(entry.shape, shape);
+  if (!same) entry.travelled += ShapeQueries::MoveBetween(entry.shape, shape);
   entry.shape = shape;
   entry.bounds = BoundsOf(shape);
   entry.low = entry.bounds.min();
@@ -475,17 +417,21 @@ void PhysicsWorld::FindContacts() {
     else DispatchQueued();
     return;
   }
-  found_.clear();
-  solidContacts_.clear();
   // Before the walk, which queues as it goes: no game code runs between the two.
   CheckAllHandlers();
   TakePairFlags();
-  const Entry* entries = entries_.data();  // held here: adding to found_ cannot move it
+  const Entry* entries = entries_.data();  // held here: queuing and the walk move no entry
   const uint8_t* flags = pairFlags_.data();
   // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
   const uint8_t testAll = settled ? 0 : kPairChanged;
   pending_.reserve(contacts_.size() + 16);
-  found_.reserve(contacts_.size() + 16);
+  // Every contact is a candidate: room for all, written through pointers, as most candidates of
+  // a crowd are contacts.
+  if (found_.size() < candidates_.size()) found_.resize(candidates_.size());
+  if (solidContacts_.size() < candidates_.size()) solidContacts_.resize(candidates_.size());
+  Contact* const foundBegin = found_.data();
+  Contact* now = foundBegin;
+  uint32_t* solid = solidContacts_.data();
   // The last step's contacts and the candidates are both sorted by pair, and every contact that
   // goes on is a candidate: one walk over both tells what began, what goes on and what ended,
   // and queues the calls in pair order. Queuing changes neither list, so the contacts are walked
@@ -518,7 +464,7 @@ void PhysicsWorld::FindContacts() {
       const bool ignored = Ignores(first, second);
       const bool touching = !ignored && CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape);
       pair = touching ? pair | kTouching : pair & ~kTouching;
-      const double clearance = ignored ? 0.0 : Clearance(a.shape, b.shape);
+      const double clearance = ignored ? 0.0 : ShapeQueries::Clearance(a.shape, b.shape);
       pairSure = clearance > 0 ? moved + clearance : -std::numeric_limits<double>::infinity();
     }
     // Contacts whose pair is no candidate any more (a side left or was paired again without it).
@@ -528,24 +474,27 @@ void PhysicsWorld::FindContacts() {
     if (pair & kTouching) {
       // Unchanged sides keep their kind too.
       const bool trigger = (both & kPairTrigger) != 0;
-      if (!trigger) solidContacts_.push_back(static_cast<uint32_t>(found_.size()));
+      if (!trigger) *solid++ = static_cast<uint32_t>(now - foundBegin);
       if (!had) {
-        found_.push_back({first, second, trigger});
-        Queue(Event::Enter, found_.back());
+        *now = Contact{first, second, trigger};
+        Queue(Event::Enter, *now);
       } else if (was->trigger == trigger) {
-        found_.push_back(*was);
-        QueueKeptStay(found_.back(), *was, both);
+        *now = *was;
+        QueueKeptStay(*now, *was, both);
       } else {
         Queue(Event::Exit, *was);
-        found_.push_back({first, second, trigger});
-        Queue(Event::Enter, found_.back());
+        *now = Contact{first, second, trigger};
+        Queue(Event::Enter, *now);
       }
+      ++now;
     } else if (had) {
       Queue(Event::Exit, *was);
     }
     if (had) wasKey = keyOf(++was);
   }
   for (; was != wasEnd; ++was) Queue(Event::Exit, *was);
+  found_.resize(static_cast<size_t>(now - foundBegin));
+  solidContacts_.resize(static_cast<size_t>(solid - solidContacts_.data()));
   contacts_.swap(found_);
   ++contactsRevision_;
   solidContactsRevision_ = contactsRevision_;
