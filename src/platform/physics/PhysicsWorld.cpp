@@ -425,12 +425,11 @@ void PhysicsWorld::FindContacts() {
   // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
   const uint8_t testAll = settled ? 0 : kPairChanged;
   pending_.reserve(contacts_.size() + 16);
-  // Every contact is a candidate: room for all, written through pointers, as most candidates of
-  // a crowd are contacts.
-  if (found_.size() < candidates_.size()) found_.resize(candidates_.size());
+  // Every contact is a candidate: room for all, as most candidates of a crowd are contacts. The
+  // solid ones' list keeps its size, so that it is never filled anew, and says how much is used.
+  found_.clear();
+  found_.reserve(candidates_.size());
   if (solidContacts_.size() < candidates_.size()) solidContacts_.resize(candidates_.size());
-  Contact* const foundBegin = found_.data();
-  Contact* now = foundBegin;
   uint32_t* solid = solidContacts_.data();
   // The last step's contacts and the candidates are both sorted by pair, and every contact that
   // goes on is a candidate: one walk over both tells what began, what goes on and what ended,
@@ -474,27 +473,25 @@ void PhysicsWorld::FindContacts() {
     if (pair & kTouching) {
       // Unchanged sides keep their kind too.
       const bool trigger = (both & kPairTrigger) != 0;
-      if (!trigger) *solid++ = static_cast<uint32_t>(now - foundBegin);
+      if (!trigger) *solid++ = static_cast<uint32_t>(found_.size());
       if (!had) {
-        *now = Contact{first, second, trigger};
-        Queue(Event::Enter, *now);
+        found_.push_back({first, second, trigger});
+        Queue(Event::Enter, found_.back());
       } else if (was->trigger == trigger) {
-        *now = *was;
-        QueueKeptStay(*now, *was, both);
+        found_.push_back(*was);
+        QueueKeptStay(found_.back(), *was, both);
       } else {
         Queue(Event::Exit, *was);
-        *now = Contact{first, second, trigger};
-        Queue(Event::Enter, *now);
+        found_.push_back({first, second, trigger});
+        Queue(Event::Enter, found_.back());
       }
-      ++now;
     } else if (had) {
       Queue(Event::Exit, *was);
     }
     if (had) wasKey = keyOf(++was);
   }
   for (; was != wasEnd; ++was) Queue(Event::Exit, *was);
-  found_.resize(static_cast<size_t>(now - foundBegin));
-  solidContacts_.resize(static_cast<size_t>(solid - solidContacts_.data()));
+  solidCount_ = static_cast<size_t>(solid - solidContacts_.data());
   contacts_.swap(found_);
   ++contactsRevision_;
   solidContactsRevision_ = contactsRevision_;
@@ -916,7 +913,7 @@ void PhysicsWorld::SeparateDynamicBodies() {
   // Most contacts of a crowd are a trigger's: while the contacts are those of the last walk, only
   // the solid ones it noted are looked at.
   if (solidContactsRevision_ == contactsRevision_) {
-    for (const uint32_t index : solidContacts_) SeparatePair(contacts_[index]);
+    for (size_t solid = 0; solid < solidCount_; ++solid) SeparatePair(contacts_[solidContacts_[solid]]);
     return;
   }
   for (const Contact& contact : contacts_)

@@ -307,7 +307,8 @@ class PhysicsWorld {
   std::vector<Contact> found_;
   // The solid contacts among contacts_, by index, as the last walk found them: while contacts_
   // stays as that walk left it (solidContactsRevision_), bodies are parted over these alone.
-  std::vector<uint32_t> solidContacts_;
+  std::vector<uint32_t> solidContacts_;  // the first solidCount_ in use
+  size_t solidCount_ = 0;
   uint64_t solidContactsRevision_ = ~uint64_t{0};
   std::vector<PendingCall> pending_;
   // What queuing a call reads of each side, by id, as checked at this step: packed, since a step
