@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -64,11 +65,17 @@ bool SameShape(const Shape& a, const Shape& b) {
       a);
 }
 
-// Two spheres, most pairs of a crowd, are tested without choosing among the shape pairs.
+// Two spheres, and a sphere with a capsule (a range volume and a unit): most pairs of a crowd, tested
+// without choosing among the shape pairs. The sphere comes first, as the general test puts it.
 bool ShapesOverlap(const Shape& a, const Shape& b) {
   const auto* sphereA = std::get_if<SphereShape>(&a);
   const auto* sphereB = std::get_if<SphereShape>(&b);
-  return sphereA && sphereB ? ShapeQueries::Overlaps(*sphereA, *sphereB) : ShapeQueries::Overlaps(a, b);
+  if (sphereA && sphereB) return ShapeQueries::Overlaps(*sphereA, *sphereB);
+  if (sphereA)
+    if (const auto* capsule = std::get_if<CapsuleShape>(&b)) return ShapeQueries::Overlaps(*sphereA, *capsule);
+  if (sphereB)
+    if (const auto* capsule = std::get_if<CapsuleShape>(&a)) return ShapeQueries::Overlaps(*sphereB, *capsule);
+  return ShapeQueries::Overlaps(a, b);
 }
 
 uint64_t InstancePair(uint32_t first, uint32_t second) {
@@ -203,6 +210,7 @@ bool PhysicsWorld::RemakeShape(Entry& entry, uint32_t moves, const ShapeInputs& 
   entry.shapeMadeFrom = {moves, inputs, true};
   const Shape shape = entry.collider->worldShape();
   const bool same = SameShape(entry.shape, shape);
+  if (!same) entry.travelled += ShapeQueries::MoveBetween(entry.shape, shape);
   entry.shape = shape;
   entry.bounds = BoundsOf(shape);
   entry.low = entry.bounds.min();
@@ -299,6 +307,7 @@ void PhysicsWorld::LeaveBroadPhase(int id) {
   if (entry.broadPhaseLayer < 0) return;
   broadPhases_[entry.broadPhaseLayer]->Remove(id);
   entry.broadPhaseLayer = -1;
+  entry.leftBroadPhaseAt = step_;
 }
 
 bool PhysicsWorld::FindCandidatePairs() {
@@ -309,6 +318,7 @@ bool PhysicsWorld::FindCandidatePairs() {
     candidatesNeedRigidbody_ = contactsNeedRigidbody;
     candidatesKnown_ = true;
     candidates_.clear();
+    candidateSure_.clear();
     for (size_t id = 0; id < entries_.size(); ++id)
       if (entries_[id].broadPhaseLayer >= 0) MarkForPairing(static_cast<int>(id));
   } else if (pairing_.empty()) {
@@ -321,16 +331,35 @@ bool PhysicsWorld::FindCandidatePairs() {
   // The kept candidates (neither side paired again) and the new ones, merged in one pass: a crowd
   // keeps thousands and adds a few hundred. A new pair has a side paired again, so it never
   // equals a kept one.
-  mergedPairs_.clear();
-  mergedPairs_.reserve(candidates_.size() + newPairs_.size());
-  auto fresh = newPairs_.cbegin();
-  for (const uint64_t pair : candidates_) {
-    if (markedForPairing_[FirstOf(pair)] || markedForPairing_[SecondOf(pair)]) continue;
-    for (; fresh != newPairs_.cend() && *fresh < pair; ++fresh) mergedPairs_.push_back(*fresh);
-    mergedPairs_.push_back(pair);
+  // A new pair has nothing sure about it yet. Written through pointers into room for all: the
+  // merge runs over every candidate at most steps of a crowd.
+  constexpr double kNothingSure = -std::numeric_limits<double>::infinity();
+  const size_t most = candidates_.size() + newPairs_.size();
+  if (mergedPairs_.size() < most) mergedPairs_.resize(most);
+  if (mergedSure_.size() < most) mergedSure_.resize(most);
+  uint64_t* outPair = mergedPairs_.data();
+  double* outSure = mergedSure_.data();
+  const uint8_t* marked = markedForPairing_.data();
+  const uint64_t* fresh = newPairs_.data();
+  const uint64_t* const freshEnd = fresh + newPairs_.size();
+  for (size_t index = 0; index < candidates_.size(); ++index) {
+    const uint64_t pair = candidates_[index];
+    if (marked[FirstOf(pair)] || marked[SecondOf(pair)]) continue;
+    for (; fresh != freshEnd && *fresh < pair; ++fresh) {
+      *outPair++ = *fresh;
+      *outSure++ = kNothingSure;
+    }
+    *outPair++ = pair;
+    *outSure++ = candidateSure_[index];
   }
-  mergedPairs_.insert(mergedPairs_.end(), fresh, newPairs_.cend());
+  for (; fresh != freshEnd; ++fresh) {
+    *outPair++ = *fresh;
+    *outSure++ = kNothingSure;
+  }
+  mergedPairs_.resize(static_cast<size_t>(outPair - mergedPairs_.data()));
+  mergedSure_.resize(static_cast<size_t>(outSure - mergedSure_.data()));
   candidates_.swap(mergedPairs_);
+  candidateSure_.swap(mergedSure_);
   return rebuild;
 }
 
@@ -388,66 +417,106 @@ void PhysicsWorld::FindContacts() {
     else DispatchQueued();
     return;
   }
-  found_.clear();
+  // Before the walk, which queues as it goes: no game code runs between the two.
+  CheckAllHandlers();
   TakePairFlags();
-  const Entry* entries = entries_.data();  // held here: adding to found_ cannot move it
+  const Entry* entries = entries_.data();  // held here: queuing and the walk move no entry
   const uint8_t* flags = pairFlags_.data();
   // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
   const uint8_t testAll = settled ? 0 : kPairChanged;
+  pending_.reserve(contacts_.size() + 16);
+  // Every contact is a candidate: room for all, as most candidates of a crowd are contacts. The
+  // solid ones' list keeps its size, so that it is never filled anew, and says how much is used.
+  found_.clear();
+  found_.reserve(candidates_.size());
+  if (solidContacts_.size() < candidates_.size()) solidContacts_.resize(candidates_.size());
+  uint32_t* solid = solidContacts_.data();
+  // The last step's contacts and the candidates are both sorted by pair, and every contact that
+  // goes on is a candidate: one walk over both tells what began, what goes on and what ended,
+  // and queues the calls in pair order. Queuing changes neither list, so the contacts are walked
+  // by pointer.
+  const Contact* was = contacts_.data();
+  const Contact* const wasEnd = was + contacts_.size();
+  // The pair of `was`, held here for the walk's every candidate; past the end, after every pair.
+  const auto keyOf = [wasEnd](const Contact* contact) {
+    return contact != wasEnd ? PairOf(contact->a, contact->b) : std::numeric_limits<int64_t>::max();
+  };
+  int64_t wasKey = keyOf(was);
+  const double* travelled = travelled_.data();
+  double* sure = candidateSure_.data();
   for (uint64_t& pair : candidates_) {
     const int first = FirstOf(pair);
     const int second = SecondOf(pair);
     const uint8_t both = flags[first] | flags[second] | testAll;
+    double& pairSure = sure[&pair - candidates_.data()];
     // Under the same rules a pair of unchanged sides touches exactly when its bit says it did at
-    // the last step: new pairs come only with a changed collider, other rules test them all.
-    if (both & kPairChanged) {
+    // the last step: new pairs come only with a changed collider, other rules test them all. So
+    // does a pair whose sides moved less, together, than they were from meeting or parting: most
+    // pairs of a crowd on the move, a unit well inside or well outside another's range.
+    const double moved = travelled[first] + travelled[second];
+    if ((both & kPairChanged) && !(settled && moved < pairSure)) {
       const Entry& a = entries[first];
       const Entry& b = entries[second];
       // The candidates' bounds are grown: the shapes' own bounds first, then the exact test, then
       // the ignore list, cheapest first. Their layers, bodies and the rules were checked when they
       // were paired: a side whose layer or body changed is paired again, other rules pair all anew.
-      const bool touching = CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape) && !Ignores(first, second);
+      const bool ignored = Ignores(first, second);
+      const bool touching = !ignored && CornersMeet(a, b) && ShapesOverlap(a.shape, b.shape);
       pair = touching ? pair | kTouching : pair & ~kTouching;
+      const double clearance = ignored ? 0.0 : ShapeQueries::Clearance(a.shape, b.shape);
+      pairSure = clearance > 0 ? moved + clearance : -std::numeric_limits<double>::infinity();
     }
-    // Unchanged sides keep their kind too.
-    if (pair & kTouching) found_.push_back({first, second, (both & kPairTrigger) != 0});
-  }
-  CheckAllHandlers();
-  // Both lists are sorted by pair: one merge tells what began, what goes on and what ended.
-  // Queuing changes neither, so they are walked by pointer.
-  pending_.reserve(contacts_.size() + found_.size());
-  const Contact* was = contacts_.data();
-  const Contact* const wasEnd = was + contacts_.size();
-  Contact* now = found_.data();
-  const Contact* const nowEnd = now + found_.size();
-  while (was != wasEnd || now != nowEnd) {
-    if (now == nowEnd || (was != wasEnd && *was < *now)) {
-      Queue(Event::Exit, *was++);
-    } else if (was == wasEnd || *now < *was) {
-      Queue(Event::Enter, *now++);
-    } else {
-      if (was->trigger == now->trigger) {
-        QueueStay(*now, QuietStays::Ignored);
+    // Contacts whose pair is no candidate any more (a side left or was paired again without it).
+    const int64_t key = PairOf(first, second);
+    for (; wasKey < key; wasKey = keyOf(++was)) Queue(Event::Exit, *was);
+    const bool had = wasKey == key;
+    if (pair & kTouching) {
+      // Unchanged sides keep their kind too.
+      const bool trigger = (both & kPairTrigger) != 0;
+      if (!trigger) *solid++ = static_cast<uint32_t>(found_.size());
+      if (!had) {
+        found_.push_back({first, second, trigger});
+        Queue(Event::Enter, found_.back());
+      } else if (was->trigger == trigger) {
+        found_.push_back(*was);
+        QueueKeptStay(found_.back(), *was, both);
       } else {
         Queue(Event::Exit, *was);
-        Queue(Event::Enter, *now);
+        found_.push_back({first, second, trigger});
+        Queue(Event::Enter, found_.back());
       }
-      ++was;
-      ++now;
+    } else if (had) {
+      Queue(Event::Exit, *was);
     }
+    if (had) wasKey = keyOf(++was);
   }
+  for (; was != wasEnd; ++was) Queue(Event::Exit, *was);
+  solidCount_ = static_cast<size_t>(solid - solidContacts_.data());
   contacts_.swap(found_);
   ++contactsRevision_;
+  solidContactsRevision_ = contactsRevision_;
   pendingQuiet_ = QuietStays::Ignored;
   DispatchQueued();
 }
 
 void PhysicsWorld::TakePairFlags() {
   pairFlags_.resize(entries_.size());
+  travelled_.resize(entries_.size());
   for (size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
-    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0));
+    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
+                                          callersChanged_[id]);
+    travelled_[id] = entry.travelled;
     entry.changed = false;  // this step's pairs are the last to ask
+  }
+}
+
+// QueueStay, for most contacts of a step without reading either side's callers.
+[[gnu::always_inline]] inline void PhysicsWorld::QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags) {
+  if (was.stayedUnder != QuietStays::Ignored || (flags & kPairCallersChanged)) {
+    QueueStay(contact, QuietStays::Ignored);
+  } else if (!was.quiet) {
+    Push(Event::Stay, contact, was.handled, was.ignoredByLayer);
   }
 }
 
@@ -496,6 +565,8 @@ void PhysicsWorld::Queue(Event event, const Contact& contact) {
       (((a.calls & bit) != 0 ? 1 : 0) | ((b.calls & bit) != 0 ? 2 : 0)) & ~ignoredByLayer);
   contact.quiet = handled == 0 && (quiet == QuietStays::Ignored || ignoredByLayer == 0);
   contact.ignoredByLayer = ignoredByLayer;
+  contact.handled = handled;
+  contact.stayedUnder = quiet;
   if (!contact.quiet) Push(Event::Stay, contact, handled, ignoredByLayer);
 }
 
@@ -541,14 +612,20 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
 
 void PhysicsWorld::CheckAllHandlers() {
   callers_.resize(entries_.size());
+  callersChanged_.resize(entries_.size());
   // No handler runs while they are checked: the stamps are those of the whole loop.
   const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
   for (size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
     if (!entry.collider) continue;
+    // Out of the broad phase since an earlier step, it has no contact: no call asks what it
+    // handles (a pooled unit's colliders, most of them, lie switched off).
+    if (entry.broadPhaseLayer < 0 && entry.leftBroadPhaseAt != step_) continue;
     CheckHandlers(entry, stamps);
     // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
-    callers_[id] = {entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+    const Callers now{entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+    callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
+    callers_[id] = now;
   }
 }
 
@@ -833,32 +910,40 @@ void PhysicsWorld::MoveBodies(float deltaSeconds) {
 }
 
 void PhysicsWorld::SeparateDynamicBodies() {
-  for (const Contact& contact : contacts_) {
-    if (contact.trigger) continue;
-    const Entry& a = entries_[contact.a];
-    const Entry& b = entries_[contact.b];
-    if (!a.collider || !b.collider) continue;
-    Rigidbody* bodyA = a.body.get();
-    Rigidbody* bodyB = b.body.get();
-    if (!bodyA || !bodyB || bodyA == bodyB || bodyA->isKinematic || bodyB->isKinematic) continue;
-    const Shape shapeA = a.collider->worldShape();
-    const Shape shapeB = b.collider->worldShape();
-    const Vector3 centerA = CenterOf(shapeA);
-    const Vector3 centerB = CenterOf(shapeB);
-    Vector3 apart(centerB.x - centerA.x, 0.0f, centerB.z - centerA.z);
-    const float distance = apart.magnitude();
-    const float overlap = GroundRadius(shapeA) + GroundRadius(shapeB) - distance;
-    if (overlap <= 0.0f) continue;
-    // Bodies on the same spot part along x, the lower id to the left.
-    apart = distance > 1e-5f ? apart * (1.0f / distance) : Vector3(1.0f, 0.0f, 0.0f);
-    const float massA = std::max(bodyA->mass, 1e-4f);
-    const float massB = std::max(bodyB->mass, 1e-4f);
-    const float push = overlap * kSeparationSoftness;
-    Transform* transformA = bodyA->transform();
-    Transform* transformB = bodyB->transform();
-    transformA->SetPosition(transformA->position() - apart * (push * massB / (massA + massB)));
-    transformB->SetPosition(transformB->position() + apart * (push * massA / (massA + massB)));
+  // Most contacts of a crowd are a trigger's: while the contacts are those of the last walk, only
+  // the solid ones it noted are looked at.
+  if (solidContactsRevision_ == contactsRevision_) {
+    for (size_t solid = 0; solid < solidCount_; ++solid) SeparatePair(contacts_[solidContacts_[solid]]);
+    return;
   }
+  for (const Contact& contact : contacts_)
+    if (!contact.trigger) SeparatePair(contact);
+}
+
+void PhysicsWorld::SeparatePair(const Contact& contact) {
+  const Entry& a = entries_[contact.a];
+  const Entry& b = entries_[contact.b];
+  if (!a.collider || !b.collider) return;
+  Rigidbody* bodyA = a.body.get();
+  Rigidbody* bodyB = b.body.get();
+  if (!bodyA || !bodyB || bodyA == bodyB || bodyA->isKinematic || bodyB->isKinematic) return;
+  const Shape shapeA = a.collider->worldShape();
+  const Shape shapeB = b.collider->worldShape();
+  const Vector3 centerA = CenterOf(shapeA);
+  const Vector3 centerB = CenterOf(shapeB);
+  Vector3 apart(centerB.x - centerA.x, 0.0f, centerB.z - centerA.z);
+  const float distance = apart.magnitude();
+  const float overlap = GroundRadius(shapeA) + GroundRadius(shapeB) - distance;
+  if (overlap <= 0.0f) return;
+  // Bodies on the same spot part along x, the lower id to the left.
+  apart = distance > 1e-5f ? apart * (1.0f / distance) : Vector3(1.0f, 0.0f, 0.0f);
+  const float massA = std::max(bodyA->mass, 1e-4f);
+  const float massB = std::max(bodyB->mass, 1e-4f);
+  const float push = overlap * kSeparationSoftness;
+  Transform* transformA = bodyA->transform();
+  Transform* transformB = bodyB->transform();
+  transformA->SetPosition(transformA->position() - apart * (push * massB / (massA + massB)));
+  transformB->SetPosition(transformB->position() + apart * (push * massA / (massA + massB)));
 }
 
 uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {

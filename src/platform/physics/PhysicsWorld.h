@@ -98,6 +98,9 @@ class PhysicsWorld {
     // The body as read at this step's refresh: no game code runs between that and the tests.
     Rigidbody* bodyAtRefresh = nullptr;
     Shape shape;
+    // How far the shape has moved, each remake's move (at most) added up: two shapes that were
+    // apart by more than both have moved since are still apart, and alike for overlapping ones.
+    double travelled = 0;
     Bounds bounds;  // of the shape
     Vector3 low, high;  // its corners, worked out once for the pairs it is tested in
     int layer = 0;
@@ -110,6 +113,8 @@ class PhysicsWorld {
     bool refreshed = false;
     bool enabledAtRefresh = false;
     int broadPhaseLayer = -1;  // the layer whose broad phase holds it, -1 for none
+    // The step that last took it out of the broad phase: the exits of its contacts go out then.
+    uint64_t leftBroadPhaseAt = 0;
     const GameObject* handlersBodyObject = nullptr;
     // The collider's object and transform, which never change, and its instance id: a step reads
     // them for every collider, and from here the reads do not wait on each other.
@@ -132,6 +137,14 @@ class PhysicsWorld {
     // live pointers and the sole stay handler are as that check found them.
     HandlerCheck checkedUnder;
   };
+  // Which stays of a step are left out of its queue, since no side would take them: most
+  // contacts of a crowd. Should something be attached, switched or, for `Ignored`, a layer
+  // change while the calls go out, the dispatch takes the ones still to come from contacts_.
+  enum class QuietStays {
+    None,
+    Unhandled,  // no side handles the call
+    Ignored,  // and those whose handling sides ignore the other's layer, read at this step
+  };
   struct Contact {
     int a;  // collider ids, a < b
     int b;
@@ -140,6 +153,10 @@ class PhysicsWorld {
     // (see QuietStays); with the sides left out for the other's layer, for when something does.
     bool quiet = false;
     uint8_t ignoredByLayer = 0;
+    uint8_t handled = 0;  // the sides its stay was queued for
+    // What the three above were worked out under, None for not at all: while both sides' callers
+    // stay as they were, the next stay is queued the same without working them out again.
+    QuietStays stayedUnder = QuietStays::None;
     bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool SamePair(const Contact& o) const { return a == o.a && b == o.b; }
   };
@@ -157,14 +174,6 @@ class PhysicsWorld {
     // it held then, alive (a collider leaves its entry before it is released).
     uint32_t selfGeneration;
     uint32_t otherGeneration;
-  };
-  // Which stays of a step are left out of its queue, since no side would take them: most
-  // contacts of a crowd. Should something be attached, switched or, for `Ignored`, a layer
-  // change while the calls go out, the dispatch takes the ones still to come from contacts_.
-  enum class QuietStays {
-    None,
-    Unhandled,  // no side handles the call
-    Ignored,  // and those whose handling sides ignore the other's layer, read at this step
   };
   // A call's receivers, copied before any is called: a handler may attach components or destroy
   // a collider, whose exits notify again. Most calls have one or two.
@@ -189,8 +198,12 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
-  // Every entry's changed and trigger flags into pairFlags_, and its changed flag cleared.
+  // Every entry's changed, trigger and callers-changed flags into pairFlags_, and its changed
+  // flag cleared.
   void TakePairFlags();
+  // A stay for a contact that goes on, `was` as the last step kept it: its queued sides as then
+  // where neither side's callers changed (`flags`, both sides' pair flags), else worked out anew.
+  void QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags);
   bool Ignores(int a, int b) const { return !ignoredIds_.empty() && ignoredIds_.Test(a, b); }
   // The registered collider's ignored pairs with other registered ones, into ignoredIds_.
   void LearnIgnoredPairs(int id);
@@ -243,6 +256,8 @@ class PhysicsWorld {
   // body (`body`, alive) changed.
   void EnsureHandlers(Entry& entry, const Rigidbody* body);
   void SeparateDynamicBodies();
+  // Pushes two dynamic bodies of a solid contact apart where they overlap on the ground.
+  void SeparatePair(const Contact& contact);
   static uint64_t PairKey(const Collider* a, const Collider* b);
   void ForgetIgnoredPairs(uint32_t instance);
 
@@ -257,8 +272,14 @@ class PhysicsWorld {
   std::array<std::unique_ptr<SpatialHash>, LayerCollisionMatrix::kLayerCount> broadPhases_;
   // Pairs packed with whether they touched at the last step (PackPair), sorted.
   std::vector<uint64_t> candidates_;
+  // By candidate: while its sides' travelled add up to less, its answer is the last test's, its
+  // shapes having been further from meeting or parting than they moved since (-inf for none).
+  std::vector<double> candidateSure_;
+  std::vector<double> mergedSure_;
+  std::vector<double> travelled_;  // by id, the entries' travelled as of this step's walk
   // By id, as of this step's walk over the candidates: whether the entry changed, and is a trigger.
-  static constexpr uint8_t kPairChanged = 1, kPairTrigger = 2;
+  // kPairCallersChanged: what queuing reads of it (Callers) differs from the last check's.
+  static constexpr uint8_t kPairChanged = 1, kPairTrigger = 2, kPairCallersChanged = 4;
   std::vector<uint8_t> pairFlags_;
   // The colliders whose pairs are found again at this step: changed, gone, or out of the broad phase.
   std::vector<int> pairing_;
@@ -284,6 +305,11 @@ class PhysicsWorld {
   uint64_t step_ = 0;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> found_;
+  // The solid contacts among contacts_, by index, as the last walk found them: while contacts_
+  // stays as that walk left it (solidContactsRevision_), bodies are parted over these alone.
+  std::vector<uint32_t> solidContacts_;  // the first solidCount_ in use
+  size_t solidCount_ = 0;
+  uint64_t solidContactsRevision_ = ~uint64_t{0};
   std::vector<PendingCall> pending_;
   // What queuing a call reads of each side, by id, as checked at this step: packed, since a step
   // queues a call for each of thousands of contacts in no useful order.
@@ -291,8 +317,10 @@ class PhysicsWorld {
     uint32_t ignoredStayLayers = 0;  // the layers whose trigger stays its sole stay handler passes over
     uint8_t calls = 0;  // its handlers' ComponentKind bits together
     uint8_t layer = 0;
+    bool operator==(const Callers&) const = default;
   };
   std::vector<Callers> callers_;
+  std::vector<uint8_t> callersChanged_;  // by id, kPairCallersChanged where the last check changed them
   QuietStays pendingQuiet_ = QuietStays::None;  // the stays pending_ was queued without
   // The stays of a step in which nothing moved or changed, kept for the next such step: while the
   // contacts, the handlers and every object stay as they were, it dispatches exactly these again.

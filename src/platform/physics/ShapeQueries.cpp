@@ -28,6 +28,9 @@ bool UsableRay(const Ray& ray, float maxDistance) {
 // The fields of a ray are public, so its direction may have been set without normalising.
 Ray Normalised(const Ray& ray) { return Ray(ray.origin, ray.direction); }
 
+// The floats a distance is worked out of, added up: their rounding grows with them.
+float Magnitudes(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+
 // Entry distance of a ray from outside into a sphere; negative when it misses.
 float EnterSphere(Vector3 center, float radius, Vector3 origin, Vector3 direction) {
   const Vector3 m = origin - center;
@@ -245,6 +248,54 @@ bool Overlaps(const BoxShape& a, const CapsuleShape& b) {
 bool Overlaps(const CapsuleShape& a, const CapsuleShape& b) {
   const float reach = a.radius + b.radius;
   return SegmentSegmentDistanceSquared(a.pointA(), a.pointB(), b.pointA(), b.pointB()) <= reach * reach;
+}
+
+double MoveBetween(const Shape& was, const Shape& now) {
+  float move = kFarMove;
+  Vector3 center;
+  if (const auto* sphere = std::get_if<SphereShape>(&now)) {
+    if (const auto* before = std::get_if<SphereShape>(&was))
+      move = (sphere->center - before->center).magnitude() + std::fabs(sphere->radius - before->radius);
+    center = sphere->center;
+  } else if (const auto* capsule = std::get_if<CapsuleShape>(&now)) {
+    if (const auto* before = std::get_if<CapsuleShape>(&was)) {
+      const float half = capsule->halfSegmentLength(), halfBefore = before->halfSegmentLength();
+      // An end of the segment moves with the centre, the half length and the turn of the axis.
+      move = (capsule->center - before->center).magnitude() + std::fabs(capsule->radius - before->radius) +
+             std::fabs(half - halfBefore) +
+             std::max(half, halfBefore) * (capsule->axis.normalized() - before->axis.normalized()).magnitude();
+    }
+    center = capsule->center;
+  }
+  // With room for the rounding of the floats it was worked out of; NaN is no bound at all.
+  const double padded = double(move) + 1e-4 + 1e-5 * double(Magnitudes(center));
+  return padded < kFarMove ? padded : kFarMove;
+}
+
+double Clearance(const Shape& a, const Shape& b) {
+  const auto* sphere = std::get_if<SphereShape>(&a);
+  const Shape* rest = &b;
+  if (!sphere) {
+    sphere = std::get_if<SphereShape>(&b);
+    rest = &a;
+  }
+  if (!sphere) return 0;
+  float distance, reach, scale;
+  if (const auto* other = std::get_if<SphereShape>(rest)) {
+    distance = (sphere->center - other->center).magnitude();
+    reach = sphere->radius + other->radius;
+    scale = Magnitudes(sphere->center) + Magnitudes(other->center);
+  } else if (const auto* capsule = std::get_if<CapsuleShape>(rest)) {
+    const Vector3 pointA = capsule->pointA(), pointB = capsule->pointB();
+    distance = (ClosestPointOnSegment(pointA, pointB, sphere->center) - sphere->center).magnitude();
+    reach = sphere->radius + capsule->radius;
+    scale = Magnitudes(sphere->center) + Magnitudes(pointA) + Magnitudes(pointB);
+  } else {
+    return 0;
+  }
+  const double margin = 0.01 + 1e-5 * double(scale + std::fabs(reach));
+  const double clearance = std::fabs(double(distance) - double(reach)) - margin;
+  return clearance > 0 ? clearance : 0;  // NaN too
 }
 
 bool Overlaps(const Shape& a, const Shape& b) {

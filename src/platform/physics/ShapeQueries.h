@@ -38,6 +38,16 @@ inline bool OverlapSphere(const SphereShape& sphere, const Shape& shape) {
   return Overlaps(Shape(sphere), shape);
 }
 
+// What lets a pair keep the last test's answer while its shapes move a little. MoveBetween: at
+// least how far any point of `now` lies from where it lay in `was`, so how much nearer to or
+// further from any other shape it came; kFarMove where not worked out (boxes, another kind).
+// Clearance: how far two shapes are from meeting (apart) or from parting (overlapping), less a
+// margin for the rounding of the floats; 0 where not worked out (only two spheres, or a sphere and
+// a capsule, are). A pair moved less than its clearance overlaps exactly as it did.
+constexpr double kFarMove = 1e6;
+double MoveBetween(const Shape& was, const Shape& now);
+double Clearance(const Shape& a, const Shape& b);
+
 // The point of the box (inside or on it) nearest to `point`.
 Vector3 ClosestPointOnBox(const BoxShape& box, Vector3 point);
 Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 point);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "platform/base/Quaternion.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -107,6 +109,51 @@ TEST_F(BroadPhaseTest, ContactsMatchAnExactCheckOfEveryPairWhileACrowdWanders) {
     Step();
     ExpectContactsOfEveryPair(colliders(), step);
     if (HasFatalFailure()) return;
+  }
+}
+
+// Under rules that stay, a pair keeps the last exact test's answer while its sides have moved less
+// than they were from meeting or parting. Whatever moves them (a walk, a creep across a range's
+// edge, a range that grows or shrinks, a unit that tilts its capsule), the contacts stay those of
+// an exact check after every step.
+TEST_F(BroadPhaseTest, ContactsMatchAnExactCheckWhileRangesWalkCreepGrowAndTilt) {
+  struct Motion {
+    const char* name;
+    float walk;   // at most this far a step along x and z
+    float grow;   // a range's radius changes by at most this much a step
+    float tilt;   // a unit turns by at most this many degrees a step
+  };
+  const Motion motions[] = {
+      {"walk", 0.15f, 0, 0}, {"creep", 0.002f, 0, 0}, {"grow", 0, 0.08f, 0}, {"tilt", 0, 0, 12}, {"all", 0.1f, 0.04f, 6}};
+  for (const Motion& motion : motions) {
+    SCOPED_TRACE(motion.name);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-6, 6), chance(-1, 1);
+    std::vector<GameObject*> units;
+    for (int i = 0; i < 16; ++i)
+      units.push_back(Unit(std::string(motion.name) + std::to_string(i), {across(random), 0, across(random)},
+                           i % 2 ? "BlueSide" : "RedSide", 1.0f + 0.2f * static_cast<float>(i % 5)));
+    const std::vector<Collider*> colliders = [] {
+      std::vector<Collider*> all;
+      for (Collider* collider : Engine::Object::FindObjectsOfType<Collider>(true)) all.push_back(collider);
+      return all;
+    }();
+    for (int step = 0; step < 200; ++step) {
+      for (GameObject* unit : units) {
+        Engine::Transform* transform = unit->transform();
+        transform->SetPosition(transform->position() + Vector3(motion.walk * chance(random), 0, motion.walk * chance(random)));
+        if (motion.tilt > 0)
+          transform->SetRotation(Engine::Quaternion::AngleAxis(motion.tilt * chance(random), Vector3(1, 0, 0)) *
+                                 transform->rotation());
+        auto* range = unit->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SphereCollider>();
+        range->radius = std::max(0.1f, range->radius + motion.grow * chance(random));
+      }
+      Step();
+      ExpectContactsOfEveryPair(colliders, step);
+      if (HasFatalFailure()) return;
+    }
+    for (GameObject* unit : units) Engine::Object::DestroyImmediate(unit);
+    Step();
   }
 }
 

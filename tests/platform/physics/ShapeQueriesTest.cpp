@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -202,6 +204,58 @@ TEST(ShapeQueriesTest, NoPairWithACommonPointIsCalledApart) {
     EXPECT_TRUE(Overlaps(a, b)) << "trial " << trial;
   }
   EXPECT_GT(sharedPairs, 100);  // the sample really exercised overlapping pairs
+}
+
+// A pair keeps its answer while its shapes move less than its clearance: the clearance may fall
+// short of the true gap (by the rounding margin), never exceed it, and a move may be overstated,
+// never understated; what is not worked out (a box, a changed kind, NaN) promises nothing.
+TEST(ShapeQueriesTest, ClearancesAndMovesNeverPromiseMoreThanTheGeometry) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  struct ClearanceCase {
+    std::string name;
+    Shape a, b;
+    double gap;  // the true distance from meeting or parting; 0 for nothing promised
+    double least;  // the least clearance good enough: the margin grows with the coordinates
+  };
+  const ClearanceCase clearances[] = {
+      {"spheres apart", SphereShape{{0, 0, 0}, 1}, SphereShape{{5, 0, 0}, 2}, 2, 1.98},
+      {"spheres overlapping", SphereShape{{0, 0, 0}, 3}, SphereShape{{1, 0, 0}, 1}, 3, 2.98},
+      {"spheres just touching", SphereShape{{0, 0, 0}, 1}, SphereShape{{2, 0, 0}, 1}, 0, 0},
+      {"sphere beside a capsule", SphereShape{{3, 0, 0}, 1}, kStandingCapsule, 1.5, 1.48},
+      {"capsule around a sphere", kStandingCapsule, SphereShape{{0, 1, 0}, 0.1f}, 0.6, 0.58},
+      {"far from the origin", SphereShape{{90000, 0, 0}, 1}, SphereShape{{90004, 0, 0}, 1}, 2, 0},
+      {"box", kTurnedBox, SphereShape{{9, 0, 0}, 1}, 0, 0},
+      {"two capsules", kStandingCapsule, kLyingCapsule, 0, 0},
+      {"NaN centre", SphereShape{{nan, 0, 0}, 1}, SphereShape{{5, 0, 0}, 1}, 0, 0},
+  };
+  for (const ClearanceCase& test : clearances) {
+    SCOPED_TRACE(test.name);
+    const double clearance = ShapeQueries::Clearance(test.a, test.b);
+    EXPECT_LE(clearance, test.gap);
+    EXPECT_GE(clearance, test.least);
+    EXPECT_EQ(clearance, ShapeQueries::Clearance(test.b, test.a));
+  }
+
+  struct MoveCase {
+    std::string name;
+    Shape was, now;
+    double moved;  // how far the furthest point moved; kFarMove for no bound
+  };
+  const MoveCase moves[] = {
+      {"sphere slides", SphereShape{{0, 0, 0}, 1}, SphereShape{{0.3f, 0, 0.4f}, 1}, 0.5},
+      {"sphere grows", SphereShape{{0, 0, 0}, 1}, SphereShape{{0, 0, 0}, 1.25f}, 0.25},
+      {"capsule tips over", kStandingCapsule, CapsuleShape{{0, 0, 0}, 0.5f, 3.0f, Vector3::right()}, std::sqrt(2.0)},
+      {"capsule stretches", kStandingCapsule, CapsuleShape{{0, 0, 0}, 0.5f, 4.0f, Vector3::up()}, 0.5},
+      {"box", kTurnedBox, BoxShape{{0.1f, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 45, 0)}, ShapeQueries::kFarMove},
+      {"kind changes", SphereShape{{0, 0, 0}, 0.5f}, kStandingCapsule, ShapeQueries::kFarMove},
+      {"NaN", SphereShape{{0, 0, 0}, 1}, SphereShape{{nan, 0, 0}, 1}, ShapeQueries::kFarMove},
+  };
+  for (const MoveCase& test : moves) {
+    SCOPED_TRACE(test.name);
+    const double moved = ShapeQueries::MoveBetween(test.was, test.now);
+    EXPECT_GE(moved, test.moved);
+    EXPECT_LE(moved, test.moved < ShapeQueries::kFarMove ? test.moved + 0.01 : test.moved);
+  }
 }
 
 TEST(ShapeQueriesTest, OverlapSphereAgainstEachShape) {
