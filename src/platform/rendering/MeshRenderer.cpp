@@ -75,6 +75,14 @@ bool MeshRenderer::reach(Vector3& centre, float& radius) {
   return true;
 }
 
+bool MeshRenderer::shapeKey(ShapeKey& key) {
+  const Mesh* mesh = FindMesh();
+  key.moveStamp = transform()->moveStamp();
+  key.hasShape = mesh ? 1 : 0;
+  key.local = mesh ? mesh->bounds() : Bounds();
+  return true;
+}
+
 void MeshRenderer::AppendTo(RenderFrame& frame) {
   const Mesh* mesh = FindMesh();
   if (!mesh) return;

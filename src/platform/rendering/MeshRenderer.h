@@ -18,6 +18,8 @@ class MeshRenderer : public RenderComponent {
   // Around the object's world position: the farthest corner of the mesh's box, carried by the
   // product of the largest scales from here up (a turn lengthens nothing, but for rounding).
   bool reach(Vector3& centre, float& radius) override;
+  // Its transform's move stamp and its mesh's own box.
+  bool shapeKey(ShapeKey& key) override;
   void AppendTo(RenderFrame& frame) override;
   void Reflect(Reflector& reflector) override;
 
