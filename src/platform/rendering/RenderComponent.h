@@ -50,6 +50,11 @@ class RenderComponent : public Behaviour {
     (void)key;
     return false;
   }
+  // reach() from the key shapeKey() just gave, for a renderer that finds it so more quickly.
+  virtual bool reachOf(const ShapeKey& key, Vector3& centre, float& radius) {
+    (void)key;
+    return reach(centre, radius);
+  }
   // Adds its items to the frame; the frame may point into this component until it is drawn.
   virtual void AppendTo(RenderFrame& frame) = 0;
 

@@ -284,7 +284,7 @@ bool SceneFrameBuilder::SeenKept(RenderComponent& renderer, const std::vector<Ca
   const bool sameShape = sight.known && SameBits(sight.key, key);
   if (sameShape && sight.views == views && sight.layer == layer) return sight.seen;
   if (!sameShape) {
-    sight.hasReach = renderer.reach(sight.centre, sight.radius);
+    sight.hasReach = renderer.reachOf(key, sight.centre, sight.radius);
     sight.key = key;
   }
   sight.known = true;
