@@ -1,8 +1,8 @@
 #include "platform/rendering/ParticleSystem.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "platform/base/Mathf.h"
 #include "platform/base/Quaternion.h"
