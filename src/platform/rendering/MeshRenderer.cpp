@@ -38,8 +38,12 @@ Bounds TransformBounds(const Bounds& local, const Matrix4x4& model) {
 }
 
 const Mesh* MeshRenderer::FindMesh() {
-  if (!filter_) filter_ = GetComponent<MeshFilter>();
-  return filter_ ? filter_->mesh().get() : nullptr;
+  MeshFilter* filter = filter_.get();
+  if (!filter) {
+    filter_ = GetComponent<MeshFilter>();
+    filter = filter_.get();
+  }
+  return filter ? filter->mesh().get() : nullptr;
 }
 
 Bounds MeshRenderer::bounds() {
@@ -60,6 +64,17 @@ Bounds MeshRenderer::bounds() {
 bool MeshRenderer::reach(Vector3& centre, float& radius) {
   const Mesh* mesh = FindMesh();
   if (!mesh) return false;
+  ReachAround(mesh->bounds(), centre, radius);
+  return true;
+}
+
+bool MeshRenderer::reachOf(const ShapeKey& key, Vector3& centre, float& radius) {
+  if (!key.hasShape) return false;
+  ReachAround(key.local, centre, radius);
+  return true;
+}
+
+void MeshRenderer::ReachAround(const Bounds& local, Vector3& centre, float& radius) const {
   const Transform* at = transform();
   centre = at->position();
   float scale = 1;
@@ -70,8 +85,14 @@ bool MeshRenderer::reach(Vector3& centre, float& radius) {
     const float stretch = 1 + 2 * std::fabs(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w - 1);
     scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) * stretch;
   }
-  const Bounds local = mesh->bounds();
   radius = (local.center.magnitude() + local.extents().magnitude()) * scale;
+}
+
+bool MeshRenderer::shapeKey(ShapeKey& key) {
+  const Mesh* mesh = FindMesh();
+  key.moveStamp = transform()->moveStamp();
+  key.hasShape = mesh ? 1 : 0;
+  key.local = mesh ? mesh->bounds() : Bounds();
   return true;
 }
 

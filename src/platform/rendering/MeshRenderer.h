@@ -18,11 +18,15 @@ class MeshRenderer : public RenderComponent {
   // Around the object's world position: the farthest corner of the mesh's box, carried by the
   // product of the largest scales from here up (a turn lengthens nothing, but for rounding).
   bool reach(Vector3& centre, float& radius) override;
+  // Its transform's move stamp and its mesh's own box.
+  bool shapeKey(ShapeKey& key) override;
+  bool reachOf(const ShapeKey& key, Vector3& centre, float& radius) override;
   void AppendTo(RenderFrame& frame) override;
   void Reflect(Reflector& reflector) override;
 
  private:
   const Mesh* FindMesh();
+  void ReachAround(const Bounds& local, Vector3& centre, float& radius) const;
   Ref<MeshFilter> filter_;
   // The last world box and what it was worked out from: visibility asks every frame, mostly of
   // renderers that have not moved since.

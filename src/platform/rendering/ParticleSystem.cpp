@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/base/Mathf.h"
 #include "platform/base/Quaternion.h"
@@ -21,6 +22,10 @@ constexpr float kMaxStep = 1.0f / 30;
 // that a particle that lives long never has a long way to catch up.
 constexpr size_t kMaxWaitingRuns = 240;
 constexpr uint32_t kMaxWaitingSteps = 1u << 16;
+// A lifetime longer than this many steps is aged step by step: its table would be long.
+constexpr size_t kMaxTabledSteps = 1u << 14;
+// The steps counted since the table started start again from 0 well before they wrap round.
+constexpr uint32_t kMaxTableSteps = 1u << 30;
 
 // The value at `life` (0 to 1) of keys spread evenly over a particle's life.
 template <typename T, typename Lerp>
@@ -70,6 +75,8 @@ void ParticleSystem::Pause() {
 
 void ParticleSystem::Clear() {
   particles_.clear();
+  tabled_ = gone_ = 0;
+  goingAt_.clear();
   waiting_.clear();
   waitingSteps_ = 0;
   anyUnplaced_ = false;
@@ -108,7 +115,7 @@ ParticleSystem::EmitterInputs ParticleSystem::InputsNow() const {
 }
 
 void ParticleSystem::EmitOne() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<int>(living()) >= maxParticles) return;
   const EmitterInputs inputs = InputsNow();
   if (anyUnplaced_ && !SameBits(inputs, unplacedInputs_)) PlaceAll();
   unplacedInputs_ = inputs;
@@ -131,6 +138,7 @@ void ParticleSystem::EmitOne() {
   const int after = 2 + (sizeVariation > 0 ? 1 : 0);
   for (int i = 0; i < after; ++i) NextRandom(randomState_);
   particle.movedUpTo = waitingSteps_;
+  Table(particle);
   particles_.push_back(particle);
   anyUnplaced_ = true;
 }
@@ -178,6 +186,7 @@ void ParticleSystem::Place(Live& particle, const EmitterInputs& in) {
 }
 
 void ParticleSystem::CatchUp() {
+  LeaveTable();
   PlaceAll();
   for (Live& p : particles_) {
     uint32_t first = 0;  // the run's first step
@@ -205,20 +214,86 @@ void ParticleSystem::Wait(float seconds, float keep) {
   ++waitingSteps_;
 }
 
-void ParticleSystem::Step(float seconds) {
-  const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
-  if (!particles_.empty()) Wait(seconds, keep);
+void ParticleSystem::Table(Live& particle) {
+  if (!(tableStep_ > 0)) return;
+  while (ages_.back() < particle.lifetime && ages_.size() <= kMaxTabledSteps) ages_.push_back(ages_.back() + tableStep_);
+  // The first number of steps whose age reaches the lifetime, as `age >= lifetime` finds it.
+  const auto last = std::lower_bound(ages_.begin() + 1, ages_.end(), particle.lifetime);
+  if (last == ages_.end() || !(*last >= particle.lifetime)) return;  // too long, or a NaN: aged step by step
+  particle.tabled = true;
+  particle.bornAt = steps_;
+  particle.goesAt = steps_ + static_cast<uint32_t>(last - ages_.begin());
+  goingAt_.push_back(particle.goesAt);
+  std::push_heap(goingAt_.begin(), goingAt_.end(), std::greater<>());
+  ++tabled_;
+}
+
+void ParticleSystem::LeaveTable() {
+  if (tabled_ == 0 && gone_ == 0) return;
+  DropGone();
+  for (Live& p : particles_) {
+    if (!p.tabled) continue;
+    p.age = ages_[steps_ - p.bornAt];
+    p.tabled = false;
+  }
+  tabled_ = 0;
+  goingAt_.clear();
+}
+
+void ParticleSystem::DropGone() {
+  if (gone_ == 0) return;
+  std::erase_if(particles_, [&](const Live& p) { return p.tabled && p.goesAt <= steps_; });
+  gone_ = 0;
+}
+
+void ParticleSystem::CountTabledGone() {
+  while (!goingAt_.empty() && goingAt_.front() <= steps_) {
+    std::pop_heap(goingAt_.begin(), goingAt_.end(), std::greater<>());
+    goingAt_.pop_back();
+    --tabled_;
+    ++gone_;
+  }
+  // Dropped in one pass once they are as many as the living: a few passes for every lifetime.
+  if (gone_ > 0 && gone_ >= living()) DropGone();
+}
+
+void ParticleSystem::AgeUntabled(float seconds) {
   // Aged and the spent ones dropped in one pass, the living keeping their order.
   auto kept = particles_.begin();
   for (auto at = particles_.begin(); at != particles_.end(); ++at) {
-    at->age += seconds;
-    if (at->age >= at->lifetime) continue;
+    if (at->tabled) {
+      if (at->goesAt <= steps_) continue;  // counted gone already
+    } else {
+      at->age += seconds;
+      if (at->age >= at->lifetime) continue;
+    }
     if (kept != at) *kept = *at;
     ++kept;
   }
   particles_.erase(kept, particles_.end());
-  if (particles_.empty()) waiting_.clear(), waitingSteps_ = 0;
-  else if (waiting_.size() >= kMaxWaitingRuns || waitingSteps_ >= kMaxWaitingSteps) CatchUp();
+  gone_ = 0;
+}
+
+void ParticleSystem::Step(float seconds) {
+  const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1.0f;
+  if (living() > 0) Wait(seconds, keep);
+  // A step of another length than the table's: the tabled particles go on step by step, and a
+  // table for this length starts.
+  if (!SameBits(seconds, tableStep_) || steps_ >= kMaxTableSteps) {
+    LeaveTable();
+    tableStep_ = seconds > 0 && std::isfinite(seconds) ? seconds : 0;
+    ages_.assign(1, 0.0f);
+    steps_ = 0;
+  }
+  ++steps_;
+  CountTabledGone();
+  if (particles_.size() > tabled_ + gone_) AgeUntabled(seconds);
+  if (living() == 0) {
+    particles_.clear(), gone_ = 0;
+    waiting_.clear(), waitingSteps_ = 0;
+  } else if (waiting_.size() >= kMaxWaitingRuns || waitingSteps_ >= kMaxWaitingSteps) {
+    CatchUp();
+  }
   if (!playing_ || !emitting_) return;
 
   if (!burstDone_) {
@@ -240,7 +315,7 @@ void ParticleSystem::Step(float seconds) {
     }
   }
   // A finished one-shot system stops once its last particle is gone.
-  if (!emitting_ && particles_.empty()) playing_ = false;
+  if (!emitting_ && living() == 0) playing_ = false;
 }
 
 void ParticleSystem::OnEnable() {
@@ -250,10 +325,10 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() {
   if (paused_) return;
-  if (!playing_ && particles_.empty()) return;
+  if (!playing_ && living() == 0) return;
   const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   Step(dt);
-  if (!emitting_ && particles_.empty()) playing_ = false;
+  if (!emitting_ && living() == 0) playing_ = false;
 }
 
 Color ParticleSystem::ColorAt(float life) const {

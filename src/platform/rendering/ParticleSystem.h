@@ -67,9 +67,9 @@ class ParticleSystem : public RenderComponent {
 
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
-  bool isStopped() const { return !playing_ && particles_.empty(); }
+  bool isStopped() const { return !playing_ && living() == 0; }
   bool isEmitting() const { return playing_ && emitting_; }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
+  int particleCount() const { return static_cast<int>(living()); }
   float time() const { return time_; }
 
   Bounds bounds() override;
@@ -94,6 +94,11 @@ class ParticleSystem : public RenderComponent {
     uint32_t movedUpTo = 0;  // the first of the waiting steps (counted through the runs) not taken yet
     uint64_t randomAtBirth = 0;
     bool placed = false;
+    // Aged by the table of equal steps instead of step by step: its age is the table's at the
+    // steps taken since `bornAt`, and it goes at the step `goesAt`.
+    bool tabled = false;
+    uint32_t bornAt = 0;
+    uint32_t goesAt = 0;
   };
   // The fields an emission reads, four bytes each, so that a change to any of them is seen.
   struct EmitterInputs {
@@ -113,6 +118,16 @@ class ParticleSystem : public RenderComponent {
   };
 
   void Step(float seconds);
+  // Ages the particles not on the table, dropping the spent ones of either kind.
+  void AgeUntabled(float seconds);
+  // Counts the tabled particles whose step to go has come; drops them once they are many.
+  void CountTabledGone();
+  // Gives every tabled particle its age and ages it step by step from here on.
+  void LeaveTable();
+  // Puts a new particle on the table of the steps now being taken, where its lifetime ends on it.
+  void Table(Live& particle);
+  void DropGone();
+  size_t living() const { return particles_.size() - gone_; }
   // Moves every particle through the waiting steps, by the arithmetic of a step taken at once.
   void CatchUp();
   // A step for the particles to take when somebody looks.
@@ -142,6 +157,15 @@ class ParticleSystem : public RenderComponent {
   uint64_t randomState_ = 0;
   bool anyUnplaced_ = false;
   EmitterInputs unplacedInputs_{};  // what the particles not placed yet were emitted with
+  // Frames mostly take steps of one length: what a particle's age comes to after each number of
+  // such steps is the same for all, so it is worked out once and a particle's last step found
+  // when it is born. Till somebody looks, the tabled particles are not touched again.
+  float tableStep_ = 0;  // the length the table is for; 0 when there is none
+  std::vector<float> ages_;  // by steps taken: the age they come to, from 0
+  uint32_t steps_ = 0;  // steps taken since the table was started
+  size_t tabled_ = 0;   // living particles on the table
+  size_t gone_ = 0;     // tabled particles spent but still in the list
+  std::vector<uint32_t> goingAt_;  // a heap of the steps the living tabled particles go at, soonest first
 };
 
 template <>

@@ -93,6 +93,7 @@ int RenderComponent::layer() const { return gameObject()->layer(); }
 
 void RenderComponent::OnEnable() {
   LiveList<RenderComponent>::Add(this);
+  sight_.known = false;
   if (watched_) SceneFrameBuilder::Watch(*this);
 }
 
@@ -100,6 +101,7 @@ void RenderComponent::OnDisable() {
   LiveList<RenderComponent>::Remove(this);
   if (watched_) SceneFrameBuilder::Unwatch(*this);
   visible_ = false;
+  sight_.known = false;
 }
 
 namespace {

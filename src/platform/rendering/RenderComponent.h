@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -38,6 +39,22 @@ class RenderComponent : public Behaviour {
     (void)centre, (void)radius;
     return false;
   }
+  // All that bounds() and reach() are worked out from, compared bit for bit: while it holds, so
+  // do they. False where no such key is known (the renderer is then judged afresh every time).
+  struct ShapeKey {
+    uint32_t moveStamp = 0;
+    uint32_t hasShape = 0;
+    Bounds local;
+  };
+  virtual bool shapeKey(ShapeKey& key) {
+    (void)key;
+    return false;
+  }
+  // reach() from the key shapeKey() just gave, for a renderer that finds it so more quickly.
+  virtual bool reachOf(const ShapeKey& key, Vector3& centre, float& radius) {
+    (void)key;
+    return reach(centre, radius);
+  }
   // Adds its items to the frame; the frame may point into this component until it is drawn.
   virtual void AppendTo(RenderFrame& frame) = 0;
 
@@ -63,6 +80,19 @@ class RenderComponent : public Behaviour {
   bool resolved_ = false;
   bool visible_ = false;
   bool watched_ = false;  // asked about while frames are skipped: its visibility is kept up
+  // The last answer of whether a camera sees it, and what it was worked out from: frames nobody
+  // draws ask it of renderers that mostly stand still, under views that mostly hold.
+  struct KeptSight {
+    bool known = false;
+    uint64_t views = 0;
+    int layer = 0;
+    ShapeKey key;
+    bool hasReach = false;
+    Vector3 centre;
+    float radius = 0;
+    bool seen = false;
+  };
+  KeptSight sight_;
 };
 
 }  // namespace Engine

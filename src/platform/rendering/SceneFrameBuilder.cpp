@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "platform/base/SameBits.h"
@@ -66,6 +67,26 @@ struct KeptView {
   ViewSides sides;
   bool known = false;
 };
+
+}  // namespace
+
+// The cameras in drawing order and their views as visibility asks of them, kept from frame to frame.
+// `viewsStamp` moves on whenever any of the views may answer differently.
+struct SceneFrameBuilder::KeptCameras {
+  bool orderKnown = false;
+  std::vector<uintptr_t> orderInputs;
+  std::vector<uintptr_t> scratch;
+  std::vector<OrderedCamera> order;
+  std::vector<CameraView> views;
+  uint64_t viewsStamp = 1;
+};
+
+SceneFrameBuilder::KeptCameras& SceneFrameBuilder::KeptCameraState() {
+  static KeptCameras kept;
+  return kept;
+}
+
+namespace {
 
 // By a camera's place in the order, its last view-projection: worked out again only when what it
 // comes from changed (the GUI's cameras never move, the match camera only when it follows).
@@ -166,27 +187,66 @@ void SceneFrameBuilder::Skip(Vector2Int screenSize) {
   UpdateWatched();
 }
 
-std::vector<SceneFrameBuilder::CameraView> SceneFrameBuilder::EnabledCameras() {
-  const std::vector<OrderedCamera> order = OrderedCameras();
-  std::vector<KeptView>& kept = KeptViews();
-  if (kept.size() < order.size()) kept.resize(order.size());
-  std::vector<CameraView> cameras;
-  cameras.reserve(order.size());
-  for (size_t slot = 0; slot < order.size(); ++slot) {
-    const Camera& camera = *order[slot].camera;
+const std::vector<SceneFrameBuilder::CameraView>& SceneFrameBuilder::EnabledCameras() {
+  KeptCameras& kept = KeptCameraState();
+  if (!SameOrderInputs(kept)) {
+    kept.order = OrderedCameras();
+    kept.views.clear();
+    ++kept.viewsStamp;
+  }
+  std::vector<KeptView>& views = KeptViews();
+  if (views.size() < kept.order.size()) {
+    views.resize(kept.order.size());
+    kept.views.clear();  // they pointed into the views as they were
+  }
+  bool changed = kept.views.size() != kept.order.size();
+  kept.views.resize(kept.order.size());
+  for (size_t slot = 0; slot < kept.order.size(); ++slot) {
+    const Camera& camera = *kept.order[slot].camera;
     const ViewInputs inputs = InputsOf(camera);
-    KeptView& view = kept[slot];
+    KeptView& view = views[slot];
     if (!view.known || !SameBits(view.inputs, inputs)) {
       const Matrix4x4 viewProjection = camera.renderCamera().viewProjectionMatrix();
       view = {inputs, viewProjection, ViewSides(viewProjection), true};
+      changed = true;
     }
-    // The kept views stay where they are till the next frame's cameras are gathered.
-    cameras.push_back({static_cast<uint32_t>(camera.cullingMask.value()), &view.viewProjection, &view.sides});
+    const CameraView now{static_cast<uint32_t>(camera.cullingMask.value()), &view.viewProjection, &view.sides};
+    CameraView& was = kept.views[slot];
+    if (was.cullingMask != now.cullingMask || was.viewProjection != now.viewProjection) changed = true;
+    was = now;
   }
-  return cameras;
+  if (changed) ++kept.viewsStamp;
+  return kept.views;
 }
 
-void SceneFrameBuilder::ForgetViews() { KeptViews().clear(); }
+uint64_t SceneFrameBuilder::viewsStamp() { return KeptCameraState().viewsStamp; }
+
+// The order depends on which cameras are enabled, their depths and their stacks: read each frame
+// into a list kept from the last, and the cameras ordered again only when it differs.
+bool SceneFrameBuilder::SameOrderInputs(KeptCameras& kept) {
+  std::vector<uintptr_t>& now = kept.scratch;
+  now.clear();
+  for (const Camera* camera : Camera::allCameras()) {
+    uint32_t depthBits;
+    std::memcpy(&depthBits, &camera->depth, sizeof depthBits);
+    now.push_back(reinterpret_cast<uintptr_t>(camera));
+    now.push_back(depthBits);
+    now.push_back(camera->cameraStack.size());
+    for (const Ref<Camera>& overlay : camera->cameraStack) now.push_back(reinterpret_cast<uintptr_t>(overlay.get()));
+  }
+  if (kept.orderKnown && now == kept.orderInputs) return true;
+  std::swap(kept.orderInputs, now);
+  kept.orderKnown = true;
+  return false;
+}
+
+void SceneFrameBuilder::ForgetViews() {
+  KeptViews().clear();
+  KeptCameras& kept = KeptCameraState();
+  kept.orderKnown = false;
+  kept.views.clear();
+  ++kept.viewsStamp;
+}
 
 std::vector<RenderComponent*>& SceneFrameBuilder::WatchedRenderers() {
   // Kept by design: a renderer leaves as it is disabled, which the scenes' reset does to every object.
@@ -204,22 +264,43 @@ void SceneFrameBuilder::Unwatch(RenderComponent& renderer) { std::erase(WatchedR
 void SceneFrameBuilder::UpdateWatched() {
   const std::vector<RenderComponent*>& watched = WatchedRenderers();
   if (watched.empty()) return;
-  const std::vector<CameraView> cameras = EnabledCameras();
-  for (RenderComponent* renderer : watched) renderer->visible_ = SeenBy(*renderer, cameras);
+  const std::vector<CameraView>& cameras = EnabledCameras();
+  const uint64_t views = viewsStamp();
+  for (RenderComponent* renderer : watched) renderer->visible_ = SeenKept(*renderer, cameras, views);
 }
 
 bool SceneFrameBuilder::SeenNow(RenderComponent& renderer) {
   const std::vector<RenderComponent*>& enabled = RenderComponent::all();
   if (std::find(enabled.begin(), enabled.end(), &renderer) == enabled.end()) return false;
-  return SeenBy(renderer, EnabledCameras());
+  const std::vector<CameraView>& cameras = EnabledCameras();
+  return SeenKept(renderer, cameras, viewsStamp());
 }
 
-bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras) {
+bool SceneFrameBuilder::SeenKept(RenderComponent& renderer, const std::vector<CameraView>& cameras, uint64_t views) {
+  RenderComponent::ShapeKey key;
+  if (!renderer.shapeKey(key)) return SeenBy(renderer, cameras, nullptr);
+  RenderComponent::KeptSight& sight = renderer.sight_;
   const int layer = renderer.layer();
-  bool boundsKnown = false, reachKnown = false, hasReach = false;
+  const bool sameShape = sight.known && SameBits(sight.key, key);
+  if (sameShape && sight.views == views && sight.layer == layer) return sight.seen;
+  if (!sameShape) {
+    sight.hasReach = renderer.reachOf(key, sight.centre, sight.radius);
+    sight.key = key;
+  }
+  sight.known = true;
+  sight.views = views;
+  sight.layer = layer;
+  sight.seen = SeenBy(renderer, cameras, &sight);
+  return sight.seen;
+}
+
+bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras,
+                               const RenderComponent::KeptSight* sphere) {
+  const int layer = renderer.layer();
+  bool boundsKnown = false, reachKnown = sphere != nullptr, hasReach = sphere && sphere->hasReach;
   Bounds bounds;
-  Vector3 centre;
-  float radius = 0;
+  Vector3 centre = sphere ? sphere->centre : Vector3();
+  float radius = sphere ? sphere->radius : 0;
   for (const CameraView& view : cameras) {
     if (!view.Sees(layer)) continue;
     // Most renderers lie well inside or well outside a view: a sphere around them, cheaper than

@@ -6,12 +6,12 @@
 
 #include "platform/base/Vector.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/rendering/RenderComponent.h"
 #include "platform/rendering/ViewSides.h"
 
 namespace Engine {
 
 class Camera;
-class RenderComponent;
 
 // Turns the scene's enabled cameras, renderers and lights into one RenderFrame. Cameras come in
 // ascending depth, each followed by its stack; a renderer is marked visible when a camera that sees
@@ -62,10 +62,20 @@ class SceneFrameBuilder {
     const ViewSides* sides;
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
   };
+  struct KeptCameras;
+  static KeptCameras& KeptCameraState();
   static std::vector<OrderedCamera> OrderedCameras();
-  static std::vector<CameraView> EnabledCameras();
+  static bool SameOrderInputs(KeptCameras& kept);
+  // The views of the enabled cameras, kept till the next call.
+  static const std::vector<CameraView>& EnabledCameras();
+  // Moves on whenever EnabledCameras found a view changed.
+  static uint64_t viewsStamp();
   static void UpdateWatched();
-  static bool SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras);
+  // The answer kept for the renderer while neither its shape nor the views changed.
+  static bool SeenKept(RenderComponent& renderer, const std::vector<CameraView>& cameras, uint64_t views);
+  // `sphere`, if given, holds the renderer's reach worked out already.
+  static bool SeenBy(RenderComponent& renderer, const std::vector<CameraView>& cameras,
+                     const RenderComponent::KeptSight* sphere);
   static std::vector<RenderComponent*>& WatchedRenderers();
   void AddCameras(RenderFrame& frame);
   void AddLighting(RenderFrame& frame);

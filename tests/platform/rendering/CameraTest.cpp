@@ -1,5 +1,9 @@
 #include "RenderingTestSupport.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/engine/Layers.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -213,6 +217,91 @@ TEST_F(CameraTest, AWatchedPartSweptAcrossASideFlipsOnTheFrameItsBoxDoes) {
     EXPECT_LT(seen, kFrames + 1);
     Engine::Object::DestroyImmediate(model);
     Engine::Object::DestroyImmediate(camera->gameObject());
+  }
+}
+
+// What a watched renderer's visibility must read: worked out from nothing kept.
+bool SeenAfresh(Engine::MeshRenderer& renderer) {
+  if (!renderer.isActiveAndEnabled()) return false;
+  for (const Camera* camera : Camera::allCameras()) {
+    if (camera->cullingMask.Contains(renderer.gameObject()->layer()) &&
+        Engine::SceneFrameBuilder::InView(renderer.bounds(), camera->renderCamera().viewProjectionMatrix()))
+      return true;
+  }
+  return false;
+}
+
+// Undrawn, a watched renderer's answer is kept while neither it nor the views change: each change
+// here must flip it, on the frame it comes, to what a fresh look finds; and frames with nothing
+// changed after it keep the new answer.
+TEST_F(CameraTest, AKeptVisibilityAnswerGoesWithEveryChangeItComesFrom) {
+  struct Scene {
+    Camera* camera;
+    Engine::GameObject* carrier;
+    Engine::MeshRenderer* box;
+    std::shared_ptr<Engine::Mesh> mesh;
+  };
+  const auto farMesh = [] {
+    const auto at = [](Vector3 p) { return Engine::MeshVertex{p, {0, 0, -1}, {0, 0}}; };
+    return std::make_shared<Engine::Mesh>(
+        "Far", std::vector<Engine::MeshVertex>{at({100, 0, 0}), at({101, 0, 0}), at({100, 1, 0})},
+        std::vector<uint32_t>{0, 1, 2});
+  };
+  const int gui = LayerMask::NameToLayer("GUI");
+  const struct {
+    const char* change;
+    std::function<void(Scene&)> apply;
+  } cases[] = {
+      {"moved aside", [](Scene& s) { s.box->transform()->SetPosition({60, 0, 0}); }},
+      {"its parent moved aside", [](Scene& s) { s.carrier->transform()->SetPosition({60, 0, 0}); }},
+      {"its mesh swapped", [&](Scene& s) { s.box->GetComponent<Engine::MeshFilter>()->SetMesh(farMesh()); }},
+      {"its mesh reshaped in place",
+       [&](Scene& s) {
+         s.mesh->SetGeometry(farMesh()->vertices(), {0, 1, 2});
+       }},
+      {"put on a layer the camera does not see", [&](Scene& s) { s.box->gameObject()->SetLayer(gui); }},
+      {"the camera's mask dropping its layer", [&](Scene& s) { s.camera->cullingMask = LayerMask(LayerMask::FromLayer(gui)); }},
+      {"the camera moved aside", [](Scene& s) { s.camera->transform()->SetPosition({60, 0, -10}); }},
+      {"the camera switched off", [](Scene& s) { s.camera->SetEnabled(false); }},
+      {"the camera swapped for one turned away",
+       [this](Scene& s) {
+         s.camera->SetEnabled(false);
+         MakeCamera("Other", {0, 0, -10})->transform()->SetRotation(Engine::Quaternion::Euler(0, 180, 0));
+       }},
+      {"switched off, moved aside and on again",
+       [](Scene& s) {
+         s.box->SetEnabled(false);
+         s.box->transform()->SetPosition({60, 0, 0});
+         s.box->SetEnabled(true);
+       }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.change);
+    Scene scene{MakeCamera("World", {0, 0, -10}, "MainCamera"), Engine::GameObject::Create("Carrier"),
+                MakeBox("Box", {0, 0, 0}),
+                std::make_shared<Engine::Mesh>("Own",
+                                               std::vector<Engine::MeshVertex>{{{-0.5f, 0, 0}, {0, 0, -1}, {0, 0}},
+                                                                               {{0.5f, 0, 0}, {0, 0, -1}, {0, 0}},
+                                                                               {{0, 0.5f, 0}, {0, 0, -1}, {0, 0}}},
+                                               std::vector<uint32_t>{0, 1, 2})};
+    scene.camera->cullingMask = LayerMask(~LayerMask::FromLayer(gui));
+    scene.box->GetComponent<Engine::MeshFilter>()->SetMesh(scene.mesh);
+    scene.box->transform()->SetParent(scene.carrier->transform());
+    Step();
+    ASSERT_TRUE(scene.box->isVisible());  // followed from here on
+    Step(3);                              // nothing changes: the kept answer stands
+    ASSERT_TRUE(scene.box->isVisible());
+    test.apply(scene);
+    Step();
+    EXPECT_FALSE(SeenAfresh(*scene.box));
+    EXPECT_EQ(scene.box->isVisible(), SeenAfresh(*scene.box));
+    Step(2);
+    EXPECT_EQ(scene.box->isVisible(), SeenAfresh(*scene.box));
+    for (Camera* camera : std::vector<Camera*>(Camera::allCameras()))
+      Engine::Object::DestroyImmediate(camera->gameObject());
+    for (const char* name : {"World", "Other"})
+      if (Engine::GameObject* left = Engine::GameObject::Find(name)) Engine::Object::DestroyImmediate(left);
+    Engine::Object::DestroyImmediate(scene.carrier);
   }
 }
 

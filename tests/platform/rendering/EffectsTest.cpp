@@ -154,7 +154,7 @@ TEST_F(EffectsTest, RingsShowTheirRadiusAndParticlesFollowTheirKeysOverLife) {
   }
 }
 
-// Headless, particles are placed and moved only when somebody looks: a system looked at every
+// Headless, particles are placed, moved and aged only when somebody looks: a system looked at every
 // frame and one first looked at after many frames (past the steps that may wait, the gravity and
 // drag changed on the way, the emitter moving and turning while it emits, then frames of unequal
 // length, more of them than the runs of steps kept) draw the very same particles.
@@ -188,6 +188,8 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
     if (frame < 400) Step();
     else loop_->RunFrame(frame % 3 == 0 ? 1.0 / 45 : 1.0 / 60);
     watched->bounds();
+    // The game reads how many live and whether one stopped: those hold on every frame.
+    ASSERT_EQ(late->particleCount(), watched->particleCount()) << "frame " << frame;
   }
   ASSERT_EQ(frame().particles.size(), 2u);
   const auto& a = frame().particles[0].particles;
@@ -198,6 +200,7 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
     EXPECT_EQ(a[i].position, b[i].position) << i;
     EXPECT_EQ(a[i].rotation, b[i].rotation) << i;
     EXPECT_EQ(a[i].size, b[i].size) << i;
+    EXPECT_EQ(a[i].color, b[i].color) << i;  // as old as each other
   }
 }
 
