@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "ai/ColliderUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/graph/GraphStateSet.h"
+#include "platform/graph/GraphVariableCache.h"
 
 class AIStats;
 class AttributesController;
@@ -57,4 +60,11 @@ class LaneWaypoint : public Engine::Behaviour {
 
   static const std::vector<Engine::Ref<Engine::GameObject>> kNoWaypoints;
   Engine::Ref<LaneWaypointController> controller_;
+  // The same units stand in the waypoint step after step.
+  ColliderUnits standing_;
+  // Asked of every unit on every stay.
+  Engine::GraphVariableCache opponent_{"Opponent"};
+  Engine::GraphStateSet busyStates_{CHASE, ATTACK, DEAD};
+  Engine::GraphStateSet fleeState_{FLEE};
+  Engine::GraphStateSet findMinionsState_{FIND_MINIONS};
 };
