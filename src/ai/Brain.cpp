@@ -474,11 +474,11 @@ void Brain::ChanceCalculation() {
   }
   const Team& friends = friendTeam ? *friendTeam : tmpFriendTeam;
   const Team& enemies = enemyTeam ? *enemyTeam : tmpEnemyTeam;
-  const auto sum = [self](const Team& team) {
+  const auto sum = [this, self](const Team& team) {
     float total = 0;
     for (const auto& entry : team) {
       const Engine::GameObject* object = entry.get();
-      const AttributesController* other = object ? object->GetComponent<AttributesController>() : nullptr;
+      const AttributesController* other = object ? units_.UnitOf(*object) : nullptr;
       if (!other) continue;
       const int hpMax = other->hpMax + other->hpMaxBuff;
       const float fraction = hpMax > 0 ? static_cast<float>(other->hpCurrent) / static_cast<float>(hpMax) : 0;

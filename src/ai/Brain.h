@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/KeptUnits.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -173,6 +174,8 @@ class Brain : public Engine::Behaviour {
 
   // Asked many times a step: the variables found by name once, the states' names read once per
   // build of the graph's states.
+  // The units of the friends and enemies the sensor reports, every step.
+  KeptUnits units_;
   Engine::GraphVariableCache opponent_{"Opponent"};
   Engine::GraphVariableCache friendMinion_{"friendMinion"};
   // By state index, the first state of the same name: what a lookup of the active state's name finds.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ai/ColliderUnits.h"
+#include "ai/KeptUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/graph/GraphStateSet.h"
@@ -61,7 +61,7 @@ class LaneWaypoint : public Engine::Behaviour {
   static const std::vector<Engine::Ref<Engine::GameObject>> kNoWaypoints;
   Engine::Ref<LaneWaypointController> controller_;
   // The same units stand in the waypoint step after step.
-  ColliderUnits standing_;
+  KeptUnits standing_;
   // Asked of every unit on every stay.
   Engine::GraphVariableCache opponent_{"Opponent"};
   Engine::GraphStateSet busyStates_{CHASE, ATTACK, DEAD};
