@@ -62,7 +62,10 @@ void LaneWaypoint::OnTriggerStay(Engine::Collider* other) {
   if (unit->isPlayer) return RecordPlayer(*unit);
   if (unit->LaneNumber != laneNumber) return;
   if (object->CompareTag(TAG_MINION)) return HandOnMinion(*unit, *graph);
-  if (!object->CompareTag(TAG_HERO) || busyStates_.HasActive(*graph)) return;
+  if (!object->CompareTag(TAG_HERO) || graph->IsInState(CHASE) || graph->IsInState(ATTACK) ||
+      graph->IsInState(DEAD)) {
+    return;
+  }
   SteerHero(*unit, *graph, object->GetComponent<Brain>());
 }
 
@@ -73,7 +76,7 @@ void LaneWaypoint::RecordPlayer(AttributesController& unit) const {
 }
 
 void LaneWaypoint::HandOnMinion(AttributesController& unit, Engine::BehaviourGraph& graph) const {
-  const Engine::GameObject* opponent = Engine::ValueOf<Engine::GameObject*>(opponent_.Get(graph.variables()));
+  const Engine::GameObject* opponent = graph.GetObject("Opponent");
   if (opponent && opponent->CompareTag("Tower")) return;
   const int layer = unit.gameObject()->layer();
   if (layer != blueLayer && layer != redLayer) return;
@@ -93,8 +96,8 @@ void LaneWaypoint::SteerHero(AttributesController& unit, Engine::BehaviourGraph&
   unit.laneWayPoint = side.index;
   if (!graph.activeState()) return;
   const int ahead = AiHooks::matchFlow().maxMinionWaypoint(laneNumber, layer);
-  if (fleeState_.HasActive(graph)) Flee(unit, brain, side, ahead);
-  else if (findMinionsState_.HasActive(graph)) FindMinions(unit, brain, side, ahead);
+  if (graph.IsInState(FLEE)) Flee(unit, brain, side, ahead);
+  else if (graph.IsInState(FIND_MINIONS)) FindMinions(unit, brain, side, ahead);
 }
 
 void LaneWaypoint::Flee(AttributesController& unit, Brain* brain, const Side& side, int ahead) const {

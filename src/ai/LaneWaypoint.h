@@ -5,8 +5,6 @@
 #include "ai/KeptUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/graph/GraphStateSet.h"
-#include "platform/graph/GraphVariableCache.h"
 
 class AIStats;
 class AttributesController;
@@ -60,11 +58,7 @@ class LaneWaypoint : public Engine::Behaviour {
 
   static const std::vector<Engine::Ref<Engine::GameObject>> kNoWaypoints;
   Engine::Ref<LaneWaypointController> controller_;
-  // The same units stand in the waypoint step after step.
+  // The same units stand in the waypoint step after step. Their graphs are asked by name: a
+  // lookup kept for one graph would be worked out anew for the next unit's.
   KeptUnits standing_;
-  // Asked of every unit on every stay.
-  Engine::GraphVariableCache opponent_{"Opponent"};
-  Engine::GraphStateSet busyStates_{CHASE, ATTACK, DEAD};
-  Engine::GraphStateSet fleeState_{FLEE};
-  Engine::GraphStateSet findMinionsState_{FIND_MINIONS};
 };

@@ -262,20 +262,10 @@ void TriggerControllers::ResetChaseClocks() {
 }
 
 void TriggerControllers::FixedUpdate() {
-  if (!isActiveAndEnabled()) return;
-  const Engine::BehaviourGraph* graph = behavior.get();
-  if (!graph || Resting(*graph) || DrivenByPlayer()) return;
+  if (!isActiveAndEnabled() || !behavior || DrivenByPlayer()) return;
   CountChase();
   CheckReach();
   DropInvalidOpponent();
-}
-
-// Whether the step would do nothing, as its three checks tell at their start: a unit neither
-// attacking nor chasing, save a minion's attack range, which watches its opponent. Most volumes
-// of a match at most steps, told by the active state alone. Only reads.
-bool TriggerControllers::Resting(const Engine::BehaviourGraph& graph) const {
-  if (attackState_.HasActive(graph)) return false;
-  return range != tipo::Attack || (!chaseState_.HasActive(graph) && !IsMinion());
 }
 
 // The clock carries over from one chase to the next, so a unit that keeps being drawn into chases

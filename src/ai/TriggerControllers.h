@@ -70,7 +70,6 @@ class TriggerControllers : public Engine::Behaviour {
   bool TakesTower(const Engine::GameObject& object, bool valid) const;
   void OnView(const Engine::BehaviourGraph& graph, Engine::GameObject& object, const AttributesController& other);
   void OnAttack(const Engine::BehaviourGraph& graph, Engine::GameObject& object, const AttributesController& other);
-  bool Resting(const Engine::BehaviourGraph& graph) const;
   void CountChase();
   void CheckReach();
   void DropInvalidOpponent();
