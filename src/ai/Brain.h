@@ -172,10 +172,10 @@ class Brain : public Engine::Behaviour {
   // The altar of the hero's side, found at set-up; none in a scene without one.
   Engine::Ref<AltarRegeneration> homeAltar;
 
-  // Asked many times a step: the variables found by name once, the states' names read once per
-  // build of the graph's states.
   // The units of the friends and enemies the sensor reports, every step.
   KeptUnits units_;
+  // Asked many times a step: the variables found by name once, the states' names read once per
+  // build of the graph's states.
   Engine::GraphVariableCache opponent_{"Opponent"};
   Engine::GraphVariableCache friendMinion_{"friendMinion"};
   // By state index, the first state of the same name: what a lookup of the active state's name finds.

@@ -15,6 +15,8 @@ AttributesController* KeptUnits::UnitOf(const Engine::GameObject& object) {
   const uint64_t key = (static_cast<uint64_t>(id.index) << 32) | id.generation;
   auto at = std::lower_bound(entries_.begin(), entries_.end(), key,
                              [](const Entry& entry, uint64_t wanted) { return entry.key < wanted; });
-  if (at == entries_.end() || at->key != key) at = entries_.insert(at, {key, object.GetComponent<AttributesController>()});
+  if (at == entries_.end() || at->key != key) {
+    at = entries_.insert(at, {key, object.GetComponent<AttributesController>()});
+  }
   return at->unit.get();
 }
