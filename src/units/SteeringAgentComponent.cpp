@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/base/Quaternion.h"
-#include "platform/base/SameBits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
@@ -91,7 +90,6 @@ void SteeringAgentComponent::SteerAlongPath(const std::vector<Engine::Vector3>& 
   m_bArrived = false;
   m_path = Engine::PolylinePath(points);
   m_hasPath = !m_path.empty();
-  sought_ = {};
 }
 
 // A unit told to stop stands: the body keeps no ground speed from the path it was following.
@@ -99,7 +97,6 @@ void SteeringAgentComponent::StopSteering() {
   m_bArrived = false;
   m_path = Engine::PolylinePath();
   m_hasPath = false;
-  sought_ = {};
   Engine::Rigidbody* body = m_rigidbody.get();
   if (body && !body->isKinematic) body->velocity = {0, body->velocity.y, 0};
 }
@@ -140,7 +137,8 @@ void SteeringAgentComponent::FixedUpdate() {
   const Engine::BehaviourGraph* graph = m_unitGraph.get();
   if (Awakened() && (!graph || !graph->activeState() || stunState_.HasActive(*graph))) return;
   const Engine::Vector3 position = transform()->position();
-  const Engine::Vector3 seek = SeekFrom(position);
+  const float along = m_path.GetDistanceAlongPath(position);
+  const Engine::Vector3 seek = m_path.GetPointAtDistance(along + m_lookAheadDistance);
   const Engine::Vector3 end = m_path.endPoint();
   Engine::Vector3 velocity;
   if (GroundDistance(position, end) > m_arrivalDistance) {
@@ -153,18 +151,6 @@ void SteeringAgentComponent::FixedUpdate() {
   if (m_bArrived) {
     SendMessageUpwards("OnSteeringRequestSucceeded", {}, Engine::SendMessageOptions::DontRequireReceiver);
   }
-}
-
-// A unit standing where it stood the step before, as one fighting at its path's end does, seeks
-// the same point: the path is not searched again.
-Engine::Vector3 SteeringAgentComponent::SeekFrom(Engine::Vector3 position) {
-  if (sought_.valid && Engine::SameBits(sought_.position, position) &&
-      Engine::SameBits(sought_.lookAhead, m_lookAheadDistance)) {
-    return sought_.seek;
-  }
-  const float along = m_path.GetDistanceAlongPath(position);
-  sought_ = {true, position, m_lookAheadDistance, m_path.GetPointAtDistance(along + m_lookAheadDistance)};
-  return sought_.seek;
 }
 
 void SteeringAgentComponent::Turn(Engine::Vector3 seek, float step) {

@@ -65,20 +65,11 @@ class SteeringAgentComponent : public Engine::Behaviour {
  private:
   bool ModelVisible() const;
   bool Awakened() const;
-  Engine::Vector3 SeekFrom(Engine::Vector3 position);
   void Turn(Engine::Vector3 seek, float step);
   void FollowWithCamera();
   void TurnPlayerHero(float frameTime);
 
   bool m_hasPath = false;
-  // The point sought along the path from where the unit last stood, kept until the path changes.
-  struct Sought {
-    bool valid = false;
-    Engine::Vector3 position;
-    float lookAhead = 0;
-    Engine::Vector3 seek;
-  };
-  Sought sought_;
   Engine::Ref<Engine::PathAgent> agent_;
   // The unit's graph states asked about every step, by the graph's state index.
   Engine::GraphStateSet movingStates_{"Skill Anticipation", "Move To Target", "Chase",        "Find Minions",

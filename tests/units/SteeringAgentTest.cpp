@@ -68,20 +68,6 @@ TEST_F(SteeringAgentTest, StopsAndReportsNearTheEndUnlessAttacking) {
   EXPECT_TRUE(agent_->hasRequest());
 }
 
-// The point sought is kept while the unit stands still; a new path is sought along at once.
-TEST_F(SteeringAgentTest, AUnitStandingStillHeadsAlongANewPath) {
-  Steer({2, 0, 2}, {{2, 0, 2}, {10, 0, 2}});
-  steering_->FixedUpdate();
-  EXPECT_GT(body_->velocity.x, 0);
-  EXPECT_FLOAT_EQ(body_->velocity.z, 0);
-
-  body_->velocity = Vector3::zero();
-  steering_->SteerAlongPath({{2, 0, 2}, {2, 0, 10}});  // no step ran: the unit stands where it stood
-  steering_->FixedUpdate();
-  EXPECT_FLOAT_EQ(body_->velocity.x, 0);
-  EXPECT_GT(body_->velocity.z, 0);
-}
-
 TEST_F(SteeringAgentTest, TheSpeedLimitShrinksWithinTheSlowingDistanceToAQuarterAtLeast) {
   steering_->m_maxSpeed = 4;
   const std::pair<float, float> cases[] = {{10, 4}, {1, 4}, {0.5f, 2}, {0.25f, 1}, {0.1f, 1}, {0, 1}};
