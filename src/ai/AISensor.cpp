@@ -16,10 +16,7 @@ bool Listed(const Brain::Team& team, const Engine::GameObject* object) {
                      [object](const Engine::Ref<Engine::GameObject>& entry) { return entry == object; });
 }
 
-bool ValidUnit(const Engine::GameObject* object) {
-  const auto* unit = object->GetComponent<AttributesController>();
-  return unit && unit->graphIsValid();
-}
+bool ValidUnit(const AttributesController* unit) { return unit && unit->graphIsValid(); }
 
 }  // namespace
 
@@ -85,15 +82,15 @@ void AISensor::OnTriggerStay(Engine::Collider* other) {
   const bool friendly = otherLayer >= 0 && (otherLayer == friendUnitLayer || otherLayer == friendStructureLayer);
   const bool enemy = otherLayer >= 0 && (otherLayer == enemyUnitLayer || otherLayer == enemyStructureLayer);
   if (friendly && !Listed(friendTeam, object)) {
-    if (!ValidUnit(object)) return;
+    if (!ValidUnit(inside_.UnitOf(*object))) return;
     friendTeam.emplace_back(object);
     const bool noOpponents =
         mind && mind->totalHeroOpponents < 1 && mind->totalMinionOpponents < 1 && mind->totalTowerOpponents < 1;
     if (noOpponents) mind->FriendInRange(object);
   } else if (enemy && !Listed(enemyTeam, object)) {
-    if (!ValidUnit(object)) return;
+    const AttributesController* unit = inside_.UnitOf(*object);
+    if (!ValidUnit(unit)) return;
     enemyTeam.emplace_back(object);
-    const auto* unit = object->GetComponent<AttributesController>();
     if (mind && !unit->isInvincible && !unit->isInvisible) mind->EnemyInRange(object);
   }
 }

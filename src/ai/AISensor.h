@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/Brain.h"
+#include "ai/KeptUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/graph/GraphStateSet.h"
@@ -55,6 +56,8 @@ class AISensor : public Engine::Behaviour {
   void Count();
   void Publish();
   bool steppedSincePublication_ = false;
+  // The same units stay inside step after step.
+  KeptUnits inside_;
   // The hero's states in which contacts are not looked at, asked on every stay.
   Engine::GraphStateSet blockingStates_{"Attack", "Stun", "Skill", "Skill Anticipation", "Dead"};
 };

@@ -74,17 +74,24 @@ float Brain::GetPercentualHP() const {
   return static_cast<float>(self->hpCurrent) / static_cast<float>(self->hpMax + self->hpMaxBuff);
 }
 
+// The recorded indices are those a lookup by name finds, the first of a name; the active state is
+// told by that index, worked out once per build of the graph's states.
 std::optional<int> Brain::activeStateIndex() const {
   const Engine::BehaviourGraph* behaviour = graph();
   if (!behaviour || !behaviour->activeState()) return std::nullopt;
-  return behaviour->FindStateIndex(behaviour->activeStateName());
+  if (firstOfNameFor_ != behaviour->statesStamp()) {
+    const auto& states = behaviour->states();
+    firstOfName_.resize(states.size());
+    for (size_t i = 0; i < states.size(); ++i) firstOfName_[i] = behaviour->FindStateIndex(states[i]->name());
+    firstOfNameFor_ = behaviour->statesStamp();
+  }
+  const auto active = static_cast<size_t>(behaviour->activeStateIndex());
+  return active < firstOfName_.size() ? firstOfName_[active] : behaviour->FindStateIndex(behaviour->activeStateName());
 }
 
-bool Brain::InNamedState(std::initializer_list<const char*> names) const {
+bool Brain::InNamedState(const Engine::GraphStateSet& states) const {
   const Engine::BehaviourGraph* behaviour = graph();
-  if (!behaviour || !behaviour->activeState()) return false;
-  const std::string& active = behaviour->activeStateName();
-  return std::any_of(names.begin(), names.end(), [&active](const char* name) { return active == name; });
+  return behaviour && states.HasActive(*behaviour);
 }
 
 void Brain::Send(const char* event) {
@@ -113,7 +120,7 @@ bool Brain::onLayer(const Engine::GameObject* object, int layer) const {
 
 Engine::GameObject* Brain::opponent() const {
   const Engine::BehaviourGraph* behaviour = graph();
-  return behaviour && behaviour->HasVariable(kOpponent) ? behaviour->GetObject(kOpponent) : nullptr;
+  return behaviour ? Engine::ValueOf<Engine::GameObject*>(opponent_.Get(behaviour->variables())) : nullptr;
 }
 
 void Brain::SetOpponent(Engine::GameObject* value) {
@@ -123,7 +130,7 @@ void Brain::SetOpponent(Engine::GameObject* value) {
 
 Engine::GameObject* Brain::friendMinion() const {
   const Engine::BehaviourGraph* behaviour = graph();
-  return behaviour && behaviour->HasVariable(kFriendMinion) ? behaviour->GetObject(kFriendMinion) : nullptr;
+  return behaviour ? Engine::ValueOf<Engine::GameObject*>(friendMinion_.Get(behaviour->variables())) : nullptr;
 }
 
 float Brain::DistanceTo(const Engine::GameObject* other) const {
@@ -467,11 +474,11 @@ void Brain::ChanceCalculation() {
   }
   const Team& friends = friendTeam ? *friendTeam : tmpFriendTeam;
   const Team& enemies = enemyTeam ? *enemyTeam : tmpEnemyTeam;
-  const auto sum = [self](const Team& team) {
+  const auto sum = [this, self](const Team& team) {
     float total = 0;
     for (const auto& entry : team) {
       const Engine::GameObject* object = entry.get();
-      const AttributesController* other = object ? object->GetComponent<AttributesController>() : nullptr;
+      const AttributesController* other = object ? units_.UnitOf(*object) : nullptr;
       if (!other) continue;
       const int hpMax = other->hpMax + other->hpMaxBuff;
       const float fraction = hpMax > 0 ? static_cast<float>(other->hpCurrent) / static_cast<float>(hpMax) : 0;

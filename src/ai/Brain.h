@@ -1,13 +1,15 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ai/KeptUnits.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/graph/GraphStateSet.h"
+#include "platform/graph/GraphVariableCache.h"
 
 class AltarRegeneration;
 class AttributesController;
@@ -123,7 +125,8 @@ class Brain : public Engine::Behaviour {
   }
   // None without a graph or an active state.
   std::optional<int> activeStateIndex() const;
-  bool InNamedState(std::initializer_list<const char*> names) const;
+  // The graph's active state has one of the set's names; false without a graph or a state.
+  bool InNamedState(const Engine::GraphStateSet& states) const;
   void Send(const char* event);
   void LeaveAlly();
   void SetArrival(float distance);
@@ -168,4 +171,19 @@ class Brain : public Engine::Behaviour {
 
   // The altar of the hero's side, found at set-up; none in a scene without one.
   Engine::Ref<AltarRegeneration> homeAltar;
+
+  // The units of the friends and enemies the sensor reports, every step.
+  KeptUnits units_;
+  // Asked many times a step: the variables found by name once, the states' names read once per
+  // build of the graph's states.
+  Engine::GraphVariableCache opponent_{"Opponent"};
+  Engine::GraphVariableCache friendMinion_{"friendMinion"};
+  // By state index, the first state of the same name: what a lookup of the active state's name finds.
+  mutable std::vector<int> firstOfName_;
+  mutable uint64_t firstOfNameFor_ = 0;  // the graph's states stamp
+  Engine::GraphStateSet attackState_{"Attack"};
+  Engine::GraphStateSet engagingStates_{"Attack", "Idle", "Find Minions", "Follow Minions"};
+  Engine::GraphStateSet castingStates_{"Skill Anticipation", "Skill", "Stun"};
+  Engine::GraphStateSet openToFriendStates_{"Idle", "Flee", "Find Minions"};
+  Engine::GraphStateSet followMinionsState_{"Follow Minions"};
 };

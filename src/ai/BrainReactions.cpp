@@ -157,7 +157,7 @@ void Brain::EnemyInRange(Engine::GameObject* enemy) {
     Engine::GameObject* kept = myLastOpponent.get();
     if (kept && !onLayer(kept, mortoLayer)) {
       SetOpponent(kept);
-      if (!InNamedState({"Attack", "Idle", "Find Minions", "Follow Minions"})) return;
+      if (!InNamedState(engagingStates_)) return;
       returningToAltar = false;
       LeaveAlly();
       ReactByTag(enemy, kept);
@@ -167,24 +167,24 @@ void Brain::EnemyInRange(Engine::GameObject* enemy) {
     LeaveAlly();
     myLastOpponent = nullptr;
   }
-  const auto* other = enemy->GetComponent<AttributesController>();
+  const AttributesController* other = units_.UnitOf(*enemy);
   if (other && other->isInvisible) return;
   const Engine::BehaviourGraph* behaviour = graph();
   if (DistanceTo(enemy) > kIgnoreEnemyBeyond || !behaviour || !behaviour->activeState()) return;
   // A hero under attack is not switched for another.
-  if (enemy->CompareTag("Hero") && enemy != tmpOpponent.get() && InNamedState({"Attack"})) return;
-  if (InNamedState({"Skill Anticipation", "Skill", "Stun"})) return;
+  if (enemy->CompareTag("Hero") && enemy != tmpOpponent.get() && InNamedState(attackState_)) return;
+  if (InNamedState(castingStates_)) return;
   Engine::GameObject* current = opponent();
   Engine::GameObject* chosen = Tagged(current, {"Hero", "Tower", "Nexus"}) ? current : enemy;
   tmpOpponent = chosen;
-  if (!InNamedState({"Attack", "Idle", "Find Minions", "Follow Minions"})) return;
+  if (!InNamedState(engagingStates_)) return;
   ReactByTag(chosen, chosen);
 }
 
 void Brain::FriendInRange(Engine::GameObject* friendUnit) {
   if (returningToAltar || healingOnAltar || !enabled() || !friendUnit) return;
   tmpHP = GetPercentualHP();
-  const auto* other = friendUnit->GetComponent<AttributesController>();
+  const AttributesController* other = units_.UnitOf(*friendUnit);
   const bool playerHero = friendUnit->CompareTag("Hero") && other && other->isPlayer;
   if (!(friendUnit->CompareTag("Minion") || playerHero) || anyOpponentCounted()) return;
   if (tmpHP < kLowHealthFraction) {
@@ -193,8 +193,8 @@ void Brain::FriendInRange(Engine::GameObject* friendUnit) {
   }
   Engine::GameObject* followed = friendMinion();
   const bool followingAHero = followed && followed->CompareTag("Hero");
-  const bool open = InNamedState({"Idle", "Flee", "Find Minions"}) ||
-                    (InNamedState({"Follow Minions"}) && followingAHero && followed != friendUnit);
+  const bool open = InNamedState(openToFriendStates_) ||
+                    (InNamedState(followMinionsState_) && followingAHero && followed != friendUnit);
   if (!open) return;
   const float distance = DistanceTo(friendUnit);
   if (friendUnit->CompareTag("Hero") && distance > kFollowHeroWithin) return;

@@ -300,14 +300,18 @@ void TriggerControllers::CheckReach() {
   // Reach is counted to the opponent's edge: its half-size along z, for a unit as for a
   // structure. Counted to a unit's centre, an opponent that touches the volume would be out of
   // reach at once, and two units would stand for good between taking and dropping each other.
-  const Found& found = FoundFor(*target);
-  const Engine::Collider* collider = found.opponentCollider.get();
-  structureCompensation = (collider ? collider->bounds().extents().z : 0.0f) + kReachAllowance;
   const AttributesController* self = unit();
   if (!self) return;
+  const Found& found = FoundFor(*target);
   const float distance = Engine::Vector3::Distance(self->transform()->position(), target->transform()->position());
   const Engine::SphereCollider* sphere = found.sphere.get();
-  if (distance <= (sphere ? sphere->sphere().radius : 0.0f) + structureCompensation) return;
+  const float radius = sphere ? sphere->sphere().radius : 0.0f;
+  // An opponent within reach of its centre is within reach of its edge: most steps of a fight
+  // need not work its half-size out.
+  if (distance <= radius + kReachAllowance) return;
+  const Engine::Collider* collider = found.opponentCollider.get();
+  structureCompensation = (collider ? collider->bounds().extents().z : 0.0f) + kReachAllowance;
+  if (distance <= radius + structureCompensation) return;
   if (self->isHero() && !target->CompareTag("Minion")) {
     Send("AIChase");
     return;

@@ -41,7 +41,7 @@ class TriggerControllers : public Engine::Behaviour {
   bool bActivated = false;
   tipo range = tipo::Attack;
   int redStructuresLayer = -1, blueStructuresLayer = -1;
-  float structureCompensation = 0;
+  float structureCompensation = 0;  // the opponent's half-size and the allowance, as last counted
 
  private:
   // A unit inside the volume, looked up once when it enters.

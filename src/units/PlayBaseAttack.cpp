@@ -22,18 +22,38 @@ void PlayBaseAttack::Read(Engine::ActionReader& r) {
 
 Engine::GameObject* PlayBaseAttack::model() const {
   // A unit without an animated model attacks from its own object.
-  Engine::GameObject* found = Get(gameObject);
+  Engine::GameObject* found = nullptr;
+  if (gameObject.source == Engine::ObjectParam::Source::Variable) {
+    if (!modelVariable_) modelVariable_.emplace(gameObject.name);
+    const Engine::GraphVariable* variable = modelVariable_->Get(variables());
+    found = variable ? variable->objectValue() : nullptr;
+  } else {
+    found = Get(gameObject);
+  }
   return found ? found : owner();
 }
 
-Engine::Animation* PlayBaseAttack::animation() const {
-  Engine::GameObject* model = this->model();
-  return model ? model->GetComponent<Engine::Animation>() : nullptr;
+const PlayBaseAttack::Found& PlayBaseAttack::FoundFor(Engine::GameObject* model) const {
+  if (!found_.at.Holds() || found_.model != model) {
+    found_.at.Take();
+    found_.model = model;
+    found_.unit = model ? model->GetComponentInParent<AttributesController>() : nullptr;
+    found_.animation = model ? model->GetComponent<Engine::Animation>() : nullptr;
+  }
+  return found_;
 }
 
-AttributesController* PlayBaseAttack::unit() const {
-  Engine::GameObject* model = this->model();
-  return model ? model->GetComponentInParent<AttributesController>() : nullptr;
+Engine::Animation* PlayBaseAttack::animation() const { return FoundFor(model()).animation.get(); }
+
+AttributesController* PlayBaseAttack::unit() const { return FoundFor(model()).unit.get(); }
+
+const AttributesController* PlayBaseAttack::UnitOf(Engine::GameObject& opponent) const {
+  if (!found_.opponentAt.Holds() || found_.opponent != &opponent) {
+    found_.opponentAt.Take();
+    found_.opponent = &opponent;
+    found_.opponentUnit = opponent.GetComponent<AttributesController>();
+  }
+  return found_.opponentUnit.get();
 }
 
 void PlayBaseAttack::DoRandom() { a = GameRandom::Range(0, 2); }
@@ -47,9 +67,9 @@ void PlayBaseAttack::OnEnter() {
 void PlayBaseAttack::OnUpdate() {
   AttributesController* attacker = unit();
   if (isMultiplayer || !attacker || attacker->cannotAttack) return;
-  Engine::GameObject* opponent = graph().HasVariable("Opponent") ? graph().GetObject("Opponent") : nullptr;
+  Engine::GameObject* opponent = Engine::ValueOf<Engine::GameObject*>(opponent_.Get(graph().variables()));
   if (!opponent) return;
-  const auto* opponentUnit = opponent->GetComponent<AttributesController>();
+  const AttributesController* opponentUnit = UnitOf(*opponent);
   if (!opponentUnit || !opponentUnit->graphIsValid()) return;
   timerToDamage += Engine::Time::deltaTime();
   Engine::Animation* anim = animation();

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/animation/Animation.h"
+#include "platform/engine/LookupStamp.h"
+#include "platform/engine/Ref.h"
 #include "platform/graph/GraphAction.h"
+#include "platform/graph/GraphVariableCache.h"
+
+class AttributesController;
 
 // The basic attack of a unit graph's attack state: plays one of two attack animations and, at a
 // set moment of it, lands the unit's basic attack, at most once per second.
@@ -27,5 +33,32 @@ class PlayBaseAttack : public Engine::GraphAction {
  private:
   Engine::GameObject* model() const;
   Engine::Animation* animation() const;
-  class AttributesController* unit() const;
+  AttributesController* unit() const;
+  const AttributesController* UnitOf(Engine::GameObject& opponent) const;
+
+  // What every update of the attack looks up on the model and on the opponent, found again once
+  // either is another or a lookup may have changed (see LookupStamp).
+  struct Found {
+    Engine::LookupStamp at;
+    const Engine::GameObject* model = nullptr;
+    Engine::Ref<AttributesController> unit;
+    Engine::Ref<Engine::Animation> animation;
+    Engine::LookupStamp opponentAt;
+    const Engine::GameObject* opponent = nullptr;
+    Engine::Ref<AttributesController> opponentUnit;
+
+    // A copy starts unfound: it belongs to another graph.
+    Found() = default;
+    Found(const Found&) {}
+    Found& operator=(const Found&) {
+      at = opponentAt = Engine::LookupStamp();
+      return *this;
+    }
+  };
+  const Found& FoundFor(Engine::GameObject* model) const;
+
+  // The model's and the opponent's variables, found by name once.
+  mutable std::optional<Engine::GraphVariableCache> modelVariable_;
+  Engine::GraphVariableCache opponent_{"Opponent"};
+  mutable Found found_;
 };

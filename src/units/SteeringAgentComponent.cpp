@@ -206,11 +206,13 @@ void SteeringAgentComponent::FollowWithCamera() {
 }
 
 void SteeringAgentComponent::TurnPlayerHero(float frameTime) {
+  // Every unit but the player's hero stops at the first test.
   const AttributesController* unit = m_attributesController.get();
+  if (!unit || !unit->isPlayer) return;
   Engine::Rigidbody* body = m_rigidbody.get();
   const Engine::BehaviourGraph* graph = m_unitGraph.get();
-  if (!unit || !unit->isPlayer || !ModelVisible() || !Awakened() || !body || body->isKinematic || !graph ||
-      stunState_.HasActive(*graph) || !movingStates_.HasActive(*graph)) {
+  if (!ModelVisible() || !Awakened() || !body || body->isKinematic || !graph || stunState_.HasActive(*graph) ||
+      !movingStates_.HasActive(*graph)) {
     return;
   }
   const Engine::Vector3 velocity = Flat(body->velocity);

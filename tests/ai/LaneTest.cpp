@@ -138,6 +138,37 @@ TEST_F(LaneTest, MinionsAreHandedOnUnlessFightingATower) {
   EXPECT_EQ(other->laneWayPoint, 2);
 }
 
+// A waypoint keeps the units standing in it from step to step: a body that becomes a unit inside
+// is handed on from then on, and one whose unit went is let be.
+TEST_F(LaneTest, ABodyThatBecomesAUnitInsideIsHandedOnAndOneWhoseUnitWentIsLetBe) {
+  Engine::GameObject* lane = MakeLane("LaneA", 1, 5);
+  Frames(1);
+  Engine::GameObject* body = Engine::GameObject::Create("Minion");
+  body->SetTag("Minion");
+  body->SetLayer(Engine::LayerMask::NameToLayer("BlueSide"));
+  auto* collider = body->AddComponent<Engine::SphereCollider>();
+  LaneWaypoint* point = Point(lane, 3);  // blue index 1: on to "waypoint2" at x 20
+  point->OnTriggerStay(collider);        // nothing to hand on yet
+
+  body->AddComponent<Engine::BehaviourGraph>()->Load(graph_);
+  auto* unit = body->AddComponent<AttributesController>();
+  unit->AwakeCharacter();
+  unit->LaneNumber = 1;
+  Engine::GameObject* marker = Engine::GameObject::Create("marker");
+  unit->target = marker;
+  Frames(1);
+  body->GetComponent<Engine::BehaviourGraph>()->SetState("Idle");
+  point->OnTriggerStay(collider);
+  EXPECT_EQ(unit->laneWayPoint, 1);
+  EXPECT_FLOAT_EQ(marker->transform()->position().x, 20);
+
+  marker->transform()->SetPosition({-1, 0, 0});
+  Engine::Object::Destroy(unit);
+  Frames(1);
+  point->OnTriggerStay(collider);
+  EXPECT_FLOAT_EQ(marker->transform()->position().x, -1);
+}
+
 TEST_F(LaneTest, AFleeingHeroGoesBackOrFindsItsMinions) {
   struct Case {
     int hp, waypoint, minionsAt;
