@@ -143,12 +143,15 @@ void World::SetBehaviourIdle(Behaviour* behaviour, bool idle) {
   for (int pass = 0; pass < kPassCount; ++pass) {
     if (behaviour->passIndex_[pass] < 0) continue;
     PassList& list = passes_[pass];
-    list.awakeStale = true;
     int& awakeAt = behaviour->awakeIndex_[pass];
-    if (idle && awakeAt >= 0) {
-      list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
+    if (idle) {
+      // A hole is enough: the list is made again only when one wakes.
+      if (awakeAt >= 0) list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
       awakeAt = -1;
-    } else if (!idle && list.running > 0) {
+      continue;
+    }
+    list.awakeStale = true;
+    if (list.running > 0) {
       list.wokeWhileRunning = true;
       list.awakeEnd = 0;
     }
