@@ -212,10 +212,29 @@ void RoutineRunner::Run(Phase phase) {
   const size_t count = stacks_.size();
   for (size_t i = 0; i < count; ++i) {
     Stack& stack = *stacks_[i];
-    if (stack.stopped || stack.running) continue;
+    if (stack.stopped || stack.running || StillWaiting(stack, phase)) continue;
     Step(stack, phase);
   }
   Compact();
+}
+
+// What Step would find before resuming anything, for the waits that are a plain comparison: most
+// routines wait on a time or another phase, and are passed over without a step.
+bool RoutineRunner::StillWaiting(const Stack& stack, Phase phase) const {
+  if (stack.frames.empty() || !stack.owner) return false;
+  const Routine::Handle leaf = stack.frames.back();
+  if (leaf.done()) return false;
+  using Kind = RoutineWait::Kind;
+  const RoutineWait& wait = leaf.promise().wait;
+  switch (wait.kind) {
+    case Kind::Nested:
+    case Kind::SecondsRealtime:
+    case Kind::SecondsWallClock:  // clocks read as Step reads them, not a moment before
+    case Kind::Until:
+    case Kind::While:
+    case Kind::Operation: return false;  // Step asks them, once
+    default: return !Ready(wait, phase);
+  }
 }
 
 void RoutineRunner::Compact() {

@@ -48,6 +48,7 @@ class RoutineRunner {
 
   void Step(Stack& stack, Phase phase, bool fresh = false);
   bool Ready(const RoutineWait& wait, Phase phase) const;
+  bool StillWaiting(const Stack& stack, Phase phase) const;
   void Stamp(RoutineWait& wait) const;
   void Finish(Stack& stack);
   void ResumeWaitersOf(uint64_t id, Phase phase);

@@ -143,14 +143,33 @@ void World::SetBehaviourIdle(Behaviour* behaviour, bool idle) {
   for (int pass = 0; pass < kPassCount; ++pass) {
     if (behaviour->passIndex_[pass] < 0) continue;
     PassList& list = passes_[pass];
-    list.awakeStale = true;
     int& awakeAt = behaviour->awakeIndex_[pass];
-    if (idle && awakeAt >= 0) {
-      list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
+    if (idle) {
+      // A hole is enough: the list is made again only when one wakes.
+      if (awakeAt >= 0) list.awake[static_cast<size_t>(awakeAt)].behaviour = nullptr;
       awakeAt = -1;
-    } else if (!idle && list.running > 0) {
+      continue;
+    }
+    if (list.running > 0) {
+      list.awakeStale = true;
       list.wokeWhileRunning = true;
       list.awakeEnd = 0;
+    } else if (!list.awakeStale) {
+      // The awake ones stay in the order of their places among the members, so a waking one finds
+      // its place by search: mostly the hole it left on going idle, else a new entry there.
+      const auto at = static_cast<uint32_t>(behaviour->passIndex_[pass]);
+      auto it = std::lower_bound(list.awake.begin(), list.awake.end(), at,
+                                 [](const PassList::Awake& entry, uint32_t place) { return entry.at < place; });
+      const auto index = static_cast<size_t>(it - list.awake.begin());
+      awakeAt = static_cast<int>(index);
+      if (it != list.awake.end() && it->at == at && !it->behaviour) {
+        it->behaviour = behaviour;
+        continue;
+      }
+      list.awake.insert(it, {behaviour, at});
+      for (size_t later = index + 1; later < list.awake.size(); ++later) {
+        if (Behaviour* moved = list.awake[later].behaviour) ++moved->awakeIndex_[pass];
+      }
     }
   }
 }

@@ -15,6 +15,12 @@ GameObject* GraphAction::owner() const { return graph_->gameObject(); }
 GraphVariables& GraphAction::variables() const { return graph_->variables(); }
 void GraphAction::SendEvent(const std::string& event) const { graph_->SendEvent(event); }
 
+void GraphAction::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (graph_) graph_->ActionFinished();
+}
+
 void BehaviourGraph::Reflect(Reflector& r) {
   r.Field("graph", graphName_);
   r.Field("fsmName", fsmName_);
@@ -59,6 +65,7 @@ bool BehaviourGraph::Load(std::shared_ptr<const GraphDefinition> definition) {
   queue_.clear();
   delayed_.clear();
   BuildRuntime();
+  Wake();
   if (awoken()) EnsureStarted();
   return true;
 }
@@ -111,6 +118,7 @@ void BehaviourGraph::SendEventDelayed(const std::string& event, float delaySecon
   if (delaySeconds <= 0.0f) return SendEvent(event);
   if (!canReceive()) return;
   delayed_.push_back({event, Time::timeAsDouble() + delaySeconds});
+  Wake();
 }
 
 bool BehaviourGraph::SetState(const std::string& state) {
@@ -132,6 +140,9 @@ GraphState* BehaviourGraph::GetState(int index) const {
 }
 
 int BehaviourGraph::FindStateIndex(std::string_view state) const {
+  // Callers often ask with the active state's own name (names are unique).
+  if (active_ >= 0 && state.data() == activeStateName().data() && state.size() == activeStateName().size())
+    return active_;
   for (const auto& s : states_) {
     if (s->name() == state) return s->index();
   }
@@ -161,6 +172,46 @@ void BehaviourGraph::Process() {
     if (queue_.empty()) break;
   }
   processing_ = false;
+  if (!inFrameCall_) IdleIfNothingDue();  // a frame call decides once it has returned
+}
+
+// Nothing due is when neither Update nor FixedUpdate would do anything: every change that could
+// give them something (an event, a state change, an action finishing from outside, a delayed
+// event, enabling, loading) goes through Process or wakes the graph itself.
+bool BehaviourGraph::HasFrameWork() const {
+  if (!canReceive()) return false;
+  if (!started_ || !queue_.empty() || !delayed_.empty()) return true;
+  if (active_ < 0) return false;
+  const auto& actions = states_[active_]->actions_;
+  if (nextEnter_ < actions.size()) return true;
+  bool allFinished = true;
+  for (const auto& action : actions) {
+    if (action->finished_) continue;
+    if (action->entered_ && action->steps_ != 0) return true;
+    allFinished = false;
+  }
+  return allFinished && !finishedQueued_;
+}
+
+void BehaviourGraph::IdleIfNothingDue() {
+  const bool work = HasFrameWork();
+  if (work && idle()) {
+    Wake();
+  } else if (!work && !idle()) {
+    Idle();
+  }
+}
+
+void BehaviourGraph::ActionFinished() {
+  if (!processing_ && idle()) Wake();  // within its own calls, Process decides when they return
+}
+
+bool BehaviourGraph::HasFixedSteps() const {
+  if (active_ < 0) return false;
+  for (const auto& action : states_[active_]->actions_) {
+    if (action->entered_ && !action->finished_ && (action->steps_ & GraphAction::kStepsFixedUpdate)) return true;
+  }
+  return false;
 }
 
 bool BehaviourGraph::HandleRequest(const Request& request, int& changes) {
@@ -241,15 +292,16 @@ bool BehaviourGraph::ReEnterAction(GraphAction& action) {
   return true;
 }
 
+// Actions whose type leaves this step to GraphAction are passed over: their call would do nothing.
 template <typename Step>
-void BehaviourGraph::RunActions(Step step) {
+void BehaviourGraph::RunActions(uint8_t kind, Step step) {
   if (active_ < 0 || processing_) return;
   processing_ = true;
   const int state = active_;
   const auto& actions = states_[state]->actions_;
   for (size_t i = 0; i < nextEnter_ && i < actions.size(); ++i) {
     GraphAction& action = *actions[i];
-    if (action.finished_ || !action.entered_) continue;
+    if (action.finished_ || !action.entered_ || !(action.steps_ & kind)) continue;
     step(action);
     if (!queue_.empty() || active_ != state) break;  // an event ends the state's turn
   }
@@ -258,16 +310,20 @@ void BehaviourGraph::RunActions(Step step) {
 }
 
 void BehaviourGraph::Update() {
-  if (!canReceive()) return;
+  if (!canReceive()) return Idle();  // unloaded: Load wakes it
+  inFrameCall_ = true;
   EnsureStarted();
   Process();  // enters left waiting while the graph was disabled
   FireDueEvents();
-  RunActions([](GraphAction& action) { action.OnUpdate(); });
+  RunActions(GraphAction::kStepsUpdate, [](GraphAction& action) { action.OnUpdate(); });
+  inFrameCall_ = false;
+  IdleIfNothingDue();
 }
 
 void BehaviourGraph::FixedUpdate() {
   if (!canReceive() || !started_) return;
-  RunActions([](GraphAction& action) { action.OnFixedUpdate(); });
+  if (!HasFixedSteps()) return Process();  // what the actions' turn would end with
+  RunActions(GraphAction::kStepsFixedUpdate, [](GraphAction& action) { action.OnFixedUpdate(); });
 }
 
 void BehaviourGraph::OnDisable() {

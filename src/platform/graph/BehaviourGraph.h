@@ -141,8 +141,13 @@ class BehaviourGraph : public Behaviour {
   void ChangeTo(int state);
   void EnterNextAction();
   void QueueFinishedIfDone();
+  bool HasFrameWork() const;
+  bool HasFixedSteps() const;
+  void IdleIfNothingDue();
+  friend class GraphAction;
+  void ActionFinished();
   template <typename Step>
-  void RunActions(Step step);
+  void RunActions(uint8_t kind, Step step);
   void FireDueEvents();
 
   std::string graphName_;
@@ -159,6 +164,7 @@ class BehaviourGraph : public Behaviour {
   size_t nextEnter_ = 0;
   bool finishedQueued_ = false;
   bool processing_ = false;
+  bool inFrameCall_ = false;  // within Update, which settles idleness once at its end
   std::deque<Request> queue_;
   std::vector<DelayedEvent> delayed_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/graph/ActionReader.h"
@@ -27,7 +28,9 @@ class GraphAction {
 
   const std::string& typeName() const { return typeName_; }
   bool finished() const { return finished_; }
-  void Finish() { finished_ = true; }
+  // Finished from outside the graph's own calls (a callback, another component), the graph
+  // wakes to send its state's FINISHED at its next frame call, as it would have while awake.
+  void Finish();
 
   BehaviourGraph& graph() const { return *graph_; }
   GraphState& state() const { return *state_; }
@@ -51,6 +54,10 @@ class GraphAction {
   std::string typeName_;
   bool finished_ = false;
   bool entered_ = false;
+  // Which of OnUpdate / OnFixedUpdate the type overrides (every one for a type made otherwise):
+  // a graph whose running actions need neither leaves the frame passes until something happens.
+  uint8_t steps_ = kStepsUpdate | kStepsFixedUpdate;
+  static constexpr uint8_t kStepsUpdate = 1, kStepsFixedUpdate = 2;
 };
 
 }  // namespace Engine

@@ -34,7 +34,11 @@ GraphActionRegistry::GraphActionRegistry() { RegisterBuiltinGraphActions(*this);
 void GraphActionRegistry::Add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
 
 void GraphActionRegistry::Register(std::string name, GraphActionCallbacks callbacks) {
-  Add(std::move(name), [callbacks] { return std::unique_ptr<GraphAction>(new CallbackAction(callbacks)); });
+  Add(std::move(name), [callbacks] {
+    auto action = std::unique_ptr<GraphAction>(new CallbackAction(callbacks));
+    action->steps_ = callbacks.update ? GraphAction::kStepsUpdate : 0;
+    return action;
+  });
 }
 
 std::unique_ptr<GraphAction> GraphActionRegistry::Create(const std::string& name) const {

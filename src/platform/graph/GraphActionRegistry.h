@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,11 @@ class GraphActionRegistry {
   template <typename T>
   void Register(std::string name) {
     static_assert(std::is_base_of_v<GraphAction, T>);
-    Add(std::move(name), [] { return std::unique_ptr<GraphAction>(new T()); });
+    Add(std::move(name), [] {
+      auto action = std::unique_ptr<GraphAction>(new T());
+      action->steps_ = StepsOf<T>();
+      return action;
+    });
   }
   void Register(std::string name, GraphActionCallbacks callbacks);
 
@@ -39,6 +44,13 @@ class GraphActionRegistry {
   std::vector<std::string> names() const;
 
  private:
+  // Where T leaves a step to GraphAction, its member pointer is still GraphAction's.
+  template <typename T>
+  static constexpr uint8_t StepsOf() {
+    using Empty = void (GraphAction::*)();
+    return static_cast<uint8_t>((std::is_same_v<decltype(&T::OnUpdate), Empty> ? 0 : GraphAction::kStepsUpdate) |
+                                (std::is_same_v<decltype(&T::OnFixedUpdate), Empty> ? 0 : GraphAction::kStepsFixedUpdate));
+  }
   GraphActionRegistry();
   void Add(std::string name, Factory factory);
 

@@ -143,9 +143,8 @@ GraphVariable* GraphVariables::Find(std::string_view name) const {
   return it->second;
 }
 
-const GraphVariable* GraphVariableCache::Get(const GraphVariables& variables) const {
+const GraphVariable* GraphVariableCache::Lookup(const GraphVariables& variables) const {
   const auto& all = variables.all();
-  if (variable_ && index_ < all.size() && all[index_] == variable_) return variable_.get();
   variable_.reset();
   const GraphVariable* found = variables.Find(name_);
   for (size_t i = 0; found && i < all.size(); ++i) {
