@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   void RefreshHpMax();
   void RefreshDamage();
   void RefreshMovement();
+  // The step's refresh: movement is worked out again only when what it is made of changed.
+  void RefreshMovementIfChanged();
   void RefreshAttackRange();
   void RefreshViewAndChaseRange();
   void RefreshLevelLabel();
@@ -305,6 +308,7 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::GameObject* GraphObject(const char* name) const;
   bool GraphBool(const char* name) const;
   bool InState(const Engine::GraphStateSet& states) const;
+  AttributesController* OpponentUnit(Engine::GameObject& opponent);
 
   Engine::Ref<Engine::BehaviourGraph> behavior_;
   // Asked of every unit a range volume meets, each physics step.
@@ -317,6 +321,18 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
   bool attackLeftKinematic_ = false;
+  // What the speed was last worked out from; the agents are only ever set by RefreshMovement.
+  struct MovementInputs {
+    float movement = 0, movementBuff = 0, movementCap = 0;
+    Engine::ObjectId steering, path;
+  };
+  MovementInputs MovementInputsNow() const;
+  std::optional<MovementInputs> movementFrom_;
+  // Damage as last raised by onRefreshDamage: its listeners read only `damage`.
+  std::optional<float> damageRaised_;
+  // The opponent's unit, kept with the object it was found on (a destroyed one reads null).
+  Engine::ObjectId opponentObject_;
+  Engine::Ref<AttributesController> opponentUnit_;
   // The side a unit died on: the death report of "ZeroHP" moves it to "Morto" before its banner.
   int layerAtDeath_ = -1;
 };

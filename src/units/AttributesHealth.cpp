@@ -185,8 +185,8 @@ void AttributesController::FixedUpdate() {
     myLayer = kMorePlayerLayer;
     gameObject()->SetLayer(kMorePlayerLayer);
   }
-  if (targetOpponent) {
-    auto* opponent = targetOpponent->GetComponent<AttributesController>();
+  if (Engine::GameObject* opponentObject = targetOpponent.get()) {
+    const AttributesController* opponent = OpponentUnit(*opponentObject);
     if (opponent && opponent->hpCurrent < 1) {
       if (controlled) {
         UnitServices::playerControl().clearPlayerOpponent();
@@ -199,7 +199,7 @@ void AttributesController::FixedUpdate() {
   }
   BuffBehaviour();
   HealthOverTimeBehaviour();
-  RefreshMovement();
+  RefreshMovementIfChanged();
   RefreshDamage();
   Engine::Transform* self = transform();
   Engine::Vector3 position = self->position();
@@ -221,6 +221,15 @@ void AttributesController::FixedUpdate() {
   if (lastTowerSourceAttackedTime > 0) lastTowerSourceAttackedTime -= dt;
   if (returningToAltar) ReturnToAltarStep();
   if (characterType == CharacterType::Minion && rigidbody_) AlternateKinematicWhileAttacking();
+}
+
+AttributesController* AttributesController::OpponentUnit(Engine::GameObject& opponent) {
+  AttributesController* unit = opponentUnit_.get();
+  if (opponentObject_ == opponent.objectId() && unit && unit->gameObject() == &opponent) return unit;
+  unit = opponent.GetComponent<AttributesController>();
+  opponentObject_ = opponent.objectId();
+  opponentUnit_ = unit;
+  return unit;
 }
 
 // An attacking minion's body alternates between kinematic and moved by physics each step. Leaving the
