@@ -17,7 +17,7 @@ bool Listed(const Brain::Team& team, const Engine::GameObject* object) {
 }
 
 bool ValidUnit(const Engine::GameObject* object) {
-  const auto* unit = object->GetComponent<AttributesController>();
+  const auto* unit = AttributesController::Of(object);
   return unit && unit->graphIsValid();
 }
 
@@ -93,7 +93,7 @@ void AISensor::OnTriggerStay(Engine::Collider* other) {
   } else if (enemy && !Listed(enemyTeam, object)) {
     if (!ValidUnit(object)) return;
     enemyTeam.emplace_back(object);
-    const auto* unit = object->GetComponent<AttributesController>();
+    const auto* unit = AttributesController::Of(object);
     if (mind && !unit->isInvincible && !unit->isInvisible) mind->EnemyInRange(object);
   }
 }

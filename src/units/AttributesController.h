@@ -43,6 +43,12 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   static constexpr float kGroundHeight = 0.02f;
   static constexpr int kMorePlayerLayer = 8;  // a living controlled unit found on "Morto" goes here
 
+  // The unit of an object, as GetComponent finds it, but kept once found: the physics callbacks ask
+  // it of every unit they touch each step. One destroyed, or on its way, is looked for again.
+  static AttributesController* Of(const Engine::GameObject* object);
+  // Forgets every unit kept (a new start of the engine's objects).
+  static void ForgetFound();
+
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
   void Start() override;
@@ -308,7 +314,6 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::GameObject* GraphObject(const char* name) const;
   bool GraphBool(const char* name) const;
   bool InState(const Engine::GraphStateSet& states) const;
-  AttributesController* OpponentUnit(Engine::GameObject& opponent);
 
   Engine::Ref<Engine::BehaviourGraph> behavior_;
   // Asked of every unit a range volume meets, each physics step.
@@ -330,9 +335,6 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   std::optional<MovementInputs> movementFrom_;
   // Damage as last raised by onRefreshDamage: its listeners read only `damage`.
   std::optional<float> damageRaised_;
-  // The opponent's unit, kept with the object it was found on (a destroyed one reads null).
-  Engine::ObjectId opponentObject_;
-  Engine::Ref<AttributesController> opponentUnit_;
   // The side a unit died on: the death report of "ZeroHP" moves it to "Morto" before its banner.
   int layerAtDeath_ = -1;
 };

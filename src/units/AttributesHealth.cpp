@@ -186,7 +186,7 @@ void AttributesController::FixedUpdate() {
     gameObject()->SetLayer(kMorePlayerLayer);
   }
   if (Engine::GameObject* opponentObject = targetOpponent.get()) {
-    const AttributesController* opponent = OpponentUnit(*opponentObject);
+    const AttributesController* opponent = Of(opponentObject);
     if (opponent && opponent->hpCurrent < 1) {
       if (controlled) {
         UnitServices::playerControl().clearPlayerOpponent();
@@ -221,15 +221,6 @@ void AttributesController::FixedUpdate() {
   if (lastTowerSourceAttackedTime > 0) lastTowerSourceAttackedTime -= dt;
   if (returningToAltar) ReturnToAltarStep();
   if (characterType == CharacterType::Minion && rigidbody_) AlternateKinematicWhileAttacking();
-}
-
-AttributesController* AttributesController::OpponentUnit(Engine::GameObject& opponent) {
-  AttributesController* unit = opponentUnit_.get();
-  if (opponentObject_ == opponent.objectId() && unit && unit->gameObject() == &opponent) return unit;
-  unit = opponent.GetComponent<AttributesController>();
-  opponentObject_ = opponent.objectId();
-  opponentUnit_ = unit;
-  return unit;
 }
 
 // An attacking minion's body alternates between kinematic and moved by physics each step. Leaving the

@@ -49,7 +49,7 @@ void PlayBaseAttack::OnUpdate() {
   if (isMultiplayer || !attacker || attacker->cannotAttack) return;
   Engine::GameObject* opponent = graph().HasVariable("Opponent") ? graph().GetObject("Opponent") : nullptr;
   if (!opponent) return;
-  const auto* opponentUnit = opponent->GetComponent<AttributesController>();
+  const auto* opponentUnit = AttributesController::Of(opponent);
   if (!opponentUnit || !opponentUnit->graphIsValid()) return;
   timerToDamage += Engine::Time::deltaTime();
   Engine::Animation* anim = animation();

@@ -191,20 +191,27 @@ TEST_F(SkillFrameworkTest, StepStatsFollowCastBuffsTheirExpiryLevelsAndBaseValue
   EXPECT_TRUE(hero->listBuffAttributes.empty());
 }
 
-// An opponent's unit is kept between steps, yet one destroyed and replaced is read afresh: the new
-// one's death ends the fight.
+// An opponent's unit is kept between steps, yet one destroyed and replaced is read afresh, also
+// while the old one is only on its way out: the new one's death ends the fight.
 TEST_F(SkillFrameworkTest, AReplacedOpponentUnitIsReadAfresh) {
-  auto* hero = MakeAwakeUnit("hero", "Minion", "BlueSide");
-  auto* foe = MakeAwakeUnit("foe", "Minion", "RedSide");
-  Engine::GameObject* foeObject = foe->gameObject();
-  hero->targetOpponent = foeObject;
-  Frames(1);
-  EXPECT_EQ(hero->targetOpponent.get(), foeObject);
-  Engine::Object::DestroyImmediate(foe);
-  auto* replacement = foeObject->AddComponent<AttributesController>();
-  replacement->hpCurrent = 0;
-  Frames(1);
-  EXPECT_EQ(hero->targetOpponent.get(), nullptr);
+  for (const bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the end of the frame");
+    auto* hero = MakeAwakeUnit("hero", "Minion", "BlueSide");
+    auto* foe = MakeAwakeUnit("foe", "Minion", "RedSide");
+    Engine::GameObject* foeObject = foe->gameObject();
+    hero->targetOpponent = foeObject;
+    Frames(1);
+    EXPECT_EQ(hero->targetOpponent.get(), foeObject);
+    EXPECT_EQ(AttributesController::Of(foeObject), foe);
+    if (immediate) Engine::Object::DestroyImmediate(foe);
+    else Engine::Object::Destroy(foe);
+    auto* replacement = foeObject->AddComponent<AttributesController>();
+    replacement->hpCurrent = 0;
+    EXPECT_EQ(AttributesController::Of(foeObject), foeObject->GetComponent<AttributesController>());
+    Frames(2);
+    EXPECT_EQ(AttributesController::Of(foeObject), replacement);
+    EXPECT_EQ(hero->targetOpponent.get(), nullptr);
+  }
 }
 
 TEST_F(SkillFrameworkTest, InstantEffectRoundsHalvesToEvenAndRespectsLevelsAndStructures) {
