@@ -82,13 +82,13 @@ void AISensor::OnTriggerStay(Engine::Collider* other) {
   const bool friendly = otherLayer >= 0 && (otherLayer == friendUnitLayer || otherLayer == friendStructureLayer);
   const bool enemy = otherLayer >= 0 && (otherLayer == enemyUnitLayer || otherLayer == enemyStructureLayer);
   if (friendly && !Listed(friendTeam, object)) {
-    if (!ValidUnit(inside_.UnitOf(*object))) return;
+    if (!ValidUnit(AttributesController::Of(object))) return;
     friendTeam.emplace_back(object);
     const bool noOpponents =
         mind && mind->totalHeroOpponents < 1 && mind->totalMinionOpponents < 1 && mind->totalTowerOpponents < 1;
     if (noOpponents) mind->FriendInRange(object);
   } else if (enemy && !Listed(enemyTeam, object)) {
-    const AttributesController* unit = inside_.UnitOf(*object);
+    const AttributesController* unit = AttributesController::Of(object);
     if (!ValidUnit(unit)) return;
     enemyTeam.emplace_back(object);
     if (mind && !unit->isInvincible && !unit->isInvisible) mind->EnemyInRange(object);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ai/Brain.h"
-#include "ai/KeptUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/graph/GraphStateSet.h"
@@ -56,8 +55,6 @@ class AISensor : public Engine::Behaviour {
   void Count();
   void Publish();
   bool steppedSincePublication_ = false;
-  // The same units stay inside step after step.
-  KeptUnits inside_;
   // The hero's states in which contacts are not looked at, asked on every stay.
   Engine::GraphStateSet blockingStates_{"Attack", "Stun", "Skill", "Skill Anticipation", "Dead"};
 };

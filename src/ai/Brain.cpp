@@ -478,7 +478,7 @@ void Brain::ChanceCalculation() {
     float total = 0;
     for (const auto& entry : team) {
       const Engine::GameObject* object = entry.get();
-      const AttributesController* other = object ? units_.UnitOf(*object) : nullptr;
+      const AttributesController* other = AttributesController::Of(object);
       if (!other) continue;
       const int hpMax = other->hpMax + other->hpMaxBuff;
       const float fraction = hpMax > 0 ? static_cast<float>(other->hpCurrent) / static_cast<float>(hpMax) : 0;

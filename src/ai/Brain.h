@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/KeptUnits.h"
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -172,8 +171,6 @@ class Brain : public Engine::Behaviour {
   // The altar of the hero's side, found at set-up; none in a scene without one.
   Engine::Ref<AltarRegeneration> homeAltar;
 
-  // The units of the friends and enemies the sensor reports, every step.
-  KeptUnits units_;
   // Asked many times a step: the variables found by name once, the states' names read once per
   // build of the graph's states.
   Engine::GraphVariableCache opponent_{"Opponent"};

@@ -167,7 +167,7 @@ void Brain::EnemyInRange(Engine::GameObject* enemy) {
     LeaveAlly();
     myLastOpponent = nullptr;
   }
-  const AttributesController* other = units_.UnitOf(*enemy);
+  const auto* other = AttributesController::Of(enemy);
   if (other && other->isInvisible) return;
   const Engine::BehaviourGraph* behaviour = graph();
   if (DistanceTo(enemy) > kIgnoreEnemyBeyond || !behaviour || !behaviour->activeState()) return;
@@ -184,7 +184,7 @@ void Brain::EnemyInRange(Engine::GameObject* enemy) {
 void Brain::FriendInRange(Engine::GameObject* friendUnit) {
   if (returningToAltar || healingOnAltar || !enabled() || !friendUnit) return;
   tmpHP = GetPercentualHP();
-  const AttributesController* other = units_.UnitOf(*friendUnit);
+  const auto* other = AttributesController::Of(friendUnit);
   const bool playerHero = friendUnit->CompareTag("Hero") && other && other->isPlayer;
   if (!(friendUnit->CompareTag("Minion") || playerHero) || anyOpponentCounted()) return;
   if (tmpHP < kLowHealthFraction) {

@@ -55,7 +55,7 @@ void LaneWaypoint::SendTo(AttributesController& unit, Engine::GameObject* place)
 void LaneWaypoint::OnTriggerStay(Engine::Collider* other) {
   if (!enabled() || !other) return;
   Engine::GameObject* object = other->gameObject();
-  AttributesController* unit = standing_.UnitOf(*object);
+  AttributesController* unit = AttributesController::Of(object);
   if (!unit || unit->isInvisible || unit->ignoreWaypoints) return;
   Engine::BehaviourGraph* graph = unit->behavior();
   if (!graph) return;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ai/KeptUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -58,7 +57,4 @@ class LaneWaypoint : public Engine::Behaviour {
 
   static const std::vector<Engine::Ref<Engine::GameObject>> kNoWaypoints;
   Engine::Ref<LaneWaypointController> controller_;
-  // The same units stand in the waypoint step after step. Their graphs are asked by name: a
-  // lookup kept for one graph would be worked out anew for the next unit's.
-  KeptUnits standing_;
 };

@@ -71,6 +71,6 @@ void MinimapController::OnTriggerStay(Engine::Collider* other) {
   const Engine::GameObject* object = other->gameObject();
   const int layer = object->layer();
   if (layer != unitLayer && layer != structureLayer) return;
-  const auto* attributes = object->GetComponent<AttributesController>();
+  const auto* attributes = AttributesController::Of(object);
   if (attributes && attributes->hpCurrent > 0) visibleOnMap = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Vector.h"
@@ -17,21 +18,33 @@ class HudOverlay {
  public:
   static constexpr int kHudLayer = 26;
 
+  // A placement noted headless, to be made when someone looks.
+  struct Noted;
+
+  // What the world camera's screen point of a world point depends on, with the HUD's screen: plain
+  // numbers only, compared bit for bit in one go.
+  struct View {
+    Engine::ObjectId camera;
+    uint32_t cameraStamp = 0;
+    float fieldOfView = 0, orthographicSize = 0;
+    uint32_t orthographic = 0;
+    Engine::Rect rect;
+    Engine::Vector3 shake;
+    Engine::Vector2Int cameraScreen, hudScreen;
+  };
+
   // What a holder was last placed from. Kept by whoever places a holder every frame: while the
   // world point, the camera's view and the screen are the same and nothing moved the holder or a
   // parent since, the holder already stands where the placement would put it.
   struct Placement {
     bool kept = false;
+    View view;
     Engine::Vector3 world;
-    Engine::ObjectId camera;
-    uint32_t cameraStamp = 0;
-    float fieldOfView = 0, orthographicSize = 0;
-    bool orthographic = false;
-    Engine::Rect rect;
-    Engine::Vector3 shake;
-    Engine::Vector2Int cameraScreen, hudScreen;
     Engine::ObjectId holder;
     uint32_t holderStamp = 0;
+    // Headless, the note this holder's placements are written into: rewritten in place each time,
+    // so a holder placed every frame is never looked up.
+    std::shared_ptr<Noted> note;
   };
 
   // The screen the HUD lays out on, in pixels; follows the window.
@@ -51,10 +64,8 @@ class HudOverlay {
   static void ForgetNoted();
 
  private:
-  static Placement PlacementOf(const Engine::Transform& holder, const Engine::Camera& worldCamera,
-                               Engine::Vector3 world);
-  static bool SamePlacement(const Placement& a, const Placement& b);
-  static bool SameView(const Placement& a, const Placement& b);
-  static void Note(Engine::Transform& holder, const Engine::Camera& worldCamera, const Placement& now);
+  static View ViewOf(const Engine::Camera& worldCamera);
+  static void Note(Engine::Transform& holder, const Engine::Camera& worldCamera, const View& view,
+                   Engine::Vector3 world, std::shared_ptr<Noted>& note);
   static void PlaceAt(Engine::Transform& holder, Engine::Vector3 screen, Engine::Vector2Int screenSize);
 };

@@ -27,6 +27,39 @@
 #include "units/UnitServices.h"
 #include "units/UnitRules.h"
 
+namespace {
+
+struct FoundUnit {
+  Engine::ObjectId object;
+  Engine::Ref<AttributesController> unit;
+};
+
+// By the object's slot; an entry counts only for the object it was found on.
+std::vector<FoundUnit>& FoundUnits() {
+  static std::vector<FoundUnit> found;  // emptied by the units resets
+  return found;
+}
+
+}  // namespace
+
+AttributesController* AttributesController::Of(const Engine::GameObject* object) {
+  if (!object) return nullptr;
+  const Engine::ObjectId id = object->objectId();
+  std::vector<FoundUnit>& found = FoundUnits();
+  if (id.index < found.size() && found[id.index].object == id) {
+    // GetComponent passes over a component on its way out, and so does a kept one.
+    AttributesController* kept = found[id.index].unit.get();
+    if (kept && !kept->isDestroying()) return kept;
+  }
+  AttributesController* unit = object->GetComponent<AttributesController>();
+  if (!unit) return nullptr;  // one added later must be found
+  if (id.index >= found.size()) found.resize(id.index + 1);
+  found[id.index] = {id, unit};
+  return unit;
+}
+
+void AttributesController::ForgetFound() { FoundUnits().clear(); }
+
 void AttributesController::Reflect(Engine::Reflector& r) {
   r.Field("sName", sName);
   r.Field("heroStats", heroStatsPath);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   static constexpr float kGroundHeight = 0.02f;
   static constexpr int kMorePlayerLayer = 8;  // a living controlled unit found on "Morto" goes here
 
+  // The unit of an object, as GetComponent finds it, but kept once found: the physics callbacks ask
+  // it of every unit they touch each step. One destroyed, or on its way, is looked for again.
+  static AttributesController* Of(const Engine::GameObject* object);
+  // Forgets every unit kept (a new start of the engine's objects).
+  static void ForgetFound();
+
   void Reflect(Engine::Reflector& r) override;
   void Awake() override;
   void Start() override;
@@ -76,6 +83,8 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   void RefreshHpMax();
   void RefreshDamage();
   void RefreshMovement();
+  // The step's refresh: movement is worked out again only when what it is made of changed.
+  void RefreshMovementIfChanged();
   void RefreshAttackRange();
   void RefreshViewAndChaseRange();
   void RefreshLevelLabel();
@@ -317,6 +326,15 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
   bool attackLeftKinematic_ = false;
+  // What the speed was last worked out from; the agents are only ever set by RefreshMovement.
+  struct MovementInputs {
+    float movement = 0, movementBuff = 0, movementCap = 0;
+    Engine::ObjectId steering, path;
+  };
+  MovementInputs MovementInputsNow() const;
+  std::optional<MovementInputs> movementFrom_;
+  // Damage as last raised by onRefreshDamage: its listeners read only `damage`.
+  std::optional<float> damageRaised_;
   // The side a unit died on: the death report of "ZeroHP" moves it to "Morto" before its banner.
   int layerAtDeath_ = -1;
 };

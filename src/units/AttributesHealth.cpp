@@ -185,8 +185,8 @@ void AttributesController::FixedUpdate() {
     myLayer = kMorePlayerLayer;
     gameObject()->SetLayer(kMorePlayerLayer);
   }
-  if (targetOpponent) {
-    auto* opponent = targetOpponent->GetComponent<AttributesController>();
+  if (Engine::GameObject* opponentObject = targetOpponent.get()) {
+    const AttributesController* opponent = Of(opponentObject);
     if (opponent && opponent->hpCurrent < 1) {
       if (controlled) {
         UnitServices::playerControl().clearPlayerOpponent();
@@ -199,7 +199,7 @@ void AttributesController::FixedUpdate() {
   }
   BuffBehaviour();
   HealthOverTimeBehaviour();
-  RefreshMovement();
+  RefreshMovementIfChanged();
   RefreshDamage();
   Engine::Transform* self = transform();
   Engine::Vector3 position = self->position();

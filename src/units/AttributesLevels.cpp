@@ -8,6 +8,7 @@
 #include "localization/Strings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Mathf.h"
+#include "platform/base/SameBits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -141,10 +142,23 @@ void AttributesController::RefreshDamage() {
   if (current && (current->type() != Engine::GraphValueType::Int || current->intValue() != total)) {
     graph->SetInt("damage", total);
   }
+  // Raised again for the same damage it would only hand its listeners what they hold.
+  if (damageRaised_ && Engine::SameBits(*damageRaised_, damage)) return;
+  damageRaised_ = damage;
   onRefreshDamage.Invoke();
 }
 
+AttributesController::MovementInputs AttributesController::MovementInputsNow() const {
+  return {movement, movementBuff, movementCap, steeringAgent.id(), pathAgent.id()};
+}
+
+void AttributesController::RefreshMovementIfChanged() {
+  if (movementFrom_ && Engine::SameBits(*movementFrom_, MovementInputsNow())) return;
+  RefreshMovement();
+}
+
 void AttributesController::RefreshMovement() {
+  movementFrom_ = MovementInputsNow();
   const float m = movement + movementBuff;
   float speed = 0;
   if (m > 0) {

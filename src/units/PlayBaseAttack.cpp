@@ -47,15 +47,6 @@ Engine::Animation* PlayBaseAttack::animation() const { return FoundFor(model()).
 
 AttributesController* PlayBaseAttack::unit() const { return FoundFor(model()).unit.get(); }
 
-const AttributesController* PlayBaseAttack::UnitOf(Engine::GameObject& opponent) const {
-  if (!found_.opponentAt.Holds() || found_.opponent != &opponent) {
-    found_.opponentAt.Take();
-    found_.opponent = &opponent;
-    found_.opponentUnit = opponent.GetComponent<AttributesController>();
-  }
-  return found_.opponentUnit.get();
-}
-
 void PlayBaseAttack::DoRandom() { a = GameRandom::Range(0, 2); }
 
 void PlayBaseAttack::OnEnter() {
@@ -69,7 +60,7 @@ void PlayBaseAttack::OnUpdate() {
   if (isMultiplayer || !attacker || attacker->cannotAttack) return;
   Engine::GameObject* opponent = Engine::ValueOf<Engine::GameObject*>(opponent_.Get(graph().variables()));
   if (!opponent) return;
-  const AttributesController* opponentUnit = UnitOf(*opponent);
+  const auto* opponentUnit = AttributesController::Of(opponent);
   if (!opponentUnit || !opponentUnit->graphIsValid()) return;
   timerToDamage += Engine::Time::deltaTime();
   Engine::Animation* anim = animation();

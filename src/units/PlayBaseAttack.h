@@ -34,24 +34,20 @@ class PlayBaseAttack : public Engine::GraphAction {
   Engine::GameObject* model() const;
   Engine::Animation* animation() const;
   AttributesController* unit() const;
-  const AttributesController* UnitOf(Engine::GameObject& opponent) const;
 
-  // What every update of the attack looks up on the model and on the opponent, found again once
-  // either is another or a lookup may have changed (see LookupStamp).
+  // What every update of the attack looks up on the model, found again once it is another or a
+  // lookup may have changed (see LookupStamp).
   struct Found {
     Engine::LookupStamp at;
     const Engine::GameObject* model = nullptr;
     Engine::Ref<AttributesController> unit;
     Engine::Ref<Engine::Animation> animation;
-    Engine::LookupStamp opponentAt;
-    const Engine::GameObject* opponent = nullptr;
-    Engine::Ref<AttributesController> opponentUnit;
 
     // A copy starts unfound: it belongs to another graph.
     Found() = default;
     Found(const Found&) {}
     Found& operator=(const Found&) {
-      at = opponentAt = Engine::LookupStamp();
+      at = Engine::LookupStamp();
       return *this;
     }
   };

@@ -1,5 +1,6 @@
 #include "units/UnitsResets.h"
 
+#include "units/AttributesController.h"
 #include "units/AudioManager.h"
 #include "units/DamageTableData.h"
 #include "units/HealthBar.h"
@@ -18,5 +19,6 @@ void RegisterUnitsResets(Engine::ProcessResets& resets) {
   resets.Register("Units.UnitServices", &UnitServices::Reset)
       .Register("Units.TutorialHints", &TutorialHints::Clear)
       .Register("Units.DamageTable", &DamageTableData::ResetForTests)
+      .Register("Units.FoundUnits", &AttributesController::ForgetFound)
       .Register("Units.Statics", [] { kStart.Restore(); });
 }

@@ -138,8 +138,8 @@ TEST_F(LaneTest, MinionsAreHandedOnUnlessFightingATower) {
   EXPECT_EQ(other->laneWayPoint, 2);
 }
 
-// A waypoint keeps the units standing in it from step to step: a body that becomes a unit inside
-// is handed on from then on, and one whose unit went is let be.
+// Units found by their objects are kept between steps: a body that becomes a unit inside a
+// waypoint is handed on from then on, and one whose unit went is let be.
 TEST_F(LaneTest, ABodyThatBecomesAUnitInsideIsHandedOnAndOneWhoseUnitWentIsLetBe) {
   Engine::GameObject* lane = MakeLane("LaneA", 1, 5);
   Frames(1);

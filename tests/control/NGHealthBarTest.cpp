@@ -162,6 +162,39 @@ TEST_F(NGHealthBarTest, HeadlessBarsKeepTheirStateAndGoWithTheirUnit) {
   }
 }
 
+// Headless, a bar keeps one note that each frame rewrites. Notes forgotten (a new start) or made
+// (someone looked) are taken again the next time the bar moves, and only the last one counts.
+TEST_F(NGHealthBarTest, HeadlessNotesAreTakenAgainAfterTheyAreMadeOrForgotten) {
+  Engine::Application::SetHeadless(true);
+  auto* unit = UnitWithBar("Hero", "BlueSide", "HUD/HeroHealthBar", {2, 0, 3});
+  unit->GetComponent<HealthManager>()->StartHealth(100);
+  NGHealthBar* bar = BarOf(unit);
+  Engine::Camera* camera = Engine::Camera::main();
+  struct Case {
+    const char* before;
+    std::function<void()> apply;
+    Engine::Vector3 unitAt;
+  };
+  const Case cases[] = {
+      {"first note", [] {}, {2, 0, 3}},
+      {"notes made", [] { HudOverlay::PlaceNoted(); }, {-3, 0, 1}},
+      {"notes forgotten", [] { HudOverlay::ForgetNoted(); }, {4, 0, -2}},
+      {"moved twice", [&] { unit->transform()->SetPosition({9, 0, 9}); Frames(1); }, {1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Frames(1);
+    c.apply();
+    unit->transform()->SetPosition(c.unitAt);
+    Frames(1);
+    HudOverlay::PlaceNoted();
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(c.unitAt + Engine::Vector3(0, bar->offSetY, 0));
+    EXPECT_NEAR(bar->transform()->position().x, screen.x, 0.5f);
+    EXPECT_NEAR(bar->transform()->position().y, screen.y, 0.5f);
+  }
+  Engine::Application::SetHeadless(false);
+}
+
 // Kept from frame to frame, the placement must still follow whatever moves the bar off its unit:
 // the unit, the camera, the bar's parent, and the bar itself moved by someone else.
 TEST_F(NGHealthBarTest, BarIsPlacedAgainAfterAnythingItHangsOnMoves) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "SkillTestSupport.h"
 #include "platform/engine/Layers.h"
+#include "platform/nav/PathAgent.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "units/SteeringAgentComponent.h"
+#include "units/UnitRules.h"
 #include "units/UnitServices.h"
 
 namespace UnitsTest {
@@ -129,6 +133,85 @@ TEST_F(SkillFrameworkTest, FailOnANeverCastSkillChangesNothingAndCooldownSurvive
   parts.skill->FailSKill();
   EXPECT_EQ(Controller(hero)->state(0), SkillSlotState::InCooldown);
   EXPECT_FALSE(parts.skill->didStartAnticipation);
+}
+
+// The speed and the graph's damage are worked out again only when what they are made of changes;
+// after each change the game makes, the next step must show it.
+TEST_F(SkillFrameworkTest, StepStatsFollowCastBuffsTheirExpiryLevelsAndBaseValues) {
+  AttributesController* hero = nullptr;
+  SkillParts parts = CastableHero(Skill::typePosition::HeroLocal, hero, [](SkillEffect& e) {
+    e.targetType = SkillEffect::typeTarget::CasterOnly;
+    e.buffType = BuffType::MovementBuff;
+    e.calculationType = BuffCalculationType::RawBonus;
+    e.effectManagement = EffectManagement::Duration;
+    e.effectBuffValue = {50};
+    e.effectDuration = {0.5f};
+  });
+  auto* steering = hero->gameObject()->AddComponent<SteeringAgentComponent>();
+  auto* agent = hero->gameObject()->AddComponent<Engine::PathAgent>();
+  hero->movement = 140;
+  hero->damage = 20.5f;
+  hero->movementIncreasePerLevel = 7;
+  hero->damageIncreasePerLevel = 3;
+  hero->perLevelSet = true;
+  auto expectStatsNow = [&](const char* after) {
+    SCOPED_TRACE(after);
+    const float speed = UnitRules::CappedMovement(hero->movement + hero->movementBuff, hero->movementCap) / 70.0f;
+    EXPECT_FLOAT_EQ(steering->m_maxSpeed, speed);
+    EXPECT_FLOAT_EQ(agent->speed, speed);
+    EXPECT_EQ(hero->behavior()->GetInt("damage"), static_cast<int>(std::floor(hero->damage)) + hero->damageBuff);
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int frames;
+  };
+  const Case cases[] = {
+      {"agents handed over", [&] {
+         hero->steeringAgent = steering;
+         hero->pathAgent = agent;
+       }, 1},
+      {"buff cast", [&] {
+         Controller(hero)->UseSkill(0);
+         parts.skill->ApplyEffectBuff();
+         EXPECT_FLOAT_EQ(hero->movementBuff, 50);
+       }, 1},
+      {"buff expired", [] {}, 40},
+      {"level up", [&] { hero->IncreaseLevel(); }, 1},
+      {"base values written", [&] {
+         hero->movement = 90;
+         hero->damage = 7.9f;
+       }, 1},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    Frames(c.frames);
+    expectStatsNow(c.change);
+  }
+  EXPECT_TRUE(hero->listBuffAttributes.empty());
+}
+
+// An opponent's unit is kept between steps, yet one destroyed and replaced is read afresh, also
+// while the old one is only on its way out: the new one's death ends the fight.
+TEST_F(SkillFrameworkTest, AReplacedOpponentUnitIsReadAfresh) {
+  for (const bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the end of the frame");
+    auto* hero = MakeAwakeUnit("hero", "Minion", "BlueSide");
+    auto* foe = MakeAwakeUnit("foe", "Minion", "RedSide");
+    Engine::GameObject* foeObject = foe->gameObject();
+    hero->targetOpponent = foeObject;
+    Frames(1);
+    EXPECT_EQ(hero->targetOpponent.get(), foeObject);
+    EXPECT_EQ(AttributesController::Of(foeObject), foe);
+    if (immediate) Engine::Object::DestroyImmediate(foe);
+    else Engine::Object::Destroy(foe);
+    auto* replacement = foeObject->AddComponent<AttributesController>();
+    replacement->hpCurrent = 0;
+    EXPECT_EQ(AttributesController::Of(foeObject), foeObject->GetComponent<AttributesController>());
+    Frames(2);
+    EXPECT_EQ(AttributesController::Of(foeObject), replacement);
+    EXPECT_EQ(hero->targetOpponent.get(), nullptr);
+  }
 }
 
 TEST_F(SkillFrameworkTest, InstantEffectRoundsHalvesToEvenAndRespectsLevelsAndStructures) {

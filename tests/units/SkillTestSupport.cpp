@@ -14,6 +14,7 @@ const char* const kSkillHeroGraph = R"({
   "variables": [
     {"name": "isValid", "type": "bool", "value": true},
     {"name": "isDead", "type": "bool"},
+    {"name": "damage", "type": "int"},
     {"name": "indexSkill", "type": "int"},
     {"name": "myLayer", "type": "int"},
     {"name": "stunTime", "type": "float"},

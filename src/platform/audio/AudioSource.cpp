@@ -93,6 +93,7 @@ void AudioSource::Sync(int voice, float volumeScale) {
 }
 
 void AudioSource::Play() {
+  WakeToFollow();
   const int voice = EnsureVoice();
   const std::shared_ptr<AudioClip> playing = clip();
   Sync(voice, 1);
@@ -126,6 +127,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     Debug::LogWarning("PlayOneShot without a clip", gameObject()->name());
     return;
   }
+  WakeToFollow();
   const int voice = AudioSystem::CreateVoice();
   oneShots_.push_back({voice, volumeScale});
   Sync(voice, volumeScale);
@@ -172,6 +174,16 @@ void AudioSource::LateUpdate() {
     return true;
   });
   for (const OneShot& shot : oneShots_) Sync(shot.voice, shot.volumeScale);
+  // A silent source has nothing to hand the mixer until it plays again.
+  if (oneShots_.empty() && !isPlaying()) Idle();
+}
+
+// Playing wakes a silent source; its speed starts again from where it stands now, as on enabling.
+void AudioSource::WakeToFollow() {
+  if (!idle()) return;
+  hasLastPosition_ = false;
+  velocity_ = Vector3::zero();
+  Wake();
 }
 
 void AudioSource::OnDestroy() {

@@ -64,6 +64,7 @@ class AudioSource : public Behaviour {
  private:
   void Sync(int voice, float volumeScale);
   int EnsureVoice();
+  void WakeToFollow();
   Vector3 Velocity();
 
   std::shared_ptr<AudioClip> clip_;

@@ -124,6 +124,34 @@ TEST_F(AudioComponentTest, AVoiceMovesAtTheSpeedItsSourceWasCarriedAtLastFrame) 
   EXPECT_EQ(velocity().x, 0);
 }
 
+// A source leaves the frame passes once nothing of it plays, and playing brings it back; a move
+// made while it slept is no speed.
+TEST_F(AudioComponentTest, ASilentSourceSleepsUntilItPlaysAgain) {
+  AudioSource* source = MakeSource({0, 0, 0});
+  source->loop = false;
+  source->clipName = "tone:440:0.05";
+  Step();
+  EXPECT_TRUE(source->idle());  // never played
+
+  source->Play();
+  EXPECT_FALSE(source->idle());
+  Step(12);  // 0.2 s: the clip has ended
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_TRUE(source->idle());
+
+  source->transform()->SetPosition({50, 0, 0});
+  Step();
+  source->PlayOneShot(AudioSource::LoadClip("tone:880:0.1"));
+  EXPECT_FALSE(source->idle());
+  source->Play();
+  Step();
+  EXPECT_EQ(AudioSystem::ReadVoice(source->voiceId()).velocity.x, 0);
+  source->transform()->SetPosition({52, 0, 0});
+  Step();
+  EXPECT_NEAR(AudioSystem::ReadVoice(source->voiceId()).velocity.x, 2 / Engine::Time::deltaTime(), 1e-3f);
+  EXPECT_EQ(AudioSystem::ReadVoice(source->voiceId()).position.x, 52);
+}
+
 TEST_F(AudioComponentTest, PlayStopAndOneShots) {
   AudioSource* source = MakeSource({0, 0, 0});
   source->loop = false;
