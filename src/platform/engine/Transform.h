@@ -97,8 +97,10 @@ class Transform final : public Component {
   void Reflect(Reflector& reflector) override;
 
   // This transform is owed a pose by `owner` (one owed by another owner is taken first): it takes
-  // it before its next read or write, or before a world value below it is worked out. Forget drops
-  // the debt unpaid, for an owner that goes.
+  // it before its next read or write, or before a world value here or below it (or a move stamp)
+  // is read. The debt moves nothing by itself: only a pose taken that differs from what the
+  // transform holds does, so a part posed the same frame after frame keeps what was worked out
+  // below it. Forget drops the debt unpaid, for an owner that goes.
   // `slot` is the owner's own: it comes back with the call that settles the debt.
   void OwePose(OwedPose* owner, uint32_t slot = 0);
   void ForgetOwedPose(const OwedPose* owner) {
@@ -131,7 +133,16 @@ class Transform final : public Component {
   void Settle() const {
     if (poseOwner_) SettleOwedPose();
   }
+  // Every pose owed here or above is taken: a world value kept here holds only once they are.
+  void SettleUpward() const {
+    for (const Transform* at = this; at; at = at->parent_) at->Settle();
+  }
   void SettleOwedPose() const;
+  // The world values as kept, for a transform whose poses here and above are settled.
+  Vector3 SettledPosition() const;
+  Quaternion SettledRotation() const;
+  Vector3 SettledScale() const;
+  Matrix4x4 SettledMatrix() const;
 
   // The world values, each worked out on first use after a change here or above, by the same
   // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
