@@ -289,6 +289,25 @@ TEST_F(PoseTest, AClipReplacedWhileItPlaysMovesThePartOfItsNewCurves) {
   EXPECT_NEAR(arm->parent()->localPosition().y, 1, 1e-4f);
 }
 
+// Clips played again take up what was worked out for them before; a part first met since (the
+// body, by the second clip) is moved by none of the first clip's curves.
+TEST_F(PoseTest, AClipPlayedAgainMovesOnlyItsOwnParts) {
+  Engine::AnimationClip reach{"reach", 1, true, {}}, duck{"duck", 1, true, {}};
+  reach.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};
+  duck.curves = {Curve("Body", Engine::CurveProperty::Position, {{0, {0, -1, 0}}})};
+  animation->AddClip(reach);
+  animation->AddClip(duck);
+  Engine::Transform* body = arm->parent();
+  for (const char* clip : {"reach", "duck", "reach", "duck", "reach"}) {
+    SCOPED_TRACE(clip);
+    animation->Play(clip);
+    Frames(3);
+    const bool reaching = std::string(clip) == "reach";
+    EXPECT_NEAR(arm->localPosition().y, reaching ? 2 : 1, 1e-4f);
+    EXPECT_NEAR(body->localPosition().y, reaching ? 0 : -1, 1e-4f);
+  }
+}
+
 // Two paths may name one part ("Body/Arm/" is "Body/Arm"): each takes its share of the pose, also
 // when the one the part was last owed by moves nothing.
 TEST_F(PoseTest, APartNamedByTwoPathsTakesThePoseOfEach) {
