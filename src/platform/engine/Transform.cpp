@@ -23,8 +23,15 @@ void Transform::Keep(uint8_t value) const {
   for (const Transform* at = this; at && !at->keptHereOrBelow_; at = at->parent_) at->keptHereOrBelow_ = true;
 }
 
+void Transform::MarkPosable() {
+  if (posable_) return;  // and so is everything below
+  posable_ = true;
+  for (Transform* child : children_) child->MarkPosable();
+}
+
 void Transform::OwePose(OwedPose* owner, uint32_t slot) {
   if (poseOwner_ != owner) Settle();  // another owner's pose came first
+  MarkPosable();
   poseOwner_ = owner;
   poseSlot_ = slot;
 }
@@ -279,6 +286,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   MarkMoved();
   if (parent_) {
     parent_->children_.push_back(this);
+    if (parent_->posable_) MarkPosable();  // a pose owed above reaches this one now
     World::SetSceneOfSubtree(object, parent_->gameObject()->scene().handle());
   } else {
     SceneRegistry::AddRoot(object);

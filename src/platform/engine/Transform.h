@@ -134,9 +134,13 @@ class Transform final : public Component {
     if (poseOwner_) SettleOwedPose();
   }
   // Every pose owed here or above is taken: a world value kept here holds only once they are.
+  // Only a posable transform can be owed one, and all below a posable one are posable: the walk
+  // stops at the first that is not (at once for most, which no pose reaches).
   void SettleUpward() const {
-    for (const Transform* at = this; at; at = at->parent_) at->Settle();
+    for (const Transform* at = this; at && at->posable_; at = at->parent_) at->Settle();
   }
+  // Makes this transform and every one below it posable.
+  void MarkPosable();
   void SettleOwedPose() const;
   // The world values as kept, for a transform whose poses here and above are settled.
   Vector3 SettledPosition() const;
@@ -151,6 +155,8 @@ class Transform final : public Component {
   // Set on this transform and every ancestor when one of them keeps a value, cleared by a move:
   // a move need not visit a subtree nobody asked about since the last (a unit's models, headless).
   mutable bool keptHereOrBelow_ = false;
+  // Set once a pose was owed here or above (never cleared: it only makes reads look upward).
+  bool posable_ = false;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

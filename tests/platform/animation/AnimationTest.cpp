@@ -550,6 +550,18 @@ TEST_F(LatePoseTest, APoseThatChangesNothingLeavesTheStampAndAnyOtherMoveShows) 
   }
 }
 
+// What is hung under a part still owed its pose (a weapon taken up between two frames) is placed by
+// that pose, the first time it is read.
+TEST_F(LatePoseTest, AnObjectHungUnderAnOwedPartIsPlacedByItsPose) {
+  animation->Play("wave");
+  Frames(5);  // nothing read: the arm owes this frame's turn
+  Engine::Transform* sword = Engine::GameObject::Create("Sword")->transform();
+  sword->SetParent(arm, false);
+  sword->SetLocalPosition({0, 1, 0});
+  const Engine::Vector3 at = sword->position();
+  EXPECT_TRUE(Engine::SameBits(at, FreshPosition(*sword)));
+}
+
 class AnimatorTest : public AnimationTest {
  protected:
   void SetUp() override {
