@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "platform/base/SameBits.h"
 
@@ -21,6 +22,7 @@ int ClipPose::Bind(Transform& root, const std::string& path) {
   Part part;
   part.path = path;
   part.transform = Ref<Transform>(found);
+  part.at = found;
   part.restPosition = found->localPosition();
   part.restRotation = found->localRotation();
   part.restScale = found->localScale();
@@ -68,9 +70,16 @@ bool ClipPose::SumShares(Part& part) const {
   return part.rotation != Vector3::zero() || part.offset != Vector3::zero() || part.scale != Vector3::zero();
 }
 
+void ClipPose::KeepPartsAlive() {
+  if (ObjectTable::releases() == partsReadAtReleases_) return;
+  partsReadAtReleases_ = ObjectTable::releases();
+  for (Part& part : parts_) part.at = part.transform.get();
+}
+
+// Only for a part whose `at` is known alive: the transform settling it, or one just read again.
 void ClipPose::Take(Part& part) {
   part.owed = false;
-  Transform* transform = part.transform.get();
+  Transform* transform = part.at;
   if (!transform) return;
   const bool moves = SumShares(part);
   if (!moves && !part.moved) return;
@@ -82,25 +91,28 @@ void ClipPose::Take(Part& part) {
 // Once moved, a part goes back to rest the first time nothing moves it, whatever frames come
 // between: only a part at rest needs to know whether a skipped frame moved it.
 void ClipPose::Skip(Part& part) {
-  if (!part.moved && part.transform) part.moved = SumShares(part);
+  if (!part.moved && part.at) part.moved = SumShares(part);
 }
 
 void ClipPose::Settle(const Transform& transform, uint32_t slot) {
   if (!transformsShared_) {
+    // Only a transform owed by this pose calls, and one is owed only after its part was read
+    // alive: `at` names it, or names a transform gone since, never another one.
     Part& part = parts_[slot];
-    if (part.owed && part.transform.get() == &transform) Take(part);
+    if (part.owed && part.at == &transform) Take(part);
     return;
   }
   for (Part& part : parts_)
-    if (part.owed && part.transform.get() == &transform) Take(part);
+    if (part.owed && part.at == &transform) Take(part);
 }
 
 void ClipPose::SettleAll() {
   if (!anyOwed_) return;
   anyOwed_ = false;
+  KeepPartsAlive();
   for (Part& part : parts_) {
     if (!part.owed) continue;
-    if (Transform* transform = part.transform.get()) transform->ForgetOwedPose(this);
+    if (Transform* transform = part.at) transform->ForgetOwedPose(this);
     Take(part);
   }
 }
@@ -112,6 +124,33 @@ bool ClipPose::SameClips(const std::vector<Input>& inputs, uint64_t clipsRevisio
   return true;
 }
 
+bool ClipPose::TakeKeptLayout() {
+  auto kept = std::find_if(keptLayouts_.begin(), keptLayouts_.end(), [&](const KeptLayout& k) { return k.clips == laidOut_; });
+  if (kept == keptLayouts_.end()) return false;
+  shares_ = kept->shares;
+  // Parts bound after it was laid out are moved by none of its curves.
+  for (size_t at = 0; at < parts_.size(); ++at) {
+    Part& part = parts_[at];
+    std::tie(part.firstShare, part.endShare) = at < kept->ranges.size() ? kept->ranges[at] : std::pair<uint32_t, uint32_t>{0, 0};
+    part.shared = part.endShare != part.firstShare;
+  }
+  return true;
+}
+
+void ClipPose::KeepLayout() {
+  KeptLayout* kept;
+  if (keptLayouts_.size() < kKeptLayouts) {
+    kept = &keptLayouts_.emplace_back();
+  } else {
+    kept = &keptLayouts_[nextKeptLayout_];
+    nextKeptLayout_ = (nextKeptLayout_ + 1) % kKeptLayouts;
+  }
+  kept->clips = laidOut_;
+  kept->shares = shares_;
+  kept->ranges.clear();
+  for (const Part& part : parts_) kept->ranges.emplace_back(part.firstShare, part.endShare);
+}
+
 void ClipPose::LayOutShares(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
   laidOut_.clear();
   for (const Input& input : inputs) laidOut_.push_back({input.clip, input.motion});
@@ -120,6 +159,12 @@ void ClipPose::LayOutShares(Transform& root, const std::vector<Input>& inputs, u
     lastParts_.clear();
     lastPartsRevision_ = clipsRevision;
   }
+  if (clipsRevision != keptLayoutsRevision_) {
+    keptLayouts_.clear();
+    nextKeptLayout_ = 0;
+    keptLayoutsRevision_ = clipsRevision;
+  }
+  if (TakeKeptLayout()) return;
   unsorted_.clear();
   auto add = [&](const AnimationCurve& curve, uint32_t input, float scale) {
     const int part = PartOf(root, curve);
@@ -146,11 +191,13 @@ void ClipPose::LayOutShares(Transform& root, const std::vector<Input>& inputs, u
   }
   shares_.resize(unsorted_.size());
   for (const auto& [part, share] : unsorted_) shares_[parts_[static_cast<size_t>(part)].endShare++] = share;
+  KeepLayout();
 }
 
 void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t clipsRevision) {
   if (inputs.empty() && std::none_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.moved || p.owed; }))
     return;
+  KeepPartsAlive();
   for (Part& part : parts_)
     if (part.owed) Skip(part);
   if (!SameClips(inputs, clipsRevision)) LayOutShares(root, inputs, clipsRevision);
@@ -166,7 +213,7 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
   anyOwed_ = false;
   for (uint32_t slot = 0; slot < parts_.size(); ++slot) {
     Part& part = parts_[slot];
-    Transform* transform = part.transform.get();
+    Transform* transform = part.at;
     part.owed = transform && (part.shared || part.moved);
     if (!part.owed) {
       if (transform) transform->ForgetOwedPose(this);

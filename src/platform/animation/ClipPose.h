@@ -45,6 +45,9 @@ class ClipPose final : public OwedPose {
   struct Part {
     std::string path;
     Ref<Transform> transform;
+    // The transform as last read through its handle, while no object has gone since (see
+    // KeepPartsAlive): a frame reads it with no look-up.
+    Transform* at = nullptr;
     Vector3 restPosition, restScale;
     Quaternion restRotation;
     Vector3 rotation, offset, scale;  // this frame's weighted sums
@@ -85,7 +88,10 @@ class ClipPose final : public OwedPose {
   // whether that one would have moved it (which matters only while it is at rest).
   void Skip(Part& part);
 
+  // Reads each part's handle again once some object has gone since it was last read.
+  void KeepPartsAlive();
   std::vector<Part> parts_;
+  uint64_t partsReadAtReleases_ = 0;
   std::vector<Share> shares_;
   // The last frame's time (clamped, normalised) and weight (shared out) of each clip.
   std::vector<float> inputTimes_, inputWeights_;
@@ -97,6 +103,20 @@ class ClipPose final : public OwedPose {
   };
   std::vector<LaidOut> laidOut_;
   uint64_t laidOutRevision_ = 0;
+  // The last few lay-outs, for the same clips: a unit goes back and forth between a handful of
+  // sets of clips (idle, run, the fade between them, an attack), and takes a kept one up again.
+  struct KeptLayout {
+    std::vector<LaidOut> clips;
+    std::vector<Share> shares;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // each part's [firstShare, endShare)
+  };
+  static constexpr size_t kKeptLayouts = 6;
+  std::vector<KeptLayout> keptLayouts_;
+  size_t nextKeptLayout_ = 0;  // the one to replace when all are taken
+  uint64_t keptLayoutsRevision_ = 0;
+  // Takes up a kept lay-out of the clips in laidOut_; false when none is kept.
+  bool TakeKeptLayout();
+  void KeepLayout();
   bool anyOwed_ = false;
   // Whether two paths name one transform: its debt is then settled by every part that names it.
   bool transformsShared_ = false;

@@ -23,11 +23,17 @@ void Transform::Keep(uint8_t value) const {
   for (const Transform* at = this; at && !at->keptHereOrBelow_; at = at->parent_) at->keptHereOrBelow_ = true;
 }
 
+void Transform::MarkPosable() {
+  if (posable_) return;  // and so is everything below
+  posable_ = true;
+  for (Transform* child : children_) child->MarkPosable();
+}
+
 void Transform::OwePose(OwedPose* owner, uint32_t slot) {
   if (poseOwner_ != owner) Settle();  // another owner's pose came first
+  MarkPosable();
   poseOwner_ = owner;
   poseSlot_ = slot;
-  MarkMoved();  // nothing kept here or below holds until the pose is taken
 }
 
 void Transform::SettleOwedPose() const {
@@ -48,13 +54,17 @@ void Transform::SetLocalPose(Vector3 position, Quaternion normalizedRotation, Ve
 }
 
 uint32_t Transform::moveStamp() const {
-  Settle();
+  SettleUpward();  // a pose owed above that differs moves this one
   Keep(0);  // so that the next move here or above reaches this transform and counts
   return moves_;
 }
 
 Vector3 Transform::position() const {
-  Settle();
+  SettleUpward();
+  return SettledPosition();
+}
+
+Vector3 Transform::SettledPosition() const {
   if (!(kept_ & KeptPosition)) {
     worldPosition_ = parent_ ? parent_->WorldPointOf(localPosition_) : localPosition_;
     Keep(KeptPosition);
@@ -67,9 +77,13 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-  Settle();
+  SettleUpward();
+  return SettledRotation();
+}
+
+Quaternion Transform::SettledRotation() const {
   if (!(kept_ & KeptRotation)) {
-    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldRotation_ = parent_ ? parent_->SettledRotation() * localRotation_ : localRotation_;
     Keep(KeptRotation);
   }
   return worldRotation_;
@@ -80,9 +94,13 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-  Settle();
+  SettleUpward();
+  return SettledScale();
+}
+
+Vector3 Transform::SettledScale() const {
   if (!(kept_ & KeptScale)) {
-    worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    worldScale_ = parent_ ? Vector3::Scale(parent_->SettledScale(), localScale_) : localScale_;
     Keep(KeptScale);
   }
   return worldScale_;
@@ -133,7 +151,7 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-  Settle();
+  SettleUpward();
   // Compared bit for bit: 0 and -0 are equal numbers but may give answers of different signs.
   if ((kept_ & KeptPoint) && SameBits(localPoint, keptPointIn_)) return keptPointOut_;
   keptPointOut_ = WorldPointOf(localPoint);
@@ -142,14 +160,14 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
   return keptPointOut_;
 }
 
+// Asked only once the poses here and above are settled.
 Vector3 Transform::WorldPointOf(Vector3 localPoint) const {
-  Settle();
   const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
   return parent_ ? parent_->WorldPointOf(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-  Settle();
+  SettleUpward();
   if ((kept_ & KeptInversePoint) && SameBits(worldPoint, keptInverseIn_)) return keptInverseOut_;
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
   const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
@@ -168,10 +186,14 @@ Vector3 Transform::TransformVector(Vector3 localVector) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Settle();
+  SettleUpward();
+  return SettledMatrix();
+}
+
+Matrix4x4 Transform::SettledMatrix() const {
   if (!(kept_ & KeptMatrix)) {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrix_ = parent_ ? parent_->SettledMatrix() * local : local;
     Keep(KeptMatrix);
   }
   return worldMatrix_;
@@ -264,6 +286,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   MarkMoved();
   if (parent_) {
     parent_->children_.push_back(this);
+    if (parent_->posable_) MarkPosable();  // a pose owed above reaches this one now
     World::SetSceneOfSubtree(object, parent_->gameObject()->scene().handle());
   } else {
     SceneRegistry::AddRoot(object);

@@ -97,8 +97,10 @@ class Transform final : public Component {
   void Reflect(Reflector& reflector) override;
 
   // This transform is owed a pose by `owner` (one owed by another owner is taken first): it takes
-  // it before its next read or write, or before a world value below it is worked out. Forget drops
-  // the debt unpaid, for an owner that goes.
+  // it before its next read or write, or before a world value here or below it (or a move stamp)
+  // is read. The debt moves nothing by itself: only a pose taken that differs from what the
+  // transform holds does, so a part posed the same frame after frame keeps what was worked out
+  // below it. Forget drops the debt unpaid, for an owner that goes.
   // `slot` is the owner's own: it comes back with the call that settles the debt.
   void OwePose(OwedPose* owner, uint32_t slot = 0);
   void ForgetOwedPose(const OwedPose* owner) {
@@ -131,7 +133,20 @@ class Transform final : public Component {
   void Settle() const {
     if (poseOwner_) SettleOwedPose();
   }
+  // Every pose owed here or above is taken: a world value kept here holds only once they are.
+  // Only a posable transform can be owed one, and all below a posable one are posable: the walk
+  // stops at the first that is not (at once for most, which no pose reaches).
+  void SettleUpward() const {
+    for (const Transform* at = this; at && at->posable_; at = at->parent_) at->Settle();
+  }
+  // Makes this transform and every one below it posable.
+  void MarkPosable();
   void SettleOwedPose() const;
+  // The world values as kept, for a transform whose poses here and above are settled.
+  Vector3 SettledPosition() const;
+  Quaternion SettledRotation() const;
+  Vector3 SettledScale() const;
+  Matrix4x4 SettledMatrix() const;
 
   // The world values, each worked out on first use after a change here or above, by the same
   // arithmetic as without keeping them, so a kept value equals a fresh one bit for bit.
@@ -140,6 +155,8 @@ class Transform final : public Component {
   // Set on this transform and every ancestor when one of them keeps a value, cleared by a move:
   // a move need not visit a subtree nobody asked about since the last (a unit's models, headless).
   mutable bool keptHereOrBelow_ = false;
+  // Set once a pose was owed here or above (never cleared: it only makes reads look upward).
+  bool posable_ = false;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

@@ -289,6 +289,25 @@ TEST_F(PoseTest, AClipReplacedWhileItPlaysMovesThePartOfItsNewCurves) {
   EXPECT_NEAR(arm->parent()->localPosition().y, 1, 1e-4f);
 }
 
+// Clips played again take up what was worked out for them before; a part first met since (the
+// body, by the second clip) is moved by none of the first clip's curves.
+TEST_F(PoseTest, AClipPlayedAgainMovesOnlyItsOwnParts) {
+  Engine::AnimationClip reach{"reach", 1, true, {}}, duck{"duck", 1, true, {}};
+  reach.curves = {Curve("Body/Arm", Engine::CurveProperty::Position, {{0, {0, 1, 0}}})};
+  duck.curves = {Curve("Body", Engine::CurveProperty::Position, {{0, {0, -1, 0}}})};
+  animation->AddClip(reach);
+  animation->AddClip(duck);
+  Engine::Transform* body = arm->parent();
+  for (const char* clip : {"reach", "duck", "reach", "duck", "reach"}) {
+    SCOPED_TRACE(clip);
+    animation->Play(clip);
+    Frames(3);
+    const bool reaching = std::string(clip) == "reach";
+    EXPECT_NEAR(arm->localPosition().y, reaching ? 2 : 1, 1e-4f);
+    EXPECT_NEAR(body->localPosition().y, reaching ? 0 : -1, 1e-4f);
+  }
+}
+
 // Two paths may name one part ("Body/Arm/" is "Body/Arm"): each takes its share of the pose, also
 // when the one the part was last owed by moves nothing.
 TEST_F(PoseTest, APartNamedByTwoPathsTakesThePoseOfEach) {
@@ -419,6 +438,13 @@ class LatePoseTest : public PoseTest {
     EXPECT_TRUE(Engine::SameBits(otherArm->localScale(), arm->localScale()));
     EXPECT_TRUE(Engine::SameBits(otherHand->localPosition(), hand->localPosition()));
   }
+  // The world position walked up from the local values, with nothing kept on the way.
+  static Engine::Vector3 FreshPosition(const Engine::Transform& part) {
+    Engine::Vector3 point = part.localPosition();
+    for (const Engine::Transform* at = part.parent(); at; at = at->parent())
+      point = at->localRotation() * Engine::Vector3::Scale(at->localScale(), point) + at->localPosition();
+    return point;
+  }
   Engine::Transform* hand = nullptr;
   Engine::GameObject* other = nullptr;
   Engine::Transform *otherArm = nullptr, *otherHand = nullptr;
@@ -469,6 +495,71 @@ TEST_F(LatePoseTest, AModelThatStopsAnimatingOrLosesItsAnimationKeepsThePoseItWa
   Engine::Object::DestroyImmediate(otherAnimation);
   ExpectSame();
   EXPECT_FALSE(otherArm->owesPose());
+}
+
+// A pose taken that leaves a part as it was moves nothing: what was worked out below it (a world
+// position, a renderer's box keyed on the move stamp) holds. Anything else that moves the part or
+// one above it must show below it, whatever is read there first: on one model the hand's position,
+// on the other its move stamp. Both hands must be where a fresh walk up their model puts them.
+TEST_F(LatePoseTest, APoseThatChangesNothingLeavesTheStampAndAnyOtherMoveShows) {
+  Engine::AnimationClip lean{"lean", 1, true, {}};
+  lean.curves = {Curve("Body/Arm", Engine::CurveProperty::Rotation, {{0, {40, 0, 0}}})};
+  animation->AddClip(lean);
+  otherAnimation->AddClip(lean);
+  using Apply = void (*)(Engine::Animation&, Engine::Transform& model, Engine::Transform& body, Engine::Transform& arm);
+  const struct {
+    const char* what;
+    Apply apply;
+    bool moves;
+  } steps[] = {
+      {"a held lean poses the arm", [](Engine::Animation& a, auto&, auto&, auto&) { a.Play("lean"); }, true},
+      {"the same lean again", [](Engine::Animation&, auto&, auto&, auto&) {}, false},
+      {"and again", [](Engine::Animation&, auto&, auto&, auto&) {}, false},
+      {"the model moved under the same lean",
+       [](Engine::Animation&, Engine::Transform& m, auto&, auto&) { m.SetPosition({1, 0, 2}); }, true},
+      {"the body turned by other code",
+       [](Engine::Animation&, auto&, Engine::Transform& b, auto&) { b.SetLocalRotation(Engine::Quaternion::Euler(0, 30, 0)); },
+       true},
+      {"the lean after the body turned", [](Engine::Animation&, auto&, auto&, auto&) {}, false},
+      {"the arm turned by other code, then leant again",
+       [](Engine::Animation&, auto&, auto&, Engine::Transform& arm) { arm.SetLocalRotation(Engine::Quaternion::Euler(0, 0, 80)); },
+       true},
+      {"a swing that moves every frame", [](Engine::Animation& a, auto&, auto&, auto&) { a.Play("wave"); }, true},
+      {"still swinging", [](Engine::Animation&, auto&, auto&, auto&) {}, true},
+      {"stopped: back at rest", [](Engine::Animation& a, auto&, auto&, auto&) { a.Stop(); }, true},
+      {"at rest", [](Engine::Animation&, auto&, auto&, auto&) {}, false},
+  };
+  Frames(1);
+  uint32_t handStamp = hand->moveStamp(), otherStamp = otherHand->moveStamp();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.apply(*animation, *model->transform(), *arm->parent(), *arm);
+    step.apply(*otherAnimation, *other->transform(), *otherArm->parent(), *otherArm);
+    Frames(1);
+    const Engine::Vector3 handAt = hand->position();  // nothing has taken either arm's pose yet
+    const uint32_t otherNow = otherHand->moveStamp();
+    const uint32_t handNow = hand->moveStamp();
+    const Engine::Vector3 otherAt = otherHand->position();
+    EXPECT_EQ(handNow != handStamp, step.moves);
+    EXPECT_EQ(otherNow != otherStamp, step.moves);
+    EXPECT_TRUE(Engine::SameBits(handAt, FreshPosition(*hand)));
+    EXPECT_TRUE(Engine::SameBits(otherAt, FreshPosition(*otherHand)));
+    EXPECT_TRUE(Engine::SameBits(handAt, otherAt));
+    handStamp = handNow;
+    otherStamp = otherNow;
+  }
+}
+
+// What is hung under a part still owed its pose (a weapon taken up between two frames) is placed by
+// that pose, the first time it is read.
+TEST_F(LatePoseTest, AnObjectHungUnderAnOwedPartIsPlacedByItsPose) {
+  animation->Play("wave");
+  Frames(5);  // nothing read: the arm owes this frame's turn
+  Engine::Transform* sword = Engine::GameObject::Create("Sword")->transform();
+  sword->SetParent(arm, false);
+  sword->SetLocalPosition({0, 1, 0});
+  const Engine::Vector3 at = sword->position();
+  EXPECT_TRUE(Engine::SameBits(at, FreshPosition(*sword)));
 }
 
 class AnimatorTest : public AnimationTest {
