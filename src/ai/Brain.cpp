@@ -474,7 +474,7 @@ void Brain::ChanceCalculation() {
   }
   const Team& friends = friendTeam ? *friendTeam : tmpFriendTeam;
   const Team& enemies = enemyTeam ? *enemyTeam : tmpEnemyTeam;
-  const auto sum = [this, self](const Team& team) {
+  const auto sum = [self](const Team& team) {
     float total = 0;
     for (const auto& entry : team) {
       const Engine::GameObject* object = entry.get();
