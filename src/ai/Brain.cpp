@@ -74,19 +74,10 @@ float Brain::GetPercentualHP() const {
   return static_cast<float>(self->hpCurrent) / static_cast<float>(self->hpMax + self->hpMaxBuff);
 }
 
-// The recorded indices are those a lookup by name finds, the first of a name; the active state is
-// told by that index, worked out once per build of the graph's states.
 std::optional<int> Brain::activeStateIndex() const {
   const Engine::BehaviourGraph* behaviour = graph();
   if (!behaviour || !behaviour->activeState()) return std::nullopt;
-  if (firstOfNameFor_ != behaviour->statesStamp()) {
-    const auto& states = behaviour->states();
-    firstOfName_.resize(states.size());
-    for (size_t i = 0; i < states.size(); ++i) firstOfName_[i] = behaviour->FindStateIndex(states[i]->name());
-    firstOfNameFor_ = behaviour->statesStamp();
-  }
-  const auto active = static_cast<size_t>(behaviour->activeStateIndex());
-  return active < firstOfName_.size() ? firstOfName_[active] : behaviour->FindStateIndex(behaviour->activeStateName());
+  return behaviour->activeStateIndex();  // the first state of its name, as a lookup by it finds
 }
 
 bool Brain::InNamedState(const Engine::GraphStateSet& states) const {

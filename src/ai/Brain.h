@@ -171,13 +171,9 @@ class Brain : public Engine::Behaviour {
   // The altar of the hero's side, found at set-up; none in a scene without one.
   Engine::Ref<AltarRegeneration> homeAltar;
 
-  // Asked many times a step: the variables found by name once, the states' names read once per
-  // build of the graph's states.
+  // Asked many times a step: the variables found by name once.
   Engine::GraphVariableCache opponent_{"Opponent"};
   Engine::GraphVariableCache friendMinion_{"friendMinion"};
-  // By state index, the first state of the same name: what a lookup of the active state's name finds.
-  mutable std::vector<int> firstOfName_;
-  mutable uint64_t firstOfNameFor_ = 0;  // the graph's states stamp
   Engine::GraphStateSet attackState_{"Attack"};
   Engine::GraphStateSet engagingStates_{"Attack", "Idle", "Find Minions", "Follow Minions"};
   Engine::GraphStateSet castingStates_{"Skill Anticipation", "Skill", "Stun"};

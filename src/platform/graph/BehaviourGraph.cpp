@@ -140,7 +140,8 @@ GraphState* BehaviourGraph::GetState(int index) const {
 }
 
 int BehaviourGraph::FindStateIndex(std::string_view state) const {
-  // Callers often ask with the active state's own name (names are unique).
+  // Callers often ask with the active state's own name. Every state is entered by a lookup of its
+  // name (a transition's target and the start state too), so the active one is the first of it.
   if (active_ >= 0 && state.data() == activeStateName().data() && state.size() == activeStateName().size())
     return active_;
   for (const auto& s : states_) {
