@@ -192,8 +192,9 @@ void SteeringAgentComponent::Update() {
 }
 
 void SteeringAgentComponent::FollowWithCamera() {
+  // The camera follows a hero: a minion, most units, is never asked about.
   AttributesController* unit = m_attributesController.get();
-  if (!unit || UnitServices::playerControl().cameraUnit() != unit) return;
+  if (!unit || !unit->isHero() || UnitServices::playerControl().cameraUnit() != unit) return;
   Engine::Transform* target = unit->cameraTarget.get();
   if (!target) return;
   target->SetParent(nullptr);
