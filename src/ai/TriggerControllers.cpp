@@ -282,14 +282,11 @@ void TriggerControllers::CountChase() {
 // The volume's own sphere and the opponent's collider and unit, asked at every fixed step of a
 // fight: looked up once while nothing was attached, switched, reparented or released.
 const TriggerControllers::Found& TriggerControllers::FoundFor(const Engine::GameObject& target) const {
-  if (!found_.at.Holds() || found_.opponent != &target) {
-    found_.at.Take();
-    found_.opponent = &target;
-    found_.opponentCollider = target.GetComponent<Engine::Collider>();
-    found_.opponentUnit = target.GetComponent<AttributesController>();
-    found_.sphere = GetComponent<Engine::SphereCollider>();
-  }
-  return found_;
+  return found_.For(&target, [this, &target](Found& found) {
+    found.opponentCollider = target.GetComponent<Engine::Collider>();
+    found.opponentUnit = target.GetComponent<AttributesController>();
+    found.sphere = GetComponent<Engine::SphereCollider>();
+  });
 }
 
 void TriggerControllers::CheckReach() {

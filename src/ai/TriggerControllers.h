@@ -6,7 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
-#include "platform/engine/LookupStamp.h"
+#include "platform/engine/KeptLookup.h"
 #include "platform/engine/Ref.h"
 #include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariableCache.h"
@@ -74,22 +74,11 @@ class TriggerControllers : public Engine::Behaviour {
   void CheckReach();
   void DropInvalidOpponent();
   void ResetChaseClocks();
-  // What the fixed step looks up on the volume and on its opponent, found again once the
-  // opponent is another or a lookup may have changed (see LookupStamp).
+  // What the fixed step looks up on the volume and on its opponent.
   struct Found {
-    Engine::LookupStamp at;
-    const Engine::GameObject* opponent = nullptr;
     Engine::Ref<Engine::Collider> opponentCollider;
     Engine::Ref<AttributesController> opponentUnit;
     Engine::Ref<Engine::SphereCollider> sphere;
-
-    // A copy starts unfound: it belongs to another volume.
-    Found() = default;
-    Found(const Found&) {}
-    Found& operator=(const Found&) {
-      at = Engine::LookupStamp();
-      return *this;
-    }
   };
   const Found& FoundFor(const Engine::GameObject& target) const;
 
@@ -105,7 +94,7 @@ class TriggerControllers : public Engine::Behaviour {
   std::vector<InRange> inRange_;
   size_t nextHint_ = 0;  // where the next stay's entry likely is
   size_t forgetAbove_ = kForgetAbove;
-  mutable Found found_;
+  mutable Engine::KeptLookup<Engine::GameObject, Found> found_;
   static constexpr size_t kForgetAbove = 64;
 };
 

@@ -33,19 +33,16 @@ Engine::GameObject* PlayBaseAttack::model() const {
   return found ? found : owner();
 }
 
-const PlayBaseAttack::Found& PlayBaseAttack::FoundFor(Engine::GameObject* model) const {
-  if (!found_.at.Holds() || found_.model != model) {
-    found_.at.Take();
-    found_.model = model;
-    found_.unit = model ? model->GetComponentInParent<AttributesController>() : nullptr;
-    found_.animation = model ? model->GetComponent<Engine::Animation>() : nullptr;
-  }
-  return found_;
+const PlayBaseAttack::ModelParts& PlayBaseAttack::PartsOf(Engine::GameObject* model) const {
+  return parts_.For(model, [model](ModelParts& parts) {
+    parts.unit = model ? model->GetComponentInParent<AttributesController>() : nullptr;
+    parts.animation = model ? model->GetComponent<Engine::Animation>() : nullptr;
+  });
 }
 
-Engine::Animation* PlayBaseAttack::animation() const { return FoundFor(model()).animation.get(); }
+Engine::Animation* PlayBaseAttack::animation() const { return PartsOf(model()).animation.get(); }
 
-AttributesController* PlayBaseAttack::unit() const { return FoundFor(model()).unit.get(); }
+AttributesController* PlayBaseAttack::unit() const { return PartsOf(model()).unit.get(); }
 
 void PlayBaseAttack::DoRandom() { a = GameRandom::Range(0, 2); }
 

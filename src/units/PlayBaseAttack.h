@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/animation/Animation.h"
-#include "platform/engine/LookupStamp.h"
+#include "platform/engine/KeptLookup.h"
 #include "platform/engine/Ref.h"
 #include "platform/graph/GraphAction.h"
 #include "platform/graph/GraphVariableCache.h"
@@ -35,26 +35,15 @@ class PlayBaseAttack : public Engine::GraphAction {
   Engine::Animation* animation() const;
   AttributesController* unit() const;
 
-  // What every update of the attack looks up on the model, found again once it is another or a
-  // lookup may have changed (see LookupStamp).
-  struct Found {
-    Engine::LookupStamp at;
-    const Engine::GameObject* model = nullptr;
+  // What every update of the attack looks up on the model.
+  struct ModelParts {
     Engine::Ref<AttributesController> unit;
     Engine::Ref<Engine::Animation> animation;
-
-    // A copy starts unfound: it belongs to another graph.
-    Found() = default;
-    Found(const Found&) {}
-    Found& operator=(const Found&) {
-      at = Engine::LookupStamp();
-      return *this;
-    }
   };
-  const Found& FoundFor(Engine::GameObject* model) const;
+  const ModelParts& PartsOf(Engine::GameObject* model) const;
 
   // The model's and the opponent's variables, found by name once.
   mutable std::optional<Engine::GraphVariableCache> modelVariable_;
   Engine::GraphVariableCache opponent_{"Opponent"};
-  mutable Found found_;
+  mutable Engine::KeptLookup<Engine::GameObject, ModelParts> parts_;
 };
