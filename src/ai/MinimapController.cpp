@@ -13,10 +13,23 @@ Engine::GameObject* MinimapController::unit() const {
   return parent ? parent->gameObject() : gameObject();
 }
 
-Engine::RenderComponent* MinimapController::Marker() const {
-  Engine::GameObject* owner = unit();
-  Engine::Transform* marker = owner->transform()->Find(owner->CompareTag("Hero") ? "x_minimap" : "plane_minimap");
+Engine::RenderComponent* MinimapController::MarkerNamed(const Engine::GameObject& owner, std::string_view name) {
+  Engine::Transform* marker = owner.transform()->Find(name);
   return marker ? marker->GetComponent<Engine::RenderComponent>() : nullptr;
+}
+
+// Asked every second step: the markers are found once while nothing was attached, switched,
+// reparented or released. A marker being destroyed is one the search would pass over.
+Engine::RenderComponent* MinimapController::Marker() const {
+  const Engine::GameObject* owner = unit();
+  const Found& found = found_.For(owner, [owner](Found& parts) {
+    parts.heroMarker = MarkerNamed(*owner, "x_minimap");
+    parts.otherMarker = MarkerNamed(*owner, "plane_minimap");
+  });
+  const bool hero = owner->CompareTag("Hero");
+  Engine::RenderComponent* marker = (hero ? found.heroMarker : found.otherMarker).get();
+  if (marker && marker->gameObject()->isDestroying()) return MarkerNamed(*owner, hero ? "x_minimap" : "plane_minimap");
+  return marker;
 }
 
 void MinimapController::Start() {
@@ -37,7 +50,8 @@ void MinimapController::TakeOppositeLayers() {
 }
 
 void MinimapController::FixedUpdate() {
-  if (auto* sphere = GetComponent<Engine::SphereCollider>()) sphere->radius = kRadius;
+  const auto& kept = sphere_.For(gameObject(), [this](auto& sphere) { sphere = GetComponent<Engine::SphereCollider>(); });
+  if (Engine::SphereCollider* sphere = kept.get()) sphere->radius = kRadius;
   TakeOppositeLayers();
   const bool skip = doIt;
   doIt = !doIt;
