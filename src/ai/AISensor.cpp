@@ -11,9 +11,11 @@
 
 namespace {
 
-bool Listed(const Brain::Team& team, const Engine::GameObject* object) {
+// By handle: a gone entry's handle names no living object, so none reads the objects.
+bool Listed(const Brain::Team& team, Engine::GameObject* object) {
+  const Engine::ObjectId id = Engine::Ref<Engine::GameObject>(object).id();
   return std::any_of(team.begin(), team.end(),
-                     [object](const Engine::Ref<Engine::GameObject>& entry) { return entry == object; });
+                     [id](const Engine::Ref<Engine::GameObject>& entry) { return entry.id() == id; });
 }
 
 bool ValidUnit(const AttributesController* unit) { return unit && unit->graphIsValid(); }
@@ -62,12 +64,20 @@ bool AISensor::Blocked() const {
 
 // While an enemy structure is listed, contacts only re-report it: the first listed structure
 // holds the brain's attention until the next frame.
+// The entries passed over stay passed over (a tag never changes, a gone entry never comes back),
+// so every stay goes on from the first one not yet passed.
 bool AISensor::ReportListedStructure() {
-  for (const auto& entry : enemyTeam) {
-    Engine::GameObject* object = entry.get();
-    if (!object || !(object->CompareTag("Nexus") || object->CompareTag(TAG_TOWER))) continue;
-    if (Brain* mind = brain.get()) mind->EnemyInRange(object);
-    return true;
+  // A list emptied or refilled since by another hand starts over.
+  if (passedEnemies_ > enemyTeam.size() || (passedEnemies_ > 0 && enemyTeam[passedEnemies_ - 1].id() != lastPassed_)) {
+    passedEnemies_ = 0;
+  }
+  for (; passedEnemies_ < enemyTeam.size(); ++passedEnemies_) {
+    Engine::GameObject* object = enemyTeam[passedEnemies_].get();
+    if (object && (object->CompareTag("Nexus") || object->CompareTag(TAG_TOWER))) {
+      if (Brain* mind = brain.get()) mind->EnemyInRange(object);
+      return true;
+    }
+    lastPassed_ = enemyTeam[passedEnemies_].id();
   }
   return false;
 }
@@ -110,6 +120,7 @@ void AISensor::Update() {
   Publish();
   friendTeam.clear();
   enemyTeam.clear();
+  passedEnemies_ = 0;
 }
 
 void AISensor::Count() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "ai/Brain.h"
@@ -55,6 +56,8 @@ class AISensor : public Engine::Behaviour {
   void Count();
   void Publish();
   bool steppedSincePublication_ = false;
+  size_t passedEnemies_ = 0;  // the leading listed enemies that are gone or no structure
+  Engine::ObjectId lastPassed_;  // the last of them
   // The hero's states in which contacts are not looked at, asked on every stay.
   Engine::GraphStateSet blockingStates_{"Attack", "Stun", "Skill", "Skill Anticipation", "Dead"};
 };

@@ -318,4 +318,38 @@ TEST_F(BrainTest, TheSensorListsValidUnitsAndHoldsOnAListedStructure) {
   EXPECT_EQ(sensor_->enemyTeam.size(), 1u);  // the tower is re-reported, the newcomer waits
 }
 
+// A stay re-reports the first standing structure listed, however many enemies before it were
+// passed over by earlier stays: one listed after them, and the next one once it is gone.
+TEST_F(BrainTest, TheSensorReReportsTheFirstStandingStructureListed) {
+  MakeHero(3, 100, "Idle");
+  AttributesController* minion = MakeUnit("Minion", "RedSide", {1, 0, 0});
+  AttributesController* tower = MakeUnit("Tower", "RedStructures", {-1, 0, 0});
+  AttributesController* nexus = MakeUnit("Nexus", "RedStructures", {0, 0, 2});
+  AttributesController* late = MakeUnit("Minion", "RedSide", {0, 0, -2});
+  const auto stay = [this](AttributesController* unit) {
+    hero_->behavior()->SetState("Idle");
+    hero_->behavior()->SetObject("Opponent", nullptr);
+    brain_->mantainOpponent = false;
+    brain_->tmpOpponent = nullptr;
+    sensor_->OnTriggerStay(unit->GetComponent<Engine::SphereCollider>());
+  };
+  stay(minion);
+  stay(tower);
+  ASSERT_EQ(sensor_->enemyTeam.size(), 2u);
+  for (int again = 0; again < 2; ++again) {
+    stay(late);
+    EXPECT_EQ(brain_->tmpOpponent.get(), tower->gameObject());
+    EXPECT_EQ(sensor_->enemyTeam.size(), 2u);  // the newcomer waits while the tower is listed
+  }
+
+  Engine::Object::DestroyImmediate(tower->gameObject());
+  stay(nexus);
+  ASSERT_EQ(sensor_->enemyTeam.size(), 3u);
+  for (int again = 0; again < 2; ++again) {
+    stay(late);
+    EXPECT_EQ(brain_->tmpOpponent.get(), nexus->gameObject());
+    EXPECT_EQ(sensor_->enemyTeam.size(), 3u);
+  }
+}
+
 }  // namespace
