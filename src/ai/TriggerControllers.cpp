@@ -103,8 +103,7 @@ void TriggerControllers::StartMe() {
 
 Engine::GameObject* TriggerControllers::opponent() const {
   const Engine::BehaviourGraph* graph = behavior.get();
-  // Null for a graph without the variable.
-  return graph ? Engine::ValueOf<Engine::GameObject*>(opponent_.Get(graph->variables())) : nullptr;
+  return graph ? OpponentIn(*graph) : nullptr;
 }
 
 void TriggerControllers::SetOpponent(Engine::GameObject* object) {
@@ -172,11 +171,11 @@ void TriggerControllers::OnTriggerStay(Engine::Collider* other) {
 bool TriggerControllers::Idle(const Engine::BehaviourGraph& graph, const Engine::GameObject& object) const {
   switch (range) {
     case tipo::View:
-      return !IsMinion() || chaseState_.HasActive(graph) || (!IsEnemyStructure(object) && opponent());
+      return !IsMinion() || chaseState_.HasActive(graph) || (!IsEnemyStructure(object) && OpponentIn(graph));
     case tipo::Attack: {
       if (attackState_.HasActive(graph)) return true;
       if (IsEnemyStructure(object)) return false;
-      const Engine::GameObject* current = opponent();
+      const Engine::GameObject* current = OpponentIn(graph);
       return current && current != &object;
     }
     case tipo::Chase: return true;  // its contacts count only as they come and go
@@ -262,16 +261,22 @@ void TriggerControllers::ResetChaseClocks() {
 }
 
 void TriggerControllers::FixedUpdate() {
-  if (!isActiveAndEnabled() || !behavior || DrivenByPlayer()) return;
-  CountChase();
-  CheckReach();
-  DropInvalidOpponent();
+  if (!isActiveAndEnabled()) return;
+  const Engine::BehaviourGraph* graph = behavior.get();
+  if (!graph || DrivenByPlayer()) return;
+  CountChase(*graph);
+  CheckReach(*graph);
+  DropInvalidOpponent(*graph);
+}
+
+Engine::GameObject* TriggerControllers::OpponentIn(const Engine::BehaviourGraph& graph) const {
+  return Engine::ValueOf<Engine::GameObject*>(opponent_.Get(graph.variables()));
 }
 
 // The clock carries over from one chase to the next, so a unit that keeps being drawn into chases
 // gives up after a second of chasing in all.
-void TriggerControllers::CountChase() {
-  if (range != tipo::Attack || !chaseState_.HasActive(*behavior)) return;
+void TriggerControllers::CountChase(const Engine::BehaviourGraph& graph) {
+  if (range != tipo::Attack || !chaseState_.HasActive(graph)) return;
   tmpTimeToQuitChase += Engine::Time::fixedDeltaTime();
   if (tmpTimeToQuitChase > timeToQuitChase) {
     Send("OutOfChaseRange");
@@ -289,10 +294,10 @@ const TriggerControllers::Found& TriggerControllers::FoundFor(const Engine::Game
   });
 }
 
-void TriggerControllers::CheckReach() {
+void TriggerControllers::CheckReach(const Engine::BehaviourGraph& graph) {
   // The state first: it is cheaper to ask than the graph's variable, and most units are not attacking.
-  if (!attackState_.HasActive(*behavior)) return;
-  Engine::GameObject* target = opponent();
+  if (!attackState_.HasActive(graph)) return;
+  Engine::GameObject* target = OpponentIn(graph);
   if (!target) return;
   // Reach is counted to the opponent's edge: its half-size along z, for a unit as for a
   // structure. Counted to a unit's centre, an opponent that touches the volume would be out of
@@ -319,9 +324,9 @@ void TriggerControllers::CheckReach() {
 
 // A minion's opponent that died or fell is let go at once: the minion walks on instead of striking
 // a ruin or a body.
-void TriggerControllers::DropInvalidOpponent() {
+void TriggerControllers::DropInvalidOpponent(const Engine::BehaviourGraph& graph) {
   if (range != tipo::Attack || !IsMinion()) return;
-  Engine::GameObject* target = opponent();
+  Engine::GameObject* target = OpponentIn(graph);
   if (!target) return;
   const AttributesController* other = FoundFor(*target).opponentUnit.get();
   if (other && Valid(*other)) return;

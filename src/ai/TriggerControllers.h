@@ -59,6 +59,8 @@ class TriggerControllers : public Engine::Behaviour {
   AttributesController* TakeInRange(Engine::Collider& other);
   AttributesController* ReleaseInRange(Engine::Collider& other);
   Engine::GameObject* opponent() const;
+  // Null for a graph without the variable.
+  Engine::GameObject* OpponentIn(const Engine::BehaviourGraph& graph) const;
   void SetOpponent(Engine::GameObject* object);
   void Send(const char* event);
   bool Blocked(const Engine::BehaviourGraph* graph) const;
@@ -70,9 +72,9 @@ class TriggerControllers : public Engine::Behaviour {
   bool TakesTower(const Engine::GameObject& object, bool valid) const;
   void OnView(const Engine::BehaviourGraph& graph, Engine::GameObject& object, const AttributesController& other);
   void OnAttack(const Engine::BehaviourGraph& graph, Engine::GameObject& object, const AttributesController& other);
-  void CountChase();
-  void CheckReach();
-  void DropInvalidOpponent();
+  void CountChase(const Engine::BehaviourGraph& graph);
+  void CheckReach(const Engine::BehaviourGraph& graph);
+  void DropInvalidOpponent(const Engine::BehaviourGraph& graph);
   void ResetChaseClocks();
   // What the fixed step looks up on the volume and on its opponent.
   struct Found {
