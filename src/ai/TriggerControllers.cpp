@@ -27,8 +27,13 @@ void TriggerControllers::Reflect(Engine::Reflector& r) {
   r.Field("timeToQuitChase", timeToQuitChase);
 }
 
-AttributesController* TriggerControllers::unit() const {
-  if (AttributesController* found = self_.get()) return found;
+// Asked several times by every stay of a crowd: the kept unit is read inline, the search is not.
+inline AttributesController* TriggerControllers::unit() const {
+  if (AttributesController* found = self_.get()) [[likely]] return found;
+  return FindUnit();
+}
+
+AttributesController* TriggerControllers::FindUnit() const {
   self_ = GetComponentInParent<AttributesController>();
   return self_.get();
 }

@@ -55,6 +55,7 @@ class TriggerControllers : public Engine::Behaviour {
   std::vector<InRange>::iterator Find(uint64_t key);
 
   AttributesController* unit() const;
+  [[gnu::noinline]] AttributesController* FindUnit() const;
   AttributesController* UnitInRange(Engine::Collider& other);
   AttributesController* TakeInRange(Engine::Collider& other);
   AttributesController* ReleaseInRange(Engine::Collider& other);
