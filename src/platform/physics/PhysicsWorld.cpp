@@ -607,7 +607,7 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
     entry.checkedUnder = now;
     FindSoleStayHandler(entry);
   }
-  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
+  entry.soleStayLayers = HasSoleStayHandler(entry) ? entry.firstStayHandler->TriggerStayLayers() : ~uint32_t{0};
 }
 
 void PhysicsWorld::CheckAllHandlers() {
@@ -623,7 +623,7 @@ void PhysicsWorld::CheckAllHandlers() {
     if (entry.broadPhaseLayer < 0 && entry.leftBroadPhaseAt != step_) continue;
     CheckHandlers(entry, stamps);
     // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
-    const Callers now{entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
+    const Callers now{HasSoleStayHandler(entry) ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
     callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
     callers_[id] = now;
   }
@@ -634,13 +634,23 @@ void PhysicsWorld::FindSoleStayHandler(Entry& entry) {
   EnsureHandlers(entry, entry.bodyAtRefresh);
   // Once a step at most, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
+  entry.firstStayHandler = entry.secondStayHandler = nullptr;
+  entry.secondStayRef = nullptr;
   for (Handler& handler : entry.handlers) {
     handler.live = handler.component.get();
-    // One destroyed since the list was made is never called: the other is the sole handler.
-    if (handler.live && (handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1)
-      entry.soleStayHandler = handler.live;
+    // One destroyed since the list was made is never called: the others are the stay handlers.
+    if (!handler.live || !(handler.contacts & ComponentKind::TriggerStay)) continue;
+    if (++stayHandlers == 1) {
+      entry.firstStayHandler = handler.live;
+    } else if (stayHandlers == 2) {
+      entry.secondStayHandler = handler.live;
+      entry.secondStayRef = handler.component;
+    }
   }
-  if (stayHandlers != 1) entry.soleStayHandler = nullptr;
+  if (stayHandlers > 2) {
+    entry.firstStayHandler = entry.secondStayHandler = nullptr;
+    entry.secondStayRef = nullptr;
+  }
 }
 
 void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
@@ -758,9 +768,29 @@ void PhysicsWorld::CallSide(int id, Collider* self, Collider* other, const Pendi
 // CallSide as queued, nothing released since: a trigger stay with a sole handler goes to it at once.
 [[gnu::always_inline]] inline void PhysicsWorld::CallQueuedSide(int id, Collider* self, Collider* other,
                                                                 const PendingCall& call) {
-  Component* handler = call.trigger && call.event == Event::Stay ? entries_[static_cast<size_t>(id)].soleStayHandler : nullptr;
-  if (handler) CallTriggerStay(*handler, other);
+  const Entry& entry = entries_[static_cast<size_t>(id)];
+  if (call.trigger && call.event == Event::Stay && entry.firstStayHandler) CallStayHandlers(entry, other);
   else NotifyQueued(self, id, other, call, true);
+}
+
+// As the handler list would call them: each handler as it was when the call began, the second
+// passed over once it or the other side went during the first's call.
+void PhysicsWorld::CallStayHandlers(const Entry& entry, Collider* other) const {
+  // The first call may add colliders, moving the entries: what the second needs is taken first.
+  Component* const first = entry.firstStayHandler;
+  Component* const second = entry.secondStayHandler;
+  if (!second) {
+    CallTriggerStay(*first, other);
+    return;
+  }
+  const Ref<Component> secondRef = entry.secondStayRef;
+  const Ref<Collider> otherRef(other);
+  CallTriggerStay(*first, other);
+  if (ObjectTable::releases() == dispatchReleases_) {
+    CallTriggerStay(*second, other);
+  } else if (Component* still = secondRef.get(); still && otherRef) {
+    CallTriggerStay(*still, other);
+  }
 }
 
 // Handlers only take contacts away (a collider that goes), so what is left of contacts_ holds
@@ -781,9 +811,9 @@ bool PhysicsWorld::CallSoleStayHandler(int id, Collider* other, const PendingCal
   // the entry holds it (checked once a step, at the first call queued for it).
   if (!call.trigger || call.event != Event::Stay || !asQueued || ObjectTable::releases() != dispatchReleases_)
     return false;
-  Component* handler = entries_[static_cast<size_t>(id)].soleStayHandler;
-  if (!handler) return false;
-  CallTriggerStay(*handler, other);
+  const Entry& entry = entries_[static_cast<size_t>(id)];
+  if (!entry.firstStayHandler) return false;
+  CallStayHandlers(entry, other);
   return true;
 }
 
