@@ -418,8 +418,7 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   // Before the walk, which queues as it goes: no game code runs between the two.
-  CheckAllHandlers();
-  TakePairFlags();
+  CheckAllHandlers<true>();
   const Entry* entries = entries_.data();  // held here: queuing and the walk move no entry
   const uint8_t* flags = pairFlags_.data();
   // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
@@ -499,18 +498,6 @@ void PhysicsWorld::FindContacts() {
   DispatchQueued();
 }
 
-void PhysicsWorld::TakePairFlags() {
-  pairFlags_.resize(entries_.size());
-  travelled_.resize(entries_.size());
-  for (size_t id = 0; id < entries_.size(); ++id) {
-    Entry& entry = entries_[id];
-    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
-                                          callersChanged_[id]);
-    travelled_[id] = entry.travelled;
-    entry.changed = false;  // this step's pairs are the last to ask
-  }
-}
-
 // QueueStay, for most contacts of a step without reading either side's callers.
 [[gnu::always_inline]] inline void PhysicsWorld::QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags) {
   if (was.stayedUnder != QuietStays::Ignored || (flags & kPairCallersChanged)) {
@@ -527,7 +514,7 @@ bool PhysicsWorld::QueueStillStays() {
     for (Entry& entry : entries_)
       if (entry.handlersCheckedAt == still_.step) entry.handlersCheckedAt = step_;
   } else {
-    CheckAllHandlers();
+    CheckAllHandlers<false>();
     // Kept for a later step, whose layers are not read: only the stays no side handles stay out.
     for (Contact& contact : contacts_) QueueStay(contact, QuietStays::Unhandled);
     pendingQuiet_ = QuietStays::Unhandled;
@@ -610,22 +597,35 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
   entry.soleStayLayers = HasSoleStayHandler(entry) ? entry.firstStayHandler->TriggerStayLayers() : ~uint32_t{0};
 }
 
+template <bool kTakePairFlags>
 void PhysicsWorld::CheckAllHandlers() {
-  callers_.resize(entries_.size());
-  callersChanged_.resize(entries_.size());
+  const size_t count = entries_.size();
+  callers_.resize(count);
+  callersChanged_.resize(count);
+  if constexpr (kTakePairFlags) {
+    pairFlags_.resize(count);
+    travelled_.resize(count);
+  }
   // No handler runs while they are checked: the stamps are those of the whole loop.
   const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
-  for (size_t id = 0; id < entries_.size(); ++id) {
+  for (size_t id = 0; id < count; ++id) {
     Entry& entry = entries_[id];
-    if (!entry.collider) continue;
     // Out of the broad phase since an earlier step, it has no contact: no call asks what it
     // handles (a pooled unit's colliders, most of them, lie switched off).
-    if (entry.broadPhaseLayer < 0 && entry.leftBroadPhaseAt != step_) continue;
-    CheckHandlers(entry, stamps);
-    // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
-    const Callers now{HasSoleStayHandler(entry) ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
-    callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
-    callers_[id] = now;
+    if (entry.collider && (entry.broadPhaseLayer >= 0 || entry.leftBroadPhaseAt == step_)) {
+      CheckHandlers(entry, stamps);
+      // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
+      const Callers now{HasSoleStayHandler(entry) ? ~entry.soleStayLayers : 0u, entry.handledCalls,
+                        entry.layerAtRefresh};
+      callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
+      callers_[id] = now;
+    }
+    if constexpr (kTakePairFlags) {
+      pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
+                                            callersChanged_[id]);
+      travelled_[id] = entry.travelled;
+      entry.changed = false;  // this step's pairs are the last to ask
+    }
   }
 }
 

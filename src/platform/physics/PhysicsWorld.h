@@ -202,9 +202,6 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
-  // Every entry's changed, trigger and callers-changed flags into pairFlags_, and its changed
-  // flag cleared.
-  void TakePairFlags();
   // A stay for a contact that goes on, `was` as the last step kept it: its queued sides as then
   // where neither side's callers changed (`flags`, both sides' pair flags), else worked out anew.
   void QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags);
@@ -218,7 +215,11 @@ class PhysicsWorld {
   void QueueStay(Contact& contact, QuietStays quiet);
   // Which sides take the call (1 self, 2 other), and which pass over stays from the other's layer.
   uint8_t CallersOf(Event event, const Contact& contact, uint8_t& ignoredByLayer) const;
-  // Every collider's handlers checked for this step's queuing, into callers_.
+  // Every collider's handlers checked for this step's queuing, into callers_. With
+  // `kTakePairFlags`, in the same pass over the entries, every entry's changed, trigger and
+  // callers-changed flags into pairFlags_ and its travelled into travelled_, for the walk over
+  // the candidates, and its changed flag cleared.
+  template <bool kTakePairFlags>
   void CheckAllHandlers();
   void Push(Event event, const Contact& contact, uint8_t handled, uint8_t ignoredByLayer);
   // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
