@@ -773,16 +773,18 @@ void PhysicsWorld::CallSide(int id, Collider* self, Collider* other, const Pendi
   else NotifyQueued(self, id, other, call, true);
 }
 
+// Most stays of a crowd go to a sole handler: that call is made here, inline.
+[[gnu::always_inline]] inline void PhysicsWorld::CallStayHandlers(const Entry& entry, Collider* other) const {
+  if (entry.secondStayHandler) CallTwoStayHandlers(entry, other);
+  else CallTriggerStay(*entry.firstStayHandler, other);
+}
+
 // As the handler list would call them: each handler as it was when the call began, the second
 // passed over once it or the other side went during the first's call.
-void PhysicsWorld::CallStayHandlers(const Entry& entry, Collider* other) const {
+void PhysicsWorld::CallTwoStayHandlers(const Entry& entry, Collider* other) const {
   // The first call may add colliders, moving the entries: what the second needs is taken first.
   Component* const first = entry.firstStayHandler;
   Component* const second = entry.secondStayHandler;
-  if (!second) {
-    CallTriggerStay(*first, other);
-    return;
-  }
   const Ref<Component> secondRef = entry.secondStayRef;
   const Ref<Collider> otherRef(other);
   CallTriggerStay(*first, other);

@@ -240,6 +240,7 @@ class PhysicsWorld {
   bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
   // The entry's one or two stay handlers, as checked at this step, nothing released since.
   void CallStayHandlers(const Entry& entry, Collider* other) const;
+  void CallTwoStayHandlers(const Entry& entry, Collider* other) const;
   static bool HasSoleStayHandler(const Entry& entry) { return entry.firstStayHandler && !entry.secondStayHandler; }
   // The collider of the entry if it is still the one of that generation, else null.
   Collider* ColliderOf(int id, uint32_t generation) const {
