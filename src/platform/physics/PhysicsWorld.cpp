@@ -418,8 +418,7 @@ void PhysicsWorld::FindContacts() {
     return;
   }
   // Before the walk, which queues as it goes: no game code runs between the two.
-  CheckAllHandlers();
-  TakePairFlags();
+  CheckAllHandlers<true>();
   const Entry* entries = entries_.data();  // held here: queuing and the walk move no entry
   const uint8_t* flags = pairFlags_.data();
   // Most pairs of a step have two unchanged sides: one byte of each tells all the walk needs.
@@ -499,18 +498,6 @@ void PhysicsWorld::FindContacts() {
   DispatchQueued();
 }
 
-void PhysicsWorld::TakePairFlags() {
-  pairFlags_.resize(entries_.size());
-  travelled_.resize(entries_.size());
-  for (size_t id = 0; id < entries_.size(); ++id) {
-    Entry& entry = entries_[id];
-    pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
-                                          callersChanged_[id]);
-    travelled_[id] = entry.travelled;
-    entry.changed = false;  // this step's pairs are the last to ask
-  }
-}
-
 // QueueStay, for most contacts of a step without reading either side's callers.
 [[gnu::always_inline]] inline void PhysicsWorld::QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags) {
   if (was.stayedUnder != QuietStays::Ignored || (flags & kPairCallersChanged)) {
@@ -527,7 +514,7 @@ bool PhysicsWorld::QueueStillStays() {
     for (Entry& entry : entries_)
       if (entry.handlersCheckedAt == still_.step) entry.handlersCheckedAt = step_;
   } else {
-    CheckAllHandlers();
+    CheckAllHandlers<false>();
     // Kept for a later step, whose layers are not read: only the stays no side handles stay out.
     for (Contact& contact : contacts_) QueueStay(contact, QuietStays::Unhandled);
     pendingQuiet_ = QuietStays::Unhandled;
@@ -607,25 +594,38 @@ PhysicsWorld::HandlerCheck PhysicsWorld::HandlerCheck::Now(const Rigidbody* body
     entry.checkedUnder = now;
     FindSoleStayHandler(entry);
   }
-  entry.soleStayLayers = entry.soleStayHandler ? entry.soleStayHandler->TriggerStayLayers() : ~uint32_t{0};
+  entry.soleStayLayers = HasSoleStayHandler(entry) ? entry.firstStayHandler->TriggerStayLayers() : ~uint32_t{0};
 }
 
+template <bool kTakePairFlags>
 void PhysicsWorld::CheckAllHandlers() {
-  callers_.resize(entries_.size());
-  callersChanged_.resize(entries_.size());
+  const size_t count = entries_.size();
+  callers_.resize(count);
+  callersChanged_.resize(count);
+  if constexpr (kTakePairFlags) {
+    pairFlags_.resize(count);
+    travelled_.resize(count);
+  }
   // No handler runs while they are checked: the stamps are those of the whole loop.
   const uint64_t stamps = HandlerCheck::Now(nullptr).stamps;
-  for (size_t id = 0; id < entries_.size(); ++id) {
+  for (size_t id = 0; id < count; ++id) {
     Entry& entry = entries_[id];
-    if (!entry.collider) continue;
     // Out of the broad phase since an earlier step, it has no contact: no call asks what it
     // handles (a pooled unit's colliders, most of them, lie switched off).
-    if (entry.broadPhaseLayer < 0 && entry.leftBroadPhaseAt != step_) continue;
-    CheckHandlers(entry, stamps);
-    // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
-    const Callers now{entry.soleStayHandler ? ~entry.soleStayLayers : 0u, entry.handledCalls, entry.layerAtRefresh};
-    callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
-    callers_[id] = now;
+    if (entry.collider && (entry.broadPhaseLayer >= 0 || entry.leftBroadPhaseAt == step_)) {
+      CheckHandlers(entry, stamps);
+      // A sole stay handler always handles stays: its ignored layers are the side's to pass over.
+      const Callers now{HasSoleStayHandler(entry) ? ~entry.soleStayLayers : 0u, entry.handledCalls,
+                        entry.layerAtRefresh};
+      callersChanged_[id] = callers_[id] == now ? 0 : kPairCallersChanged;
+      callers_[id] = now;
+    }
+    if constexpr (kTakePairFlags) {
+      pairFlags_[id] = static_cast<uint8_t>((entry.changed ? kPairChanged : 0) | (entry.trigger ? kPairTrigger : 0) |
+                                            callersChanged_[id]);
+      travelled_[id] = entry.travelled;
+      entry.changed = false;  // this step's pairs are the last to ask
+    }
   }
 }
 
@@ -634,13 +634,23 @@ void PhysicsWorld::FindSoleStayHandler(Entry& entry) {
   EnsureHandlers(entry, entry.bodyAtRefresh);
   // Once a step at most, not once a call: a volume with a crowd inside has a call for each of them.
   int stayHandlers = 0;
+  entry.firstStayHandler = entry.secondStayHandler = nullptr;
+  entry.secondStayRef = nullptr;
   for (Handler& handler : entry.handlers) {
     handler.live = handler.component.get();
-    // One destroyed since the list was made is never called: the other is the sole handler.
-    if (handler.live && (handler.contacts & ComponentKind::TriggerStay) && ++stayHandlers == 1)
-      entry.soleStayHandler = handler.live;
+    // One destroyed since the list was made is never called: the others are the stay handlers.
+    if (!handler.live || !(handler.contacts & ComponentKind::TriggerStay)) continue;
+    if (++stayHandlers == 1) {
+      entry.firstStayHandler = handler.live;
+    } else if (stayHandlers == 2) {
+      entry.secondStayHandler = handler.live;
+      entry.secondStayRef = handler.component;
+    }
   }
-  if (stayHandlers != 1) entry.soleStayHandler = nullptr;
+  if (stayHandlers > 2) {
+    entry.firstStayHandler = entry.secondStayHandler = nullptr;
+    entry.secondStayRef = nullptr;
+  }
 }
 
 void PhysicsWorld::EnsureHandlers(Entry& entry, const Rigidbody* body) {
@@ -758,9 +768,31 @@ void PhysicsWorld::CallSide(int id, Collider* self, Collider* other, const Pendi
 // CallSide as queued, nothing released since: a trigger stay with a sole handler goes to it at once.
 [[gnu::always_inline]] inline void PhysicsWorld::CallQueuedSide(int id, Collider* self, Collider* other,
                                                                 const PendingCall& call) {
-  Component* handler = call.trigger && call.event == Event::Stay ? entries_[static_cast<size_t>(id)].soleStayHandler : nullptr;
-  if (handler) CallTriggerStay(*handler, other);
+  const Entry& entry = entries_[static_cast<size_t>(id)];
+  if (call.trigger && call.event == Event::Stay && entry.firstStayHandler) CallStayHandlers(entry, other);
   else NotifyQueued(self, id, other, call, true);
+}
+
+// Most stays of a crowd go to a sole handler: that call is made here, inline.
+[[gnu::always_inline]] inline void PhysicsWorld::CallStayHandlers(const Entry& entry, Collider* other) const {
+  if (entry.secondStayHandler) CallTwoStayHandlers(entry, other);
+  else CallTriggerStay(*entry.firstStayHandler, other);
+}
+
+// As the handler list would call them: each handler as it was when the call began, the second
+// passed over once it or the other side went during the first's call.
+void PhysicsWorld::CallTwoStayHandlers(const Entry& entry, Collider* other) const {
+  // The first call may add colliders, moving the entries: what the second needs is taken first.
+  Component* const first = entry.firstStayHandler;
+  Component* const second = entry.secondStayHandler;
+  const Ref<Component> secondRef = entry.secondStayRef;
+  const Ref<Collider> otherRef(other);
+  CallTriggerStay(*first, other);
+  if (ObjectTable::releases() == dispatchReleases_) {
+    CallTriggerStay(*second, other);
+  } else if (Component* still = secondRef.get(); still && otherRef) {
+    CallTriggerStay(*still, other);
+  }
 }
 
 // Handlers only take contacts away (a collider that goes), so what is left of contacts_ holds
@@ -781,9 +813,9 @@ bool PhysicsWorld::CallSoleStayHandler(int id, Collider* other, const PendingCal
   // the entry holds it (checked once a step, at the first call queued for it).
   if (!call.trigger || call.event != Event::Stay || !asQueued || ObjectTable::releases() != dispatchReleases_)
     return false;
-  Component* handler = entries_[static_cast<size_t>(id)].soleStayHandler;
-  if (!handler) return false;
-  CallTriggerStay(*handler, other);
+  const Entry& entry = entries_[static_cast<size_t>(id)];
+  if (!entry.firstStayHandler) return false;
+  CallStayHandlers(entry, other);
   return true;
 }
 

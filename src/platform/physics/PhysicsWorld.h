@@ -81,9 +81,11 @@ class PhysicsWorld {
   struct alignas(64) Entry {
     Collider* collider = nullptr;
     uint64_t handlersCheckedAt = 0;  // the step whose refresh they were last checked against
-    // The one handler of trigger stays, as read at this step's check; null for none or several.
-    // Most calls of a step are such stays: they need not look at the handler list.
-    Component* soleStayHandler = nullptr;
+    // The handlers of trigger stays where there are one or two, as read at this step's check;
+    // both null for none or more than two. Most calls of a step are such stays: they need not look
+    // at the handler list. The first alone is the sole stay handler.
+    Component* firstStayHandler = nullptr;
+    Component* secondStayHandler = nullptr;
     // The components of its object, then of its body's object, that handle any contact call:
     // kept until a component is attached, an activity changes or the body changes (a destroyed
     // one reads null and is passed over), since every contact of a step asks again.
@@ -134,8 +136,10 @@ class PhysicsWorld {
       bool known = false;
     } shapeMadeFrom;
     // What the last check of its handlers read: while none of it moved on, the handlers, the
-    // live pointers and the sole stay handler are as that check found them.
+    // live pointers and the stay handlers are as that check found them.
     HandlerCheck checkedUnder;
+    // The second stay handler's handle, for when the first's call released an object.
+    Ref<Component> secondStayRef;
   };
   // Which stays of a step are left out of its queue, since no side would take them: most
   // contacts of a crowd. Should something be attached, switched or, for `Ignored`, a layer
@@ -198,9 +202,6 @@ class PhysicsWorld {
   void MarkForPairing(int id);
   void PairAgain(int id);
   static bool CornersMeet(const Entry& a, const Entry& b);
-  // Every entry's changed, trigger and callers-changed flags into pairFlags_, and its changed
-  // flag cleared.
-  void TakePairFlags();
   // A stay for a contact that goes on, `was` as the last step kept it: its queued sides as then
   // where neither side's callers changed (`flags`, both sides' pair flags), else worked out anew.
   void QueueKeptStay(Contact& contact, const Contact& was, uint8_t flags);
@@ -214,7 +215,11 @@ class PhysicsWorld {
   void QueueStay(Contact& contact, QuietStays quiet);
   // Which sides take the call (1 self, 2 other), and which pass over stays from the other's layer.
   uint8_t CallersOf(Event event, const Contact& contact, uint8_t& ignoredByLayer) const;
-  // Every collider's handlers checked for this step's queuing, into callers_.
+  // Every collider's handlers checked for this step's queuing, into callers_. With
+  // `kTakePairFlags`, in the same pass over the entries, every entry's changed, trigger and
+  // callers-changed flags into pairFlags_ and its travelled into travelled_, for the walk over
+  // the candidates, and its changed flag cleared.
+  template <bool kTakePairFlags>
   void CheckAllHandlers();
   void Push(Event event, const Contact& contact, uint8_t handled, uint8_t ignoredByLayer);
   // Every contact goes on, nothing having moved or changed: its stays are queued, or true where
@@ -231,8 +236,12 @@ class PhysicsWorld {
   // on or off since.
   void CallSide(int id, Collider* self, Collider* other, const PendingCall& call, bool asQueued);
   void CallQueuedSide(int id, Collider* self, Collider* other, const PendingCall& call);
-  // Calls a trigger stay's sole handler at once; false where the general path must run.
+  // Calls a trigger stay's one or two handlers at once; false where the general path must run.
   bool CallSoleStayHandler(int id, Collider* other, const PendingCall& call, bool asQueued) const;
+  // The entry's one or two stay handlers, as checked at this step, nothing released since.
+  void CallStayHandlers(const Entry& entry, Collider* other) const;
+  void CallTwoStayHandlers(const Entry& entry, Collider* other) const;
+  static bool HasSoleStayHandler(const Entry& entry) { return entry.firstStayHandler && !entry.secondStayHandler; }
   // The collider of the entry if it is still the one of that generation, else null.
   Collider* ColliderOf(int id, uint32_t generation) const {
     return generations_[static_cast<size_t>(id)] == generation ? entries_[static_cast<size_t>(id)].collider : nullptr;

@@ -299,6 +299,48 @@ TEST_F(ContactTest, AHandlerThatDestroysTheOtherSidesListenerSilencesItInTheSame
   }
 }
 
+// The first of a zone's two stay handlers, which may take away the second or the other side.
+class StayBreaker : public Engine::Behaviour {
+ public:
+  enum class Breaks { Nothing, TheNoter, TheOtherSide };
+  void OnTriggerStay(Engine::Collider* other) override {
+    Contacts().push_back(name() + ":StayBreaker");
+    if (breaks == Breaks::TheNoter) Engine::Object::DestroyImmediate(gameObject()->GetComponent<StayNoter>());
+    if (breaks == Breaks::TheOtherSide) Engine::Object::DestroyImmediate(other->gameObject());
+  }
+  Breaks breaks = Breaks::Nothing;
+};
+
+// A side with two stay handlers calls both in their order, the second only while it and the other
+// side are still there after the first.
+TEST_F(ContactTest, TheSecondStayHandlerOfASideIsPassedOverOnceTheFirstTookItOrTheOtherSideAway) {
+  using Breaks = StayBreaker::Breaks;
+  const struct {
+    Breaks breaks;
+    Strings heard;
+  } cases[] = {
+      {Breaks::Nothing, {"Zone:StayBreaker", "Zone:StayNoter", "Unit:TriggerStay:Zone"}},
+      {Breaks::TheNoter, {"Zone:StayBreaker", "Unit:TriggerStay:Zone"}},
+      {Breaks::TheOtherSide, {"Zone:StayBreaker"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.breaks));
+    GameObject* zone = GameObject::Create("Zone");
+    Sphere(zone, 1.0f, true);
+    zone->AddComponent<StayBreaker>()->breaks = test.breaks;
+    zone->AddComponent<StayNoter>();
+    GameObject* unit = Unit("Unit", {0.5f, 0, 0});
+    Step();  // the enters
+    Contacts().clear();
+    Step();
+    EXPECT_EQ(Contacts(), test.heard);
+    Engine::Object::DestroyImmediate(zone);
+    if (GameObject::Find("Unit")) Engine::Object::DestroyImmediate(unit);
+    Step();
+    Contacts().clear();
+  }
+}
+
 // Nothing moves, yet each pair changes: a solid sphere without a body meets a unit, and the change
 // is met on the next step.
 TEST_F(ContactTest, APairStandingStillFollowsChangesToItsShapesKindAndBody) {
