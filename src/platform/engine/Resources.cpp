@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/ParsedFiles.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/World.h"
 
@@ -45,18 +46,18 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A template file's object description; discarded, logged, when missing (`missing` set) or broken.
-Json ReadDescription(const std::string& file, bool& missing) {
+// A template file's object description; null, logged, when missing (`missing` set) or broken.
+std::shared_ptr<const Json> ReadDescription(const std::string& file, bool& missing) {
   std::string text;
   missing = !ReadFile(file, text);
   if (missing) {
     Debug::LogError("No template at " + file, "Resources");
-    return Json(Json::value_t::discarded);
+    return nullptr;
   }
-  Json description = ParseJson(text, file);
-  if (description.is_discarded() || !description.is_object()) {
+  std::shared_ptr<const Json> description = ParsedFiles::Parse(file, std::move(text));
+  if (description->is_discarded() || !description->is_object()) {
     Debug::LogError("Template " + file + " is not a valid object description", "Resources");
-    return Json(Json::value_t::discarded);
+    return nullptr;
   }
   return description;
 }
@@ -137,9 +138,9 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
   }
   const std::string file = resourcesPath() + "/" + path + ".json";
   bool missing = false;
-  Json description = ReadDescription(file, missing);
+  std::shared_ptr<const Json> description = ReadDescription(file, missing);
   if (missing) return nullptr;
-  if (description.is_discarded()) {
+  if (!description) {
     cache.templates[path] = nullptr;
     return nullptr;
   }
@@ -159,7 +160,8 @@ Json Resources::LoadDescription(const std::string& path) {
     return Json(Json::value_t::discarded);
   }
   bool missing = false;
-  return ReadDescription(resourcesPath() + "/" + path + ".json", missing);
+  const std::shared_ptr<const Json> description = ReadDescription(resourcesPath() + "/" + path + ".json", missing);
+  return description ? *description : Json(Json::value_t::discarded);
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {

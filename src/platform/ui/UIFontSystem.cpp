@@ -43,6 +43,7 @@ const std::string& UIFontSystem::Resolve(const std::string& font) const {
 
 void UIFontSystem::SetReplacement(const std::string& referenceFont, const std::string& replacementFont) {
   replacements_[referenceFont] = replacementFont;
+  ++replacementsRevision_;
 }
 
 }  // namespace Engine

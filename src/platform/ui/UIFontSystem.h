@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +30,12 @@ class UIFontSystem {
   // Not a copy: labels ask every frame to see whether their text must be laid out again.
   const std::string& Resolve(const std::string& font) const;
   void SetReplacement(const std::string& referenceFont, const std::string& replacementFont);
-  void ClearReplacements() { replacements_.clear(); }
+  void ClearReplacements() {
+    replacements_.clear();
+    ++replacementsRevision_;
+  }
+  // Moves on whenever Resolve may answer otherwise.
+  uint64_t replacementsRevision() const { return replacementsRevision_; }
 
  private:
   UIFontSystem();
@@ -39,6 +45,7 @@ class UIFontSystem {
   GlyphAtlas atlas_{1024, 512, 2048};
   std::unique_ptr<Texture> texture_;
   std::map<std::string, std::string, std::less<>> replacements_;
+  uint64_t replacementsRevision_ = 0;
 };
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ void UILabel::Reflect(Reflector& reflector) {
   reflector.Field("text", text_);
   reflector.Field("font", font_);
   reflector.Field("fontSize", fontSize_);
-  reflector.Field("overflowMethod", overflowMethod);
+  reflector.Field("overflowMethod", overflowMethod.field());
   reflector.Field("alignment", alignment);
   reflector.Field("supportEncoding", supportEncoding);
   reflector.Field("spacingY", spacingY);
@@ -36,6 +36,8 @@ void UILabel::Reflect(Reflector& reflector) {
 
 void UILabel::SetText(const std::string& text) {
   if (text == text_) return;
+  // Only a text that comes or goes decides whether a headless frame settles the label.
+  if (text.empty() != text_.empty()) NoteSettleChange();
   text_ = text;
   layoutKept_ = false;
 }
@@ -114,15 +116,48 @@ bool UILabel::ScaleInMotion(float scale) {
   return previousScaleFrame_ == frame - 1 && previousFrameScale_ != scale && scale <= layoutScale_ * kSharpGrowth;
 }
 
+bool UILabel::StillSettled(UIFontSystem& system) const {
+  const SettledCheck& check = settled_;
+  return check.held && layoutKept_ && check.changes == changes() &&
+         check.replacements == system.replacementsRevision() && check.atlasGeneration == system.atlas().generation() &&
+         check.overflow == overflowMethod && check.alignment == alignment && check.icons == supportEncoding &&
+         check.spacingY == spacingY && check.moveStamp == transform()->moveStamp();
+}
+
+// Held only when the shaped text is the one for the label's present scale: a label whose scale is
+// still moving is checked in full, as it is shaped again once the scale comes to rest.
+void UILabel::NoteSettled(UIFontSystem& system, float scale) {
+  SettledCheck& check = settled_;
+  check.held = layoutKept_ && scale == layoutScale_ && quads_.atlasGeneration == system.atlas().generation();
+  if (!check.held) return;
+  check.changes = changes();
+  check.replacements = system.replacementsRevision();
+  check.atlasGeneration = system.atlas().generation();
+  check.overflow = overflowMethod;
+  check.alignment = alignment;
+  check.icons = supportEncoding;
+  check.spacingY = spacingY;
+  check.moveStamp = transform()->moveStamp();
+}
+
+// Asked for every label sized by its text every frame, mostly with nothing changed: a label that
+// is still settled notes the frame's scale, the one it had, and keeps its layout.
 void UILabel::UpdateLayout() {
   UIFontSystem& system = UIFontSystem::instance();
+  if (StillSettled(system)) {
+    ScaleInMotion(frameScale_);
+    return;
+  }
   const float scale = PixelScale();
   const bool moving = ScaleInMotion(scale);
   const std::string& font = system.Resolve(font_);
   const int generation = system.atlas().generation();
   LayoutInputs inputs = MakeLayoutInputs(scale, generation);
   const bool same = layoutKept_ && inputs == layoutInputs_ && font == layoutFont_ && text_ == layoutText_;
-  if (same && quads_.atlasGeneration == generation && (scale == layoutScale_ || moving)) return;
+  if (same && quads_.atlasGeneration == generation && (scale == layoutScale_ || moving)) {
+    NoteSettled(system, scale);
+    return;
+  }
   layoutFont_ = font;
   laidOut_ = system.layout().Layout(text_, MakeSettings(layoutFont_, scale));
   quads_ = BuildGlyphQuads(laidOut_, system.atlas());
@@ -138,6 +173,7 @@ void UILabel::UpdateLayout() {
   } else if (overflowMethod == Overflow::ResizeHeight) {
     height_ = std::max(2, static_cast<int>(std::ceil(laidOut_.size.y / scale)));
   }
+  NoteSettled(system, scale);
 }
 
 Vector2 UILabel::printedSize() {

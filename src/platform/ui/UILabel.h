@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class UIFontSystem;
+
 // A widget that shows text with the game's markup ("[RRGGBB]", "[RRGGBBAA]", "[#RRGGBB]", "[b]",
 // "[u]", "[-]") and icons ("#" gold, "@" crystal, drawn from the "gold" and "crystal" sprites of
 // `iconAtlas`). Overflow decides what happens when the text does not fit the widget: shrink it,
@@ -19,6 +21,22 @@ class UILabel : public UIWidget {
  public:
   enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
   enum class Alignment { Automatic, Left, Center, Right, Justified };
+
+  // The overflow decides whether a headless frame sizes the label by its text, so setting another
+  // tells the GUI, as the setters do.
+  class OverflowSetting {
+   public:
+    OverflowSetting(Overflow value) : value_(value) {}
+    operator Overflow() const { return value_; }
+    OverflowSetting& operator=(Overflow value) {
+      if (value != value_) value_ = value, UIWidget::NoteSettleChange();
+      return *this;
+    }
+    Overflow& field() { return value_; }
+
+   private:
+    Overflow value_;
+  };
 
   void Reflect(Reflector& reflector) override;
   void OnFill(UIDrawList& list) override;
@@ -38,11 +56,16 @@ class UILabel : public UIWidget {
   const std::string& text() const { return text_; }
   void SetText(const std::string& text);
   const std::string& font() const { return font_; }
-  void SetFont(const std::string& font) { font_ = font; }
+  void SetFont(const std::string& font) {
+    if (font != font_) font_ = font, NoteChange();
+  }
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+  void SetFontSize(int size) {
+    const int clamped = size < 1 ? 1 : size;
+    if (clamped != fontSize_) fontSize_ = clamped, NoteChange();
+  }
 
-  Overflow overflowMethod = Overflow::ShrinkContent;
+  OverflowSetting overflowMethod = Overflow::ShrinkContent;
   Alignment alignment = Alignment::Automatic;
   bool supportEncoding = true;  // markup and icons; off shows the characters themselves
   int spacingY = 0;
@@ -68,7 +91,30 @@ class UILabel : public UIWidget {
     bool operator==(const LayoutInputs&) const = default;
   };
 
+  // What a layout check that found the shaped text fitting the label read besides the layout's own
+  // inputs: while none of it moved, the next check finds the same and needs only note the frame.
+  // A copy starts unchecked: it belongs to another object.
+  struct SettledCheck {
+    bool held = false;
+    uint64_t changes = 0, replacements = 0;
+    uint32_t moveStamp = 0;
+    int atlasGeneration = 0;
+    Overflow overflow = Overflow::ShrinkContent;
+    Alignment alignment = Alignment::Automatic;
+    bool icons = false;
+    int spacingY = 0;
+
+    SettledCheck() = default;
+    SettledCheck(const SettledCheck&) {}
+    SettledCheck& operator=(const SettledCheck&) {
+      held = false;
+      return *this;
+    }
+  };
+
   void UpdateLayout();
+  bool StillSettled(UIFontSystem& system) const;
+  void NoteSettled(UIFontSystem& system, float scale);
   LayoutInputs MakeLayoutInputs(float scale, int atlasGeneration) const;
   TextSettings MakeSettings(const std::string& font, float scale) const;
   TextAlignment ResolvedAlignment() const;
@@ -90,6 +136,7 @@ class UILabel : public UIWidget {
   // The scale of the last frame this label was asked on and of the frame before that one.
   int scaleFrame_ = std::numeric_limits<int>::min(), previousScaleFrame_ = std::numeric_limits<int>::min();
   float frameScale_ = 1, previousFrameScale_ = 1;
+  SettledCheck settled_;
 };
 
 template <>

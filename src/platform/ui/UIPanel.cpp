@@ -15,6 +15,7 @@ void UIPanel::Reflect(Reflector& reflector) {
   reflector.Field("clipRegion", baseClipRegion);
   reflector.Field("clipOffset", clipOffset_);
   reflector.Field("clipSoftness", clipSoftness);
+  if (reflector.reading()) UIWidget::NoteSettleChange();
 }
 
 float UIPanel::finalAlpha() const {

@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/ui/UIDelegate.h"
+#include "platform/ui/UIWidget.h"
 
 namespace Engine {
 
@@ -26,7 +27,9 @@ class UIPanel : public Behaviour {
   Vector2 clipSoftness{4, 4};
 
   float alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha; }
+  void SetAlpha(float alpha) {
+    if (alpha != alpha_) alpha_ = alpha, UIWidget::NoteSettleChange();
+  }
   float finalAlpha() const;
   Vector2 clipOffset() const { return clipOffset_; }
   void SetClipOffset(Vector2 offset);

@@ -161,6 +161,50 @@ LayoutList<UIAnchor>& Anchors() {
   return anchors;
 }
 
+// The widgets a headless frame settled, in the order it settled them, and what decided which they
+// were: while no widget changed that and no hierarchy changed, the next frame settles the same ones.
+struct SettledWidgets {
+  bool held = false;
+  uint64_t revision = 0;
+  LookupStamp lookups;
+  std::vector<UIWidget*> widgets;
+
+  bool Hold() const { return held && revision == UIWidget::settleRevision() && lookups.Holds(); }
+};
+
+SettledWidgets& LastSettled() {
+  static SettledWidgets settled;  // kept by design: a widget gone or disabled moves the revision on
+  return settled;
+}
+
+bool Settles(const UIWidget* widget) {
+  return widget->settlesUndrawn() && Visible(widget) && widget->finalAlpha() > kInvisibleAlpha;
+}
+
+// Read before the widgets are asked: a change they make themselves shows on the next frame.
+void SettleAll(SettledWidgets& settled) {
+  settled.held = true;
+  settled.revision = UIWidget::settleRevision();
+  settled.lookups.Take();
+  settled.widgets.clear();
+  const auto& all = UIWidget::activePreparingWidgets();
+  for (size_t i = 0; i < all.size(); ++i) {
+    UIWidget* widget = all[i];
+    if (!Settles(widget)) continue;
+    settled.widgets.push_back(widget);
+    widget->PrepareFill();
+  }
+}
+
+// Settling changes nothing that decides which widgets settle; should a widget do so all the same,
+// they are looked for again.
+void SettleKept(SettledWidgets& settled) {
+  for (size_t i = 0; i < settled.widgets.size(); ++i) {
+    if (!settled.Hold()) return SettleAll(settled);
+    settled.widgets[i]->PrepareFill();
+  }
+}
+
 }  // namespace
 
 void UISystem::UpdateLayout(Vector2Int screenSize) {
@@ -266,14 +310,16 @@ void UISystem::AppendToFrame(RenderFrame& frame, Vector2Int screenSize) {
 
 // Unsorted: a label's size does not depend on the order the labels lay out in (only where their
 // glyphs land in the atlas does, which nothing reads undrawn).
+// The widgets to settle are looked for again only after something that decides them changed.
 void UISystem::PrepareUndrawn(Vector2Int) {
   UIFontSystem& fonts = UIFontSystem::instance();
-  const auto& all = UIWidget::activePreparingWidgets();
+  SettledWidgets& settled = LastSettled();
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int generation = fonts.atlas().generation();
-    for (size_t i = 0; i < all.size(); ++i) {
-      UIWidget* widget = all[i];
-      if (widget->settlesUndrawn() && Visible(widget) && widget->finalAlpha() > kInvisibleAlpha) widget->PrepareFill();
+    if (attempt == 0 && settled.Hold()) {
+      SettleKept(settled);
+    } else {
+      SettleAll(settled);
     }
     if (fonts.atlas().generation() == generation) break;
   }

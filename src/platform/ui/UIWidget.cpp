@@ -28,6 +28,7 @@ void AddOnce(std::vector<UIWidget*>& widgets, UIWidget* widget) {
 UIWidget::~UIWidget() {
   std::erase(WidgetList(), this);
   std::erase(PreparingList(), this);
+  NoteSettleChange();
 }
 
 const std::vector<UIWidget*>& UIWidget::activeWidgets() { return WidgetList(); }
@@ -40,16 +41,19 @@ void UIWidget::Reflect(Reflector& reflector) {
   reflector.Field("depth", depth_);
   reflector.Field("color", color_);
   reflector.Field("raycastTarget", raycastTarget);
+  if (reflector.reading()) NoteChange();
 }
 
 void UIWidget::OnEnable() {
   AddOnce(WidgetList(), this);
   if (prepares()) AddOnce(PreparingList(), this);
+  NoteSettleChange();
 }
 
 void UIWidget::OnDisable() {
   std::erase(WidgetList(), this);
   std::erase(PreparingList(), this);
+  NoteSettleChange();
 }
 
 Vector2 UIWidget::PivotOffset(Pivot pivot) {
@@ -93,6 +97,13 @@ bool UIWidget::ContainsWorldPoint(Vector3 world) const {
 }
 
 UIPanel* UIWidget::panel() const { return above().nearestPanel; }
+
+// A widget's colour decides whether a headless frame settles it only when it settles anything, or
+// when widgets may hang below it: a leaf sprite pulsing its alpha every frame decides nothing.
+void UIWidget::NoteChange() {
+  ++changes_;
+  if (prepares() || transform() == nullptr || transform()->childCount() > 0) NoteSettleChange();
+}
 
 const UIWidget::Above& UIWidget::above() const {
   if (StillAbove()) return above_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/Color.h"
@@ -35,7 +36,9 @@ class UIWidget : public Behaviour {
   Vector2 localSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
   Pivot pivot() const { return pivot_; }
-  void SetPivot(Pivot pivot) { pivot_ = pivot; }
+  void SetPivot(Pivot pivot) {
+    if (pivot != pivot_) pivot_ = pivot, NoteChange();
+  }
   // 0..1 across the rectangle, (0, 0) bottom-left.
   Vector2 pivotOffset() const { return PivotOffset(pivot_); }
   static Vector2 PivotOffset(Pivot pivot);
@@ -43,9 +46,13 @@ class UIWidget : public Behaviour {
   int depth() const { return depth_; }
   void SetDepth(int depth) { depth_ = depth; }
   Color color() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) {
+    if (color != color_) color_ = color, NoteChange();
+  }
   float alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetAlpha(float alpha) {
+    if (alpha != color_.a) color_.a = alpha, NoteChange();
+  }
   // This alpha times every widget's and panel's alpha above it.
   float finalAlpha() const;
 
@@ -77,6 +84,12 @@ class UIWidget : public Behaviour {
   // The enabled widgets that prepare anything, in the order enabled: a few of all the widgets.
   static const std::vector<UIWidget*>& activePreparingWidgets();
 
+  // Moves on whenever what decides which widgets a headless frame settles may have changed: a
+  // widget enabled, disabled or gone, a text, an overflow, a widget's colour or a panel's alpha
+  // set, fields read. While it stays (and the hierarchy stays), a frame settles the same widgets.
+  static uint64_t settleRevision() { return settleRevision_; }
+  static void NoteSettleChange() { ++settleRevision_; }
+
  protected:
   int width_ = 100;
   int height_ = 100;
@@ -84,7 +97,14 @@ class UIWidget : public Behaviour {
   int depth_ = 0;
   Color color_ = Color::white();
 
+  // A change of this widget that its own layout reads (pivot, colour, font, size of text).
+  void NoteChange();
+  uint64_t changes() const { return changes_; }
+
  private:
+  static inline uint64_t settleRevision_ = 0;  // kept by design: revisions only grow, so none is met twice
+  uint64_t changes_ = 0;
+
   // What finalAlpha and panel() find by walking up: the widget and the panel of each object above
   // that has either, nearest first, this object's own panel, and the nearest of those panels.
   // Asked for every label every frame; found again once the hierarchy or its components may have

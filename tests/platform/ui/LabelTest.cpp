@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/ui/Tweens.h"
 #include "platform/ui/UIFontSystem.h"
 #include "platform/ui/UILabel.h"
 
@@ -139,6 +140,84 @@ TEST_F(LabelTest, AHeadlessFrameSizesTheLabelsSizedByTheirText) {
   freely->gameObject()->SetActive(true);
   undrawnFrame();
   EXPECT_GT(freely->width(), 300) << "shown again, it takes its new text's size";
+}
+
+// A headless frame settles again only the labels it found to settle before, until something that
+// decides that changes: whatever the game changes (as it does it: tweens, a language switch, a new
+// screen size) shows in the frames that follow as a label made that way from the start.
+TEST_F(LabelTest, ASettledLabelFollowsWhatTheGameChanges) {
+  const auto undrawnFrames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      Frames(1);
+      UISystem::PrepareUndrawn(UIRoot::screenSize());  // what the render subsystem calls headless
+    }
+  };
+  // Hung in a panel of its own, hidden.
+  static constexpr auto kInHiddenPanel = [](UILabel& label) {
+    GameObject* holder = GameObject::Create("Panel", label.transform()->parent());
+    holder->AddComponent<UIPanel>()->SetAlpha(0);
+    label.transform()->SetParent(holder->transform(), false);
+  };
+  const struct {
+    const char* what;
+    void (*before)(UILabel& label);
+    void (*change)(UILabel& label);
+    // The state the change ends in, for a label made in it.
+    void (*after)(UILabel& label);
+    void (*undo)();
+  } cases[] = {
+      {"text", [](UILabel&) {}, [](UILabel& l) { l.SetText("A much longer line of text"); },
+       [](UILabel& l) { l.SetText("A much longer line of text"); }, [] {}},
+      {"language switch", [](UILabel&) {}, [](UILabel&) { UIFontSystem::instance().SetReplacement("Latin", "Chinese"); },
+       [](UILabel&) {}, [] { UIFontSystem::instance().ClearReplacements(); }},
+      {"alpha tween from hidden", [](UILabel& l) { l.SetAlpha(0); },
+       [](UILabel& l) { TweenAlpha::Begin(l.gameObject(), 0.05f, 1); }, [](UILabel& l) { l.SetAlpha(1); }, [] {}},
+      {"panel shown", kInHiddenPanel,
+       [](UILabel& l) { l.transform()->parent()->gameObject()->GetComponent<UIPanel>()->SetAlpha(1); },
+       [](UILabel& l) { l.transform()->parent()->gameObject()->GetComponent<UIPanel>()->SetAlpha(1); }, [] {}},
+      {"scale tween", [](UILabel&) {}, [](UILabel& l) { TweenScale::Begin(l.gameObject(), 0.05f, {0.37f, 0.37f, 0.37f}); },
+       [](UILabel& l) { l.transform()->SetLocalScale({0.37f, 0.37f, 0.37f}); }, [] {}},
+      {"screen resize", [](UILabel&) {}, [](UILabel&) { UISystem::UpdateLayout({480, 270}); }, [](UILabel&) {},
+       [] { UISystem::UpdateLayout({1280, 720}); }},
+      {"overflow set", [](UILabel& l) { l.overflowMethod = UILabel::Overflow::ClampContent; },
+       [](UILabel& l) { l.overflowMethod = UILabel::Overflow::ResizeFreely; },
+       [](UILabel& l) { l.overflowMethod = UILabel::Overflow::ResizeFreely; }, [] {}},
+  };
+  // Its size as the frames left it, then where its glyphs are drawn in its own space: text shaped at
+  // one scale and drawn at another keeps its size but not its glyphs.
+  const auto shown = [&](UILabel* label) {
+    const std::pair size(label->width(), label->height());
+    std::vector<Vector2> corners;
+    for (const UIQuad& quad : GlyphQuads(label)) corners.insert(corners.end(), quad.corners.begin(), quad.corners.end());
+    return std::pair(size, corners);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto make = [&] {
+      UILabel* label = MakeLabel("Short, then tall");
+      label->overflowMethod = UILabel::Overflow::ResizeFreely;
+      return label;
+    };
+    UILabel* settled = make();
+    c.before(*settled);
+    undrawnFrames(3);
+    // Drawing lays a label out: the hidden ones are drawn only after the change.
+    const auto was = settled->finalAlpha() == 0 || !settled->settlesUndrawn()
+                         ? std::pair(std::pair(settled->width(), settled->height()), std::vector<Vector2>())
+                         : shown(settled);
+    c.change(*settled);
+    undrawnFrames(10);
+    const auto changed = shown(settled);
+
+    UILabel* fresh = make();
+    c.before(*fresh);
+    c.after(*fresh);
+    undrawnFrames(3);
+    EXPECT_NE(changed, was);
+    EXPECT_EQ(changed, shown(fresh));
+    c.undo();
+    undrawnFrames(1);
+  }
 }
 
 // Floating numbers shrink from 1.4 times their size over a few frames: each frame's size would
