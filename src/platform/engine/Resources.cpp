@@ -13,7 +13,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
-#include "platform/engine/ParsedFiles.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/World.h"
 
@@ -46,18 +45,18 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A template file's object description; null, logged, when missing (`missing` set) or broken.
-std::shared_ptr<const Json> ReadDescription(const std::string& file, bool& missing) {
+// A template file's object description; discarded, logged, when missing (`missing` set) or broken.
+Json ReadDescription(const std::string& file, bool& missing) {
   std::string text;
   missing = !ReadFile(file, text);
   if (missing) {
     Debug::LogError("No template at " + file, "Resources");
-    return nullptr;
+    return Json(Json::value_t::discarded);
   }
-  std::shared_ptr<const Json> description = ParsedFiles::Parse(file, std::move(text));
-  if (description->is_discarded() || !description->is_object()) {
+  Json description = ParseJson(text, file);
+  if (description.is_discarded() || !description.is_object()) {
     Debug::LogError("Template " + file + " is not a valid object description", "Resources");
-    return nullptr;
+    return Json(Json::value_t::discarded);
   }
   return description;
 }
@@ -138,9 +137,9 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
   }
   const std::string file = resourcesPath() + "/" + path + ".json";
   bool missing = false;
-  std::shared_ptr<const Json> description = ReadDescription(file, missing);
+  Json description = ReadDescription(file, missing);
   if (missing) return nullptr;
-  if (!description) {
+  if (description.is_discarded()) {
     cache.templates[path] = nullptr;
     return nullptr;
   }
@@ -160,8 +159,7 @@ Json Resources::LoadDescription(const std::string& path) {
     return Json(Json::value_t::discarded);
   }
   bool missing = false;
-  const std::shared_ptr<const Json> description = ReadDescription(resourcesPath() + "/" + path + ".json", missing);
-  return description ? *description : Json(Json::value_t::discarded);
+  return ReadDescription(resourcesPath() + "/" + path + ".json", missing);
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {

@@ -4,14 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <utility>
 
 #include "platform/base/Application.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
-#include "platform/engine/ParsedFiles.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Time.h"
@@ -100,7 +98,7 @@ int BuildIndexOf(const std::string& name) {
 }
 
 // The parsed file, or null with the reason logged.
-std::shared_ptr<const Json> ReadSceneFile(const std::string& name) {
+std::shared_ptr<Json> ReadSceneFile(const std::string& name) {
   if (!IsSafeSceneName(name)) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: not a valid scene name", "SceneManager");
     return nullptr;
@@ -119,12 +117,12 @@ std::shared_ptr<const Json> ReadSceneFile(const std::string& name) {
       return nullptr;
     case Resources::ReadResult::Read: break;
   }
-  std::shared_ptr<const Json> document = ParsedFiles::Parse(path, std::move(text));
+  auto document = std::make_shared<Json>(ParseJson(text, path));
   if (document->is_discarded()) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " is not valid JSON", "SceneManager");
     return nullptr;
   }
-  if (!document->is_object() || !document->contains("objects") || !document->at("objects").is_array()) {
+  if (!document->is_object() || !document->contains("objects") || !(*document)["objects"].is_array()) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: " + path + " has no \"objects\" list", "SceneManager");
     return nullptr;
   }
@@ -154,7 +152,7 @@ void SceneManager::UnloadNow(int handle) {
 }
 
 bool SceneManager::LoadNow(const std::string& name, LoadSceneMode mode, const void* parsedFile) {
-  std::shared_ptr<const Json> owned;
+  std::shared_ptr<Json> owned;
   const Json* document = static_cast<const Json*>(parsedFile);
   if (!document) {
     owned = ReadSceneFile(name);

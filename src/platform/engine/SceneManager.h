@@ -33,7 +33,7 @@ class SceneLoadOperation : public AsyncOperation {
   bool failed_ = false;
   float progress_ = 0;
   int stage_ = 0;
-  std::shared_ptr<const void> parsed_;
+  std::shared_ptr<void> parsed_;
 };
 
 // Scenes from content/scenes/NAME.json. A single load destroys every object of the loaded

@@ -12,8 +12,6 @@ namespace Engine {
 class Template {
  public:
   Template(std::string path, Json description);
-  // Shares a description kept elsewhere, which nothing changes.
-  Template(std::string path, std::shared_ptr<const Json> description);
 
   const std::string& path() const { return path_; }
   const Json& description() const { return *description_; }

@@ -15,9 +15,6 @@ const std::string& TemplateRef::path() const {
 Template::Template(std::string path, Json description)
     : path_(std::move(path)), description_(std::make_shared<const Json>(std::move(description))) {}
 
-Template::Template(std::string path, std::shared_ptr<const Json> description)
-    : path_(std::move(path)), description_(std::move(description)) {}
-
 std::string Template::name() const {
   const Json& description = *description_;
   if (description.is_object() && description.contains("name") && description["name"].is_string())

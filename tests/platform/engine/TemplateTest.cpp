@@ -144,46 +144,5 @@ TEST_F(TemplateTest, AnOversizedTextIsRefusedUnread) {
   std::filesystem::remove_all(folder);
 }
 
-// A file parsed once is parsed again only when its text changed: one rewritten between two loads
-// (a match after a match) builds what it says now, and a broken rewrite is refused as before.
-TEST_F(TemplateTest, ATemplateRewrittenBetweenLoadsIsReadAsItIsNow) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "rewritten-content";
-  std::filesystem::create_directories(folder / "resources");
-  const std::string previous = Engine::Application::contentPath();
-  Engine::Application::SetContentPath(folder.string());
-  const struct {
-    const char* text;
-    const char* name;  // of the object built; none when refused
-  } rewrites[] = {
-      {R"({"name": "First", "components": []})", "First"},
-      {R"({"name": "First", "components": []})", "First"},
-      {R"({"name": "Second", "components": []})", "Second"},
-      {R"({"name": "Second", "components": [)", nullptr},
-      {R"({"name": "Second", "components": []})", "Second"},
-  };
-  for (const auto& rewrite : rewrites) {
-    SCOPED_TRACE(rewrite.text);
-    Engine::Resources::UnloadUnusedAssets();  // as between two matches
-    { std::ofstream(folder / "resources" / "Rewritten.json") << rewrite.text; }
-    Engine::LogCapture log;
-    const auto loaded = Engine::Resources::LoadTemplate("Rewritten");
-    const Engine::Json description = Engine::Resources::LoadDescription("Rewritten");
-    if (rewrite.name == nullptr) {
-      EXPECT_FALSE(loaded);
-      EXPECT_TRUE(description.is_discarded());
-      EXPECT_TRUE(log.Contains("is not a valid object description")) << log.text();
-    } else {
-      ASSERT_TRUE(loaded);
-      Engine::GameObject* built = Engine::Object::Instantiate(loaded.get());
-      ASSERT_NE(built, nullptr);
-      EXPECT_EQ(built->name(), std::string(rewrite.name) + "(Clone)");
-      EXPECT_EQ(description.value("name", std::string()), rewrite.name);
-      Engine::Object::DestroyImmediate(built);
-    }
-  }
-  Engine::Application::SetContentPath(previous);
-  std::filesystem::remove_all(folder);
-}
-
 }  // namespace
 }  // namespace EngineTest
