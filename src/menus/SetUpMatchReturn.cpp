@@ -75,7 +75,10 @@ bool ScreenBusy() {
 void SetUpMatch::CheckBackToMapScreen() {
   Profile& profile = LiveProfile();
   const CameFrom from = ReadAndClearFlags(profile);
-  const auto entry = [&from](const char* screen) {
+  // The first matches are arena matches whatever opens: the stage panel shows the arena then.
+  const bool firstMatches = profile.prematchCount() < Constants::PREMATCH_AMOUNT;
+  const auto entry = [&from, firstMatches](std::string screen) {
+    if (firstMatches && screen == "campaign") screen = "arena";
     Engine::Debug::Log("Menu entry: from " + from.Describe() + " opens " + screen, kLogContext);
   };
   if (!from.any()) {

@@ -151,6 +151,63 @@ TEST_F(HudLayoutTest, TheTapSlotsBarsStandClearBelowTheirFrames) {
   }
 }
 
+// In the joystick scheme a skill's aim pad, shown while the finger holds and drags its button,
+// keeps above the bottom edge, and each button's level bar, partly filled, reads as a bar on a
+// track of its own clear of every other control: the lowest pad ran off the bottom edge, and a
+// low level showed only as a small mark at a button's corner, one of them under a level-up button.
+TEST_F(HudLayoutTest, TheJoystickSchemesAimPadsKeepAboveTheBottomAndItsLevelBarsLieClear) {
+  constexpr float kMargin = 4;
+  struct Box {
+    float left, bottom, right, top;
+  };
+  const auto box = [](const Engine::UIWidget& widget) {
+    const auto corners = widget.worldCorners();
+    return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto overlap = [](Box a, Box b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  };
+  std::string faults;
+  for (const Screen screen : {Screen{1280, 720}, Screen{1024, 768}, Screen{1920, 1080}}) {
+    StartFresh();
+    Play(1, screen);
+    const std::string at = std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": ";
+    const GameObject* buttons = GameObject::Find("ButtonsContainer");
+    ASSERT_NE(buttons, nullptr);
+    for (int i = 0; i < 4; ++i) InputController::instance()->SetSkillLevelBar(i, 0.2f);
+    std::vector<const Engine::UIWidget*> controls;
+    for (const auto* widget : buttons->GetComponentsInChildren<Engine::UIWidget>()) {
+      if (widget->isActiveAndEnabled() && widget->finalAlpha() > 0.001f) controls.push_back(widget);
+    }
+    for (int n = 1; n <= 4; ++n) {
+      const std::string nn = "0" + std::to_string(n);
+      const Engine::Transform* button = buttons->transform()->Find("Skill" + nn + "Btn");
+      const Engine::Transform* bar = buttons->transform()->Find("SkillBorderPanel/Skill" + nn + "Border");
+      ASSERT_TRUE(button && bar) << n;
+      Engine::GameObject* pad = button->Find("Body")->gameObject();
+      pad->SetActive(true);  // as a held press shows it
+      const Engine::Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+      if (EdgesCrossedBy(*pad->GetComponent<Engine::UIWidget>(), size, kMargin).bottom) {
+        faults += at + "the aim pad of skill " + nn + " runs off the bottom edge\n";
+      }
+      pad->SetActive(false);
+      const auto parts = bar->gameObject()->GetComponentsInChildren<Engine::UIWidget>();
+      if (parts.size() < 2) faults += at + "skill " + nn + "'s level bar has no track\n";
+      for (const Engine::UIWidget* part : parts) {
+        for (const Engine::UIWidget* other : controls) {
+          if (other->transform() == bar || other->transform()->IsChildOf(bar)) continue;
+          if (overlap(box(*part), box(*other))) {
+            faults += at + "skill " + nn + "'s level bar lies on " + other->gameObject()->name() + " under " +
+                      other->transform()->parent()->gameObject()->name() + "\n";
+          }
+        }
+      }
+    }
+    EndRun();
+  }
+  EXPECT_EQ(faults, "");
+}
+
 // The heroes' minimap markers, the controlled one's the largest, are small beside the smallest
 // minimap's view (27.4 units high on the short map): scaled as model pieces, they were 20 units.
 TEST_F(HudLayoutTest, HeroMarkersAreDotsOnTheMinimap) {

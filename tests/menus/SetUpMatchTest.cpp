@@ -104,6 +104,7 @@ TEST_F(SetUpMatchTest, FirstMatchesTakeTheArenaOfTheFirstMatchAndRecountNeverLow
   LiveProfile().Save(SaveKey::GAMEFLOW_UNLOCKED_LEVELS, 5, true);
   LiveProfile().Save(SaveKey::MAP_PREFIX + std::string("1") + SaveKey::MAP_MAIN_OBJECTIVE, 1, true);
   EnterMenu();
+  EXPECT_TRUE(Logged("Menu entry: from none opens arena")) << "the entry line names the panel the player sees";
   EXPECT_TRUE(Logged("Set-up: mode ArenaMatch panel stage"));
   const NGArenaSelectionUI& stages = *hub().arenaSelectionUI;
   EXPECT_TRUE(stages.cards().empty());

@@ -1,5 +1,6 @@
 // The set-up screens as a new player presses them, with the scripted run's "press" step: the hero
 // panel's stats popup, the locked modes' buttons, the ladder's tab and an arena card's details.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "selection/NGCharacterSelectionUI.h"
 #include "selection/NGItemSelectionUI.h"
 
@@ -70,6 +72,35 @@ TEST_F(SetUpScreensTest, TheStatsPopupGivesTheHerosValueBesideEachStatName) {
     EXPECT_EQ(PopupText("Stat" + std::to_string(i)), names[i]);
     EXPECT_EQ(PopupText("Value" + std::to_string(i)), gain.empty() ? value : value + "  " + gain)
         << names[i];
+  }
+}
+
+// The title of the arena's hero and item screens ("Event!") stands clear of the top bar's gold,
+// crystals and trophies, above the card it names: it stood in the middle of the bar, over the trophies.
+TEST_F(SetUpScreensTest, TheArenaScreensTitleStandsClearOfTheTopBar) {
+  EnterWith(Save::FirstDay);
+  Home();
+  const auto box = [](const Engine::UIWidget& widget) {
+    const auto corners = widget.worldCorners();
+    return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  };
+  for (const char* press : {"BtnCampaign", "TabArena", "BtnNewNext", "BtnNext"}) {
+    ASSERT_EQ(Press(press), "") << press;
+    Frames(20);
+    if (std::string(press) != "BtnNewNext" && std::string(press) != "BtnNext") continue;
+    const char* panel = std::string(press) == "BtnNext" ? "UI Root/ItemPanel/Banner" : "UI Root/HeroPanel/Banner";
+    const Engine::GameObject* banner = Engine::GameObject::Find(panel);
+    ASSERT_TRUE(banner && banner->activeInHierarchy()) << panel;
+    const Engine::GameObject* bar = Engine::GameObject::Find("UI Root/Hub/CurrencyBar");
+    ASSERT_NE(bar, nullptr);
+    const auto* title = banner->GetComponent<Engine::UILabel>();
+    EXPECT_EQ(title->text(), "Event!") << panel;
+    for (const auto* part : bar->GetComponentsInChildren<Engine::UIWidget>()) {
+      EXPECT_FALSE(overlap(box(*title), box(*part))) << panel << " lies over " << part->gameObject()->name();
+    }
   }
 }
 
