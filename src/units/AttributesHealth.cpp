@@ -237,10 +237,9 @@ void AttributesController::AlternateKinematicWhileAttacking() {
 }
 
 void AttributesController::DeadCountdown() {
-  const float dt = Engine::Time::fixedDeltaTime();
   const Engine::BehaviourGraph* own = behavior_.get();
   if (own && Engine::ValueOf<bool>(isDead_.Get(own->variables()))) {
-    if (respawnHero > 0) respawnHero -= dt;
+    if (respawnHero > 0) respawnHero -= Engine::Time::fixedDeltaTime();
     if (heroSlot >= 1) {
       portraitShowsDead_ = true;
       UnitServices::playerControl().heroPortrait(heroSlot, true, std::to_string(RespawnLabel(respawnHero)));
@@ -251,7 +250,8 @@ void AttributesController::DeadCountdown() {
     UnitServices::playerControl().heroPortrait(heroSlot, false, "");
   }
   if (respawnHero > 0) return;
-  if (InState(deadState_)) {
+  // The graph read above: nothing since could have replaced it.
+  if (own && deadState_.HasActive(*own)) {
     for (Engine::BehaviourGraph* graph : {behavior_.get(), behaviorAI.get(), behaviorPlayer.get()}) {
       if (graph) graph->SendEvent("EndDead");
     }

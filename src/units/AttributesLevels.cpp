@@ -261,7 +261,8 @@ bool AttributesController::GetCanUseSkill(int skill) const {
 }
 
 void AttributesController::SkillSlotUpkeep() {
-  if (!skillController) return;
+  SkillSlots* slots = skillController.get();
+  if (!slots) return;
   // Read once, before the slots change anything: every slot sees the same state.
   const bool blocked = InState(skillBlockingStates_);
   const bool controlled = isControlled();
@@ -272,18 +273,18 @@ void AttributesController::SkillSlotUpkeep() {
   };
   for (int i = 0; i < SkillSlots::kSlots && i < static_cast<int>(cooldownSkills.size()); ++i) {
     // Greying a slot changes neither its level nor its state.
-    const int level = skillController->level(i);
-    const SkillSlotState state = skillController->state(i);
-    if (level <= 0 && !skillController->inGray(i)) {
-      skillController->Grayscale(i, true);
+    const int level = slots->level(i);
+    const SkillSlotState state = slots->state(i);
+    if (level <= 0 && !slots->inGray(i)) {
+      slots->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (blocked && !skillController->inGray(i)) {
-      skillController->Grayscale(i, true);
+    if (blocked && !slots->inGray(i)) {
+      slots->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (!blocked && level >= 1 && state == SkillSlotState::Ready && skillController->inGray(i)) {
-      skillController->Grayscale(i, false);
+    if (!blocked && level >= 1 && state == SkillSlotState::Ready && slots->inGray(i)) {
+      slots->Grayscale(i, false);
       if (joystick) bar(i, 0);
     }
     if (controlled) {
@@ -293,7 +294,7 @@ void AttributesController::SkillSlotUpkeep() {
     const UnitRules::CooldownStep step =
         UnitRules::AdvanceCooldown(cooldownSkills[i], cooldownToCast[i], abilityRegeneration + abilityRegenerationBuff, dt);
     if (step.done) {
-      skillController->SetState(i, SkillSlotState::Ready);
+      slots->SetState(i, SkillSlotState::Ready);
       bar(i, 1);
     } else if (step.advanced) {
       bar(i, step.fill);
