@@ -38,7 +38,7 @@ class HudOverlay {
   // parent since, the holder already stands where the placement would put it.
   struct Placement {
     bool kept = false;
-    View view;
+    uint64_t viewEpoch = 0;  // the view placed in (ViewNow's numbering)
     Engine::Vector3 world;
     Engine::ObjectId holder;
     uint32_t holderStamp = 0;
@@ -64,8 +64,16 @@ class HudOverlay {
   static void ForgetNoted();
 
  private:
+  // A view, as read once: with the number that changes only when the view does.
+  struct NumberedView {
+    View view;
+    uint64_t epoch = 0;
+  };
   static View ViewOf(const Engine::Camera& worldCamera);
-  static void Note(Engine::Transform& holder, const Engine::Camera& worldCamera, const View& view,
+  // The camera's view now. Its lens and the screens are read once a frame (a frame's bars share
+  // them); a move of the camera, which the frame's late passes make, is seen at once.
+  static const NumberedView& ViewNow(const Engine::Camera& worldCamera);
+  static void Note(Engine::Transform& holder, const Engine::Camera& worldCamera, const NumberedView& view,
                    Engine::Vector3 world, std::shared_ptr<Noted>& note);
   static void PlaceAt(Engine::Transform& holder, Engine::Vector3 screen, Engine::Vector2Int screenSize);
 };

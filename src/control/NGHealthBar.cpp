@@ -64,11 +64,12 @@ void NGHealthBar::LateUpdate() {
   if (!dead) ObeyStaticSwitch();
   Engine::Camera* camera = look ? cam() : nullptr;
   if (!camera) return;
-  if (!m_target) {
+  const Engine::Transform* unit = m_target.get();
+  if (!unit) {
     Destroy(gameObject());
     return;
   }
-  HudOverlay::Place(*m_holder, *camera, m_target->position() + Engine::Vector3::up() * offSetY, m_placement);
+  HudOverlay::Place(*m_holder, *camera, unit->position() + Engine::Vector3::up() * offSetY, m_placement);
 }
 
 void NGHealthBar::ObeyStaticSwitch() {

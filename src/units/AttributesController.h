@@ -323,6 +323,8 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::GraphVariableCache damage_{"damage"};
   Engine::GraphStateSet attackState_{"Attack"};
   Engine::GraphStateSet deadState_{"Dead"};
+  // The states in which no skill can be cast: the slots grey out.
+  Engine::GraphStateSet skillBlockingStates_{"Skill", "Skill Anticipation", "Dead", "ZeroHP", "Zero HP", "Stun"};
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
   bool attackLeftKinematic_ = false;
@@ -335,6 +337,12 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   std::optional<MovementInputs> movementFrom_;
   // Damage as last raised by onRefreshDamage: its listeners read only `damage`.
   std::optional<float> damageRaised_;
+  // The graph's damage and what it was worked out from: the step's refresh rounds only a new one.
+  struct DamageTotal {
+    float damage = 0;
+    int buff = 0, total = 0;
+  };
+  std::optional<DamageTotal> damageTotal_;
   // The side a unit died on: the death report of "ZeroHP" moves it to "Morto" before its banner.
   int layerAtDeath_ = -1;
 };

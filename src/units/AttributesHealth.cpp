@@ -177,18 +177,18 @@ float AttributesController::GetPercentualHP() const {
 void AttributesController::FixedUpdate() {
   if (!bAwakened) return;
   const float dt = Engine::Time::fixedDeltaTime();
-  const bool controlled = isControlled();
+  // Asked only where the answer matters, and before anything this step does could change it.
   if (hpCurrent < 1) {
-    if (controlled) UnitServices::playerControl().clearPlayerOpponent();
+    if (isControlled()) UnitServices::playerControl().clearPlayerOpponent();
     targetOpponent = nullptr;
-  } else if (controlled && myLayer == mortoLayer) {
+  } else if (myLayer == mortoLayer && isControlled()) {
     myLayer = kMorePlayerLayer;
     gameObject()->SetLayer(kMorePlayerLayer);
   }
   if (Engine::GameObject* opponentObject = targetOpponent.get()) {
     const AttributesController* opponent = Of(opponentObject);
     if (opponent && opponent->hpCurrent < 1) {
-      if (controlled) {
+      if (isControlled()) {
         UnitServices::playerControl().clearPlayerOpponent();
         DisableOpponentFeedback();
         onOpponentDeath.Invoke();
@@ -215,7 +215,7 @@ void AttributesController::FixedUpdate() {
       !onMortoLayer()) {
     characterModel->transform()->SetLocalPosition({});
   }
-  if (self->position().y > 1 && onMortoLayer()) self->SetPosition(kMortoPark);
+  if (onMortoLayer() && self->position().y > 1) self->SetPosition(kMortoPark);
   if (isHero()) SkillSlotUpkeep();
   DeadCountdown();
   if (lastTowerSourceAttackedTime > 0) lastTowerSourceAttackedTime -= dt;
@@ -237,10 +237,9 @@ void AttributesController::AlternateKinematicWhileAttacking() {
 }
 
 void AttributesController::DeadCountdown() {
-  const float dt = Engine::Time::fixedDeltaTime();
   const Engine::BehaviourGraph* own = behavior_.get();
   if (own && Engine::ValueOf<bool>(isDead_.Get(own->variables()))) {
-    if (respawnHero > 0) respawnHero -= dt;
+    if (respawnHero > 0) respawnHero -= Engine::Time::fixedDeltaTime();
     if (heroSlot >= 1) {
       portraitShowsDead_ = true;
       UnitServices::playerControl().heroPortrait(heroSlot, true, std::to_string(RespawnLabel(respawnHero)));
@@ -251,7 +250,8 @@ void AttributesController::DeadCountdown() {
     UnitServices::playerControl().heroPortrait(heroSlot, false, "");
   }
   if (respawnHero > 0) return;
-  if (InState(deadState_)) {
+  // The graph read above: nothing since could have replaced it.
+  if (own && deadState_.HasActive(*own)) {
     for (Engine::BehaviourGraph* graph : {behavior_.get(), behaviorAI.get(), behaviorPlayer.get()}) {
       if (graph) graph->SendEvent("EndDead");
     }

@@ -138,7 +138,10 @@ void AttributesController::RefreshHpMax() {
 void AttributesController::RefreshDamage() {
   Engine::BehaviourGraph* graph = behavior_.get();
   const Engine::GraphVariable* current = graph ? damage_.Get(graph->variables()) : nullptr;
-  const int total = static_cast<int>(std::floor(damage)) + damageBuff;
+  if (!damageTotal_ || !Engine::SameBits(damageTotal_->damage, damage) || damageTotal_->buff != damageBuff) {
+    damageTotal_ = DamageTotal{damage, damageBuff, static_cast<int>(std::floor(damage)) + damageBuff};
+  }
+  const int total = damageTotal_->total;
   if (current && (current->type() != Engine::GraphValueType::Int || current->intValue() != total)) {
     graph->SetInt("damage", total);
   }
@@ -258,9 +261,10 @@ bool AttributesController::GetCanUseSkill(int skill) const {
 }
 
 void AttributesController::SkillSlotUpkeep() {
-  if (!skillController) return;
+  SkillSlots* slots = skillController.get();
+  if (!slots) return;
   // Read once, before the slots change anything: every slot sees the same state.
-  const bool blocked = UnitRules::BlocksSkills(activeStateName());
+  const bool blocked = InState(skillBlockingStates_);
   const bool controlled = isControlled();
   const bool joystick = controlled && UnitServices::playerControl().joystickInput();
   const float dt = Engine::Time::fixedDeltaTime();
@@ -268,27 +272,29 @@ void AttributesController::SkillSlotUpkeep() {
     if (controlled) UnitServices::playerControl().setSkillCooldownBar(slot, fill);
   };
   for (int i = 0; i < SkillSlots::kSlots && i < static_cast<int>(cooldownSkills.size()); ++i) {
-    if (skillController->level(i) <= 0 && !skillController->inGray(i)) {
-      skillController->Grayscale(i, true);
+    // Greying a slot changes neither its level nor its state.
+    const int level = slots->level(i);
+    const SkillSlotState state = slots->state(i);
+    if (level <= 0 && !slots->inGray(i)) {
+      slots->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (blocked && !skillController->inGray(i)) {
-      skillController->Grayscale(i, true);
+    if (blocked && !slots->inGray(i)) {
+      slots->Grayscale(i, true);
       if (joystick) bar(i, 0);
     }
-    if (!blocked && skillController->level(i) >= 1 && skillController->state(i) == SkillSlotState::Ready &&
-        skillController->inGray(i)) {
-      skillController->Grayscale(i, false);
+    if (!blocked && level >= 1 && state == SkillSlotState::Ready && slots->inGray(i)) {
+      slots->Grayscale(i, false);
       if (joystick) bar(i, 0);
     }
     if (controlled) {
-      UnitServices::playerControl().setSkillCancelIcon(i, skillController->state(i) == SkillSlotState::Anticipation);
+      UnitServices::playerControl().setSkillCancelIcon(i, state == SkillSlotState::Anticipation);
     }
-    if (skillController->state(i) != SkillSlotState::InCooldown) continue;
+    if (state != SkillSlotState::InCooldown) continue;
     const UnitRules::CooldownStep step =
         UnitRules::AdvanceCooldown(cooldownSkills[i], cooldownToCast[i], abilityRegeneration + abilityRegenerationBuff, dt);
     if (step.done) {
-      skillController->SetState(i, SkillSlotState::Ready);
+      slots->SetState(i, SkillSlotState::Ready);
       bar(i, 1);
     } else if (step.advanced) {
       bar(i, step.fill);

@@ -62,7 +62,7 @@ void Skill::Awake() {
   if (skillPosition) skillPosition->positionType = positionType;
   if (aim) effectPosition = RestingFeedbackPosition(positionType, *aim);
   waveMinDistance = waveSpeed * 1.1f * Engine::Time::smoothDeltaTime();
-  if (skillTargets) skillTargets->skillType = skillType;
+  if (skillTargets) skillTargets->SetSkillType(skillType);
   effects.clear();
   if (Engine::Transform* holder = transform()->Find(EFFECTS)) {
     for (SkillEffect* effect : holder->gameObject()->GetComponentsInChildren<SkillEffect>(true)) effects.emplace_back(effect);

@@ -76,10 +76,12 @@ void SkillFeedback::ActivateFeedback() {
   enableFeedback = true;
   originalPosition = transform()->position();
   aimed_.reset();
+  Wake();
 }
 
 void SkillFeedback::Update() {
-  if (!enableFeedback || !m_skill) return;
+  if (!enableFeedback) return Idle();  // a marker not shown waits for ActivateFeedback
+  if (!m_skill) return;
   const PlayerControlServices& control = UnitServices::playerControl();
   // An opponent marker follows the aim only under the aim stick: a finger picks the unit itself.
   const bool stickOpponent = opponentFeedback && !m_skill->isItem && control.joystickInput();

@@ -44,6 +44,7 @@ int SkillTargets::heroLayer() const {
 
 void SkillTargets::SetCanUseSkill(bool canUse) {
   canUseSkill = canUse;
+  Wake();
   if (!skill) return;
   skill->redTeam = redTeam;
   skill->blueTeam = blueTeam;
@@ -85,6 +86,8 @@ void SkillTargets::Update() {
     canUseSkill = false;
     RestartLists();
   }
+  // Nothing timed and no cast to gather for: SetCanUseSkill or a new kind gives it work again.
+  if (!doTimer && !(skillType == Skill::typeSkill::Start && canUseSkill)) Idle();
 }
 
 // A stay only gathers units of the two sides; an area spends most of its stays on the range

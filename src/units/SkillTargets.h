@@ -26,7 +26,10 @@ class SkillTargets : public Engine::Behaviour {
   uint32_t TriggerStayLayers() const override;
 
   void SetTargets(Engine::GameObject* target, Engine::GameObject* newHero);
-  void SetSkillType(Skill::typeSkill type) { skillType = type; }
+  void SetSkillType(Skill::typeSkill type) {
+    skillType = type;
+    Wake();
+  }
   void SetCanUseSkill(bool canUse);
   void ResetScript();
   UnitList& GetEnemyTargets(int requesterLayer);

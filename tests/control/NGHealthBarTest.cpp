@@ -196,31 +196,47 @@ TEST_F(NGHealthBarTest, HeadlessNotesAreTakenAgainAfterTheyAreMadeOrForgotten) {
 }
 
 // Kept from frame to frame, the placement must still follow whatever moves the bar off its unit:
-// the unit, the camera, the bar's parent, and the bar itself moved by someone else.
+// the unit, the camera, its lens (changed, and back to a view placed in before), the bar's parent,
+// and the bar itself moved by someone else.
 TEST_F(NGHealthBarTest, BarIsPlacedAgainAfterAnythingItHangsOnMoves) {
-  auto* unit = UnitWithBar("Hero", "BlueSide", "HUD/HeroHealthBar", {2, 0, 3});
-  unit->GetComponent<HealthManager>()->StartHealth(100);
-  NGHealthBar* bar = BarOf(unit);
+  struct Headless {
+    explicit Headless(bool on) { Engine::Application::SetHeadless(on); }
+    ~Headless() { Engine::Application::SetHeadless(false); }
+  };
   Engine::Camera* camera = Engine::Camera::main();
-  struct Case {
-    const char* move;
-    std::function<void()> apply;
-  };
-  const Case cases[] = {
-      {"nothing", [] {}},
-      {"unit", [&] { unit->transform()->SetPosition({-3, 0, 1}); }},
-      {"camera", [&] { camera->transform()->SetPosition(camera->transform()->position() + Engine::Vector3(1, 0, 0)); }},
-      {"parent", [&] { bar->transform()->parent()->SetLocalPosition({40, -30, 0}); }},
-      {"bar", [&] { bar->transform()->SetLocalPosition({7, 7, 7}); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.move);
-    c.apply();
+  const float lens = camera->fieldOfView;
+  for (const bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    const Headless run(headless);
+    auto* unit = UnitWithBar("Hero", "BlueSide", "HUD/HeroHealthBar", {2, 0, 3});
+    unit->GetComponent<HealthManager>()->StartHealth(100);
+    NGHealthBar* bar = BarOf(unit);
+    struct Case {
+      const char* move;
+      std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"unit", [&] { unit->transform()->SetPosition({-3, 0, 1}); }},
+        {"camera", [&] { camera->transform()->SetPosition(camera->transform()->position() + Engine::Vector3(1, 0, 0)); }},
+        {"lens", [&] { camera->fieldOfView = lens * 0.5f; }},
+        {"lens back", [&] { camera->fieldOfView = lens; }},
+        {"parent", [&] { bar->transform()->parent()->SetLocalPosition({40, -30, 0}); }},
+        {"bar", [&] { bar->transform()->SetLocalPosition({7, 7, 7}); }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.move);
+      c.apply();
+      Frames(1);
+      if (headless) HudOverlay::PlaceNoted();
+      const Engine::Vector3 screen =
+          camera->WorldToScreenPoint(unit->transform()->position() + Engine::Vector3(0, bar->offSetY, 0));
+      EXPECT_NEAR(bar->transform()->position().x, screen.x, 0.5f);
+      EXPECT_NEAR(bar->transform()->position().y, screen.y, 0.5f);
+      EXPECT_FLOAT_EQ(bar->transform()->localPosition().z, 0);
+    }
+    Engine::Object::Destroy(unit);
     Frames(1);
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(unit->transform()->position() + Engine::Vector3(0, bar->offSetY, 0));
-    EXPECT_NEAR(bar->transform()->position().x, screen.x, 0.5f);
-    EXPECT_NEAR(bar->transform()->position().y, screen.y, 0.5f);
-    EXPECT_FLOAT_EQ(bar->transform()->localPosition().z, 0);
   }
 }
 

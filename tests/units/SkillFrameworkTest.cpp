@@ -266,6 +266,23 @@ TEST_F(SkillFrameworkTest, EffectIdsAreUniqueAndGrow) {
   EXPECT_EQ(b.effect->effectID, first + 1);
 }
 
+// An area with no cast to gather for rests; the cast confirmed later, as an activation confirms
+// it, still starts its lists afresh on the next frame and runs its timer out.
+TEST_F(SkillFrameworkTest, AnAreaThatRestedGathersAfreshForALaterCast) {
+  AttributesController* hero = nullptr;
+  SkillParts parts = CastableHero(Skill::typePosition::HeroLocal, hero);
+  AttributesController* stale = MakeAwakeUnit("stale", "Minion", "RedSide");
+  Frames(30);
+  parts.targets->redTeam->emplace_back(stale->gameObject());
+  parts.targets->SetCanUseSkill(true);
+  Frames(1);
+  EXPECT_TRUE(parts.targets->redTeam->empty());
+  EXPECT_FALSE(parts.targets->canUseSkill);
+  EXPECT_TRUE(parts.targets->doTimer);
+  Frames(35);  // past the half second
+  EXPECT_FALSE(parts.targets->doTimer);
+}
+
 TEST_F(SkillFrameworkTest, StayAreaBuffsOnEnterAndDropsTheBuffOnLeave) {
   AttributesController* hero = nullptr;
   SkillParts parts = CastableHero(Skill::typePosition::HeroStay, hero, [](SkillEffect& e) {
