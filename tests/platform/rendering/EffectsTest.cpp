@@ -258,6 +258,9 @@ TEST_F(EffectsTest, EffectParticlesPlayWhileTheirEffectIsShown) {
   effect->SetEnabled(true);
   Step(5);
   EXPECT_FALSE(system->isPlaying()) << "nor does an effect whose object is off";
+  effect->gameObject()->SetActive(true);
+  Step(5);
+  EXPECT_TRUE(system->isPlaying()) << "switched on with its object, the effect plays again";
 }
 
 }  // namespace
