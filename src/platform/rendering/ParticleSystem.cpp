@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/base/Mathf.h"
 #include "platform/base/Quaternion.h"
@@ -76,7 +75,7 @@ void ParticleSystem::Pause() {
 void ParticleSystem::Clear() {
   particles_.clear();
   tabled_ = gone_ = 0;
-  goingAt_.clear();
+  goingBy_.clear();
   waiting_.clear();
   waitingSteps_ = 0;
   anyUnplaced_ = false;
@@ -223,8 +222,9 @@ void ParticleSystem::Table(Live& particle) {
   particle.tabled = true;
   particle.bornAt = steps_;
   particle.goesAt = steps_ + static_cast<uint32_t>(last - ages_.begin());
-  goingAt_.push_back(particle.goesAt);
-  std::push_heap(goingAt_.begin(), goingAt_.end(), std::greater<>());
+  const uint32_t ahead = particle.goesAt - steps_;
+  if (ahead >= goingBy_.size()) WidenGoing(ahead);
+  ++goingBy_[particle.goesAt & (goingBy_.size() - 1)];
   ++tabled_;
 }
 
@@ -237,7 +237,16 @@ void ParticleSystem::LeaveTable() {
     p.tabled = false;
   }
   tabled_ = 0;
-  goingAt_.clear();
+  goingBy_.clear();
+}
+
+void ParticleSystem::WidenGoing(uint32_t ahead) {
+  size_t size = std::max<size_t>(goingBy_.size(), 32);
+  while (size <= ahead) size *= 2;
+  goingBy_.assign(size, 0);
+  // The tabled still to go; those counted gone already are in no slot.
+  for (const Live& p : particles_)
+    if (p.tabled && p.goesAt > steps_) ++goingBy_[p.goesAt & (size - 1)];
 }
 
 void ParticleSystem::DropGone() {
@@ -247,11 +256,13 @@ void ParticleSystem::DropGone() {
 }
 
 void ParticleSystem::CountTabledGone() {
-  while (!goingAt_.empty() && goingAt_.front() <= steps_) {
-    std::pop_heap(goingAt_.begin(), goingAt_.end(), std::greater<>());
-    goingAt_.pop_back();
-    --tabled_;
-    ++gone_;
+  // Every step is counted as it is taken, and a particle is tabled to go at a later one: the
+  // slot of this step holds exactly those that go now.
+  if (tabled_ > 0) {
+    uint32_t& going = goingBy_[steps_ & (goingBy_.size() - 1)];
+    tabled_ -= going;
+    gone_ += going;
+    going = 0;
   }
   // Dropped in one pass once they are as many as the living: a few passes for every lifetime.
   if (gone_ > 0 && gone_ >= living()) DropGone();

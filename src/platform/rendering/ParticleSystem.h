@@ -126,6 +126,8 @@ class ParticleSystem : public RenderComponent {
   void LeaveTable();
   // Puts a new particle on the table of the steps now being taken, where its lifetime ends on it.
   void Table(Live& particle);
+  // Makes room in goingBy_ for a particle going `ahead` steps from now.
+  void WidenGoing(uint32_t ahead);
   void DropGone();
   size_t living() const { return particles_.size() - gone_; }
   // Moves every particle through the waiting steps, by the arithmetic of a step taken at once.
@@ -165,7 +167,9 @@ class ParticleSystem : public RenderComponent {
   uint32_t steps_ = 0;  // steps taken since the table was started
   size_t tabled_ = 0;   // living particles on the table
   size_t gone_ = 0;     // tabled particles spent but still in the list
-  std::vector<uint32_t> goingAt_;  // a heap of the steps the living tabled particles go at, soonest first
+  // How many of the living tabled particles go at each step to come, by the step's low bits: the
+  // slots outnumber the steps any of them is ahead, so no two steps to come share one.
+  std::vector<uint32_t> goingBy_;
 };
 
 template <>
