@@ -59,6 +59,7 @@ void ParticleSystem::Play() {
   playing_ = true;
   paused_ = false;
   emitting_ = true;
+  Wake();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -66,6 +67,7 @@ void ParticleSystem::Stop(bool clear) {
   paused_ = false;
   emitting_ = false;
   if (clear) Clear();
+  Wake();  // one paused keeps its particles, which run out from now on
 }
 
 void ParticleSystem::Pause() {
@@ -83,6 +85,7 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
+  if (living() > 0) Wake();  // the new ones age even while it is stopped
 }
 
 void ParticleSystem::Simulate(float seconds, bool restart) {
@@ -335,8 +338,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-  if (paused_) return;
-  if (!playing_ && living() == 0) return;
+  // Paused, or stopped with none left: nothing to do till it plays or is given particles.
+  if (paused_ || (!playing_ && living() == 0)) return Idle();
   const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   Step(dt);
   if (!emitting_ && living() == 0) playing_ = false;

@@ -25,6 +25,7 @@ enum class EmitterShape { Cone, Ring, Disc };
 // they stay behind a moving emitter, unless `localSpace` carries them with it; `scaleWithObject`
 // multiplies the emitter's radius and the speeds by the object's scale, so an effect scaled to an
 // area fills it with particles of their own size. Drawn in one batch; without a material they glow additively.
+// Paused, or stopped with no particles left, it leaves the frame passes till it plays or emits.
 class ParticleSystem : public RenderComponent {
  public:
   float duration = 5;  // seconds of one emission cycle
