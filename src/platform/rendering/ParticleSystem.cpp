@@ -84,8 +84,12 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count; ++i) EmitOne();
+  EmitSome(count);
   if (living() > 0) Wake();  // the new ones age even while it is stopped
+}
+
+void ParticleSystem::EmitSome(int count) {
+  for (int i = 0; i < count; ++i) EmitOne();
 }
 
 void ParticleSystem::Simulate(float seconds, bool restart) {
@@ -312,12 +316,12 @@ void ParticleSystem::Step(float seconds) {
 
   if (!burstDone_) {
     burstDone_ = true;
-    Emit(burstCount);
+    EmitSome(burstCount);
   }
   emitCarry_ += emissionRate * seconds;
   const int due = static_cast<int>(emitCarry_);
   emitCarry_ -= static_cast<float>(due);
-  Emit(due);
+  EmitSome(due);
   time_ += seconds;
   if (time_ >= duration) {
     if (looping) {

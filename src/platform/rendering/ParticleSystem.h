@@ -136,6 +136,8 @@ class ParticleSystem : public RenderComponent {
   // A step for the particles to take when somebody looks.
   void Wait(float seconds, float keep);
   void EmitOne();
+  // Emit without waking: for the steps, taken while it is awake.
+  void EmitSome(int count);
   EmitterInputs InputsNow() const;
   // Gives every particle not placed yet its start, as its emission would have.
   void PlaceAll();
