@@ -3,11 +3,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/rendering/ParticleSystem.h"
+#include "platform/rendering/RenderComponent.h"
 
 namespace Engine {
 
 void EffectParticles::Start() {
   if (Transform* parent = transform()->parent()) leader_ = parent->GetComponent<RenderComponent>();
+  if (RenderComponent* leader = leader_.get()) leader->WakeOnSwitch(*this);
   SetPlaying(LeaderShown());
 }
 
@@ -19,6 +21,10 @@ bool EffectParticles::LeaderShown() const {
 void EffectParticles::LateUpdate() {
   const bool shown = LeaderShown();
   if (shown != playing_) SetPlaying(shown);
+  // The leader wakes this whenever it is switched; while it is caught between a switch and its
+  // call (objects being built), this keeps looking.
+  const RenderComponent* leader = leader_.get();
+  if (!leader || shown == leader->isActiveAndEnabled()) Idle();
 }
 
 void EffectParticles::OnDisable() { playing_ = false; }

@@ -75,17 +75,27 @@ bool MeshRenderer::reachOf(const ShapeKey& key, Vector3& centre, float& radius) 
 }
 
 void MeshRenderer::ReachAround(const Bounds& local, Vector3& centre, float& radius) const {
-  const Transform* at = transform();
-  centre = at->position();
-  float scale = 1;
-  for (const Transform* t = at; t; t = t->parent()) {
+  // Around the top of the hierarchy, whose place is its own: working out this part's world place
+  // would walk and turn through every parent. Each level carries the reach below it by its
+  // largest scale and adds how far it sits from its parent.
+  float reach = local.center.magnitude() + local.extents().magnitude();
+  const Transform* t = transform();
+  for (;;) {
     const Vector3 s = t->localScale();
     // A turn by a quaternion off unit length (rounding) lengthens by up to this.
     const Quaternion q = t->localRotation();
     const float stretch = 1 + 2 * std::fabs(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w - 1);
-    scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) * stretch;
+    reach *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) * stretch;
+    const Vector3 offset = t->localPosition();
+    const Transform* parent = t->parent();
+    if (!parent) {
+      centre = offset;
+      break;
+    }
+    reach += offset.magnitude();
+    t = parent;
   }
-  radius = (local.center.magnitude() + local.extents().magnitude()) * scale;
+  radius = reach;
 }
 
 bool MeshRenderer::shapeKey(ShapeKey& key) {

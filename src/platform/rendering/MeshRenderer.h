@@ -15,8 +15,9 @@ class MeshRenderer : public RenderComponent {
   Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
   Bounds bounds() override;
-  // Around the object's world position: the farthest corner of the mesh's box, carried by the
-  // product of the largest scales from here up (a turn lengthens nothing, but for rounding).
+  // Around the hierarchy's top: the farthest corner of the mesh's box and each level's distance
+  // from its parent, carried by the largest scales from there up (a turn lengthens nothing, but
+  // for rounding).
   bool reach(Vector3& centre, float& radius) override;
   // Its transform's move stamp and its mesh's own box.
   bool shapeKey(ShapeKey& key) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/base/Mathf.h"
 #include "platform/base/Quaternion.h"
@@ -60,6 +59,7 @@ void ParticleSystem::Play() {
   playing_ = true;
   paused_ = false;
   emitting_ = true;
+  Wake();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -67,6 +67,7 @@ void ParticleSystem::Stop(bool clear) {
   paused_ = false;
   emitting_ = false;
   if (clear) Clear();
+  Wake();  // one paused keeps its particles, which run out from now on
 }
 
 void ParticleSystem::Pause() {
@@ -76,13 +77,18 @@ void ParticleSystem::Pause() {
 void ParticleSystem::Clear() {
   particles_.clear();
   tabled_ = gone_ = 0;
-  goingAt_.clear();
+  goingBy_.clear();
   waiting_.clear();
   waitingSteps_ = 0;
   anyUnplaced_ = false;
 }
 
 void ParticleSystem::Emit(int count) {
+  EmitSome(count);
+  if (living() > 0) Wake();  // the new ones age even while it is stopped
+}
+
+void ParticleSystem::EmitSome(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
@@ -223,8 +229,9 @@ void ParticleSystem::Table(Live& particle) {
   particle.tabled = true;
   particle.bornAt = steps_;
   particle.goesAt = steps_ + static_cast<uint32_t>(last - ages_.begin());
-  goingAt_.push_back(particle.goesAt);
-  std::push_heap(goingAt_.begin(), goingAt_.end(), std::greater<>());
+  const uint32_t ahead = particle.goesAt - steps_;
+  if (ahead >= goingBy_.size()) WidenGoing(ahead);
+  ++goingBy_[particle.goesAt & (goingBy_.size() - 1)];
   ++tabled_;
 }
 
@@ -237,7 +244,16 @@ void ParticleSystem::LeaveTable() {
     p.tabled = false;
   }
   tabled_ = 0;
-  goingAt_.clear();
+  goingBy_.clear();
+}
+
+void ParticleSystem::WidenGoing(uint32_t ahead) {
+  size_t size = std::max<size_t>(goingBy_.size(), 32);
+  while (size <= ahead) size *= 2;
+  goingBy_.assign(size, 0);
+  // The tabled still to go; those counted gone already are in no slot.
+  for (const Live& p : particles_)
+    if (p.tabled && p.goesAt > steps_) ++goingBy_[p.goesAt & (size - 1)];
 }
 
 void ParticleSystem::DropGone() {
@@ -247,11 +263,13 @@ void ParticleSystem::DropGone() {
 }
 
 void ParticleSystem::CountTabledGone() {
-  while (!goingAt_.empty() && goingAt_.front() <= steps_) {
-    std::pop_heap(goingAt_.begin(), goingAt_.end(), std::greater<>());
-    goingAt_.pop_back();
-    --tabled_;
-    ++gone_;
+  // Every step is counted as it is taken, and a particle is tabled to go at a later one: the
+  // slot of this step holds exactly those that go now.
+  if (tabled_ > 0) {
+    uint32_t& going = goingBy_[steps_ & (goingBy_.size() - 1)];
+    tabled_ -= going;
+    gone_ += going;
+    going = 0;
   }
   // Dropped in one pass once they are as many as the living: a few passes for every lifetime.
   if (gone_ > 0 && gone_ >= living()) DropGone();
@@ -298,12 +316,12 @@ void ParticleSystem::Step(float seconds) {
 
   if (!burstDone_) {
     burstDone_ = true;
-    Emit(burstCount);
+    EmitSome(burstCount);
   }
   emitCarry_ += emissionRate * seconds;
   const int due = static_cast<int>(emitCarry_);
   emitCarry_ -= static_cast<float>(due);
-  Emit(due);
+  EmitSome(due);
   time_ += seconds;
   if (time_ >= duration) {
     if (looping) {
@@ -324,8 +342,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-  if (paused_) return;
-  if (!playing_ && living() == 0) return;
+  // Paused, or stopped with none left: nothing to do till it plays or is given particles.
+  if (paused_ || (!playing_ && living() == 0)) return Idle();
   const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   Step(dt);
   if (!emitting_ && living() == 0) playing_ = false;

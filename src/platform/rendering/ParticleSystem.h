@@ -25,6 +25,7 @@ enum class EmitterShape { Cone, Ring, Disc };
 // they stay behind a moving emitter, unless `localSpace` carries them with it; `scaleWithObject`
 // multiplies the emitter's radius and the speeds by the object's scale, so an effect scaled to an
 // area fills it with particles of their own size. Drawn in one batch; without a material they glow additively.
+// Paused, or stopped with no particles left, it leaves the frame passes till it plays or emits.
 class ParticleSystem : public RenderComponent {
  public:
   float duration = 5;  // seconds of one emission cycle
@@ -126,6 +127,8 @@ class ParticleSystem : public RenderComponent {
   void LeaveTable();
   // Puts a new particle on the table of the steps now being taken, where its lifetime ends on it.
   void Table(Live& particle);
+  // Makes room in goingBy_ for a particle going `ahead` steps from now.
+  void WidenGoing(uint32_t ahead);
   void DropGone();
   size_t living() const { return particles_.size() - gone_; }
   // Moves every particle through the waiting steps, by the arithmetic of a step taken at once.
@@ -133,6 +136,8 @@ class ParticleSystem : public RenderComponent {
   // A step for the particles to take when somebody looks.
   void Wait(float seconds, float keep);
   void EmitOne();
+  // Emit without waking: for the steps, taken while it is awake.
+  void EmitSome(int count);
   EmitterInputs InputsNow() const;
   // Gives every particle not placed yet its start, as its emission would have.
   void PlaceAll();
@@ -165,7 +170,9 @@ class ParticleSystem : public RenderComponent {
   uint32_t steps_ = 0;  // steps taken since the table was started
   size_t tabled_ = 0;   // living particles on the table
   size_t gone_ = 0;     // tabled particles spent but still in the list
-  std::vector<uint32_t> goingAt_;  // a heap of the steps the living tabled particles go at, soonest first
+  // How many of the living tabled particles go at each step to come, by the step's low bits: the
+  // slots outnumber the steps any of them is ahead, so no two steps to come share one.
+  std::vector<uint32_t> goingBy_;
 };
 
 template <>

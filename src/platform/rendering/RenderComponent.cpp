@@ -91,13 +91,25 @@ bool RenderComponent::isVisible() {
 
 int RenderComponent::layer() const { return gameObject()->layer(); }
 
+void RenderComponent::WakeOnSwitch(Behaviour& follower) {
+  std::erase_if(followers_, [](const Ref<Behaviour>& f) { return !f; });
+  if (std::find(followers_.begin(), followers_.end(), &follower) == followers_.end()) followers_.emplace_back(&follower);
+}
+
+void RenderComponent::WakeFollowers() {
+  for (const Ref<Behaviour>& follower : followers_)
+    if (Behaviour* behaviour = follower.get()) behaviour->Wake();
+}
+
 void RenderComponent::OnEnable() {
+  WakeFollowers();
   LiveList<RenderComponent>::Add(this);
   sight_.known = false;
   if (watched_) SceneFrameBuilder::Watch(*this);
 }
 
 void RenderComponent::OnDisable() {
+  WakeFollowers();
   LiveList<RenderComponent>::Remove(this);
   if (watched_) SceneFrameBuilder::Unwatch(*this);
   visible_ = false;

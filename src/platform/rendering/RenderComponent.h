@@ -5,6 +5,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/rendering/MaterialDescription.h"
@@ -58,6 +59,10 @@ class RenderComponent : public Behaviour {
   // Adds its items to the frame; the frame may point into this component until it is drawn.
   virtual void AppendTo(RenderFrame& frame) = 0;
 
+  // `follower` is woken whenever this renderer is enabled or disabled (its object switched on or
+  // off included), so that one which only reacts to that may stay idle between.
+  void WakeOnSwitch(Behaviour& follower);
+
   static const std::vector<RenderComponent*>& all();
   // White and lit: what a renderer without materials draws with.
   static const MaterialPtr& defaultMaterial();
@@ -73,12 +78,14 @@ class RenderComponent : public Behaviour {
  private:
   friend class SceneFrameBuilder;
   void ResolveMaterials();
+  void WakeFollowers();
 
   std::vector<MaterialDescription> descriptions_;
   std::vector<MaterialPtr> materials_;
   std::vector<bool> ownCopy_;
   bool resolved_ = false;
   bool visible_ = false;
+  std::vector<Ref<Behaviour>> followers_;
   bool watched_ = false;  // asked about while frames are skipped: its visibility is kept up
   // The last answer of whether a camera sees it, and what it was worked out from: frames nobody
   // draws ask it of renderers that mostly stand still, under views that mostly hold.

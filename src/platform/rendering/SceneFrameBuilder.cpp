@@ -310,6 +310,10 @@ bool SceneFrameBuilder::SeenBy(RenderComponent& renderer, const std::vector<Came
     if (verdict == ViewSides::Verdict::Seen) return true;
     if (verdict == ViewSides::Verdict::Unseen) continue;
     if (!boundsKnown) bounds = renderer.bounds(), boundsKnown = true;
+    // The sphere around the box itself is tighter than one around the top of the hierarchy.
+    const ViewSides::Verdict boxVerdict = view.sides->Judge(bounds.center, bounds.extents().magnitude());
+    if (boxVerdict == ViewSides::Verdict::Seen) return true;
+    if (boxVerdict == ViewSides::Verdict::Unseen) continue;
     if (InView(bounds, *view.viewProjection)) return true;
   }
   return false;

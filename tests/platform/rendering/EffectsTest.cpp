@@ -204,6 +204,43 @@ TEST_F(EffectsTest, ParticlesLookedAtLateAreWhereParticlesLookedAtEveryFrameAre)
   }
 }
 
+// A system with nothing to do (paused, or stopped with none left) sits out the frames: whatever
+// gives it something to do again must have it go on at once.
+TEST_F(EffectsTest, AnIdleSystemGoesOnOnceGivenSomethingToDo) {
+  const struct {
+    const char* how;
+    void (*start)(ParticleSystem&);  // from playing for a while
+    void (*wake)(ParticleSystem&);
+    bool emitsAfter;
+  } cases[] = {
+      {"paused, then stopped: what it holds runs out", [](ParticleSystem& s) { s.Pause(); },
+       [](ParticleSystem& s) { s.Stop(); }, false},
+      {"paused, then played", [](ParticleSystem& s) { s.Pause(); }, [](ParticleSystem& s) { s.Play(); }, true},
+      {"stopped and emptied, then given particles by hand", [](ParticleSystem& s) { s.Stop(true); },
+       [](ParticleSystem& s) { s.Emit(5); }, false},
+      {"stopped and emptied, then played", [](ParticleSystem& s) { s.Stop(true); },
+       [](ParticleSystem& s) { s.Play(); }, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.how);
+    ParticleSystem* system = MakeParticles();
+    system->emissionRate = 30;
+    system->startLifetime = 0.5f;
+    system->Play();
+    Step(20);
+    test.start(*system);
+    const int held = system->particleCount();
+    Step(10);
+    EXPECT_EQ(system->particleCount(), held) << "nothing ages or comes while it has nothing to do";
+    test.wake(*system);
+    Step(10);
+    EXPECT_EQ(system->isEmitting(), test.emitsAfter);
+    Step(40);  // past every lifetime
+    EXPECT_EQ(system->particleCount() > 0, test.emitsAfter);
+    Engine::Object::DestroyImmediate(system->gameObject());
+  }
+}
+
 // Particles of a local emitter go where it goes; those of a world emitter stay behind it.
 TEST_F(EffectsTest, LocalParticlesMoveWithTheirEmitter) {
   MakeCamera("World", {0, 0, -20}, "MainCamera");
@@ -258,6 +295,9 @@ TEST_F(EffectsTest, EffectParticlesPlayWhileTheirEffectIsShown) {
   effect->SetEnabled(true);
   Step(5);
   EXPECT_FALSE(system->isPlaying()) << "nor does an effect whose object is off";
+  effect->gameObject()->SetActive(true);
+  Step(5);
+  EXPECT_TRUE(system->isPlaying()) << "switched on with its object, the effect plays again";
 }
 
 }  // namespace
