@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr const char* kLogContext = "InterfaceTutorial";
 constexpr int kEndsOfFrameBeforeTween = 3;
 
 const Engine::UIWidget* WidgetOf(const Engine::Ref<Engine::GameObject>& object) {
@@ -157,6 +158,13 @@ void InterfaceTutorial::UpgradeHeroesPass(int pass) {
 
 void InterfaceTutorial::StartFreeChestTutorial() {
   if (!ChestUI::clockSynced()) return;
+  // Cards still owed to the player are revealed on the chest screen next: under this tour's hole
+  // their reveal could not be tapped through, and the free chest could not open over them. The
+  // tour waits for the next visit.
+  if (!ChestUI::rewardedCards().empty()) {
+    Engine::Debug::Log("Menu tour: FreeChest waits for the cards owed to the player", kLogContext);
+    return;
+  }
   if (chestScreenShown()) {
     if (ChestUI::inAnimation()) return;
     ChestUI::instance()->Display(false);

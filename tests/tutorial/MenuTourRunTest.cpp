@@ -5,6 +5,7 @@
 #include "MenuRunFixture.h"
 #include "config/Profile.h"
 #include "config/SaveKey.h"
+#include "economy/ChestUI.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
@@ -67,6 +68,28 @@ TEST_F(MenuTourRunTest, TheTutorialsChestOpensThroughItsTour) {
   EXPECT_EQ(Count("Chest opened: 1 from slot 0 gives"), 1) << Logged();
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Key(Profile::ChestSlotKey(0)), "absent"), "");
   EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_CHEST), 1);
+}
+
+// Cards a stage owes the player are revealed on the menu's chest screen. The free-chest tour waits for
+// the next visit instead of laying its hole over that reveal (whose taps it would swallow, and whose
+// opening would keep the free chest shut while the tour counted as done); then it opens the chest.
+TEST_F(MenuTourRunTest, TheFreeChestTourWaitsForTheOwedCardsThenOpensTheChest) {
+  SkipMenuTours();
+  Save(SaveKey::TUTORIAL_MENU_FREECHEST, 0);
+  Save("prematchCount", 3);
+  ChestUI::SetRewardedVideoCard(7, 5);
+  Engine::PlayerPrefs::Save();
+
+  Play(Script("owed-cards-then-free-chest.json"));
+  EXPECT_EQ(Count("Menu tour: FreeChest waits for the cards owed to the player"), 1) << Logged();
+  EXPECT_EQ(Count("Menu tour: FreeChest started"), 0) << Logged();
+  EXPECT_TRUE(ChestUI::rewardedCards().empty());
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_FREECHEST), 0);
+
+  Play(Script("free-chest-tour.json"));
+  EXPECT_EQ(Count("Menu tour: FreeChest pass 0"), 1) << Logged();
+  EXPECT_EQ(Count("Chest opened: 0 gives"), 1) << Logged();
+  EXPECT_EQ(Saved(SaveKey::TUTORIAL_MENU_FREECHEST), 1);
 }
 
 }  // namespace
