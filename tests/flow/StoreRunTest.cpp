@@ -43,6 +43,7 @@ TEST_F(StoreRunTest, AnExchangeADealAndTenGoldenChestsSpendEveryCrystalOnce) {
   EXPECT_EQ(Count("Chest opened: 7 gives"), 1) << Logged();
   EXPECT_NE(PlayerPrefs::GetString("dailyDealCard00PurchaseDate"), "");
   EXPECT_GE(Saved(SaveKey::GOLD), 500);
+  EXPECT_EQ(Count("no active object"), 0) << Logged();
 }
 
 // The store's gold tab opened by its message: the first exchange row turns 10 crystals into 500 gold.
@@ -64,6 +65,9 @@ TEST_F(StoreRunTest, TheDailyRewardIsClaimedOnceADay) {
   const int gold = Saved(SaveKey::GOLD), crystals = Saved(SaveKey::CRYSTALS);
 
   Run("daily-claim-again.json");
+  // The popup opened again that day, without a claim button to press.
+  EXPECT_EQ(Count("no active object \"UIPopup(Clone)\""), 0) << Logged();
+  EXPECT_EQ(Count("no active object \"DailyRewardClaim\" to click"), 1) << Logged();
   EXPECT_EQ(Saved("dailyRewardProgress"), 1);
   EXPECT_EQ(Count("Daily reward claimed"), 0) << Logged();
   EXPECT_EQ(Saved(SaveKey::GOLD), gold);
