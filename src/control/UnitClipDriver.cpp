@@ -73,5 +73,23 @@ void UnitClipDriver::LateUpdate() {
   last_ = here;
   placed_ = true;
   if (dt <= 0) return;
+  if (SameAsJudged(speed > runSpeed)) return;
   Show(Wanted(speed));
+}
+
+// Noted before the clips are shown: what Show starts or stops is judged again the next frame.
+bool UnitClipDriver::SameAsJudged(bool running) {
+  const AttributesController* unit = unit_.get();
+  const std::string& state = unit ? unit->activeStateName() : ClipOf(0);
+  const Engine::Animation* animation = animation_.get();
+  const uint64_t playing = animation ? animation->playingRevision() : 0;
+  if (judged_ && running == judgedRunning_ && playing == judgedPlaying_ && animation == judgedAnimation_ &&
+      state == judgedState_)
+    return true;
+  judged_ = true;
+  judgedRunning_ = running;
+  judgedPlaying_ = playing;
+  judgedAnimation_ = animation;
+  judgedState_ = state;
+  return false;
 }

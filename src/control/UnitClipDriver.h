@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/base/Vector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -13,7 +16,8 @@ class AttributesController;
 // moves and "idle" while it stands, "stun" while stunned and "death" once it has fallen, held until
 // it stands again. The clips its graph and its skills start (attacks, casts) are left to play out:
 // nothing is changed while the unit attacks or casts, or while a clip that does not loop plays.
-// Sits on the unit's model ("Graphics"), beside its Animation.
+// Sits on the unit's model ("Graphics"), beside its Animation. It judges again only when what it
+// judges by changes: the unit's state, whether it runs, or which clips play.
 class UnitClipDriver : public Engine::Behaviour {
  public:
   void Reflect(Engine::Reflector& r) override;
@@ -31,7 +35,16 @@ class UnitClipDriver : public Engine::Behaviour {
 
   Engine::Ref<Engine::Animation> animation_;
   Engine::Ref<AttributesController> unit_;
+  // Whether what the last judgement was made from still holds, noting it when not.
+  bool SameAsJudged(bool running);
+
   Engine::Vector3 last_;
   bool placed_ = false;
   Pose shown_ = Pose::None;
+  // What the last judgement was made from.
+  bool judged_ = false;
+  bool judgedRunning_ = false;
+  std::string judgedState_;
+  uint64_t judgedPlaying_ = 0;
+  const Engine::Animation* judgedAnimation_ = nullptr;
 };

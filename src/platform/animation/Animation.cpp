@@ -13,7 +13,10 @@ void Animation::Reflect(Reflector& r) {
   r.Field("clips", clips_);
   r.Field("playAutomatically", playAutomatically_);
   r.Field("clip", defaultClip_);
-  if (r.reading()) built_ = false;
+  if (r.reading()) {
+    built_ = false;
+    ++playingRevision_;
+  }
 }
 
 void Animation::BuildStates() {
@@ -21,6 +24,7 @@ void Animation::BuildStates() {
   built_ = true;
   pose_.SettleAll();  // the pose owed reads the states' curves
   ++clipsRevision_;
+  ++playingRevision_;
   states_.clear();
   for (const AnimationClip& clip : clips_) AddState(clip);
 }
@@ -45,6 +49,7 @@ void Animation::AddClip(AnimationClip clip) {
 void Animation::AddState(AnimationClip clip) {
   pose_.SettleAll();  // the pose owed reads the curves replaced here
   ++clipsRevision_;
+  ++playingRevision_;
   MotionLibrary::Curves motion = clip.motion.empty() ? nullptr : MotionLibrary::Load(clip.motion);
   for (auto& state : states_) {
     if (state->name() == clip.name) {
@@ -80,6 +85,7 @@ AnimationState* Animation::FindOrReport(const std::string& name) {
 }
 
 void Animation::StopState(AnimationState& state) {
+  if (state.enabled_) ++playingRevision_;
   state.enabled_ = false;
   state.weight_ = 0.0f;
   state.targetWeight_ = 0.0f;
@@ -89,6 +95,7 @@ void Animation::StopState(AnimationState& state) {
 
 // A clip started at a negative speed from its beginning plays backwards from its end instead.
 void Animation::StartState(AnimationState& state, float weight, bool rewind) {
+  if (!state.enabled_) ++playingRevision_;
   state.enabled_ = true;
   state.weight_ = weight;
   if (rewind) state.playhead_.SetTime(0.0f);

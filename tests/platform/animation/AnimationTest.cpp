@@ -497,6 +497,32 @@ TEST_F(LatePoseTest, AModelThatStopsAnimatingOrLosesItsAnimationKeepsThePoseItWa
   EXPECT_FALSE(otherArm->owesPose());
 }
 
+// A frame's pose is that of the clips as the frame left them: what other code starts, fades, stops
+// or winds on after the frame shows from the next one, on the model looked at late as well.
+TEST_F(LatePoseTest, ClipsChangedBetweenFramesShowFromTheNextFrame) {
+  const struct {
+    const char* what;
+    void (*change)(Engine::Animation&);
+  } changes[] = {
+      {"a fade to a one-shot", [](Engine::Animation& a) { a.CrossFade("lift", 0.2f); }},
+      {"the loop played again", [](Engine::Animation& a) { a.Play("wave"); }},
+      {"the loop wound on", [](Engine::Animation& a) { a.GetState("wave")->SetNormalizedTime(0.8f); }},
+      {"the loop sped up", [](Engine::Animation& a) { a.GetState("wave")->speed = 3; }},
+      {"stopped", [](Engine::Animation& a) { a.Stop(); }},
+  };
+  Both([](Engine::Animation& a) { a.Play("wave"); }, 6);
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    Frames(3);  // neither model read: both owe the third frame's pose
+    hand->position();
+    change.change(*animation);
+    change.change(*otherAnimation);
+    ExpectSame();
+    Both([](Engine::Animation&) {}, 2);
+    ExpectSame();
+  }
+}
+
 // A pose taken that leaves a part as it was moves nothing: what was worked out below it (a world
 // position, a renderer's box keyed on the move stamp) holds. Anything else that moves the part or
 // one above it must show below it, whatever is read there first: on one model the hand's position,
