@@ -33,8 +33,17 @@ class UnitClipDriver : public Engine::Behaviour {
   bool OwnClipPlaying() const;
   void Show(Pose pose);
 
+  // The animation and the unit as last read through their handles, read again once some object
+  // has gone since: the driver asks both every frame.
+  Engine::Animation* animation() const;
+  const AttributesController* unit() const;
+  void KeepAlive() const;
+
   Engine::Ref<Engine::Animation> animation_;
   Engine::Ref<AttributesController> unit_;
+  mutable Engine::Animation* animationAt_ = nullptr;
+  mutable const AttributesController* unitAt_ = nullptr;
+  mutable uint64_t readAtReleases_ = ~uint64_t{0};
   // Whether what the last judgement was made from still holds, noting it when not.
   bool SameAsJudged(bool running);
 

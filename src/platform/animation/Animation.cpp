@@ -94,9 +94,11 @@ void Animation::StopState(AnimationState& state) {
 }
 
 // A clip started at a negative speed from its beginning plays backwards from its end instead.
+// A model that had left the frame passes takes them up again.
 void Animation::StartState(AnimationState& state, float weight, bool rewind) {
   if (!state.enabled_) ++playingRevision_;
   state.enabled_ = true;
+  Wake();
   state.weight_ = weight;
   if (rewind) state.playhead_.SetTime(0.0f);
   if (state.speed < 0.0f && state.time() <= 0.0f) state.playhead_.SetTime(state.length());
@@ -204,6 +206,9 @@ void Animation::Update() {
     if (!running) StopState(*state);
   }
   ApplyPose();
+  // With no clip playing, every frame after this one owes the parts the pose this one did: the
+  // model leaves the frame passes until a clip starts.
+  if (!isPlaying()) Idle();
 }
 
 void Animation::ApplyPose() {
