@@ -13,7 +13,10 @@ void Animation::Reflect(Reflector& r) {
   r.Field("clips", clips_);
   r.Field("playAutomatically", playAutomatically_);
   r.Field("clip", defaultClip_);
-  if (r.reading()) built_ = false;
+  if (r.reading()) {
+    built_ = false;
+    ++playingRevision_;
+  }
 }
 
 void Animation::BuildStates() {
@@ -21,6 +24,7 @@ void Animation::BuildStates() {
   built_ = true;
   pose_.SettleAll();  // the pose owed reads the states' curves
   ++clipsRevision_;
+  ++playingRevision_;
   states_.clear();
   for (const AnimationClip& clip : clips_) AddState(clip);
 }
@@ -45,6 +49,7 @@ void Animation::AddClip(AnimationClip clip) {
 void Animation::AddState(AnimationClip clip) {
   pose_.SettleAll();  // the pose owed reads the curves replaced here
   ++clipsRevision_;
+  ++playingRevision_;
   MotionLibrary::Curves motion = clip.motion.empty() ? nullptr : MotionLibrary::Load(clip.motion);
   for (auto& state : states_) {
     if (state->name() == clip.name) {
@@ -80,6 +85,7 @@ AnimationState* Animation::FindOrReport(const std::string& name) {
 }
 
 void Animation::StopState(AnimationState& state) {
+  if (state.enabled_) ++playingRevision_;
   state.enabled_ = false;
   state.weight_ = 0.0f;
   state.targetWeight_ = 0.0f;
@@ -88,8 +94,11 @@ void Animation::StopState(AnimationState& state) {
 }
 
 // A clip started at a negative speed from its beginning plays backwards from its end instead.
+// A model that had left the frame passes takes them up again.
 void Animation::StartState(AnimationState& state, float weight, bool rewind) {
+  if (!state.enabled_) ++playingRevision_;
   state.enabled_ = true;
+  Wake();
   state.weight_ = weight;
   if (rewind) state.playhead_.SetTime(0.0f);
   if (state.speed < 0.0f && state.time() <= 0.0f) state.playhead_.SetTime(state.length());
@@ -197,6 +206,9 @@ void Animation::Update() {
     if (!running) StopState(*state);
   }
   ApplyPose();
+  // With no clip playing, every frame after this one owes the parts the pose this one did: the
+  // model leaves the frame passes until a clip starts.
+  if (!isPlaying()) Idle();
 }
 
 void Animation::ApplyPose() {

@@ -47,6 +47,9 @@ class Animation : public Behaviour {
   bool AnyPlaying(bool (*test)(const AnimationState&)) const;
   AnimationState* GetState(const std::string& name);
   AnimationState* operator[](const std::string& name) { return GetState(name); }
+  // Moves on whenever a clip starts or stops playing or the clips are replaced: what was judged
+  // from which clips play (and which this model has) holds while it stays.
+  uint64_t playingRevision() const { return playingRevision_; }
   const AnimationClip* GetClip(const std::string& name) const;
   void AddClip(AnimationClip clip);
   int GetClipCount() const { return static_cast<int>(clips_.size()); }
@@ -66,7 +69,7 @@ class Animation : public Behaviour {
  private:
   AnimationState* FindOrReport(const std::string& name);
   void StopState(AnimationState& state);
-  static void StartState(AnimationState& state, float weight, bool rewind);
+  void StartState(AnimationState& state, float weight, bool rewind);
   void BuildStates();
   void AddState(AnimationClip clip);
 
@@ -77,6 +80,7 @@ class Animation : public Behaviour {
   ClipPose pose_;
   std::vector<ClipPose::Input> poseInputs_;  // kept between frames, so a frame allocates nothing
   uint64_t clipsRevision_ = 1;  // moves on whenever a state's clip or curves are replaced
+  uint64_t playingRevision_ = 1;
   bool built_ = false;
 };
 

@@ -54,9 +54,24 @@ ClipPose::~ClipPose() {
     if (Transform* transform = part.transform.get()) transform->ForgetOwedPose(this);
 }
 
-bool ClipPose::SumShares(Part& part) const {
+void ClipPose::KeepTimes() {
+  if (timesKept_) return;
+  timesKept_ = true;
+  float total = 0;
+  for (float weight : givenWeights_) total += weight;
+  const float share = total > 1 ? 1 / total : 1;
+  inputTimes_.resize(givenTimes_.size());
+  inputWeights_.resize(givenWeights_.size());
+  for (size_t at = 0; at < givenTimes_.size(); ++at) {
+    inputTimes_[at] = std::clamp(givenTimes_[at], 0.0f, 1.0f);
+    inputWeights_[at] = givenWeights_[at] * share;
+  }
+}
+
+bool ClipPose::SumShares(Part& part) {
   part.rotation = part.offset = part.scale = Vector3::zero();
   if (!part.shared) return false;
+  KeepTimes();
   for (uint32_t at = part.firstShare; at < part.endShare; ++at) {
     const Share& share = shares_[at];
     const Vector3 value = share.curve->Evaluate(inputTimes_[share.input]);
@@ -201,15 +216,14 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
   for (Part& part : parts_)
     if (part.owed) Skip(part);
   if (!SameClips(inputs, clipsRevision)) LayOutShares(root, inputs, clipsRevision);
-  float total = 0;
-  for (const Input& input : inputs) total += input.weight;
-  const float share = total > 1 ? 1 / total : 1;
-  inputTimes_.resize(inputs.size());
-  inputWeights_.resize(inputs.size());
+  givenTimes_.resize(inputs.size());
+  givenWeights_.resize(inputs.size());
   for (size_t at = 0; at < inputs.size(); ++at) {
-    inputTimes_[at] = std::clamp(inputs[at].normalizedTime, 0.0f, 1.0f);
-    inputWeights_[at] = inputs[at].weight * share;
+    givenTimes_[at] = inputs[at].normalizedTime;
+    givenWeights_[at] = inputs[at].weight;
   }
+  timesKept_ = false;
+  OweNextPose();  // every part still owed by this one owes the new pose
   anyOwed_ = false;
   for (uint32_t slot = 0; slot < parts_.size(); ++slot) {
     Part& part = parts_[slot];
@@ -220,7 +234,7 @@ void ClipPose::Apply(Transform& root, const std::vector<Input>& inputs, uint64_t
       continue;
     }
     anyOwed_ = true;
-    transform->OwePose(this, slot);
+    if (!transform->owedPoseBy(this)) transform->OwePose(this, slot);
   }
 }
 

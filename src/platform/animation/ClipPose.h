@@ -20,6 +20,8 @@ namespace Engine {
 // A frame's pose is owed, not worked out: each part it may move takes it when its transform (or a
 // world value below it) is next read or written, so a part nobody looks at between two frames is
 // never posed for the first. What a part takes is what posing every frame would have left there.
+// A frame owes its parts the pose by moving the owner's stamp on, and works out the clips' times
+// and weights only once some part takes or skips it.
 class ClipPose final : public OwedPose {
  public:
   ClipPose() = default;
@@ -82,7 +84,9 @@ class ClipPose final : public OwedPose {
     float scale;
   };
   // This frame's sums of the part's shares; whether they move it.
-  bool SumShares(Part& part) const;
+  bool SumShares(Part& part);
+  // Works out the last frame's times and weights from its clips', once that frame is taken from.
+  void KeepTimes();
   void Take(Part& part);
   // A part still owed when the next frame's pose comes never takes the one it skips, but keeps
   // whether that one would have moved it (which matters only while it is at rest).
@@ -93,8 +97,11 @@ class ClipPose final : public OwedPose {
   std::vector<Part> parts_;
   uint64_t partsReadAtReleases_ = 0;
   std::vector<Share> shares_;
-  // The last frame's time (clamped, normalised) and weight (shared out) of each clip.
+  // The last frame's time (clamped, normalised) and weight (shared out) of each clip, worked out
+  // from its clips' times and weights as given while timesKept_ is false.
   std::vector<float> inputTimes_, inputWeights_;
+  std::vector<float> givenTimes_, givenWeights_;
+  bool timesKept_ = true;
   // The clips the shares were laid out for, and the revision then.
   struct LaidOut {
     const AnimationClip* clip;

@@ -34,12 +34,12 @@ void Transform::OwePose(OwedPose* owner, uint32_t slot) {
   MarkPosable();
   poseOwner_ = owner;
   poseSlot_ = slot;
+  poseTaken_ = owner->poseStamp() - 1;
 }
 
 void Transform::SettleOwedPose() const {
-  OwedPose* owner = poseOwner_;
-  poseOwner_ = nullptr;
-  owner->Settle(*this, poseSlot_);
+  poseTaken_ = poseOwner_->poseStamp();  // paid before it is taken: the pose's own writes come after it
+  poseOwner_->Settle(*this, poseSlot_);
 }
 
 void Transform::SetLocalPose(Vector3 position, Quaternion normalizedRotation, Vector3 scale) {

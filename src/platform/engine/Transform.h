@@ -96,17 +96,19 @@ class Transform final : public Component {
 
   void Reflect(Reflector& reflector) override;
 
-  // This transform is owed a pose by `owner` (one owed by another owner is taken first): it takes
-  // it before its next read or write, or before a world value here or below it (or a move stamp)
-  // is read. The debt moves nothing by itself: only a pose taken that differs from what the
-  // transform holds does, so a part posed the same frame after frame keeps what was worked out
-  // below it. Forget drops the debt unpaid, for an owner that goes.
+  // This transform is owed the pose of the owner's stamp by `owner` (one owed by another owner is
+  // taken first), and every later pose the owner owes while it stays the owner: it takes it before
+  // its next read or write, or before a world value here or below it (or a move stamp) is read.
+  // The debt moves nothing by itself: only a pose taken that differs from what the transform holds
+  // does, so a part posed the same frame after frame keeps what was worked out below it. Forget
+  // drops the debt unpaid, for an owner that goes or owes this one nothing.
   // `slot` is the owner's own: it comes back with the call that settles the debt.
   void OwePose(OwedPose* owner, uint32_t slot = 0);
   void ForgetOwedPose(const OwedPose* owner) {
     if (poseOwner_ == owner) poseOwner_ = nullptr;
   }
-  bool owesPose() const { return poseOwner_ != nullptr; }
+  bool owedPoseBy(const OwedPose* owner) const { return poseOwner_ == owner; }
+  bool owesPose() const { return poseOwner_ && poseTaken_ != poseOwner_->poseStamp(); }
 
   // Moves on whenever any transform gets another parent: what was found by walking up the
   // hierarchy holds while it stays.
@@ -131,7 +133,7 @@ class Transform final : public Component {
   }
   void Keep(uint8_t value) const;
   void Settle() const {
-    if (poseOwner_) SettleOwedPose();
+    if (poseOwner_ && poseTaken_ != poseOwner_->poseStamp()) SettleOwedPose();
   }
   // Every pose owed here or above is taken: a world value kept here holds only once they are.
   // Only a posable transform can be owed one, and all below a posable one are posable: the walk
@@ -168,8 +170,9 @@ class Transform final : public Component {
   // The same for InverseTransformPoint: the widgets under one panel ask it of the same pointer.
   mutable Vector3 keptInverseIn_;
   mutable Vector3 keptInverseOut_;
-  mutable OwedPose* poseOwner_ = nullptr;
+  OwedPose* poseOwner_ = nullptr;
   uint32_t poseSlot_ = 0;
+  mutable uint32_t poseTaken_ = 0;  // the owner's stamp of the pose last taken
   uint32_t moves_ = 0;  // counts only the moves that reach a transform somebody asked about
 
   Vector3 localPosition_;

@@ -72,6 +72,24 @@ TEST_F(AnimationTest, EventsFireOncePerLoopAtTheirTimesWithTheirArgument) {
                                    "OnActivate @62"));
 }
 
+// A model with nothing playing sits out the frames; what starts it again, from a frame pass or from
+// outside one, plays from the next frame with its events on their frames.
+TEST_F(AnimationTest, AClipStartedAfterTheModelStoodStillFiresItsEventsOnTheirFrames) {
+  animation->Play("die");
+  Frames(40);  // fires at its end (frame 31), then stops
+  ASSERT_FALSE(animation->isPlaying());
+  Calls().clear();
+  Frames(20);
+  animation->Play("attack");
+  Frames(16);  // frames 61 to 76: the first pass at once, the skill 0.26 s in
+  EXPECT_THAT(Calls(), ElementsAre("OnActivate @61", "SkillPass1 3 @76"));
+  animation->Stop();
+  Frames(3);
+  animation->CrossFade("attack", 0.1f);
+  Frames(1);
+  EXPECT_EQ(Calls().back(), "OnActivate @80");
+}
+
 TEST_F(AnimationTest, SpeedScalesTheClipAndOneShotClipsStopAtTheirEnd) {
   animation->Play("die");
   (*animation)["die"]->speed = 2.0f;
@@ -463,6 +481,7 @@ TEST_F(LatePoseTest, APartLookedAtLateIsWhereAPartPosedEveryFrameIs) {
       {"a clip that moves nothing", [](Engine::Animation& a) { a.Play("still"); }, 7},
       {"the loop again, then stopped", [](Engine::Animation& a) { a.Play("wave"); }, 11},
       {"stopped", [](Engine::Animation& a) { a.Stop(); }, 5},
+      {"the one-shot after standing still", [](Engine::Animation& a) { a.Play("lift"); }, 8},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -495,6 +514,32 @@ TEST_F(LatePoseTest, AModelThatStopsAnimatingOrLosesItsAnimationKeepsThePoseItWa
   Engine::Object::DestroyImmediate(otherAnimation);
   ExpectSame();
   EXPECT_FALSE(otherArm->owesPose());
+}
+
+// A frame's pose is that of the clips as the frame left them: what other code starts, fades, stops
+// or winds on after the frame shows from the next one, on the model looked at late as well.
+TEST_F(LatePoseTest, ClipsChangedBetweenFramesShowFromTheNextFrame) {
+  const struct {
+    const char* what;
+    void (*change)(Engine::Animation&);
+  } changes[] = {
+      {"a fade to a one-shot", [](Engine::Animation& a) { a.CrossFade("lift", 0.2f); }},
+      {"the loop played again", [](Engine::Animation& a) { a.Play("wave"); }},
+      {"the loop wound on", [](Engine::Animation& a) { a.GetState("wave")->SetNormalizedTime(0.8f); }},
+      {"the loop sped up", [](Engine::Animation& a) { a.GetState("wave")->speed = 3; }},
+      {"stopped", [](Engine::Animation& a) { a.Stop(); }},
+  };
+  Both([](Engine::Animation& a) { a.Play("wave"); }, 6);
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    Frames(3);  // neither model read: both owe the third frame's pose
+    hand->position();
+    change.change(*animation);
+    change.change(*otherAnimation);
+    ExpectSame();
+    Both([](Engine::Animation&) {}, 2);
+    ExpectSame();
+  }
 }
 
 // A pose taken that leaves a part as it was moves nothing: what was worked out below it (a world
