@@ -1,5 +1,6 @@
 """What the scripts that run the real game share: a time server on this machine, the packaged
 content pointed at it, and the game's store read and written while the game is not running."""
+import contextlib
 import email.utils
 import http.server
 import os
@@ -59,10 +60,13 @@ class Save:
     def __init__(self, folder):
         self.path = os.path.join(folder, "prefs.sqlite")
 
+    @contextlib.contextmanager
     def _store(self):
-        store = sqlite3.connect(self.path)
-        store.execute("create table if not exists prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")
-        return store
+        # Closed on leaving, not when collected: an open connection keeps the store's side files,
+        # which a copy of the folder made meanwhile would see and then miss.
+        with contextlib.closing(sqlite3.connect(self.path)) as store, store:
+            store.execute("create table if not exists prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")
+            yield store
 
     def put(self, key, value):
         kind = 0 if isinstance(value, int) else 2
