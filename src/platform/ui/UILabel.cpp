@@ -116,28 +116,20 @@ bool UILabel::ScaleInMotion(float scale) {
   return previousScaleFrame_ == frame - 1 && previousFrameScale_ != scale && scale <= layoutScale_ * kSharpGrowth;
 }
 
+UILabel::SettledFrom UILabel::SettledNow(UIFontSystem& system) const {
+  return {changes(), system.replacementsRevision(), transform()->moveStamp(), system.atlas().generation(),
+          overflowMethod, alignment, supportEncoding, spacingY};
+}
+
 bool UILabel::StillSettled(UIFontSystem& system) const {
-  const SettledCheck& check = settled_;
-  return check.held && layoutKept_ && check.changes == changes() &&
-         check.replacements == system.replacementsRevision() && check.atlasGeneration == system.atlas().generation() &&
-         check.overflow == overflowMethod && check.alignment == alignment && check.icons == supportEncoding &&
-         check.spacingY == spacingY && check.moveStamp == transform()->moveStamp();
+  return settled_.held && layoutKept_ && settled_.from == SettledNow(system);
 }
 
 // Held only when the shaped text is the one for the label's present scale: a label whose scale is
 // still moving is checked in full, as it is shaped again once the scale comes to rest.
 void UILabel::NoteSettled(UIFontSystem& system, float scale) {
-  SettledCheck& check = settled_;
-  check.held = layoutKept_ && scale == layoutScale_ && quads_.atlasGeneration == system.atlas().generation();
-  if (!check.held) return;
-  check.changes = changes();
-  check.replacements = system.replacementsRevision();
-  check.atlasGeneration = system.atlas().generation();
-  check.overflow = overflowMethod;
-  check.alignment = alignment;
-  check.icons = supportEncoding;
-  check.spacingY = spacingY;
-  check.moveStamp = transform()->moveStamp();
+  settled_.held = layoutKept_ && scale == layoutScale_ && quads_.atlasGeneration == system.atlas().generation();
+  if (settled_.held) settled_.from = SettledNow(system);
 }
 
 // Asked for every label sized by its text every frame, mostly with nothing changed: a label that

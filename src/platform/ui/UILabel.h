@@ -94,8 +94,7 @@ class UILabel : public UIWidget {
   // What a layout check that found the shaped text fitting the label read besides the layout's own
   // inputs: while none of it moved, the next check finds the same and needs only note the frame.
   // A copy starts unchecked: it belongs to another object.
-  struct SettledCheck {
-    bool held = false;
+  struct SettledFrom {
     uint64_t changes = 0, replacements = 0;
     uint32_t moveStamp = 0;
     int atlasGeneration = 0;
@@ -103,6 +102,11 @@ class UILabel : public UIWidget {
     Alignment alignment = Alignment::Automatic;
     bool icons = false;
     int spacingY = 0;
+    bool operator==(const SettledFrom&) const = default;
+  };
+  struct SettledCheck {
+    bool held = false;
+    SettledFrom from;
 
     SettledCheck() = default;
     SettledCheck(const SettledCheck&) {}
@@ -113,6 +117,7 @@ class UILabel : public UIWidget {
   };
 
   void UpdateLayout();
+  SettledFrom SettledNow(UIFontSystem& system) const;
   bool StillSettled(UIFontSystem& system) const;
   void NoteSettled(UIFontSystem& system, float scale);
   LayoutInputs MakeLayoutInputs(float scale, int atlasGeneration) const;
