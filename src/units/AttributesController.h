@@ -15,6 +15,7 @@
 #include "platform/graph/GraphStateSet.h"
 #include "platform/graph/GraphVariableCache.h"
 #include "units/UnitAnchors.h"
+#include "units/UnitRules.h"
 #include "units/UnitTypes.h"
 
 namespace Engine {
@@ -324,7 +325,7 @@ class AttributesController : public Engine::Behaviour, public UnitAnchors {
   Engine::GraphStateSet attackState_{"Attack"};
   Engine::GraphStateSet deadState_{"Dead"};
   // The states in which no skill can be cast: the slots grey out.
-  Engine::GraphStateSet skillBlockingStates_{"Skill", "Skill Anticipation", "Dead", "ZeroHP", "Zero HP", "Stun"};
+  Engine::GraphStateSet skillBlockingStates_ = Engine::GraphStateSet(std::span(UnitRules::kSkillBlockingStates));
   Engine::Ref<Engine::Rigidbody> rigidbody_;
   bool portraitShowsDead_ = false;
   bool attackLeftKinematic_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace UnitRules {
 
@@ -16,8 +17,8 @@ int ThroughArmour(int damage, float armor, int armorBuff) {
 float CappedMovement(float movement, float cap) { return movement > cap ? cap + (movement - cap) * 0.5f : movement; }
 
 bool BlocksSkills(const std::string& state) {
-  return state == "Skill" || state == "Skill Anticipation" || state == "Dead" || state == "ZeroHP" ||
-         state == "Zero HP" || state == "Stun";
+  return std::find(std::begin(kSkillBlockingStates), std::end(kSkillBlockingStates), state) !=
+         std::end(kSkillBlockingStates);
 }
 
 bool CanUseSkill(bool player, const std::string& state, bool slotReady, bool slotBusy) {

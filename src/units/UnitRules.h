@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Rules of a unit's play that every kind of unit component applies the same way.
 namespace UnitRules {
@@ -13,6 +14,8 @@ int ThroughArmour(int damage, float armor, int armorBuff);
 float CappedMovement(float movement, float cap);
 
 // The graph states in which the skill buttons stay grey. Graphs name the dying state both ways.
+inline constexpr std::string_view kSkillBlockingStates[] = {"Skill", "Skill Anticipation", "Dead", "ZeroHP",
+                                                            "Zero HP", "Stun"};
 bool BlocksSkills(const std::string& state);
 
 // May a unit start a skill? The player's hero when the slot is ready and its graph is neither

@@ -8,6 +8,8 @@ namespace Engine {
 
 GraphStateSet::GraphStateSet(std::initializer_list<std::string_view> names) : names_(names.begin(), names.end()) {}
 
+GraphStateSet::GraphStateSet(std::span<const std::string_view> names) : names_(names.begin(), names.end()) {}
+
 void GraphStateSet::Resolve(const BehaviourGraph& graph) const {
   const auto& states = graph.states();
   named_.assign(states.size(), false);

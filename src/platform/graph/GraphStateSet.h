@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace Engine {
 class GraphStateSet {
  public:
   GraphStateSet(std::initializer_list<std::string_view> names);
+  explicit GraphStateSet(std::span<const std::string_view> names);
 
   // Whether the active state has one of the names; false before the graph starts.
   bool HasActive(const BehaviourGraph& graph) const {
